@@ -1,0 +1,75 @@
+# Build conventions shared by every folder of the suite.
+#
+#  vaelmor_library(NAME SOURCES ... [DEPENDS ...] [INCLUDES ...] [NO_SONAME_PREFIX])
+#      a shared library in root/arx, named without the "lib" prefix, because
+#      the suite derives settings-file names from its own module file
+#      ("scribe.ini" from arx/scribe.so).
+#  vaelmor_program(NAME SOURCES ... [DEPENDS ...])
+#      a program in root/arx.
+#  vaelmor_test(NAME SOURCES ... [DEPENDS ...])
+#      a GoogleTest program registered with CTest; it runs with private
+#      drive, registry and output folders (see platform/testing).
+
+set(VAELMOR_ROOT ${CMAKE_BINARY_DIR}/root CACHE INTERNAL "install tree")
+set(VAELMOR_ARX ${VAELMOR_ROOT}/arx CACHE INTERNAL "modules and programs")
+file(MAKE_DIRECTORY ${VAELMOR_ARX})
+
+# Sources are UTF-8; narrow text is GBK at run time, as on the original platform.
+set(VAELMOR_COMPILE_OPTIONS
+  -Wall -Wextra
+  -finput-charset=UTF-8 -fexec-charset=GBK
+  -fno-fast-math)
+
+function(vaelmor_apply_common target)
+  target_compile_options(${target} PRIVATE ${VAELMOR_COMPILE_OPTIONS})
+  set_target_properties(${target} PROPERTIES
+    BUILD_RPATH "${VAELMOR_ARX}"
+    INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+function(vaelmor_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS;INCLUDES" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  vaelmor_apply_common(${name})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${VAELMOR_ARX}
+    BUILD_RPATH "$ORIGIN;${VAELMOR_ARX}")
+  if(A_INCLUDES)
+    target_include_directories(${name} PUBLIC ${A_INCLUDES})
+  endif()
+  if(A_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${A_DEPENDS})
+  endif()
+  if(A_PRIVATE_DEPENDS)
+    target_link_libraries(${name} PRIVATE ${A_PRIVATE_DEPENDS})
+  endif()
+endfunction()
+
+function(vaelmor_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  vaelmor_apply_common(${name})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${VAELMOR_ARX}
+    BUILD_RPATH "$ORIGIN;${VAELMOR_ARX}")
+  if(A_DEPENDS)
+    target_link_libraries(${name} PRIVATE ${A_DEPENDS})
+  endif()
+endfunction()
+
+function(vaelmor_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  vaelmor_apply_common(${name})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${A_DEPENDS} vaelmor_test_main GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VAELMOR_BUILD_ROOT="${VAELMOR_ROOT}"
+    VAELMOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VAELMOR_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()

@@ -1,0 +1,33 @@
+// Helpers for the suite's tests: every test process runs with its own
+// drive, registry and output folders (set up by the shared test main before
+// any test runs), so that no test touches the home folder or another test.
+#pragma once
+
+#include <string>
+
+namespace vaelmor::testing {
+
+// The private folder of this test process (a fresh folder under $TMPDIR).
+// VAELMOR_DRIVES, VAELMOR_REGISTRY and VAELMOR_OUTPUT point inside it.
+const std::string& processDir();
+
+// A new empty folder inside processDir(), as a Linux path with a final "/".
+std::string makeTempDir(const std::string& stem = "t");
+
+// Writes bytes to a Linux path, creating the folders on the way.
+void writeFile(const std::string& linuxPath, const std::string& bytes);
+
+// Reads a whole file; empty when it does not exist.
+std::string readFile(const std::string& linuxPath);
+
+bool fileExists(const std::string& linuxPath);
+
+// The path of one of the team's shared checks ("dxf-audit", "dxf-to-png"),
+// or "" when the tool (or what it needs) is not on this machine.
+std::string sharedTool(const std::string& name);
+
+// Runs a shell command, returns its exit status and fills output with what
+// it printed (stdout and stderr together).
+int runCommand(const std::string& command, std::string* output = nullptr);
+
+}  // namespace vaelmor::testing

@@ -1,0 +1,94 @@
+// The private folders of a test process and small file helpers for fixtures.
+#include "vaelmor/testing.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace vaelmor::testing {
+
+namespace {
+
+std::string createProcessDir() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vaelmor-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create the test folder " + pattern);
+    std::string dir = pattern + "/";
+    fs::create_directories(dir + "drives");
+    fs::create_directories(dir + "output");
+    fs::create_directories(dir + "home");
+    setenv("VAELMOR_DRIVES", (dir + "drives").c_str(), 1);
+    setenv("VAELMOR_REGISTRY", (dir + "registry.ini").c_str(), 1);
+    setenv("VAELMOR_OUTPUT", (dir + "output").c_str(), 1);
+    // Anything that still looks at the home folder finds an empty one.
+    setenv("HOME", (dir + "home").c_str(), 1);
+    return dir;
+}
+
+}  // namespace
+
+const std::string& processDir() {
+    static const std::string dir = createProcessDir();
+    return dir;
+}
+
+std::string makeTempDir(const std::string& stem) {
+    static int counter = 0;
+    for (;;) {
+        std::string dir = processDir() + stem + std::to_string(++counter) + "/";
+        if (fs::create_directory(dir)) return dir;
+    }
+}
+
+void writeFile(const std::string& linuxPath, const std::string& bytes) {
+    fs::path p(linuxPath);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream out(linuxPath, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), (std::streamsize)bytes.size());
+}
+
+std::string readFile(const std::string& linuxPath) {
+    std::ifstream in(linuxPath, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool fileExists(const std::string& linuxPath) {
+    std::error_code ec;
+    return fs::exists(linuxPath, ec);
+}
+
+std::string sharedTool(const std::string& name) {
+    std::string path = std::string(VAELMOR_SHARED_TOOLS) + "/" + name;
+    if (access(path.c_str(), X_OK) != 0) return "";
+    if (name == "dxf-audit" && runCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+        return "";
+    if (name == "dxf-to-png" &&
+        runCommand("command -v librecad >/dev/null && command -v pdftoppm >/dev/null") != 0)
+        return "";
+    return path;
+}
+
+int runCommand(const std::string& command, std::string* output) {
+    std::string full = command + " 2>&1";
+    FILE* pipe = popen(full.c_str(), "r");
+    if (!pipe) return -1;
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
+    int status = pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace vaelmor::testing

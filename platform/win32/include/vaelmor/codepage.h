@@ -1,0 +1,29 @@
+// Text conversion at the edges of the suite. Narrow text inside the suite is
+// GBK (code page 936); the terminal, file names, DXF, SQLite and OOXML are
+// UTF-8. Conversion never fails: a byte that does not convert becomes "?".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vaelmor {
+
+std::string gbkToUtf8(std::string_view gbk);
+std::string utf8ToGbk(std::string_view utf8);
+
+// GBK to UTF-16/UTF-32 wide text (wchar_t) and back, for the drawing
+// library's wide strings and the Win32 wide-character functions.
+std::wstring gbkToWide(std::string_view gbk);
+std::string wideToGbk(std::wstring_view wide);
+
+// True when the byte starts a two-byte GBK character (0x81..0xFE).
+inline bool isGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Length in bytes of the character that starts at p (1 or 2; 1 for a lead
+// byte at the end of the text). The one character walker of the suite: every
+// search, split, case change and cut steps with it.
+inline size_t gbkCharLength(const char* p, const char* end) {
+    return (isGbkLeadByte((unsigned char)*p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+}
+
+}  // namespace vaelmor

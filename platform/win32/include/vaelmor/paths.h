@@ -1,0 +1,38 @@
+// The one place where a Windows path becomes a Linux path, and back.
+//
+// The suite builds and parses Windows paths only. The Linux file system is
+// drive Z: ("/home/u/x" is "Z:\home\u\x"); any other drive letter L is the
+// folder $VAELMOR_DRIVES/l (default ~/.local/share/vaelmor/drives/l).
+// Resolution turns backslashes into slashes, GBK into UTF-8, and matches each
+// component that does not exist as written without regard to case, as
+// Windows would. The three Windows-only formats are stored in open ones:
+// ".dwg" as DXF in ".dxf", ".xls" as ".xlsx", ".mdb" as SQLite in ".db".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vaelmor {
+
+// Windows path (GBK, absolute or relative to the current folder) to the
+// Linux path of the file that holds it (UTF-8), with the format mapping
+// applied to the last component. Never fails: a path that does not exist
+// resolves to where it would be created.
+std::string resolveWindowsPath(std::string_view windowsPath);
+
+// The same without the format mapping: the Linux path of exactly the name given.
+std::string resolveWindowsPathExact(std::string_view windowsPath);
+
+// Linux path (UTF-8) to the Windows form (GBK) that the suite sees, name for
+// name ("/tmp/a.dxf" is "Z:\tmp\a.dxf"); a path under a mapped drive comes
+// back on its letter. Listings map stored names with reportedFileName.
+std::string toWindowsPath(std::string_view linuxPath);
+
+// The name the suite expects for a stored file name: "Table.dxf" -> "Table.dwg",
+// "a.xlsx" -> "a.xls", "k.db" -> "k.mdb"; other names unchanged.
+std::string reportedFileName(std::string_view storedName);
+
+// The stored name for a name the suite uses: the inverse of reportedFileName.
+std::string storedFileName(std::string_view windowsName);
+
+}  // namespace vaelmor
