@@ -16,6 +16,14 @@ std::string utf8ToGbk(std::string_view utf8);
 std::wstring gbkToWide(std::string_view gbk);
 std::string wideToGbk(std::wstring_view wide);
 
+// UTF-8 to wide text and back (code page 65001 of the Win32 calls).
+std::wstring utf8ToWide(std::string_view utf8);
+std::string wideToUtf8(std::wstring_view wide);
+
+// True when every byte of the text converts (nothing would become "?").
+bool isValidGbk(std::string_view gbk);
+bool isValidUtf8(std::string_view utf8);
+
 // True when the byte starts a two-byte GBK character (0x81..0xFE).
 inline bool isGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 

@@ -35,4 +35,8 @@ std::string reportedFileName(std::string_view storedName);
 // The stored name for a name the suite uses: the inverse of reportedFileName.
 std::string storedFileName(std::string_view windowsName);
 
+// The Linux folder that holds the drive folders ($VAELMOR_DRIVES, default
+// ~/.local/share/vaelmor/drives), without a final "/".
+std::string windowsDrivesFolder();
+
 }  // namespace vaelmor

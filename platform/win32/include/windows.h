@@ -1,0 +1,9 @@
+// The one header the suite includes for Win32: the types and every call of
+// our stand-in.
+#pragma once
+
+#include "wintypes.h"
+#include "winerror.h"
+#include "winbase.h"
+#include "winnls.h"
+#include "winuser.h"

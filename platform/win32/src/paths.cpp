@@ -1,0 +1,318 @@
+// Windows paths to Linux paths and back. Everything the suite does with a
+// file passes through resolveWindowsPath, so drive letters, separators, the
+// GBK of file names, the lack of case on Windows and the three stored
+// formats are handled here and nowhere else.
+#include "vaelmor/paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "vaelmor/codepage.h"
+
+namespace vaelmor {
+
+namespace {
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool isDriveLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid())) return pw->pw_dir;
+    return "/tmp";
+}
+
+std::string stripTrailingSlashes(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::string drivesFolder() {
+    const char* env = std::getenv("VAELMOR_DRIVES");
+    if (env && *env) return stripTrailingSlashes(env);
+    return homeFolder() + "/.local/share/vaelmor/drives";
+}
+
+std::string currentFolder() {
+    std::string buf(4096, '\0');
+    while (!getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE) return "/";
+        buf.resize(buf.size() * 2);
+    }
+    buf.resize(std::char_traits<char>::length(buf.c_str()));
+    return buf;
+}
+
+void makeFolders(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) return;
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0777);
+    }
+}
+
+// The Linux folder of a drive letter. Every drive but Z: is a folder of the
+// drives folder; like a Windows drive it always exists, so it is made on
+// first use and a file can be written to "C:\x.ini" at once.
+std::string driveFolder(char letter) {
+    letter = asciiLower(letter);
+    if (letter == 'z') return "/";
+    std::string folder = drivesFolder() + "/" + letter;
+    makeFolders(folder);
+    return folder;
+}
+
+// Windows drops trailing dots and blanks from a name ("a.txt." is
+// "a.txt"), so the name it finds is the one without them.
+std::string trimWindowsName(std::string name) {
+    if (name == "." || name == "..") return name;
+    size_t end = name.find_last_not_of(". ");
+    if (end == std::string::npos) return name;
+    name.erase(end + 1);
+    return name;
+}
+
+// A path as a drive letter and its components below the drive's root.
+struct DrivePath {
+    char letter = 'z';
+    std::vector<std::string> components;  // UTF-8 names
+};
+
+std::vector<std::string> splitLinux(std::string_view path) {
+    std::vector<std::string> parts;
+    size_t i = 0;
+    while (i < path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string_view::npos) j = path.size();
+        if (j > i) parts.emplace_back(path.substr(i, j - i));
+        i = j + 1;
+    }
+    return parts;
+}
+
+bool isUnder(std::string_view path, std::string_view folder) {
+    if (path.size() < folder.size() || path.substr(0, folder.size()) != folder) return false;
+    return path.size() == folder.size() || path[folder.size()] == '/';
+}
+
+// An absolute Linux path as the drive and components the suite sees.
+DrivePath linuxToDrivePath(const std::string& linuxAbsolute) {
+    DrivePath dp;
+    std::string drives = drivesFolder();
+    std::vector<std::string> roots = {drives};
+    if (char* real = realpath(drives.c_str(), nullptr)) {
+        if (drives != real) roots.push_back(real);
+        std::free(real);
+    }
+    for (const std::string& root : roots) {
+        if (root == "/" || !isUnder(linuxAbsolute, root)) continue;
+        std::vector<std::string> rest = splitLinux(std::string_view(linuxAbsolute).substr(root.size()));
+        if (rest.empty() || rest[0].size() != 1 || !isDriveLetter(rest[0][0]) ||
+            asciiLower(rest[0][0]) == 'z')
+            continue;
+        dp.letter = asciiLower(rest[0][0]);
+        dp.components.assign(rest.begin() + 1, rest.end());
+        return dp;
+    }
+    dp.components = splitLinux(linuxAbsolute);
+    return dp;
+}
+
+DrivePath currentDrivePath() { return linuxToDrivePath(currentFolder()); }
+
+// Splits GBK text at "\" and "/" that start a character: the second byte of
+// a GBK character can be 0x5C ("乗" is 81 5C) and is not a separator.
+std::vector<std::string> splitWindows(std::string_view path, bool* trailingSeparator) {
+    std::vector<std::string> parts;
+    std::string current;
+    const char* p = path.data();
+    const char* end = p + path.size();
+    bool lastWasSeparator = false;
+    while (p < end) {
+        size_t n = gbkCharLength(p, end);
+        if (n == 1 && isSeparator(*p)) {
+            if (!current.empty()) parts.push_back(current);
+            current.clear();
+            lastWasSeparator = true;
+        } else {
+            current.append(p, n);
+            lastWasSeparator = false;
+        }
+        p += n;
+    }
+    if (!current.empty()) parts.push_back(current);
+    if (trailingSeparator) *trailingSeparator = lastWasSeparator;
+    return parts;
+}
+
+// The Windows path as a drive and components, made absolute the way
+// Windows does: "C:\a" absolute, "\a" on the current drive, "C:a" and "a"
+// relative to the current folder (or to C:'s root when C: is not current).
+DrivePath windowsToDrivePath(std::string_view path, bool* trailingSeparator) {
+    // "\\?\C:\x" and "\\.\C:\x" are long-path and device forms of "C:\x".
+    if (path.size() >= 4 && isSeparator(path[0]) && isSeparator(path[1]) &&
+        (path[2] == '?' || path[2] == '.') && isSeparator(path[3]))
+        path.remove_prefix(4);
+
+    DrivePath dp;
+    std::vector<std::string> relativeTo;
+    bool unc = path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);
+    if (unc) {
+        // No network here: "\\server\share\x" is kept on the drives folder
+        // as "unc/server/share/x", so it can at least be written and read.
+        dp = linuxToDrivePath(drivesFolder() + "/unc");
+        relativeTo = dp.components;
+        path.remove_prefix(2);
+    } else if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':') {
+        char letter = asciiLower(path[0]);
+        path.remove_prefix(2);
+        DrivePath current = currentDrivePath();
+        dp.letter = letter;
+        if (!(path.size() > 0 && isSeparator(path[0])) && current.letter == letter)
+            relativeTo = current.components;
+    } else if (path.size() > 0 && isSeparator(path[0])) {
+        dp.letter = currentDrivePath().letter;
+    } else {
+        dp = currentDrivePath();
+        relativeTo = dp.components;
+    }
+
+    std::vector<std::string> parts = relativeTo;
+    for (std::string& gbkName : splitWindows(path, trailingSeparator)) {
+        std::string name = trimWindowsName(gbkToUtf8(gbkName));
+        if (name == ".") continue;
+        if (name == "..") {
+            if (!parts.empty()) parts.pop_back();
+            continue;
+        }
+        parts.push_back(name);
+    }
+    dp.components = parts;
+    return dp;
+}
+
+// The name in folder that is name without regard to ASCII case: the name
+// itself when it exists as written, else the first match in byte order, so
+// that the answer does not depend on the order of the directory.
+std::string findNoCase(const std::string& folder, const std::string& name, bool* found) {
+    std::string path = folder == "/" ? "/" + name : folder + "/" + name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0) {
+        *found = true;
+        return name;
+    }
+    *found = false;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return name;
+    std::string best;
+    while (const dirent* e = readdir(dir)) {
+        std::string_view entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
+        if (equalsNoCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    closedir(dir);
+    if (best.empty()) return name;
+    *found = true;
+    return best;
+}
+
+std::string resolve(std::string_view windowsPath, bool mapFormat) {
+    if (windowsPath.empty()) return "";
+    bool trailing = false;
+    DrivePath dp = windowsToDrivePath(windowsPath, &trailing);
+    std::string path = driveFolder(dp.letter);
+    bool parentExists = true;
+    for (size_t i = 0; i < dp.components.size(); ++i) {
+        std::string name = dp.components[i];
+        if (mapFormat && i + 1 == dp.components.size() && !trailing) name = storedFileName(name);
+        bool found = false;
+        if (parentExists) name = findNoCase(path, name, &found);
+        parentExists = found;
+        path = path == "/" ? "/" + name : path + "/" + name;
+    }
+    if (trailing && path != "/") path += '/';
+    return path;
+}
+
+// Maps the extension of name through the table, keeping the case of the
+// stem and writing the new extension upper-case when the old one was.
+std::string mapExtension(std::string_view name, const char* const (*table)[2], size_t count) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::string(name);
+    std::string_view ext = name.substr(dot + 1);
+    for (size_t i = 0; i < count; ++i) {
+        if (!equalsNoCase(ext, table[i][0])) continue;
+        bool upper = std::none_of(ext.begin(), ext.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        std::string to = table[i][1];
+        if (upper) std::transform(to.begin(), to.end(), to.begin(), asciiUpper);
+        return std::string(name.substr(0, dot + 1)) + to;
+    }
+    return std::string(name);
+}
+
+const char* const kStoredToReported[][2] = {{"dxf", "dwg"}, {"xlsx", "xls"}, {"db", "mdb"}};
+const char* const kReportedToStored[][2] = {{"dwg", "dxf"}, {"xls", "xlsx"}, {"mdb", "db"}};
+
+}  // namespace
+
+std::string resolveWindowsPath(std::string_view windowsPath) { return resolve(windowsPath, true); }
+
+std::string resolveWindowsPathExact(std::string_view windowsPath) { return resolve(windowsPath, false); }
+
+std::string toWindowsPath(std::string_view linuxPath) {
+    if (linuxPath.empty()) return "";
+    std::string absolute(linuxPath);
+    if (absolute[0] != '/') absolute = currentFolder() + "/" + absolute;
+    bool trailing = absolute.size() > 1 && absolute.back() == '/';
+    DrivePath dp = linuxToDrivePath(absolute);
+    std::vector<std::string> parts;
+    for (std::string& c : dp.components) {
+        if (c == ".") continue;
+        if (c == "..") {
+            if (!parts.empty()) parts.pop_back();
+            continue;
+        }
+        parts.push_back(c);
+    }
+    std::string out;
+    out += asciiUpper(dp.letter);
+    out += ":\\";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += '\\';
+        out += utf8ToGbk(parts[i]);
+    }
+    if (trailing && !parts.empty()) out += '\\';
+    return out;
+}
+
+std::string reportedFileName(std::string_view storedName) {
+    return mapExtension(storedName, kStoredToReported, 3);
+}
+
+std::string storedFileName(std::string_view windowsName) {
+    return mapExtension(windowsName, kReportedToStored, 3);
+}
+
+std::string windowsDrivesFolder() { return drivesFolder(); }
+
+}  // namespace vaelmor
