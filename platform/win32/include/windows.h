@@ -4,6 +4,8 @@
 
 #include "wintypes.h"
 #include "winerror.h"
+#include "crt.h"
 #include "winbase.h"
 #include "winnls.h"
 #include "winuser.h"
+#include "winreg.h"

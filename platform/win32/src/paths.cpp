@@ -72,13 +72,14 @@ void makeFolders(const std::string& path) {
 }
 
 // The Linux folder of a drive letter. Every drive but Z: is a folder of the
-// drives folder; like a Windows drive it always exists, so it is made on
-// first use and a file can be written to "C:\x.ini" at once.
+// drives folder. C: always exists on Windows, so its folder is made on first
+// use and a file can be written to "C:\x.ini" at once; another letter is a
+// drive only once its folder has been made, as a disk is plugged in.
 std::string driveFolder(char letter) {
     letter = asciiLower(letter);
     if (letter == 'z') return "/";
     std::string folder = drivesFolder() + "/" + letter;
-    makeFolders(folder);
+    if (letter == 'c') makeFolders(folder);
     return folder;
 }
 
@@ -168,7 +169,10 @@ std::vector<std::string> splitWindows(std::string_view path, bool* trailingSepar
 // The Windows path as a drive and components, made absolute the way
 // Windows does: "C:\a" absolute, "\a" on the current drive, "C:a" and "a"
 // relative to the current folder (or to C:'s root when C: is not current).
-DrivePath windowsToDrivePath(std::string_view path, bool* trailingSeparator) {
+// Names are converted to UTF-8 for the file system, or all kept in GBK for
+// the Windows form (utf8Names false).
+DrivePath windowsToDrivePath(std::string_view path, bool* trailingSeparator, bool utf8Names = true,
+                             bool* isUnc = nullptr) {
     // "\\?\C:\x" and "\\.\C:\x" are long-path and device forms of "C:\x".
     if (path.size() >= 4 && isSeparator(path[0]) && isSeparator(path[1]) &&
         (path[2] == '?' || path[2] == '.') && isSeparator(path[3]))
@@ -177,7 +181,10 @@ DrivePath windowsToDrivePath(std::string_view path, bool* trailingSeparator) {
     DrivePath dp;
     std::vector<std::string> relativeTo;
     bool unc = path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);
-    if (unc) {
+    if (isUnc) *isUnc = unc;
+    if (unc && !utf8Names) {
+        path.remove_prefix(2);
+    } else if (unc) {
         // No network here: "\\server\share\x" is kept on the drives folder
         // as "unc/server/share/x", so it can at least be written and read.
         dp = linuxToDrivePath(drivesFolder() + "/unc");
@@ -198,8 +205,10 @@ DrivePath windowsToDrivePath(std::string_view path, bool* trailingSeparator) {
     }
 
     std::vector<std::string> parts = relativeTo;
+    if (!utf8Names)
+        for (std::string& p : parts) p = utf8ToGbk(p);
     for (std::string& gbkName : splitWindows(path, trailingSeparator)) {
-        std::string name = trimWindowsName(gbkToUtf8(gbkName));
+        std::string name = trimWindowsName(utf8Names ? gbkToUtf8(gbkName) : gbkName);
         if (name == ".") continue;
         if (name == "..") {
             if (!parts.empty()) parts.pop_back();
@@ -314,5 +323,24 @@ std::string storedFileName(std::string_view windowsName) {
 }
 
 std::string windowsDrivesFolder() { return drivesFolder(); }
+
+std::string fullWindowsPath(std::string_view windowsPath) {
+    if (windowsPath.empty()) return "";
+    bool trailing = false, unc = false;
+    DrivePath dp = windowsToDrivePath(windowsPath, &trailing, false, &unc);
+    std::string out;
+    if (unc) {
+        out = "\\\\";
+    } else {
+        out += asciiUpper(dp.letter);
+        out += ":\\";
+    }
+    for (size_t i = 0; i < dp.components.size(); ++i) {
+        if (i) out += '\\';
+        out += dp.components[i];
+    }
+    if (trailing && !dp.components.empty()) out += '\\';
+    return out;
+}
 
 }  // namespace vaelmor

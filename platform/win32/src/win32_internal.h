@@ -1,4 +1,5 @@
-// What the sources of platform/win32 share and nobody else sees.
+// What the sources of platform/win32 share and nobody else sees (the tests
+// include it too, for the hooks).
 #pragma once
 
 #include <string>
@@ -14,5 +15,29 @@ DWORD errorFromErrno(int err);
 // Sets the last error and returns FALSE, for "return failWithErrno(errno);".
 BOOL failWithErrno(int err);
 BOOL fail(DWORD error);
+
+// Copies a NUL-terminated text into a caller's buffer of size bytes the way
+// most Win32 calls do: the length without the NUL when it fits, else the
+// size needed with the NUL (and the buffer untouched).
+DWORD copyOut(std::string_view text, LPSTR buffer, DWORD size);
+
+// Writes a whole file the safe way: a private temporary file in the same
+// folder, flushed to disk, then renamed over the target. On any failure the
+// temporary file is removed, the old file stays whole and errno tells why.
+bool writeFileAtomically(const std::string& linuxPath, std::string_view bytes);
+
+// Reads a whole file; false (errno set) when it cannot be opened.
+bool readWholeFile(const std::string& linuxPath, std::string& bytes);
+
+// The user's data folder of the suite, ~/.local/share/vaelmor, without a
+// final "/" (the home folder only, so that a test's private HOME holds it).
+std::string userDataFolder();
+
+// Creates a folder and its parents; true when it exists afterwards.
+bool makeFolders(const std::string& linuxPath);
+
+// Test hook: when set, replaces rename(2) in writeFileAtomically, so a test
+// can make the last step fail and see that the old file is whole.
+extern int (*renameHook)(const char* from, const char* to);
 
 }  // namespace vaelmor::win32

@@ -35,6 +35,12 @@ std::string reportedFileName(std::string_view storedName);
 // The stored name for a name the suite uses: the inverse of reportedFileName.
 std::string storedFileName(std::string_view windowsName);
 
+// The full Windows form of a Windows path, worked out by text alone as
+// GetFullPathName does: made absolute against the current folder, "." and
+// ".." removed, "/" turned into "\", the drive letter upper-case; names keep
+// their case and nothing is looked up on disk.
+std::string fullWindowsPath(std::string_view windowsPath);
+
 // The Linux folder that holds the drive folders ($VAELMOR_DRIVES, default
 // ~/.local/share/vaelmor/drives), without a final "/".
 std::string windowsDrivesFolder();

@@ -1,0 +1,4 @@
+// The registry (declared in full once it is built).
+#pragma once
+
+#include "wintypes.h"

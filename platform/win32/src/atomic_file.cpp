@@ -1,0 +1,126 @@
+// Whole-file reads and writes shared by the settings files, the registry
+// and file copies: a file is replaced only by a rename of a complete,
+// flushed temporary file beside it, so a crash or a full disk never leaves
+// half a file where a good one was.
+#include "win32_internal.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vaelmor::win32 {
+
+int (*renameHook)(const char* from, const char* to) = nullptr;
+
+bool readWholeFile(const std::string& linuxPath, std::string& bytes) {
+    bytes.clear();
+    int fd = open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            close(fd);
+            errno = err;
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(buf, (size_t)n);
+    }
+    close(fd);
+    return true;
+}
+
+bool writeFileAtomically(const std::string& linuxPath, std::string_view bytes) {
+    size_t slash = linuxPath.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : linuxPath.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? linuxPath : linuxPath.substr(slash + 1);
+    std::string temp = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+
+    // The new file keeps the old one's permissions; a new file gets what
+    // the umask allows, as a plain open would have given it.
+    struct stat st;
+    mode_t mode;
+    if (stat(linuxPath.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    (void)fchmod(fd, mode);
+    bool ok = true;
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (ok && left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= (size_t)n;
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    int err = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok) {
+        int r = renameHook ? renameHook(temp.c_str(), linuxPath.c_str())
+                           : std::rename(temp.c_str(), linuxPath.c_str());
+        if (r == 0) return true;
+        err = errno;
+    }
+    unlink(temp.c_str());
+    errno = err;
+    return false;
+}
+
+DWORD copyOut(std::string_view text, LPSTR buffer, DWORD size) {
+    if (text.size() + 1 > size || !buffer) return (DWORD)text.size() + 1;
+    text.copy(buffer, text.size());
+    buffer[text.size()] = '\0';
+    return (DWORD)text.size();
+}
+
+std::string userDataFolder() {
+    const char* home = std::getenv("HOME");
+    std::string h = home && *home ? home : "";
+    if (h.empty()) {
+        if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir;
+        else h = "/tmp";
+    }
+    return h + "/.local/share/vaelmor";
+}
+
+bool makeFolders(const std::string& linuxPath) {
+    struct stat st;
+    if (stat(linuxPath.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    for (size_t i = 1; i <= linuxPath.size(); ++i) {
+        if (i == linuxPath.size() || linuxPath[i] == '/') {
+            std::string part = linuxPath.substr(0, i);
+            if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        }
+    }
+    return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace vaelmor::win32
