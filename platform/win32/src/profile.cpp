@@ -1,0 +1,411 @@
+// The settings-file ("profile") calls with Windows' rules, which the suite
+// relies on: a missing file, section or key reads as the default; sections
+// and keys match without regard to ASCII case (GBK characters compare
+// exactly); the first section and the first key of a name win; values are
+// trimmed and lose one pair of matching quotes; results are cut to the
+// caller's buffer as Windows cuts them. A write rewrites the whole file
+// through a temporary file and a rename, in CRLF lines, and keeps every line
+// it does not change. A settings file named without a folder lives in the
+// Windows folder, C:\WINDOWS ($VAELMOR_DRIVES/c/WINDOWS).
+//
+// Nothing is cached: each call reads the file, so a file edited by hand or
+// by another process is seen at once, as the suite's users expect.
+#include "win32_internal.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "vaelmor/codepage.h"
+#include "vaelmor/paths.h"
+
+using namespace vaelmor;
+using namespace vaelmor::win32;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
+
+// ASCII letters without regard to case; a two-byte GBK character compares
+// exactly, since its second byte may look like a letter.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* end = p + a.size();
+    const char* q = b.data();
+    while (p < end) {
+        size_t n = gbkCharLength(p, end);
+        if (n == 2) {
+            if (p[0] != q[0] || p[1] != q[1]) return false;
+        } else if (asciiLower(*p) != asciiLower(*q)) {
+            return false;
+        }
+        p += n;
+        q += n;
+    }
+    return true;
+}
+
+// The last "]" of a section line that starts a character.
+size_t lastClosingBracket(std::string_view s) {
+    size_t found = std::string_view::npos;
+    const char* p = s.data();
+    const char* end = p + s.size();
+    for (const char* q = p; q < end; q += gbkCharLength(q, end))
+        if (*q == ']') found = (size_t)(q - p);
+    return found;
+}
+
+struct IniLine {
+    enum Kind { Blank, Section, Key, Other };
+    std::string raw;    // the line as read, without its line end
+    Kind kind = Blank;
+    std::string name;   // section or key name, trimmed
+    std::string value;  // key value, trimmed, quotes kept
+};
+
+// One settings file as lines, in file order. Reading never fails: a broken
+// line is kept as it stands and means nothing.
+struct IniFile {
+    std::vector<IniLine> lines;
+    bool existed = false;
+
+    void parse(const std::string& bytes) {
+        lines.clear();
+        size_t start = 0;
+        // A UTF-8 mark some editors put first would hide the first section.
+        size_t bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos) end = bytes.size();
+            std::string raw = bytes.substr(start, end - start);
+            while (!raw.empty() && raw.back() == '\r') raw.pop_back();
+            lines.push_back(interpret(std::move(raw), start == 0 ? bom : 0));
+            start = end + 1;
+        }
+    }
+
+    static IniLine interpret(std::string raw, size_t skip) {
+        IniLine line;
+        line.raw = std::move(raw);
+        // A NUL byte ends what a line says; the rest of it is kept unread.
+        std::string_view text(line.raw.c_str() + skip);
+        std::string t = trim(text);
+        if (t.empty()) return line;
+        if (t[0] == '[') {
+            size_t close = lastClosingBracket(t);
+            if (close != std::string::npos) {
+                line.kind = IniLine::Section;
+                line.name = trim(std::string_view(t).substr(1, close - 1));
+                return line;
+            }
+        }
+        size_t eq = t.find('=');
+        if (eq == std::string::npos) {
+            line.kind = IniLine::Other;
+            line.name = t;
+            return line;
+        }
+        line.kind = IniLine::Key;
+        line.name = trim(std::string_view(t).substr(0, eq));
+        line.value = trim(std::string_view(t).substr(eq + 1));
+        return line;
+    }
+
+    std::string serialize() const {
+        std::string out;
+        for (const IniLine& l : lines) {
+            out += l.raw;
+            out += "\r\n";
+        }
+        return out;
+    }
+
+    // The header line of the first section of that name, or npos.
+    size_t findSection(std::string_view name) const {
+        std::string wanted = trim(name);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == IniLine::Section && sameName(lines[i].name, wanted)) return i;
+        return std::string::npos;
+    }
+
+    // One past the last line of the section whose header is at header.
+    size_t sectionEnd(size_t header) const {
+        size_t i = header + 1;
+        while (i < lines.size() && lines[i].kind != IniLine::Section) ++i;
+        return i;
+    }
+
+    size_t findKey(size_t header, std::string_view key) const {
+        std::string wanted = trim(key);
+        for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+            if (lines[i].kind == IniLine::Key && sameName(lines[i].name, wanted)) return i;
+        return std::string::npos;
+    }
+};
+
+std::string sectionLine(LPCSTR name) {
+    std::string line(1, '[');
+    line += trim(name);
+    line += ']';
+    return line;
+}
+
+bool isComment(const IniLine& l) { return !l.name.empty() && l.name[0] == ';'; }
+
+// Where Windows looks for a settings file: a bare name (no folder, no
+// drive) in the Windows folder, anything else against the current folder.
+std::string profilePath(LPCSTR fileName, bool forWrite) {
+    std::string name = fileName ? fileName : "win.ini";
+    bool bare = name.find_first_of("\\/:") == std::string::npos;
+    if (!bare) return resolveWindowsPath(name);
+    if (forWrite) makeFolders(resolveWindowsPathExact("C:\\WINDOWS"));
+    return resolveWindowsPath("C:\\WINDOWS\\" + name);
+}
+
+IniFile load(LPCSTR fileName) {
+    IniFile ini;
+    std::string bytes;
+    ini.existed = readWholeFile(profilePath(fileName, false), bytes);
+    if (ini.existed) ini.parse(bytes);
+    return ini;
+}
+
+// One value: at most size-1 bytes and a NUL; the count copied back.
+DWORD copyValue(std::string_view value, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
+    size_t n = value.size() < size - 1 ? value.size() : size - 1;
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+    return (DWORD)n;
+}
+
+// A list of names, each ended by a NUL and the list by another. When it
+// does not fit, Windows fills size-2 bytes, ends with two NULs and answers
+// size-2.
+DWORD copyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
+    std::string joined;
+    for (const std::string& s : items) {
+        joined += s;
+        joined += '\0';
+    }
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    if (joined.size() + 1 <= size) {
+        std::memcpy(buffer, joined.data(), joined.size());
+        buffer[joined.size()] = '\0';
+        if (joined.empty() && size > 1) buffer[1] = '\0';
+        return (DWORD)joined.size();
+    }
+    std::memcpy(buffer, joined.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+}
+
+std::string unquote(const std::string& value) {
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool save(const IniFile& ini, LPCSTR fileName) {
+    std::string path = profilePath(fileName, true);
+    if (writeFileAtomically(path, ini.serialize())) return true;
+    // The file itself is created on write, so ENOENT means its folder.
+    if (errno == ENOENT) fail(ERROR_PATH_NOT_FOUND);
+    else failWithErrno(errno);
+    return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
+                                      LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName) {
+    if (!lpReturnedString || nSize == 0) return 0;
+    IniFile ini = load(lpFileName);
+    if (!ini.existed) SetLastError(ERROR_FILE_NOT_FOUND);
+
+    if (!lpAppName) {
+        std::vector<std::string> names;
+        for (const IniLine& l : ini.lines)
+            if (l.kind == IniLine::Section) names.push_back(l.name);
+        return copyList(names, lpReturnedString, nSize);
+    }
+    size_t header = ini.findSection(lpAppName);
+    if (!lpKeyName) {
+        std::vector<std::string> keys;
+        if (header != std::string::npos)
+            for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i)
+                if (ini.lines[i].kind == IniLine::Key && !isComment(ini.lines[i]))
+                    keys.push_back(ini.lines[i].name);
+        return copyList(keys, lpReturnedString, nSize);
+    }
+    size_t key = header == std::string::npos ? std::string::npos : ini.findKey(header, lpKeyName);
+    if (key != std::string::npos) return copyValue(unquote(ini.lines[key].value), lpReturnedString, nSize);
+    // Windows drops the blanks at the end of a default.
+    std::string def = lpDefault ? lpDefault : "";
+    while (!def.empty() && def.back() == ' ') def.pop_back();
+    return copyValue(def, lpReturnedString, nSize);
+}
+
+// Read as text into 30 characters like Windows, then as the run-time's
+// number reader does: blanks, a sign, "0x", "0o" or "0b", digits up to the
+// first that is not one. An empty value is the default.
+UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName) {
+    char buf[30];
+    if (GetPrivateProfileStringA(lpAppName, lpKeyName, "", buf, sizeof buf, lpFileName) == 0)
+        return (UINT)nDefault;
+    const char* p = buf;
+    while (*p && (unsigned char)*p <= ' ') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    unsigned base = 10;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) base = 16, p += 2;
+    else if (p[0] == '0' && (p[1] == 'o' || p[1] == 'O')) base = 8, p += 2;
+    else if (p[0] == '0' && (p[1] == 'b' || p[1] == 'B')) base = 2, p += 2;
+    UINT value = 0;
+    for (;; ++p) {
+        unsigned digit;
+        char c = *p;
+        if (c >= '0' && c <= '9') digit = (unsigned)(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = (unsigned)(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digit = (unsigned)(c - 'A' + 10);
+        else break;
+        if (digit >= base) break;
+        value = value * base + digit;
+    }
+    return negative ? (UINT)(0u - value) : value;
+}
+
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString,
+                                       LPCSTR lpFileName) {
+    // All NULL asks Windows to flush its cache; there is none here.
+    if (!lpAppName && !lpKeyName && !lpString) return TRUE;
+    if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
+    IniFile ini = load(lpFileName);
+    size_t header = ini.findSection(lpAppName);
+
+    if (!lpKeyName) {
+        // Every section of the name goes, so none reappears from a copy.
+        if (header == std::string::npos) return TRUE;
+        while (header != std::string::npos) {
+            size_t end = ini.sectionEnd(header);
+            ini.lines.erase(ini.lines.begin() + (long)header, ini.lines.begin() + (long)end);
+            header = ini.findSection(lpAppName);
+        }
+        return save(ini, lpFileName);
+    }
+    if (!lpString) {
+        if (header == std::string::npos) return TRUE;
+        size_t key = ini.findKey(header, lpKeyName);
+        if (key == std::string::npos) return TRUE;
+        while (key != std::string::npos) {
+            ini.lines.erase(ini.lines.begin() + (long)key);
+            key = ini.findKey(header, lpKeyName);
+        }
+        return save(ini, lpFileName);
+    }
+
+    std::string keyName = trim(lpKeyName);
+    std::string value = lpString;
+    if (header == std::string::npos) {
+        // A new section goes at the end, after an empty line.
+        while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
+            ini.lines.pop_back();
+        if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
+        ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
+        ini.lines.push_back(IniFile::interpret(keyName + "=" + value, 0));
+        return save(ini, lpFileName);
+    }
+    size_t key = ini.findKey(header, keyName);
+    if (key != std::string::npos) {
+        // Windows leaves the file alone when the value is already there.
+        if (ini.lines[key].value == trim(value) && ini.existed) return TRUE;
+        ini.lines[key] = IniFile::interpret(ini.lines[key].name + "=" + value, 0);
+        return save(ini, lpFileName);
+    }
+    // A new key goes after the last line of the section that is not blank.
+    size_t at = ini.sectionEnd(header);
+    while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
+    ini.lines.insert(ini.lines.begin() + (long)at, IniFile::interpret(keyName + "=" + value, 0));
+    return save(ini, lpFileName);
+}
+
+DWORD WINAPI GetPrivateProfileSectionNamesA(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR lpFileName) {
+    return GetPrivateProfileStringA(nullptr, nullptr, nullptr, lpszReturnBuffer, nSize, lpFileName);
+}
+
+// Every line of the first section of the name as "key=value" (trimmed,
+// quotes kept), lines without "=" as they stand; no comments, no blanks.
+DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString, DWORD nSize,
+                                       LPCSTR lpFileName) {
+    if (!lpReturnedString || nSize == 0) return 0;
+    std::vector<std::string> entries;
+    if (lpAppName) {
+        IniFile ini = load(lpFileName);
+        size_t header = ini.findSection(lpAppName);
+        if (header != std::string::npos)
+            for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i) {
+                const IniLine& l = ini.lines[i];
+                if (l.kind == IniLine::Key && !isComment(l)) entries.push_back(l.name + "=" + l.value);
+                else if (l.kind == IniLine::Other && !isComment(l)) entries.push_back(l.name);
+            }
+    }
+    return copyList(entries, lpReturnedString, nSize);
+}
+
+// Replaces the whole of a section by the list "k=v\0k=v\0\0"; a NULL list
+// deletes the section.
+BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
+    if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
+    if (!lpString) return WritePrivateProfileStringA(lpAppName, nullptr, nullptr, lpFileName);
+    IniFile ini = load(lpFileName);
+    std::vector<IniLine> body;
+    for (const char* p = lpString; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
+    size_t header = ini.findSection(lpAppName);
+    if (header == std::string::npos) {
+        while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
+            ini.lines.pop_back();
+        if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
+        ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
+        ini.lines.insert(ini.lines.end(), body.begin(), body.end());
+        return save(ini, lpFileName);
+    }
+    size_t end = ini.sectionEnd(header);
+    // Keep the empty lines that part this section from the next.
+    size_t keepFrom = end;
+    while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
+    ini.lines.erase(ini.lines.begin() + (long)header + 1, ini.lines.begin() + (long)keepFrom);
+    ini.lines.insert(ini.lines.begin() + (long)header + 1, body.begin(), body.end());
+    return save(ini, lpFileName);
+}
+
+DWORD WINAPI GetPrivateProfileString(LPCSTR a, LPCSTR k, LPCSTR d, LPSTR r, DWORD n, LPCSTR f) {
+    return GetPrivateProfileStringA(a, k, d, r, n, f);
+}
+UINT WINAPI GetPrivateProfileInt(LPCSTR a, LPCSTR k, INT d, LPCSTR f) { return GetPrivateProfileIntA(a, k, d, f); }
+BOOL WINAPI WritePrivateProfileString(LPCSTR a, LPCSTR k, LPCSTR s, LPCSTR f) {
+    return WritePrivateProfileStringA(a, k, s, f);
+}
+DWORD WINAPI GetPrivateProfileSectionNames(LPSTR b, DWORD n, LPCSTR f) { return GetPrivateProfileSectionNamesA(b, n, f); }
+DWORD WINAPI GetPrivateProfileSection(LPCSTR a, LPSTR r, DWORD n, LPCSTR f) {
+    return GetPrivateProfileSectionA(a, r, n, f);
+}
+BOOL WINAPI WritePrivateProfileSection(LPCSTR a, LPCSTR s, LPCSTR f) { return WritePrivateProfileSectionA(a, s, f); }
+
+}  // extern "C"

@@ -1,0 +1,265 @@
+// The settings-file calls against what Windows does: defaults, case,
+// quotes, first match, buffer cuts, lists, deletes, the lines a write keeps,
+// and a rewrite that cannot finish leaving the old file whole.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+
+#include "../src/win32_internal.h"
+#include "vaelmor/paths.h"
+#include "vaelmor/testing.h"
+#include "windows.h"
+
+using namespace vaelmor;
+namespace vt = vaelmor::testing;
+
+namespace {
+
+// A settings file as users keep them: LF and CRLF lines, blanks, quotes,
+// a comment, a broken line, duplicates, GBK names.
+const char kFixture[] =
+    "; settings\n"
+    "[General]\r\n"
+    "  Name =  Plan A  \r\n"
+    "quoted=\"  spaced  \"\n"
+    "single='x'\n"
+    "half=\"open\n"
+    "Size=12\n"
+    "size=99\n"
+    "neg=-8\n"
+    "hex=0x1F\n"
+    "empty=\n"
+    "broken line without equals\n"
+    "\n"
+    "[照明]\n"
+    "灯具=荧光灯\n"
+    "[General]\n"
+    "Second=copy\n"
+    "[ Spaced ]\n"
+    "k=v";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = vt::makeTempDir("ini");
+        vt::writeFile(dir_ + "suite.ini", kFixture);
+        file_ = toWindowsPath(dir_) + "Suite.INI";
+    }
+    std::string read(const char* section, const char* key, const char* def, DWORD size = 256,
+                     DWORD* count = nullptr) {
+        std::vector<char> buf(size + 1, '#');
+        DWORD n = GetPrivateProfileStringA(section, key, def, buf.data(), size, file_.c_str());
+        if (count) *count = n;
+        return std::string(buf.data(), n);
+    }
+    std::vector<std::string> list(const char* section, DWORD size, DWORD* count) {
+        std::vector<char> buf(size + 4, '#');
+        *count = GetPrivateProfileStringA(section, nullptr, "dflt", buf.data(), size, file_.c_str());
+        std::vector<std::string> out;
+        for (const char* p = buf.data(); *p; p += strlen(p) + 1) out.push_back(p);
+        // The list always ends in two NULs within the buffer.
+        EXPECT_EQ(buf[*count], '\0');
+        return out;
+    }
+    std::string contents() { return vt::readFile(dir_ + "suite.ini"); }
+
+    std::string dir_;
+    std::string file_;
+};
+
+}  // namespace
+
+TEST_F(ProfileTest, ReadsValuesAsWindowsDoes) {
+    struct Case { const char* section; const char* key; const char* def; std::string expected; };
+    const Case cases[] = {
+        {"General", "Name", "d", "Plan A"},            // trimmed both sides
+        {"GENERAL", "name", "d", "Plan A"},            // without regard to case
+        {"  General ", " Name", "d", "Plan A"},        // the names asked for are trimmed too
+        {"General", "quoted", "d", "  spaced  "},      // one pair of quotes goes, blanks inside stay
+        {"General", "single", "d", "x"},
+        {"General", "half", "d", "\"open"},            // unmatched quote stays
+        {"General", "size", "d", "12"},                // the first key wins
+        {"General", "Second", "d", "d"},               // only the first section is read
+        {"General", "empty", "d", ""},                 // present but empty is not missing
+        {"General", "broken line without equals", "d", "d"},
+        {"General", "missing", "dflt  ", "dflt"},      // blanks at the end of a default go
+        {"General", "missing", nullptr, ""},
+        {"Missing", "Name", "d", "d"},
+        {"照明", "灯具", "d", "荧光灯"},
+        {"Spaced", "k", "d", "v"},                     // last line without a line end
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read(c.section, c.key, c.def), c.expected) << c.section << "/" << c.key;
+
+    std::string missing = toWindowsPath(dir_) + "none.ini";
+    char buf[16];
+    EXPECT_EQ(GetPrivateProfileStringA("a", "b", "def", buf, sizeof buf, missing.c_str()), 3u);
+    EXPECT_STREQ(buf, "def");
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(ProfileTest, CutsToTheBufferAsWindowsDoes) {
+    struct Case { DWORD size; std::string expected; DWORD count; };
+    const Case cases[] = {
+        {256, "Plan A", 6}, {7, "Plan A", 6}, {6, "Plan ", 5}, {2, "P", 1}, {1, "", 0},
+    };
+    for (const Case& c : cases) {
+        DWORD n = 0;
+        EXPECT_EQ(read("General", "Name", "", c.size, &n), c.expected) << c.size;
+        EXPECT_EQ(n, c.count) << c.size;
+    }
+    DWORD n = 0;
+    EXPECT_EQ(read("General", "missing", "default", 4, &n), "def");
+    EXPECT_EQ(n, 3u);
+}
+
+TEST_F(ProfileTest, ListsSectionsAndKeysInDoubleNulLists) {
+    DWORD n = 0;
+    EXPECT_EQ(list(nullptr, 256, &n), (std::vector<std::string>{"General", "照明", "General", "Spaced"}));
+    EXPECT_EQ(n, 8u + 5 + 8 + 7);
+    std::vector<std::string> keys = {"Name", "quoted", "single", "half", "Size", "size", "neg", "hex", "empty"};
+    EXPECT_EQ(list("general", 256, &n), keys);
+    EXPECT_TRUE(list("Missing", 256, &n).empty());
+    EXPECT_EQ(n, 0u);
+
+    // Too small: size-2 bytes of the list, two NULs, and size-2 back.
+    char buf[12];
+    std::memset(buf, '#', sizeof buf);
+    n = GetPrivateProfileSectionNamesA(buf, 10, file_.c_str());
+    EXPECT_EQ(n, 8u);
+    EXPECT_EQ(std::string(buf, 10), std::string("General\0\0\0", 10));
+    std::memset(buf, '#', sizeof buf);
+    n = GetPrivateProfileStringA("General", nullptr, "", buf, 9, file_.c_str());
+    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(std::string(buf, 9), std::string("Name\0qu\0\0", 9));
+
+    char section[256];
+    n = GetPrivateProfileSectionA("照明", section, sizeof section, file_.c_str());
+    EXPECT_EQ(std::string(section, n), std::string("灯具=荧光灯\0", n));
+    n = GetPrivateProfileSectionA("General", section, sizeof section, file_.c_str());
+    std::string all(section, n);
+    EXPECT_NE(all.find(std::string("Name=Plan A\0quoted=\"  spaced  \"\0", 32)), std::string::npos);
+    EXPECT_NE(all.find(std::string("broken line without equals\0", 27)), std::string::npos);
+}
+
+TEST_F(ProfileTest, ReadsIntegersAsWindowsDoes) {
+    struct Case { const char* key; INT def; INT expected; };
+    const Case cases[] = {
+        {"Size", 5, 12}, {"neg", 5, -8}, {"hex", 5, 31}, {"empty", 5, 5}, {"Name", 5, 0},
+        {"missing", -3, -3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((INT)GetPrivateProfileIntA("General", c.key, c.def, file_.c_str()), c.expected) << c.key;
+}
+
+TEST_F(ProfileTest, WritesKeepOtherLinesAndUseCrlf) {
+    ASSERT_TRUE(WritePrivateProfileStringA("general", "SIZE", "13", file_.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("General", "New", "1", file_.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("照明", "功率", "36", file_.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("Added", "k", "v", file_.c_str()));
+    EXPECT_EQ(read("General", "Size", ""), "13");
+    EXPECT_EQ(read("General", "size", ""), "13");  // still the first one
+    EXPECT_EQ(read("照明", "功率", ""), "36");
+    std::string text = contents();
+    // The stored key keeps its name; a new key follows the last non-blank line.
+    EXPECT_NE(text.find("Size=13\r\nsize=99\r\n"), std::string::npos);
+    EXPECT_NE(text.find("broken line without equals\r\nNew=1\r\n\r\n[照明]\r\n灯具=荧光灯\r\n功率=36\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("; settings\r\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 21), "k=v\r\n\r\n[Added]\r\nk=v\r\n");
+    EXPECT_EQ(text.find("\n\n"), std::string::npos) << "every line ends in CRLF";
+}
+
+TEST_F(ProfileTest, DeletesKeysAndSections) {
+    // A NULL value deletes a key, all its copies in the section.
+    ASSERT_TRUE(WritePrivateProfileStringA("General", "size", nullptr, file_.c_str()));
+    EXPECT_EQ(read("General", "Size", "gone"), "gone");
+    EXPECT_EQ(read("General", "Name", ""), "Plan A");
+    // A NULL key deletes a section, every copy of it.
+    ASSERT_TRUE(WritePrivateProfileStringA("GENERAL", nullptr, nullptr, file_.c_str()));
+    DWORD n;
+    EXPECT_EQ(list(nullptr, 256, &n), (std::vector<std::string>{"照明", "Spaced"}));
+    EXPECT_EQ(read("General", "Second", "gone"), "gone");
+    EXPECT_NE(contents().find("; settings\r\n[照明]"), std::string::npos);
+    // Deleting what is not there succeeds and changes nothing.
+    std::string before = contents();
+    EXPECT_TRUE(WritePrivateProfileStringA("Nope", nullptr, nullptr, file_.c_str()));
+    EXPECT_TRUE(WritePrivateProfileStringA("照明", "nope", nullptr, file_.c_str()));
+    EXPECT_EQ(contents(), before);
+}
+
+TEST(Profile, CreatesMissingFilesAndFindsBareNamesInTheWindowsFolder) {
+    std::string dir = vt::makeTempDir("ini");
+    std::string file = toWindowsPath(dir) + "new.ini";
+    ASSERT_TRUE(WritePrivateProfileStringA("窗口位置", "MainX", "100", file.c_str()));
+    EXPECT_EQ(vt::readFile(dir + "new.ini"), "[窗口位置]\r\nMainX=100\r\n");
+    EXPECT_FALSE(WritePrivateProfileStringA("a", "b", "c", (toWindowsPath(dir) + "no\\x.ini").c_str()));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
+
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", "bare.ini"));
+    EXPECT_EQ(vt::readFile(windowsDrivesFolder() + "/c/WINDOWS/bare.ini"), "[s]\r\nk=v\r\n");
+    char buf[8];
+    EXPECT_EQ(GetPrivateProfileStringA("s", "k", "", buf, sizeof buf, "BARE.INI"), 1u);
+
+    ASSERT_TRUE(WritePrivateProfileSectionA("s", "a=1\0b=2\0", "bare.ini"));
+    EXPECT_EQ(vt::readFile(windowsDrivesFolder() + "/c/WINDOWS/bare.ini"), "[s]\r\na=1\r\nb=2\r\n");
+}
+
+TEST(Profile, BadFilesReadWhatCanBeRead) {
+    std::string dir = vt::makeTempDir("ini");
+    std::string huge(1 << 20, 'x');
+    struct Case { std::string bytes; const char* section; const char* key; std::string expected; };
+    const Case cases[] = {
+        {std::string("[a]\nk=v\0junk\nj=w\n", 17), "a", "j", "w"},  // NUL ends its line only
+        {std::string("[a]\nk=v\0junk\n", 13), "a", "k", "v"},
+        {"\xEF\xBB\xBF[a]\nk=bom", "a", "k", "bom"},
+        {"[a\nk=1\n[b]\nk=2", "b", "k", "2"},                     // unclosed header is a broken line
+        {"k=outside\n[a]\nk=in", "a", "k", "in"},
+        {"[a]\nbig=" + huge + "\nafter=1", "a", "after", "1"},
+        {"\r\r\n[a]\r\r\nk=cr\r\r\n", "a", "k", "cr"},
+        {"[a]\n\xCA", "a", "k", "d"},                               // cut GBK at the end
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        std::string name = "bad" + std::to_string(++i) + ".ini";
+        vt::writeFile(dir + name, c.bytes);
+        std::string file = toWindowsPath(dir) + name;
+        char buf[64];
+        GetPrivateProfileStringA(c.section, c.key, "d", buf, sizeof buf, file.c_str());
+        EXPECT_EQ(std::string(buf), c.expected) << name;
+        // A write to a bad file keeps its other lines.
+        ASSERT_TRUE(WritePrivateProfileStringA("z", "k", "1", file.c_str())) << name;
+        GetPrivateProfileStringA(c.section, c.key, "d", buf, sizeof buf, file.c_str());
+        EXPECT_EQ(std::string(buf), c.expected) << name << " after a write";
+    }
+    char buf[16];
+    EXPECT_EQ(GetPrivateProfileStringA("a", "big", "", buf, sizeof buf, (toWindowsPath(dir) + "bad6.ini").c_str()),
+              15u);
+}
+
+TEST(Profile, ARewriteThatCannotFinishLeavesTheOldFileWhole) {
+    std::string dir = vt::makeTempDir("ini");
+    const std::string original = "[a]\r\nk=old\r\n";
+    vt::writeFile(dir + "keep.ini", original);
+    std::string file = toWindowsPath(dir) + "keep.ini";
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    };
+    BOOL ok = WritePrivateProfileStringA("a", "k", "new", file.c_str());
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
+    EXPECT_EQ(vt::readFile(dir + "keep.ini"), original);
+    // No temporary file is left behind.
+    int entries = 0;
+    DIR* d = opendir(dir.c_str());
+    while (const dirent* e = readdir(d)) entries += e->d_name[0] != '.' || std::strlen(e->d_name) > 2;
+    closedir(d);
+    EXPECT_EQ(entries, 1);
+}
