@@ -1,0 +1,80 @@
+// cadhost: the console CAD host. It opens or creates a drawing, loads
+// modules by name and reads the command line from a script, or from the
+// terminal with a prompt when there is none.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "vaelmor/host.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: cadhost [--root DIR] [--load MODULE]... [--script FILE] [DRAWING]\n"
+    "\n"
+    "Opens DRAWING (a .dxf, or a .dwg stored as .dxf) or a new drawing, loads\n"
+    "each MODULE (\"lightsys\", \"holderscan.arx\", \"x.dll\" or a path; found in\n"
+    "the arx folder of the install tree), then runs the commands of FILE, or\n"
+    "reads commands from the terminal when there is no script.\n"
+    "\n"
+    "  --root DIR      the install tree (default: the folder above cadhost's own)\n"
+    "  --load MODULE   load a module before the first command (repeatable)\n"
+    "  --script FILE   read the command line from FILE\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n"
+    "\n"
+    "A script line is typed as on a CAD command line: a blank or the line end\n"
+    "ends a command name or an answer (only the line end, where a text with\n"
+    "blanks is asked for). Answers: x,y or x,y,z (a click), a number, a\n"
+    "keyword, an empty line (Enter), ESC (cancel), ~x,y (a cursor move without\n"
+    "a click, one drag sample). A line starting with @ is an action of the UI\n"
+    "driver. A script that ends while a command waits cancels that command.\n"
+    "\n"
+    "Built-in commands: OPEN, NEW, SAVE, SAVEAS file.dxf, PNG file.png, ZOOM,\n"
+    "REDRAW, EXPLODE, APPLOAD module, ARX, QUIT.\n"
+    "\n"
+    "Exit status: 0 when everything succeeded; 1 when a module did not load,\n"
+    "a command was unknown or failed, or the script ended while a command\n"
+    "waited; 2 for a wrong command line.\n";
+
+int usageError(const char* what) {
+    std::fprintf(stderr, "cadhost: %s\nTry 'cadhost --help'.\n", what);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vaelmor::host::SessionOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* option) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)option;
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("cadhost %s\n", VAELMOR_VERSION);
+            return 0;
+        }
+        if (arg == "--root" || arg == "--load" || arg == "--script") {
+            const char* v = value(arg.c_str());
+            if (!v) return usageError((arg + " needs a value").c_str());
+            if (arg == "--root") options.root = v;
+            else if (arg == "--load") options.modules.push_back(v);
+            else options.scriptFile = v;
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') return usageError(("unknown option " + arg).c_str());
+        if (!options.drawing.empty()) return usageError("more than one drawing given");
+        options.drawing = arg;
+    }
+    options.terminal = options.scriptFile.empty();
+    return vaelmor::host::runSession(options);
+}

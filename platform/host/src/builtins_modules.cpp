@@ -1,0 +1,82 @@
+// The built-in commands that load and unload modules, and QUIT.
+#include "builtins.h"
+#include "session.h"
+
+namespace vaelmor::host {
+
+namespace {
+
+const char* const kGroup = "CADHOST";
+
+void mountBuiltin(Session& s, const char* name, std::function<void()> f) {
+    Command c;
+    c.name = name;
+    c.group = kGroup;
+    c.function = std::move(f);
+    s.commands.mount(std::move(c));
+}
+
+std::string askModuleName(const char* prompt) {
+    char name[512];
+    if (sds_getstring(1, prompt, name) != RTNORM) return {};
+    std::string n = name;
+    // A name may be typed in quotes, as a file name with blanks would be.
+    if (n.size() >= 2 && n.front() == '"' && n.back() == '"') {
+        n.pop_back();
+        n.erase(0, 1);
+    }
+    return n;
+}
+
+void loadModule(Session& s, const std::string& name) {
+    if (name.empty()) return;
+    std::string message;
+    if (!s.modules.load(name, message)) {
+        s.fail(message);
+        return;
+    }
+    if (message.empty()) message = name + " loaded.";
+    s.print("\n");
+    s.print(message);
+}
+
+void unloadModule(Session& s, const std::string& name) {
+    if (name.empty()) return;
+    std::string message;
+    if (!s.modules.unload(name, message)) {
+        s.fail(message);
+        return;
+    }
+    s.print("\n");
+    s.print(name + " unloaded.");
+}
+
+void listModules(Session& s) {
+    if (s.modules.modules().empty()) s.print("\nNo modules are loaded.");
+    for (const auto& m : s.modules.modules()) s.print("\n" + m.name);
+}
+
+}  // namespace
+
+void registerModuleCommands(Session& s) {
+    mountBuiltin(s, "APPLOAD", [&s] { loadModule(s, askModuleName("\nModule to load: ")); });
+    mountBuiltin(s, "ARX", [&s] {
+        sds_initget(0, "? Load Unload");
+        char option[512];
+        int r = sds_getkword("\nEnter an option [?/Load/Unload]: ", option);
+        if (r != RTNORM) return;
+        std::string o = option;
+        if (o == "?") listModules(s);
+        else if (o == "Load") loadModule(s, askModuleName("\nModule to load: "));
+        else if (o == "Unload") unloadModule(s, askModuleName("\nModule to unload: "));
+    });
+    mountBuiltin(s, "QUIT", [&s] { s.quitRequested = true; });
+    mountBuiltin(s, "EXIT", [&s] { s.quitRequested = true; });
+}
+
+void registerBuiltinCommands(Session& s) {
+    registerModuleCommands(s);
+    registerDrawingCommands(s);
+}
+
+}  // namespace vaelmor::host

@@ -1,0 +1,126 @@
+// A whole host session: the install tree, the drawing, the modules, then
+// the command line until it ends.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "builtins.h"
+#include "session.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/host.h"
+
+namespace vaelmor::host {
+
+namespace {
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// The install tree is the folder above the one that holds cadhost, as it is
+// for every module.
+std::string defaultRoot() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string exe(buf, (size_t)n);
+    std::string dir = exe.substr(0, exe.find_last_of('/'));
+    return withSlash(dir.substr(0, dir.find_last_of('/')));
+}
+
+std::string canonicalFolder(const std::string& folder) {
+    char buf[PATH_MAX];
+    return withSlash(realpath(folder.c_str(), buf) ? std::string(buf) : folder);
+}
+
+}  // namespace
+
+bool startSession(const SessionOptions& options) {
+    Session& s = Session::instance();
+    s.console.setEcho(options.echoToStdout);
+    s.root = canonicalFolder(options.root.empty() ? defaultRoot() : options.root);
+    s.modules.setArxFolder(s.root + "arx/");
+    s.failed = false;
+    s.quitRequested = false;
+    s.scriptDry = false;
+    s.dryCancels = 0;
+    registerBuiltinCommands(s);
+    bool ok = openStartingDrawing(s, options.drawing);
+    for (const auto& name : options.modules) {
+        std::string message;
+        if (!s.modules.load(utf8ToGbk(name), message)) {
+            s.fail(message);
+            ok = false;
+        } else if (!message.empty()) {
+            s.print("\n" + message);
+        }
+    }
+    return ok;
+}
+
+bool runScript(const std::string& utf8Script) {
+    Session& s = Session::instance();
+    s.failed = false;
+    s.quitRequested = false;
+    s.scriptDry = false;
+    s.dryCancels = 0;
+    s.input = std::make_unique<LineInput>(std::make_unique<ScriptLines>(utf8ToGbk(utf8Script)));
+    s.runCommandLine();
+    s.input.reset();
+    return !s.failed;
+}
+
+void endSession() {
+    Session& s = Session::instance();
+    s.console.finishLine();
+    s.console.setHoldPrompt(false);
+    s.modules.unloadAll();
+    for (auto& f : s.onSessionEnd) f();
+    s.commands = CommandTable();
+    s.typed.clear();
+    s.input.reset();
+    s.uiActions.clear();
+    s.pumpHooks.clear();
+    s.vars = SysVars();
+    s.mainWindow = defaultMainWindow();
+}
+
+int runSession(const SessionOptions& options) {
+    Session& s = Session::instance();
+    bool ok = startSession(options);
+    if (!options.scriptFile.empty()) {
+        std::string error;
+        auto lines = ScriptLines::fromFile(options.scriptFile, error);
+        if (!lines) {
+            s.fail(utf8ToGbk(error));
+            ok = false;
+        } else {
+            s.input = std::make_unique<LineInput>(std::move(lines));
+        }
+    } else if (options.terminal) {
+        s.input = std::make_unique<LineInput>(std::make_unique<TerminalLines>());
+        s.console.setHoldPrompt(true);
+    }
+    if (s.input) s.runCommandLine();
+    ok = ok && !s.failed;
+    endSession();
+    return ok ? 0 : 1;
+}
+
+std::string transcript() { return gbkToUtf8(Session::instance().console.transcript()); }
+
+void clearTranscript() { Session::instance().console.clearTranscript(); }
+
+void addCommand(const std::string& name, const std::string& group, std::function<void()> handler) {
+    Command c;
+    c.name = name;
+    c.group = group;
+    c.function = std::move(handler);
+    Session::instance().commands.mount(std::move(c));
+}
+
+const std::string& rootFolder() { return Session::instance().root; }
+
+}  // namespace vaelmor::host

@@ -1,0 +1,94 @@
+// The state of the one host session of the process, shared by the sources
+// of platform/host: the command line (console, typed input, script or
+// terminal), the command table, the modules, the system variables, and the
+// loop that reads commands and answers.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command_table.h"
+#include "console.h"
+#include "input_stream.h"
+#include "module_loader.h"
+#include "sysvars.h"
+#include "vaelmor/hostui.h"
+
+namespace vaelmor::host {
+
+// The answers that sds_command hands to the command it runs.
+struct ArgumentFeed {
+    std::deque<Answer> answers;     // still to be given
+    int askedPastEnd = 0;           // requests made after the last answer
+};
+
+class Session {
+public:
+    static Session& instance();
+
+    Console console;
+    CommandTable commands;
+    ModuleLoader modules;
+    SysVars vars;
+    TypedQueue typed;
+    std::unique_ptr<LineInput> input;   // the script or the terminal; null: none
+
+    std::string root;                   // Linux path of the install tree, final "/"
+    bool failed = false;                // something failed since the last runScript
+    bool quitRequested = false;         // QUIT was typed
+    bool scriptDry = false;             // the script ended
+
+    // The request state of the running command.
+    int depth = 0;                      // commands running, nested ones included
+    size_t typedAllowance = 0;          // typed bytes the running command may read
+    std::vector<std::string> running;   // names of the running commands, outermost first
+    std::vector<ArgumentFeed*> feeds;   // sds_command feeds, innermost last
+    int initFlags = 0;                  // sds_initget flags for the next request
+    std::string initKeywords;           // its keyword list
+    std::string lastInput;              // what sds_getinput gives (GBK)
+    int dryCancels = 0;                 // requests cancelled because the script ended
+
+    // Step 1 of the loop.
+    std::vector<std::pair<int, std::function<void()>>> pumpHooks;
+    int nextPumpHookId = 1;
+    // Step 3 of the loop, keyed upper-case.
+    std::map<std::string, UiAction> uiActions;
+    HWND mainWindow = nullptr;
+
+    // Reads one answer for a request, running the steps of the loop. The
+    // prompt is printed first.
+    Answer readAnswer(const std::string& prompt, bool withBlanks);
+    // Reads commands until the input ends or QUIT.
+    void runCommandLine();
+    // Runs one command by the name typed (prefixes "_", "." and "'" allowed).
+    // fromTyped: the name came from the typed queue, whose following bytes
+    // are the command's own typed answers.
+    bool runCommand(const std::string& typedName);
+    // Runs a command with answers of its own (sds_command).
+    int runCommandWith(const std::string& name, std::deque<Answer> answers);
+
+    void pump();
+    void runUiAction(const std::string& line);
+    // Prints a message of the host and marks the session failed.
+    void fail(const std::string& message);
+    void print(const std::string& gbk) { console.write(gbk); }
+
+    // What the host does when the drawing changes hands or the session ends;
+    // filled by the parts of the host that keep drawing state.
+    std::vector<std::function<void()>> onDrawingChanged;
+    std::vector<std::function<void()>> onSessionEnd;
+
+private:
+    Session();
+    void callHandler(const Command& command);
+};
+
+// The handle of the main window until the window layer puts its own.
+HWND defaultMainWindow();
+
+}  // namespace vaelmor::host
