@@ -1,0 +1,11 @@
+// The core of our MFC stand-in, as the suite includes it: the Win32 calls,
+// CString, CObject and run-time classes, the exceptions and the diagnostic
+// macros, files and archives, and time.
+#pragma once
+
+#include <windows.h>
+
+#include "cstringt.h"
+#include "vaelmor/afx/debug.h"
+#include "vaelmor/afx/exception.h"
+#include "vaelmor/afx/object.h"

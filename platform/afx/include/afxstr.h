@@ -1,0 +1,4 @@
+// The MFC name of the string header: CString (see cstringt.h).
+#pragma once
+
+#include "cstringt.h"
