@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "vaelmor/codepage.h"
+#include "vaelmor/format.h"
 
 namespace vaelmor::host {
 
@@ -119,17 +120,7 @@ void Console::progressStop() {
 
 std::string formatText(const char* format, va_list args) {
     if (!format) return {};
-    va_list copy;
-    va_copy(copy, args);
-    char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return {};
-    if ((size_t)n < sizeof small) return std::string(small, (size_t)n);
-    std::string big((size_t)n + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, args);
-    big.resize((size_t)n);
-    return big;
+    return vaelmor::formatV(format, args);
 }
 
 }  // namespace vaelmor::host

@@ -8,6 +8,7 @@
 #include "answer_parse.h"
 #include "coordinates.h"
 #include "session.h"
+#include "vaelmor/format.h"
 
 using namespace vaelmor::host;
 
@@ -146,10 +147,9 @@ int sds_rtos(sds_real value, int unit, int precision, char* result) {
     if (unit < 0) unit = s.vars.getShort("LUNITS", 2);
     if (precision < 0) precision = s.vars.getShort("LUPREC", 4);
     if (precision > 16) precision = 16;
-    char buf[96];
-    if (unit == 1) std::snprintf(buf, sizeof buf, "%.*E", precision, value);
-    else std::snprintf(buf, sizeof buf, "%.*f", precision, value);
-    std::strcpy(result, buf);
+    // The suite's rounding: exact halves away from zero.
+    std::string text = unit == 1 ? vaelmor::format("%.*E", precision, value) : vaelmor::format("%.*f", precision, value);
+    std::memcpy(result, text.c_str(), text.size() + 1);
     return RTNORM;
 }
 
