@@ -1,0 +1,23 @@
+// The character walk of baseutil's own loops, over the platform's lead-byte
+// test: a GBK lead byte with a byte after it starts a two-byte character,
+// whose second byte may look like "\\", "]" or a letter and must never be
+// taken for one. Private to the library.
+#pragma once
+
+#include <windows.h>
+
+namespace baseutil {
+
+// Length (1 or 2) of the character that starts at byte pos of a text of len bytes.
+inline int charLengthAt(const char* text, int pos, int len) {
+    return (IsDBCSLeadByte((BYTE)text[pos]) && pos + 1 < len) ? 2 : 1;
+}
+
+// Byte position of the last character of the text, -1 when it is empty.
+inline int lastCharStart(const char* text, int len) {
+    int last = -1;
+    for (int i = 0; i < len; i += charLengthAt(text, i, len)) last = i;
+    return last;
+}
+
+}  // namespace baseutil
