@@ -129,6 +129,9 @@ namespace vaelmor {
 // The module that holds the given address (its HMODULE), or NULL.
 HMODULE moduleOfAddress(const void* address);
 
+// The HMODULE of a library opened with dlopen (for the host's loader).
+HMODULE moduleOfLibrary(void* dlopenHandle);
+
 // The HINSTANCE of the module whose code calls this: the function is
 // compiled into every module that uses it, so the marker is that module's.
 static inline HINSTANCE thisModule() {

@@ -108,6 +108,13 @@ HMODULE moduleOfAddress(const void* address) {
     return (HMODULE)info.dli_fbase;
 }
 
+HMODULE moduleOfLibrary(void* dlopenHandle) {
+    link_map* map = nullptr;
+    if (!dlopenHandle || dlinfo(dlopenHandle, RTLD_DI_LINKMAP, &map) != 0 || !map) return nullptr;
+    // The dynamic section lies inside the module's mapping.
+    return moduleOfAddress(map->l_ld);
+}
+
 }  // namespace vaelmor
 
 extern "C" {

@@ -193,10 +193,11 @@ DrivePath windowsToDrivePath(std::string_view path, bool* trailingSeparator, boo
     } else if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':') {
         char letter = asciiLower(path[0]);
         path.remove_prefix(2);
-        DrivePath current = currentDrivePath();
         dp.letter = letter;
-        if (!(path.size() > 0 && isSeparator(path[0])) && current.letter == letter)
-            relativeTo = current.components;
+        if (path.empty() || !isSeparator(path[0])) {
+            DrivePath current = currentDrivePath();
+            if (current.letter == letter) relativeTo = current.components;
+        }
     } else if (path.size() > 0 && isSeparator(path[0])) {
         dp.letter = currentDrivePath().letter;
     } else {

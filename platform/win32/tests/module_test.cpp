@@ -5,6 +5,7 @@
 #include <string>
 
 #include <climits>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "vaelmor/paths.h"
@@ -41,6 +42,17 @@ TEST(Module, FileNamesAreInTheWindowsForm) {
     EXPECT_EQ(GetModuleFileName(lib, buf, 4), 4u);
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_INSUFFICIENT_BUFFER);
     EXPECT_EQ(std::string(buf), name.substr(0, 3));
+
+    // The host's loader finds the same handle from its dlopen handle.
+    void* dl = dlopen(nullptr, RTLD_NOW);
+    EXPECT_EQ(vaelmor::moduleOfLibrary(dl), self);
+    Dl_info info;
+    ASSERT_TRUE(dladdr((const void*)&GetLastError, &info));
+    void* libDl = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(libDl, nullptr);
+    EXPECT_EQ(vaelmor::moduleOfLibrary(libDl), lib);
+    dlclose(libDl);
+    dlclose(dl);
 
     EXPECT_EQ(GetModuleHandle("nosuchmodule.dll"), nullptr);
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_MOD_NOT_FOUND);
