@@ -93,12 +93,18 @@ bool matchesOne(const std::string& keyword, const std::string& answer) {
 }  // namespace
 
 bool KeywordList::match(const std::string& answer, std::string& keyword) const {
+    int index = 0;
+    return match(answer, keyword, index);
+}
+
+bool KeywordList::match(const std::string& answer, std::string& keyword, int& index) const {
     if (answer.empty()) return false;
     if (answer[0] == '_' && !global_.empty()) {
         std::string bare = answer.substr(1);
-        for (const auto& g : global_)
-            if (matchesOne(g, bare)) {
-                keyword = g;
+        for (size_t i = 0; i < global_.size(); ++i)
+            if (matchesOne(global_[i], bare)) {
+                keyword = global_[i];
+                index = (int)i + 1;
                 return true;
             }
         return false;
@@ -106,6 +112,7 @@ bool KeywordList::match(const std::string& answer, std::string& keyword) const {
     for (size_t i = 0; i < local_.size(); ++i) {
         if (matchesOne(local_[i], answer)) {
             keyword = global_.empty() ? local_[i] : global_[i];
+            index = (int)i + 1;
             return true;
         }
     }

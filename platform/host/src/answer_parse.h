@@ -27,6 +27,8 @@ public:
     // least as long as its leading capitals ("LType" by "LT", "LTY"); an
     // answer starting with "_" is matched against the global names.
     bool match(const std::string& answer, std::string& keyword) const;
+    // The same, with the keyword's place in the list (1 for the first).
+    bool match(const std::string& answer, std::string& keyword, int& index) const;
 
 private:
     std::vector<std::string> local_;    // as shown to the user

@@ -71,7 +71,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
     for (;;) {
         pump();
         if (typed.takeEscape(typedAllowance)) {
-            console.echo("*Cancel*");
+            console.write("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         if (!feeds.empty()) {
@@ -93,7 +93,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             if (typed.next(withBlanks, typedAllowance, a, used)) {
                 typedAllowance -= used < typedAllowance ? used : typedAllowance;
                 if (a.kind == Answer::Cancel) {
-                    console.echo("*Cancel*");
+                    console.write("\n*Cancel*");
                     return a;
                 }
                 console.echo(a.text);
@@ -125,7 +125,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
         }
         if (!typedNow) console.echo(a.text);
         if (isEscapeWord(a.text)) {
-            console.echo("*Cancel*");
+            console.write("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         return a;
@@ -221,7 +221,7 @@ void Session::runCommandLine() {
             console.write("\nCommand: ");
             if (!typed.next(false, typed.size(), a, used)) continue;
             if (a.kind == Answer::Cancel) {
-                console.echo("*Cancel*");
+                console.write("\n*Cancel*");
                 continue;
             }
             console.echo(a.text);
@@ -246,7 +246,7 @@ void Session::runCommandLine() {
         // end of a script line must not run the last command again.
         if (a.text.empty()) continue;
         if (isEscapeWord(a.text)) {
-            console.echo("*Cancel*");
+            console.write("\n*Cancel*");
             continue;
         }
         runCommand(a.text);
