@@ -1,0 +1,35 @@
+// The drawing-side state of the host and the temporary vectors of
+// sds_grdraw, which a redraw or a regeneration removes.
+#include "drawing_state.h"
+
+#include "GePoint3d.h"
+#include "sds.h"
+#include "vaelmor/hostdrag.h"
+
+namespace vaelmor::host {
+
+DrawingState& drawingState() {
+    static DrawingState state;
+    return state;
+}
+
+const render::RecordingWorldDraw& temporaryVectors() { return drawingState().temporaryVectors; }
+
+}  // namespace vaelmor::host
+
+using namespace vaelmor::host;
+
+extern "C" {
+
+int sds_grdraw(const sds_point from, const sds_point to, int color, int) {
+    if (!from || !to) return RTERROR;
+    vaelmor::render::RecordedPrimitive p;
+    p.kind = vaelmor::render::RecordedPrimitive::Polyline;
+    // -1 draws in the complement of what is under it: on the white page, black.
+    p.traits.color = (color < 1 || color > 255) ? 7 : (OdUInt16)color;
+    p.points = {OdGePoint3d(from[0], from[1], from[2]), OdGePoint3d(to[0], to[1], to[2])};
+    drawingState().temporaryVectors.add(p);
+    return RTNORM;
+}
+
+}  // extern "C"
