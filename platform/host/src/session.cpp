@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "answer_parse.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/format.h"
 
 namespace vaelmor::host {
 
@@ -152,6 +154,7 @@ bool Session::runCommand(const std::string& typedName) {
     std::string name = stripCommandPrefixes(typedName);
     if (name.empty()) return true;
     const Command* found = commands.find(name);
+    if (!found && vars.exists(name)) return runVariable(upperAscii(name));
     if (!found) {
         fail("Unknown command \"" + upperAscii(name) + "\".  Press F1 for help.");
         return false;
@@ -188,6 +191,51 @@ bool Session::runCommand(const std::string& typedName) {
         dryCancels = 0;
     }
     return ok;
+}
+
+namespace {
+
+std::string shown(const VarValue& v) {
+    switch (v.type) {
+    case RTSHORT:
+    case RTLONG: return std::to_string(v.integer);
+    case RTREAL: return vaelmor::format("%.4f", v.real);
+    case RTPOINT: return vaelmor::format("%.4f,%.4f", v.point[0], v.point[1]);
+    case RT3DPOINT: return vaelmor::format("%.4f,%.4f,%.4f", v.point[0], v.point[1], v.point[2]);
+    default: return "\"" + v.text + "\"";
+    }
+}
+
+}  // namespace
+
+// A variable's name typed as a command shows its value and, unless it is
+// read-only, asks for a new one; an empty answer keeps it.
+bool Session::runVariable(const std::string& name) {
+    VarValue current;
+    vars.get(name, current);
+    if (vars.readOnly(name)) {
+        print("\n" + name + " = " + shown(current) + " (read only)");
+        return true;
+    }
+    std::string prompt = "\nEnter new value for " + name + " <" + shown(current) + ">: ";
+    for (;;) {
+        Answer a = readAnswer(prompt, current.type == RTSTR);
+        if (a.kind != Answer::Text || a.text.empty()) return a.kind != Answer::Dry;
+        VarValue typedValue;
+        double p[3];
+        long n;
+        double r;
+        if (current.type == RTSTR) typedValue = VarValue::ofText(a.text);
+        else if ((current.type == RTSHORT || current.type == RTLONG) && parseInteger(a.text, n)) typedValue = VarValue::ofShort((int)n);
+        else if (current.type == RTREAL && parseReal(a.text, r)) typedValue = VarValue::ofReal(r);
+        else if ((current.type == RTPOINT || current.type == RT3DPOINT) && parsePoint(a.text, p)) typedValue = VarValue::ofPoint(p[0], p[1], p[2]);
+        else {
+            print("\nInvalid value for " + name + ".");
+            continue;
+        }
+        if (vars.set(name, typedValue)) return true;
+        print("\nThe value is refused.");
+    }
 }
 
 int Session::runCommandWith(const std::string& name, std::deque<Answer> answers) {

@@ -17,6 +17,7 @@
 #include "input_stream.h"
 #include "module_loader.h"
 #include "sysvars.h"
+#include "virtual_view.h"
 #include "vaelmor/hostui.h"
 
 namespace vaelmor::host {
@@ -59,6 +60,7 @@ public:
     // Step 3 of the loop, keyed upper-case.
     std::map<std::string, UiAction> uiActions;
     HWND mainWindow = nullptr;
+    VirtualView view;                   // VIEWCTR, VIEWSIZE; changed by ZOOM
 
     // Reads one answer for a request, running the steps of the loop. The
     // prompt is printed first.
@@ -71,6 +73,9 @@ public:
     bool runCommand(const std::string& typedName);
     // Runs a command with answers of its own (sds_command).
     int runCommandWith(const std::string& name, std::deque<Answer> answers);
+
+    // A system variable's name typed as a command.
+    bool runVariable(const std::string& name);
 
     void pump();
     void runUiAction(const std::string& line);

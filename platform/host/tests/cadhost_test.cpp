@@ -95,3 +95,11 @@ TEST(Cadhost, CommandLineOptions) {
     EXPECT_EQ(runCommand(exe + " --load nowhere.zrx --script /dev/null", &out), 1);
     EXPECT_NE(out.find("cannot find the module nowhere.zrx"), std::string::npos);
 }
+
+TEST(Cadhost, ZoomChangesTheViewAndVariablesAnswerByName) {
+    // ZOOM W fits 0,0 100,50 (75 high on a 4:3 screen); "2x" halves it.
+    HostRun r = cadhost("_.zoom W 0,0 100,50 \nVIEWSIZE\nZOOM 2x\nVIEWSIZE\nPICKBOX\n7\nPICKBOX\n\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(at(r, "VIEWSIZE = 75.0000"), at(r, "VIEWSIZE = 37.5000"));
+    at(r, "Enter new value for PICKBOX <7>");
+}
