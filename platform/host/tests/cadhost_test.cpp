@@ -103,3 +103,19 @@ TEST(Cadhost, ZoomChangesTheViewAndVariablesAnswerByName) {
     EXPECT_LT(at(r, "VIEWSIZE = 75.0000"), at(r, "VIEWSIZE = 37.5000"));
     at(r, "Enter new value for PICKBOX <7>");
 }
+
+TEST(Cadhost, ModulesLoadByTheirWindowsNames) {
+    std::string so = HOSTTEST_MODULE;
+    std::string stem = so.substr(0, so.size() - 3);
+    std::string windows = "Z:" + stem;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    const std::string names[] = {stem + ".arx", windows + ".DLL", windows + ".zrx"};
+    for (const auto& name : names) {
+        std::string out;
+        int status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --load '" + name +
+                                    "' --script /dev/null </dev/null", &out);
+        EXPECT_EQ(status, 0) << name << "\n" << out;
+        EXPECT_NE(out.find("hosttest loaded"), std::string::npos) << name;
+    }
+}
