@@ -6,6 +6,11 @@
 #include <windows.h>
 
 #include "cstringt.h"
+#include "vaelmor/afx/archive.h"
 #include "vaelmor/afx/debug.h"
 #include "vaelmor/afx/exception.h"
+#include "vaelmor/afx/file.h"
+#include "vaelmor/afx/memfile.h"
 #include "vaelmor/afx/object.h"
+#include "vaelmor/afx/stdiofile.h"
+#include "vaelmor/afx/time.h"

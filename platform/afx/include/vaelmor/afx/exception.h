@@ -82,7 +82,7 @@ public:
     static int PASCAL OsErrorToException(LONG lOsError);
     static LONG PASCAL ErrnoToOsError(int nErrno);
     static void PASCAL ThrowOsError(LONG lOsError, LPCSTR lpszFileName = nullptr);
-    static void PASCAL ThrowErrno(int nErrno, LPCSTR lpszFileName = nullptr);
+    [[noreturn]] static void PASCAL ThrowErrno(int nErrno, LPCSTR lpszFileName = nullptr);
 
     BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const override;
 
