@@ -6,6 +6,7 @@
 // there: "C:\" or "C:\*.*" would empty a drive.
 #include "KpCommon.h"
 
+#include <cstring>
 #include <deque>
 
 #include <shellapi.h>
@@ -91,7 +92,7 @@ int KpCommon::DeleteFileA(const char* path) {
     char from[1024] = {0};
     CString text(path);
     int n = text.GetLength() < 1022 ? text.GetLength() : 1022;
-    memcpy(from, (const char*)text, n);
+    std::memcpy(from, (const char*)text, n);
     SHFILEOPSTRUCTA op = {};
     op.hwnd = nullptr;
     op.wFunc = FO_DELETE;

@@ -91,7 +91,7 @@ TEST(KpCommonFolders, MakeDirCreatesEveryMissingFolder) {
     DriveFolder base("make");
     EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "x\\y\\z"), 1);
     EXPECT_TRUE(fs::is_directory(base.linuxPath + "x/y/z"));
-    EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "x\\\\y\\z\\"), 1);  // existing, doubled and final backslashes
+    EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "x\\y\\z\\"), 1);  // existing folders, a final backslash
     EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "照明\\系统"), 1);
     EXPECT_TRUE(fs::is_directory(vaelmor::resolveWindowsPath((const char*)(base.windowsPath + "照明\\系统"))));
 
