@@ -1,0 +1,75 @@
+// KpIniFile's window positions, through the rules that SaveWindowPos and
+// LoadWindowPos apply to a window: the bytes written under "窗口位置" and
+// where a window is put back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vaelmor/paths.h"
+#include "vaelmor/testing.h"
+#include "window_position.h"
+
+using vaelmor::testing::makeTempDir;
+using vaelmor::testing::readFile;
+using vaelmor::testing::writeFile;
+
+namespace {
+
+struct IniFile {
+    std::string linuxPath = makeTempDir("pos") + "module.ini";
+    CString windowsPath = vaelmor::toWindowsPath(linuxPath).c_str();
+};
+
+const RECT kDesktop = {0, 0, 1280, 1024};
+
+}  // namespace
+
+TEST(KpIniFileWindowPos, SavesTheLeftAndTopEdge) {
+    struct Case {
+        RECT window;
+        const char* name;
+        int controlId;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{300, 200, 700, 500}, "样式", 0, "[窗口位置]\r\n样式X=300\r\n样式Y=200\r\n"},
+        {{-8, 20, 400, 300}, "Dlg", 0, "[窗口位置]\r\nDlgX=100\r\nDlgY=50\r\n"},
+        {{20, -3, 400, 300}, "Dlg", 0, "[窗口位置]\r\nDlgX=100\r\nDlgY=50\r\n"},
+        {{0, 0, 10, 10}, "", 1001, "[窗口位置]\r\n1001X=0\r\n1001Y=0\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini;
+        CString key = baseutil::windowPositionKey(c.name, c.controlId);
+        EXPECT_NE(baseutil::saveWindowPosition(c.window, key, ini.windowsPath), 0) << c.name;
+        EXPECT_EQ(readFile(ini.linuxPath), c.file) << c.name;
+    }
+
+    // A second save replaces the values in place and leaves other sections alone.
+    IniFile ini;
+    writeFile(ini.linuxPath, "[其它]\r\na=1\r\n[窗口位置]\r\nDlgX=5\r\nDlgY=6\r\n");
+    baseutil::saveWindowPosition({40, 30, 50, 50}, "Dlg", ini.windowsPath);
+    EXPECT_EQ(readFile(ini.linuxPath), "[其它]\r\na=1\r\n[窗口位置]\r\nDlgX=40\r\nDlgY=30\r\n");
+}
+
+TEST(KpIniFileWindowPos, PutsTheWindowBackOnTheDesktop) {
+    struct Case {
+        const char* stored;  // the section's lines, or null for no file
+        long x, y;
+    };
+    const Case cases[] = {
+        {nullptr, 100, 50},
+        {"DlgX=300\r\nDlgY=200\r\n", 300, 200},
+        {"DlgX=-8\r\nDlgY=200\r\n", 100, 50},
+        {"DlgX=5000\r\nDlgY=200\r\n", 100, 200},
+        {"DlgX=300\r\nDlgY=4000\r\n", 300, 50},
+        {"DlgX=1280\r\nDlgY=1024\r\n", 1280, 1024},
+        {"DlgX=abc\r\n", 0, 50},
+    };
+    for (const Case& c : cases) {
+        IniFile ini;
+        if (c.stored) writeFile(ini.linuxPath, std::string("[窗口位置]\r\n") + c.stored);
+        POINT at = baseutil::loadWindowPosition("Dlg", kDesktop, ini.windowsPath);
+        EXPECT_EQ(at.x, c.x) << (c.stored ? c.stored : "no file");
+        EXPECT_EQ(at.y, c.y) << (c.stored ? c.stored : "no file");
+    }
+}
