@@ -1,6 +1,6 @@
 // The core of our MFC stand-in, as the suite includes it: the Win32 calls,
 // CString, CObject and run-time classes, the exceptions and the diagnostic
-// macros, files and archives, and time.
+// macros, files, file search and archives, and time.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include "vaelmor/afx/debug.h"
 #include "vaelmor/afx/exception.h"
 #include "vaelmor/afx/file.h"
+#include "vaelmor/afx/filefind.h"
 #include "vaelmor/afx/memfile.h"
 #include "vaelmor/afx/object.h"
 #include "vaelmor/afx/stdiofile.h"

@@ -96,10 +96,11 @@ void CStdioFile::Flush() {
     if (m_pStream && fflush(m_pStream) != 0) throwErrno(errno);
 }
 
+// The suite has one thread, so the stream is read without locking it per byte.
 int CStdioFile::getChar() {
-    int c = getc(m_pStream);
+    int c = getc_unlocked(m_pStream);
     if (c == '\r' && textMode()) {
-        int next = getc(m_pStream);
+        int next = getc_unlocked(m_pStream);
         if (next == '\n') return '\n';
         if (next != EOF) ungetc(next, m_pStream);
     }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,37 @@ TEST(FileManage, RenameKeepsAnExistingTargetAndStatusDescribesFiles) {
     ASSERT_TRUE(CFile::GetStatus(folder.windows(""), status));
     EXPECT_TRUE(status.m_attribute & CFile::directory);
     EXPECT_FALSE(CFile::GetStatus(folder.windows("none.txt"), status));
+}
+
+TEST(FileFind, ListsEveryEntryIncludingTheLastAsTheSuiteNamesThem) {
+    Folder folder;
+    writeFile(folder.linux("a.txt"), "abc");
+    writeFile(folder.linux("Table.dxf"), "0\nEOF\n");
+    writeFile(folder.linux("sub/inner.txt"), "");
+    CFileFind finder;
+    std::set<std::string> names;
+    BOOL more = finder.FindFile(folder.windows("*.*"));
+    EXPECT_TRUE(more);
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDots()) continue;
+        names.insert(finder.GetFileName().GetString());
+        EXPECT_EQ(finder.GetFilePath(), finder.GetRoot() + finder.GetFileName());
+        if (finder.GetFileName() == "sub") {
+            EXPECT_TRUE(finder.IsDirectory());
+        }
+        if (finder.GetFileName() == "a.txt") {
+            EXPECT_EQ(finder.GetLength(), 3u);
+            EXPECT_FALSE(finder.IsDirectory());
+        }
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"a.txt", "Table.dwg", "sub"}));
+    EXPECT_EQ(finder.GetRoot(), folder.windows(""));
+
+    EXPECT_TRUE(finder.FindFile(folder.windows("*.dwg")));
+    EXPECT_FALSE(finder.FindNextFile()) << "the one match is also the last";
+    EXPECT_EQ(finder.GetFileTitle(), "Table");
+    EXPECT_FALSE(finder.FindFile(folder.windows("*.none")));
 }
 
 TEST(MemFile, GrowsKeepsAFixedBufferFixedAndDetaches) {
