@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "KpIniFile.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
@@ -113,6 +115,18 @@ TEST(KpIniFileDeleteSeg, MissingFileIsNotCreated) {
     IniFixture ini;
     EXPECT_EQ(KpIniFile::DeleteSeg(ini.windowsPath, "A"), 0);
     EXPECT_TRUE(ini.folderEntries().empty());
+}
+
+TEST(KpIniFileDeleteSeg, FileThatCannotBeReplacedIsLeftWhole) {
+    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the super-user";
+    IniFixture ini;
+    const std::string before = "[A]\r\nk=1\r\n[B]\r\n";
+    writeFile(ini.linuxPath, before);
+    fs::permissions(ini.folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(KpIniFile::DeleteSeg(ini.windowsPath, "A"), 0);
+    fs::permissions(ini.folder, fs::perms::owner_all);
+    EXPECT_EQ(readFile(ini.linuxPath), before);
+    EXPECT_EQ(ini.folderEntries(), std::vector<std::string>{"settings.ini"});
 }
 
 TEST(KpIniFileGetAllSeg, ListsBracketLinesInFileOrder) {
