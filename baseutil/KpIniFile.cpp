@@ -29,12 +29,18 @@ bool readLines(const CString& file, std::vector<CString>& lines) {
     if (!in.Open(file, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
     std::string bytes;
     char chunk[8192];
-    for (;;) {
-        UINT n = in.Read(chunk, sizeof chunk);
-        if (n == 0) break;
-        bytes.append(chunk, n);
+    try {
+        for (;;) {
+            UINT n = in.Read(chunk, sizeof chunk);
+            if (n == 0) break;
+            bytes.append(chunk, n);
+        }
+    } catch (CException* e) {  // a folder, or a read error: nothing to go on
+        e->Delete();
+        in.Abort();
+        return false;
     }
-    in.Close();
+    in.Abort();  // read only: closing can lose nothing
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
@@ -66,17 +72,16 @@ bool replaceFile(const CString& target, const std::string& bytes) {
     char temp[MAX_PATH];
     if (GetTempFileNameA(folderOf(target), "ini", 0, temp) == 0) return false;
     bool written = false;
-    {
-        CFile out;
-        if (out.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
-            try {
-                out.Write(bytes.data(), (UINT)bytes.size());
-                out.Flush();
-                written = true;
-            } catch (CFileException* e) {
-                e->Delete();
-            }
+    CFile out;
+    if (out.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+        try {
+            out.Write(bytes.data(), (UINT)bytes.size());
+            out.Flush();
             out.Close();
+            written = true;
+        } catch (CException* e) {
+            e->Delete();
+            out.Abort();
         }
     }
     if (written && MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING)) return true;

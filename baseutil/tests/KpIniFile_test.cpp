@@ -111,10 +111,17 @@ TEST(KpIniFileDeleteSeg, RewritesTheFileWithoutTheSection) {
     }
 }
 
-TEST(KpIniFileDeleteSeg, MissingFileIsNotCreated) {
+TEST(KpIniFileDeleteSeg, MissingFileOrAFolderIsLeftAsItIs) {
     IniFixture ini;
     EXPECT_EQ(KpIniFile::DeleteSeg(ini.windowsPath, "A"), 0);
     EXPECT_TRUE(ini.folderEntries().empty());
+
+    fs::create_directory(ini.linuxPath);
+    EXPECT_EQ(KpIniFile::DeleteSeg(ini.windowsPath, "A"), 0);
+    CStringArray sections;
+    EXPECT_EQ(KpIniFile::GetAllSeg(sections, ini.windowsPath), 0);
+    EXPECT_TRUE(fs::is_directory(ini.linuxPath));
+    EXPECT_EQ(ini.folderEntries(), std::vector<std::string>{"settings.ini"});
 }
 
 TEST(KpIniFileDeleteSeg, FileThatCannotBeReplacedIsLeftWhole) {
