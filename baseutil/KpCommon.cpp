@@ -48,9 +48,12 @@ bool isRootPath(CString path) {
     return path.IsEmpty();
 }
 
-bool isSafeToDelete(CString path) {
-    path.Trim();
-    return !path.IsEmpty() && KpStr::IsPath(path) && !isRootPath(path);
+// The shell's list holds at most 1022 bytes of a path; a longer one would be
+// cut to another name, so it is refused rather than cut.
+bool isSafeToDelete(const CString& path) {
+    CString trimmed = path;
+    trimmed.Trim();
+    return !trimmed.IsEmpty() && path.GetLength() <= 1022 && KpStr::IsPath(path) && !isRootPath(path);
 }
 
 bool folderExists(const CString& path) {
@@ -91,8 +94,7 @@ int KpCommon::DeleteFileA(const char* path) {
     // The shell takes a list of names, each ended by a NUL, the list by a second one.
     char from[1024] = {0};
     CString text(path);
-    int n = text.GetLength() < 1022 ? text.GetLength() : 1022;
-    std::memcpy(from, (const char*)text, n);
+    std::memcpy(from, (const char*)text, text.GetLength());
     SHFILEOPSTRUCTA op = {};
     op.hwnd = nullptr;
     op.wFunc = FO_DELETE;

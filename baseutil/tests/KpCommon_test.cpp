@@ -143,6 +143,8 @@ TEST(KpCommonDelete, RefusesEmptyRelativeAndRootPaths) {
         EXPECT_EQ(KpCommon::DeleteDir(path, 1), 0) << path;
         EXPECT_EQ(KpCommon::DeleteDir(path, 0), 0) << path;
     }
+    std::string tooLong = "D:\\keepdir\\" + std::string(1500, 'k');
+    EXPECT_EQ(KpCommon::DeleteFileA(tooLong.c_str()), 0);
     EXPECT_EQ(KpCommon::DeleteFileA(nullptr), 0);
     EXPECT_EQ(KpCommon::DeleteDir(nullptr, 0), 0);
     fs::current_path(cwd);
