@@ -78,8 +78,9 @@ int daysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
-// Reads the literals the same way everywhere: "text" is a string in Jet's
-// dialect, #date# a date, True and False the numbers Access stores.
+// Reads the literals and operators the same way everywhere: "text" is a
+// string in Jet's dialect, #date# a date, True and False the numbers Access
+// stores, Mod the remainder, "/" a division of reals.
 void translateLiterals(Tokens& t) {
     for (size_t i = 0; i < t.size(); ++i) {
         Token& token = t[i];
@@ -98,6 +99,11 @@ void translateLiterals(Tokens& t) {
             token.text = isWord(token, "TRUE") ? "-1" : "0";
             token.kind = TokenKind::Number;
             token.value = token.text;
+        } else if (isOperator(token, "/")) {
+            // Jet divides as reals (36 / 8 is 4.5); SQLite divides whole
+            // numbers as whole numbers. "* 1.0" binds as "/" does, from the
+            // left, so every operand keeps its place.
+            token.text = "* 1.0 /";
         } else if (isWord(token, "MOD")) {
             token.text = "%";
             token.kind = TokenKind::Operator;

@@ -68,7 +68,7 @@ TEST(AccessSql, TranslatesTheDialectTheSuiteWrites) {
         {u8"SELECT * FROM t WHERE d < #12/31/99 11:59:59 PM#", u8"SELECT * FROM t WHERE d < '1999-12-31 23:59:59'"},
         // True and False are the numbers Access stores; Mod is %.
         {u8"UPDATE t SET b = True WHERE c = False OR d.True = 1", u8"UPDATE t SET b = -1 WHERE c = 0 OR d.True = 1"},
-        {u8"SELECT a Mod 2 FROM t", u8"SELECT a % 2 FROM t"},
+        {u8"SELECT a Mod 2, a / b / 2 FROM t", u8"SELECT a % 2, a * 1.0 / b * 1.0 / 2 FROM t"},
         // What SQLite reads alike stays: IIF, LIKE (the connection's LIKE takes Jet's wildcards).
         {u8"SELECT IIF([a] > 1, 'x', 'y') FROM t WHERE n LIKE '*灯?'",
          u8"SELECT IIF([a] > 1, 'x', 'y') FROM t WHERE n LIKE '*灯?'"},
