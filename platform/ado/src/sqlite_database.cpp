@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "vaelmor/codepage.h"
+
 namespace vaelmor::ado {
 
 namespace {
@@ -31,12 +33,8 @@ std::vector<uint32_t> codePoints(std::string_view s) {
 }
 
 // Access compares text without regard to case; the suite's texts are
-// Chinese and ASCII, so ASCII and the full-width Latin letters fold.
-uint32_t foldCase(uint32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xFF21 && c <= 0xFF3A) return c + 32;
-    return c;
-}
+// Chinese and ASCII, so the ASCII letters fold, as in the collation below.
+uint32_t foldCase(uint32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
 // ---- LIKE ----------------------------------------------------------------
 
@@ -146,6 +144,37 @@ void concatFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
     if (!any) return sqlite3_result_null(context);
     sqlite3_result_text(context, out.data(), (int)out.size(), SQLITE_TRANSIENT);
+}
+
+std::string foldAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = (char)(c + 32);
+    return out;
+}
+
+int compareBytes(const std::string& a, const std::string& b) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// NOCASE as Access compares text: ASCII letters without regard to case,
+// and Chinese in the order of the suite's code page, which follows the
+// readings as Access's Chinese sort order does (SQLite's own NOCASE would
+// order by Unicode code point). Texts that only differ in characters GBK
+// cannot hold are told apart by their UTF-8 form, so that no two
+// different texts compare equal.
+int compareAccessText(void*, int n1, const void* p1, int n2, const void* p2) {
+    const std::string_view a((const char*)p1, (size_t)n1), b((const char*)p2, (size_t)n2);
+    const std::string foldedA = foldAscii(a), foldedB = foldAscii(b);
+    auto ascii = [](std::string_view s) {
+        for (unsigned char c : s)
+            if (c >= 0x80) return false;
+        return true;
+    };
+    if (ascii(a) && ascii(b)) return compareBytes(foldedA, foldedB);
+    const int byCodePage = compareBytes(vaelmor::utf8ToGbk(foldedA), vaelmor::utf8ToGbk(foldedB));
+    return byCodePage != 0 ? byCodePage : compareBytes(foldedA, foldedB);
 }
 
 bool fileStartsAsDatabase(const std::string& path, bool* empty) {
@@ -261,6 +290,7 @@ SqliteDatabase::SqliteDatabase(const std::string& linuxPath, LikeDialect dialect
     sqlite3_create_function(db_, "like", 2, flags, user, likeFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "like", 3, flags, user, likeFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "vaelmor_concat", -1, flags, nullptr, concatFunction, nullptr, nullptr);
+    sqlite3_create_collation(db_, "NOCASE", SQLITE_UTF8, nullptr, compareAccessText);
     execute("PRAGMA foreign_keys = ON");
 }
 

@@ -1,7 +1,8 @@
 // One SQLite database file, opened the way Access opens an .mdb: the file
 // must exist and be a database (nothing is ever created or rewritten by
-// opening it), comparisons of text ignore case, and LIKE takes Jet's
-// wildcards. The connection object of the ADO layer owns one of these.
+// opening it), text columns (declared COLLATE NOCASE) compare as Access
+// compares text, and LIKE takes Jet's wildcards. The connection object of
+// the ADO layer owns one of these.
 #pragma once
 
 #include <sqlite3.h>

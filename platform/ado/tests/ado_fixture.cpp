@@ -53,7 +53,8 @@ std::string textOf(const _variant_t& value) {
 std::string rowsOf(const _ConnectionPtr& connection, const char* sql) {
     _RecordsetPtr rs;
     rs.CreateInstance(__uuidof(Recordset));
-    rs->Open(sql, _variant_t((IDispatch*)connection, true), adOpenForwardOnly, adLockReadOnly, adCmdText);
+    // The connection passed as the suite passes it: its interface pointer.
+    rs->Open(_variant_t(sql), connection.GetInterfacePtr(), adOpenForwardOnly, adLockReadOnly, adCmdText);
     std::string out;
     const long count = rs->Fields->Count;
     while (!rs->adoEOF) {

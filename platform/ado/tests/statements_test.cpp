@@ -46,6 +46,9 @@ TEST(AccessStatements, QueriesGiveAccessResults) {
         {"SELECT [ID] FROM [灯具] WHERE [备注] = \"含 \"\"双引号\"\" 与 ; 分号\"", "3"},
         {"SELECT [ID] FROM [灯具] WHERE [名称] = '格栅灯'' OR ''1''=''1'", ""},
         {"SELECT count(*) FROM [灯具] WHERE [备注] IS NULL", "2"},
+        // Chinese sorts by reading (阿 a, 格 ge, 筒 tong), after Latin letters.
+        {"SELECT [名称] FROM [灯具] WHERE [名称] IS NOT NULL UNION SELECT '阿' UNION SELECT '中' ORDER BY 1",
+         "Panel;阿;格栅灯;筒灯;中"},
         // Numbers as Access computes and writes them.
         {"SELECT [功率] * 2, [光通量] / 2, [功率] / 8, [功率] Mod 5 FROM [灯具] WHERE [ID] = 1", "72|1675.25|4.5|1"},
         {"SELECT max([光通量]), sum([功率]) FROM [灯具]", "3350.5|94"},
