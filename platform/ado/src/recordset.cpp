@@ -378,6 +378,7 @@ void RecordsetObject::setValue(int column, const VARIANT& value) {
 }
 
 _variant_t RecordsetObject::GetCollect(const _variant_t& index) {
+    requireOpen();
     const int column = columnIndex(index);
     return cellToVariant(currentValue(column), rows_.columns[(size_t)column].type);
 }

@@ -45,7 +45,7 @@ std::wstring braced(const std::wstring& value) {
 
 int main(int argc, char** argv) {
     if (argc != 3) return fail("usage: sql2mdb SCRIPT.sql DATABASE.db");
-    const std::filesystem::path scriptPath = argv[1], target = argv[2];
+    const std::filesystem::path scriptPath = argv[1], target = std::filesystem::absolute(argv[2]);
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in) return fail("cannot read " + scriptPath.string());
     std::ostringstream content;
