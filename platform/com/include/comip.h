@@ -4,6 +4,7 @@
 // program id. Its failures throw _com_error, as the original does.
 #pragma once
 
+#include <memory>
 #include <type_traits>
 
 #include "comutil.h"
@@ -85,7 +86,7 @@ public:
     }
     _com_ptr_t& operator=(const _com_ptr_t& cp) noexcept { return operator=(cp.m_pInterface); }
     _com_ptr_t& operator=(_com_ptr_t&& cp) noexcept {
-        if (this != &cp) {
+        if (this != std::addressof(cp)) {
             _Release();
             m_pInterface = cp.m_pInterface;
             cp.m_pInterface = nullptr;
