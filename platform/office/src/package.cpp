@@ -1,0 +1,166 @@
+// Zip reading and writing for OOXML packages. A package written here is a
+// complete new file before it replaces anything: a failure half-way leaves
+// the user's old workbook or document as it was.
+#include "package.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include <unzip.h>
+#include <zip.h>
+
+namespace vaelmor::office {
+
+namespace {
+
+// Packages of the suite are a few megabytes; a larger total is a damaged
+// or hostile file, not a report.
+const unsigned long long kMaxTotalSize = 1ull << 30;
+
+}  // namespace
+
+const std::string* Package::find(const std::string& name) const {
+    auto it = parts_.find(name);
+    return it == parts_.end() ? nullptr : &it->second;
+}
+
+void Package::set(const std::string& name, std::string bytes) {
+    auto it = parts_.find(name);
+    if (it == parts_.end()) order_.push_back(name);
+    parts_[name] = std::move(bytes);
+}
+
+void Package::erase(const std::string& name) {
+    if (parts_.erase(name)) order_.erase(std::find(order_.begin(), order_.end(), name));
+}
+
+void Package::clear() {
+    parts_.clear();
+    order_.clear();
+}
+
+bool Package::read(const std::string& linuxPath, std::string& error) {
+    clear();
+    if (access(linuxPath.c_str(), R_OK) != 0) {
+        error = "file not found: " + linuxPath;
+        return false;
+    }
+    unzFile zip = unzOpen64(linuxPath.c_str());
+    if (!zip) {
+        error = "not a zip package: " + linuxPath;
+        return false;
+    }
+    unsigned long long total = 0;
+    int rc = unzGoToFirstFile(zip);
+    bool ok = rc == UNZ_OK;
+    if (!ok) error = "empty or damaged zip package: " + linuxPath;
+    while (ok && rc == UNZ_OK) {
+        unz_file_info64 info;
+        char name[1024];
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            error = "damaged zip directory: " + linuxPath;
+            ok = false;
+            break;
+        }
+        total += info.uncompressed_size;
+        if (total > kMaxTotalSize) {
+            error = "package too large: " + linuxPath;
+            ok = false;
+            break;
+        }
+        std::string entry = name;
+        if (!entry.empty() && entry.back() != '/') {
+            if (unzOpenCurrentFile(zip) != UNZ_OK) {
+                error = "cannot read entry " + entry + " of " + linuxPath;
+                ok = false;
+                break;
+            }
+            std::string bytes;
+            bytes.resize((size_t)info.uncompressed_size);
+            int got = info.uncompressed_size ? unzReadCurrentFile(zip, bytes.data(), (unsigned)bytes.size()) : 0;
+            int closed = unzCloseCurrentFile(zip);  // checks the CRC
+            if (got != (int)bytes.size() || closed != UNZ_OK) {
+                error = "damaged entry " + entry + " of " + linuxPath;
+                ok = false;
+                break;
+            }
+            if (!entry.empty() && entry[0] == '/') entry.erase(0, 1);
+            set(entry, std::move(bytes));
+        }
+        rc = unzGoToNextFile(zip);
+        if (rc != UNZ_OK && rc != UNZ_END_OF_LIST_OF_FILE) {
+            error = "damaged zip directory: " + linuxPath;
+            ok = false;
+        }
+    }
+    unzClose(zip);
+    if (!ok) clear();
+    return ok;
+}
+
+bool Package::write(const std::string& linuxPath, std::string& error) const {
+    size_t slash = linuxPath.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : linuxPath.substr(0, slash);
+    if (access(folder.c_str(), W_OK) != 0) {
+        error = "folder not found or not writable: " + folder;
+        return false;
+    }
+    std::string temp = linuxPath + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        error = "cannot create a temporary file beside " + linuxPath + ": " + std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    zipFile zip = zipOpen64(temp.c_str(), APPEND_STATUS_CREATE);
+    bool ok = zip != nullptr;
+    std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    zip_fileinfo info = {};
+    info.tmz_date.tm_sec = (unsigned)local.tm_sec;
+    info.tmz_date.tm_min = (unsigned)local.tm_min;
+    info.tmz_date.tm_hour = (unsigned)local.tm_hour;
+    info.tmz_date.tm_mday = (unsigned)local.tm_mday;
+    info.tmz_date.tm_mon = (unsigned)local.tm_mon;
+    info.tmz_date.tm_year = (unsigned)local.tm_year + 1900;
+    for (size_t i = 0; ok && i < order_.size(); ++i) {
+        const std::string& name = order_[i];
+        const std::string& bytes = parts_.at(name);
+        // Fast deflate: reports are written far more often than they are mailed.
+        ok = zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_BEST_SPEED, bytes.size() >= 0xffffffffu) == ZIP_OK &&
+             zipWriteInFileInZip(zip, bytes.data(), (unsigned)bytes.size()) == ZIP_OK &&
+             zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    if (zip && zipClose(zip, nullptr) != ZIP_OK) ok = false;
+    if (ok) {
+        int f = open(temp.c_str(), O_RDONLY);
+        ok = f >= 0 && fsync(f) == 0;
+        if (f >= 0) close(f);
+    }
+    if (!ok) {
+        error = "cannot write " + linuxPath;
+        unlink(temp.c_str());
+        return false;
+    }
+    // mkstemp makes the file private; a saved report is an ordinary file.
+    mode_t mask = umask(0);
+    umask(mask);
+    chmod(temp.c_str(), 0666 & ~mask);
+    if (rename(temp.c_str(), linuxPath.c_str()) != 0) {
+        error = "cannot replace " + linuxPath + ": " + std::strerror(errno);
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vaelmor::office

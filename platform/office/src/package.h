@@ -1,0 +1,34 @@
+// An Office Open XML package in memory: its parts by name, read from a zip
+// file with minizip and written back as a whole new file that replaces the
+// old one only once it is complete.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vaelmor::office {
+
+class Package {
+public:
+    // Reads every part. False, with a reason, for a missing file, a file
+    // that is no zip, or a damaged entry; the package is then left empty.
+    bool read(const std::string& linuxPath, std::string& error);
+
+    // Writes a temporary file beside the target and renames it over the
+    // target; on failure the target is untouched and error says why.
+    bool write(const std::string& linuxPath, std::string& error) const;
+
+    bool has(const std::string& name) const { return parts_.count(name) != 0; }
+    const std::string* find(const std::string& name) const;
+    void set(const std::string& name, std::string bytes);
+    void erase(const std::string& name);
+    const std::vector<std::string>& names() const { return order_; }
+    void clear();
+
+private:
+    std::map<std::string, std::string> parts_;  // part name (no leading "/") to bytes
+    std::vector<std::string> order_;            // names in the order they are written
+};
+
+}  // namespace vaelmor::office

@@ -1,0 +1,53 @@
+// XML for the package parts: a small writer that escapes what it must, and
+// a reader (expat) that turns a part into a tree whose names carry a fixed
+// prefix per namespace ("w:p", "x:c", "r:id"), whatever prefixes the
+// producer chose, so that files from any office suite read alike.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaelmor::office {
+
+struct XmlNode {
+    std::string name;                                        // "prefix:local" or "local" without a namespace
+    std::vector<std::pair<std::string, std::string>> attrs;  // names as for elements; values UTF-8
+    std::string text;                                        // character data directly inside (UTF-8)
+    std::vector<std::unique_ptr<XmlNode>> children;
+
+    const std::string* attr(std::string_view name) const;
+    std::string attrOr(std::string_view name, std::string_view fallback = {}) const;
+    const XmlNode* child(std::string_view name) const;
+    std::vector<const XmlNode*> childrenNamed(std::string_view name) const;
+};
+
+// Parses a whole part. Null, with "part line N: reason" in error, when it
+// is not well-formed.
+std::unique_ptr<XmlNode> parseXml(const std::string& bytes, const std::string& partName, std::string& error);
+
+// Serialises a parsed element again (namespaces declared on it), with
+// defaultPrefix written unprefixed: for carrying over what we do not model.
+std::string serializeXml(const XmlNode& node, std::string_view defaultPrefix);
+
+// The namespace URI of a fixed prefix ("w", "x", "r", ...).
+const char* namespaceOf(std::string_view prefix);
+
+// Appends text escaped for element content or for a quoted attribute.
+void appendEscaped(std::string& out, std::string_view utf8);
+void appendEscapedAttr(std::string& out, std::string_view utf8);
+
+// Wide text to UTF-8 for XML. Characters XML 1.0 cannot hold are dropped,
+// or, with spreadsheetEscapes, written as the _xHHHH_ escapes of
+// spreadsheets (and "_x" itself escaped where it would read as one).
+std::string xmlText(std::wstring_view text, bool spreadsheetEscapes = false);
+// UTF-8 from XML back to wide text, undoing _xHHHH_ when asked.
+std::wstring wideText(std::string_view utf8, bool spreadsheetEscapes = false);
+
+// Numbers as XML wants them: shortest round-trip form, C locale.
+std::string formatNumber(double value);
+bool parseDouble(std::string_view text, double& value);
+long parseLong(std::string_view text, long fallback);
+
+}  // namespace vaelmor::office

@@ -1,0 +1,239 @@
+// Workbooks on disk: written, re-read and compared cell by cell; the
+// formats that must be in the file (merges, borders, widths, alignment,
+// number formats) found in its XML; a template from another producer
+// opened, filled and saved under a new name with its formatting kept;
+// damaged input refused without touching anything; and every written
+// package checked by an independent reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fixtures.h"
+#include "package.h"
+#include "package_check.h"
+#include "vaelmor/office/spreadsheet.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/testing.h"
+
+using namespace vaelmor::office;
+using vaelmor::testing::makeTempDir;
+using vaelmor::testing::readFile;
+
+namespace {
+
+std::string partOf(const std::string& file, const std::string& part) {
+    Package p;
+    std::string error;
+    if (!p.read(file, error)) return "<" + error + ">";
+    const std::string* bytes = p.find(part);
+    return bytes ? *bytes : "<no " + part + ">";
+}
+
+void expectSameCells(const Worksheet& a, const Worksheet& b) {
+    for (const auto& [r, row] : a.rows)
+        for (const auto& [c, cell] : row.cells) {
+            const Cell* other = b.cell(r, c);
+            if (cell.empty() && cell.style == 0) continue;
+            ASSERT_NE(other, nullptr) << "cell " << r << "," << c << " lost";
+            EXPECT_EQ(other->value, cell.value) << "cell " << r << "," << c;
+            EXPECT_EQ(other->formula, cell.formula) << "cell " << r << "," << c;
+        }
+}
+
+}  // namespace
+
+TEST(WorkbookFile, WrittenAndReadBackCellByCell) {
+    auto book = Workbook::create(2);
+    Worksheet& s = *book->sheets[0];
+    s.name = L"照度 & <计算>";
+    s.setValue(1, 1, CellValue::ofText(L"配电箱 \"AL-1\" <总> & 'x'"));
+    s.setValue(1, 2, CellValue::ofNumber(0.1 + 0.2));
+    s.setValue(1, 3, CellValue::ofNumber(-1e-300));
+    s.setValue(2, 1, CellValue::ofBoolean(true));
+    s.setValue(2, 2, CellValue::ofError(L"#N/A"));
+    s.setValue(2, 3, CellValue::ofText(L"  前后空格  \n第二行\t制表"));
+    s.setValue(3, 1, CellValue::ofText(L"_x0041_ 不是转义"));
+    s.setValue(3, 2, CellValue::ofText(std::wstring(L"控制\x01字符")));
+    s.setValue(3, 3, CellValue::ofText(L"𝔸 beyond the basic plane"));
+    Cell& f = s.cellAt(4, 2);
+    f.formula = L"SUM(B1:B3)";
+    f.value = CellValue::ofNumber(0.3);
+    CellStyle styled;
+    styled.numberFormat = L"0.00%";
+    styled.font.bold = true;
+    styled.font.name = L"黑体";
+    styled.horizontal = "center";
+    styled.vertical = "top";
+    styled.wrapText = true;
+    styled.border.left.style = "thin";
+    styled.border.bottom.style = "double";
+    styled.border.diagonal.style = "dashed";
+    styled.border.diagonalUp = true;
+    styled.fill.pattern = "solid";
+    styled.fill.foreground = ColorSpec::fromRgb(0xFFCC00);
+    s.cellAt(1, 2).style = book->styles.intern(styled);
+    s.setColumnWidth(1, 20);
+    s.setColumnWidth(3, 0);
+    s.setRowHeight(2, 30.75);
+    s.merges.push_back({5, 1, 6, 3});
+    s.lines.push_back({10, 20, 110.5, 5, L"Line 1"});
+    for (int r = 1; r <= 300; ++r) book->sheets[1]->setValue(r, r % 7 + 1, CellValue::ofNumber(r * 1.5));
+    book->activeSheet = 1;
+
+    std::string file = makeTempDir() + "book.xlsx";
+    std::string error;
+    ASSERT_TRUE(book->save(file, error)) << error;
+    EXPECT_EQ(vaelmor::office::testing::checkPackage(file), "") << "an independent reader refuses the package";
+
+    Workbook back;
+    ASSERT_TRUE(back.load(file, error)) << error;
+    ASSERT_EQ(back.sheets.size(), 2u);
+    EXPECT_EQ(back.sheets[0]->name, s.name);
+    EXPECT_EQ(back.activeSheet, 1u);
+    expectSameCells(s, *back.sheets[0]);
+    expectSameCells(*book->sheets[1], *back.sheets[1]);
+    EXPECT_EQ(back.sheets[0]->cell(3, 2)->value.text, std::wstring(L"控制\x01字符")) << "control characters survive";
+    const CellStyle& got = back.styles.at(back.sheets[0]->cell(1, 2)->style);
+    EXPECT_EQ(got, styled);
+    EXPECT_DOUBLE_EQ(back.sheets[0]->columnWidth(1), 20);
+    EXPECT_EQ(back.sheets[0]->columnWidth(3), 0) << "a hidden column stays hidden";
+    EXPECT_DOUBLE_EQ(back.sheets[0]->rowHeight(2), 30.75);
+    ASSERT_EQ(back.sheets[0]->merges.size(), 1u);
+    EXPECT_EQ(back.sheets[0]->merges[0], (CellRect{5, 1, 6, 3}));
+    ASSERT_EQ(back.sheets[0]->lines.size(), 1u);
+    EXPECT_NEAR(back.sheets[0]->lines[0].x2, 110.5, 1e-4);
+    EXPECT_NEAR(back.sheets[0]->lines[0].y2, 5, 1e-4);
+
+    // What another program reads: the formats are in the file itself.
+    std::string sheetXml = partOf(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheetXml.find("<mergeCell ref=\"A5:C6\"/>"), std::string::npos);
+    EXPECT_NE(sheetXml.find("customWidth=\"1\""), std::string::npos);
+    EXPECT_NE(sheetXml.find("ht=\"30.75\" customHeight=\"1\""), std::string::npos);
+    std::string stylesXml = partOf(file, "xl/styles.xml");
+    EXPECT_NE(stylesXml.find("numFmtId=\"10\""), std::string::npos) << "0.00% is the built-in format 10";
+    EXPECT_NE(stylesXml.find("<alignment horizontal=\"center\" vertical=\"top\" wrapText=\"1\"/>"), std::string::npos);
+    EXPECT_NE(stylesXml.find("<bottom style=\"double\">"), std::string::npos);
+    EXPECT_NE(stylesXml.find("diagonalUp=\"1\""), std::string::npos);
+}
+
+TEST(WorkbookFile, TemplateFilledAndSavedKeepsItsFormatting) {
+    std::string dir = makeTempDir();
+    std::string templ = dir + "模板.xlsx";
+    vaelmor::office::testing::zipFixture("template", templ);
+    std::string original = readFile(templ);
+
+    Workbook book;
+    std::string error;
+    ASSERT_TRUE(book.load(templ, error)) << error;
+    Worksheet& s = *book.sheets[0];
+    EXPECT_EQ(s.name, L"计算书");
+    EXPECT_EQ(s.cell(2, 2)->value.text, L"灯具名称") << "rich text runs join";
+    EXPECT_EQ(s.cell(8, 3)->formula, L"SUM(C3:C7)");
+    EXPECT_EQ(formatValue(s.cell(8, 4)->value, book.styles.at(s.cell(8, 4)->style).numberFormat), L"2024/1/3")
+        << "built-in date format 14 shows as a Chinese system shows it";
+    uint32_t titleStyle = s.cell(1, 1)->style;
+    uint32_t headStyle = s.cell(2, 1)->style;
+    double widthB = s.columnWidth(2);
+
+    // Fill it as the report does: values under the headings, one row each.
+    for (int r = 3; r <= 7; ++r) {
+        s.setValue(r, 1, CellValue::ofNumber(r - 2));
+        s.setValue(r, 2, CellValue::ofText(L"格栅灯 " + std::to_wstring(r)));
+        s.setValue(r, 3, CellValue::ofNumber(2.8 + r / 10.0));
+    }
+    std::string filled = dir + "照度计算报告书.xlsx";
+    ASSERT_TRUE(book.save(filled, error)) << error;
+    EXPECT_EQ(readFile(templ), original) << "the template itself is untouched";
+    EXPECT_EQ(vaelmor::office::testing::checkPackage(filled), "");
+
+    Workbook back;
+    ASSERT_TRUE(back.load(filled, error)) << error;
+    Worksheet& b = *back.sheets[0];
+    EXPECT_EQ(back.styles.at(b.cell(1, 1)->style), book.styles.at(titleStyle));
+    const CellStyle& head = back.styles.at(b.cell(2, 1)->style);
+    EXPECT_EQ(head, book.styles.at(headStyle));
+    EXPECT_EQ(head.fill.pattern, "solid");
+    EXPECT_EQ(head.border.bottom.style, "medium");
+    EXPECT_EQ(head.font.name, L"宋体");
+    EXPECT_TRUE(head.wrapText);
+    EXPECT_EQ(back.styles.at(b.cell(3, 3)->style).numberFormat, L"0.0_ ");
+    EXPECT_EQ(formatValue(b.cell(4, 3)->value, L"0.0_ "), L"3.2 ") << "the code's trailing \"_ \" keeps a blank";
+    EXPECT_DOUBLE_EQ(b.columnWidth(2), widthB);
+    EXPECT_DOUBLE_EQ(b.rowHeight(1), 30);
+    EXPECT_DOUBLE_EQ(b.defaultRowHeight, 14.25);
+    ASSERT_EQ(b.merges.size(), 1u);
+    EXPECT_EQ(b.merges[0], (CellRect{1, 1, 1, 12}));
+    EXPECT_TRUE(back.styles.at(b.styleOf(20, 2)) == book.styles.at(s.styleOf(20, 2))) << "column styles stay";
+
+    std::string sheetXml = partOf(filled, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheetXml.find("orientation=\"landscape\""), std::string::npos) << "page set-up kept";
+    EXPECT_EQ(sheetXml.find("r:id"), std::string::npos) << "no link to the printer settings, which are not carried over";
+    EXPECT_NE(sheetXml.find("horizontalCentered=\"1\""), std::string::npos);
+    EXPECT_NE(sheetXml.find("state=\"frozen\""), std::string::npos) << "frozen panes kept";
+    EXPECT_NE(partOf(filled, "xl/theme/theme1.xml").find(vaelmor::gbkToUtf8("Office 主题")), std::string::npos);
+    std::string bookXml = partOf(filled, "xl/workbook.xml");
+    EXPECT_NE(bookXml.find("_xlnm.Print_Area"), std::string::npos);
+    EXPECT_NE(bookXml.find("fullCalcOnLoad=\"1\""), std::string::npos) << "the template's sums are recomputed on open";
+}
+
+TEST(WorkbookFile, BadInputFailsCleanlyAndChangesNothing) {
+    std::string dir = makeTempDir();
+    std::string notZip = dir + "text.xlsx";
+    vaelmor::testing::writeFile(notZip, "这不是工作簿");
+    std::string broken = dir + "broken.xlsx";
+    {
+        Package p;
+        p.set("[Content_Types].xml", "<Types/>");
+        p.set("_rels/.rels",
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+              "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+              "Target=\"xl/workbook.xml\"/></Relationships>");
+        p.set("xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"</sheets></workbook>");
+        std::string error;
+        ASSERT_TRUE(p.write(broken, error));
+    }
+    std::string noBook = dir + "document.xlsx";
+    vaelmor::office::testing::zipFixture("template", noBook);
+    {
+        Package p;
+        std::string error;
+        ASSERT_TRUE(p.read(noBook, error));
+        p.erase("xl/workbook.xml");
+        ASSERT_TRUE(p.write(noBook, error));
+    }
+    struct Case {
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir + "missing.xlsx", "not found"},
+        {notZip, "not a zip"},
+        {broken, "xl/workbook.xml line 1"},
+        {noBook, "not a workbook"},
+    };
+    for (const Case& c : cases) {
+        Workbook book;
+        book.sheets.push_back(std::make_shared<Worksheet>());
+        std::string error;
+        EXPECT_FALSE(book.load(c.file, error)) << c.file;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(book.sheets.size(), 1u) << "a failed load leaves the workbook as it was";
+    }
+    EXPECT_EQ(readFile(notZip), "这不是工作簿");
+
+    // A save that cannot complete leaves the old file whole.
+    auto book = Workbook::create(1);
+    book->sheets[0]->setValue(1, 1, CellValue::ofText(L"旧"));
+    std::string good = dir + "good.xlsx";
+    std::string error;
+    ASSERT_TRUE(book->save(good, error));
+    std::string before = readFile(good);
+    EXPECT_FALSE(book->save(dir + "no such folder/x.xlsx", error));
+    EXPECT_NE(error.find("folder"), std::string::npos);
+    book->sheets.clear();
+    EXPECT_FALSE(book->save(good, error)) << "a workbook without sheets is no workbook";
+    EXPECT_EQ(readFile(good), before);
+    EXPECT_TRUE(vaelmor::testing::runCommand("ls '" + dir + "' | grep -q XXXXXX") != 0 &&
+                vaelmor::testing::runCommand("ls '" + dir + "' | grep -q 'good.xlsx\\.'") != 0)
+        << "no temporary file left behind";
+}
