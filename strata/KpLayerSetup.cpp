@@ -1,0 +1,216 @@
+// KpLayerSetup: the layer of a meaning or of a block, read from the layer
+// standard and the block-to-layer map at every call, and created in the
+// drawing when it is missing.
+//
+// Decisions of this library beyond the standard's own rules:
+// - a standard that is missing or lacks its header line is said so on the
+//   command line, since every lookup then fails and the modules fall back
+//   to the current layer without a word;
+// - a record's colour is limited to 1..255 on a new layer: 0 (ByBlock) and
+//   256 (ByLayer) are colours of entities, which a layer cannot have;
+// - a layer name that the drawing cannot hold ("/", ":" ...) is refused,
+//   never altered: no layer and the result 0.
+#include "KpLayerSetup.h"
+
+#include <vector>
+
+#include <sds.h>
+#include <odre.h>
+
+#include "DbDatabase.h"
+#include "DbLayerTable.h"
+#include "DbLinetypeTable.h"
+#include "KpStBlockLayerArray.h"
+#include "linetype_file.h"
+#include "text_file.h"
+
+namespace {
+
+const char kStandardFile[] = "KpTxt\\KpgjSetLayer.txt";
+const char kBlockMapFile[] = "KpTxt\\BlockLayerSetup.txt";
+const char* const kLinetypeFiles[] = {"zwcadiso.lin", "QMX.lin"};
+
+// Reads the standard below the root; a file that cannot be used leaves the
+// array empty and is reported.
+int loadStandard(KpStLayerArray& standard, const CString& rootPath) {
+    const CString path = rootPath + kStandardFile;
+    if (standard.LoadAllDataFile(path)) return 1;
+    std::vector<CString> lines;
+    if (!strata::readTextLines(path, lines)) sds_printf("\n打开 %s 文件失败!", (LPCSTR)path);
+    else sds_printf("\n%s 不是图层标准文件, 首行应为 \"%s\"!", (LPCSTR)path, (LPCSTR)standard.HeadText);
+    return 0;
+}
+
+CString nameInLanguage(const KpStLayerParam& record) {
+    return KpLayerSetup::GetLanguage() == 1 ? record.LayerName2 : record.LayerName;
+}
+
+int layerColor(int colorIndex) {
+    if (colorIndex < 1) return 1;
+    if (colorIndex > 255) return 255;
+    return colorIndex;
+}
+
+// Loads the linetype from each file that defines it: the host's file, then
+// the suite's own. A linetype the drawing has already stays as it is.
+void loadLinetype(OdDbDatabase* db, const CString& lineType) {
+    for (const char* file : kLinetypeFiles) {
+        CString found;
+        if (strata::LinetypeInFile(lineType, file, &found))
+            db->loadLineTypeFile(OdString((LPCSTR)lineType), OdString((LPCSTR)found), OdDb::kDltIgnore);
+    }
+}
+
+OdDbObjectId createLayer(OdDbDatabase* db, OdDbLayerTable* table, const CString& name,
+                         const KpStLayerParam& record) {
+    loadLinetype(db, record.LineType);
+
+    OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
+    layer->setName(OdString((LPCSTR)name));
+    layer->setIsFrozen(false);
+    layer->setIsOff(false);
+    layer->setVPDFLT(false);
+    layer->setIsLocked(false);
+    layer->setColorIndex((OdUInt16)layerColor(record.ColorIndex));
+    layer->setLineWeight((OdDb::LineWeight)record.LineWeight);
+
+    OdDbObjectPtr object;
+    OdDbObjectId linetypeId;
+    if (db->getLinetypeTableId().openObject(object, OdDb::kForRead) == eOk && !object.isNull()) {
+        OdDbLinetypeTablePtr linetypes = object;
+        linetypeId = linetypes->getAt(OdString((LPCSTR)record.LineType));
+        if (linetypeId.isNull()) linetypeId = linetypes->getAt(OdString("CONTINUOUS"));
+    }
+    layer->setLinetypeObjectId(linetypeId);
+
+    OdDbObjectId id = table->add(layer);
+    if (!id.isNull()) odreCloseIt(0, db, table, layer.get());
+    return id;
+}
+
+}  // namespace
+
+void KpLayerSetup::SetLanguage(int language) {
+    sds_resbuf value;
+    value.rbnext = nullptr;
+    value.restype = RTSHORT;
+    value.resval.rint = (short)language;
+    sds_setvar("USERI1", &value);
+}
+
+int KpLayerSetup::GetLanguage() {
+    sds_resbuf value;
+    value.rbnext = nullptr;
+    value.restype = RTSHORT;
+    value.resval.rint = 0;
+    if (sds_getvar("USERI1", &value) != RTNORM || value.restype != RTSHORT) return 0;
+    return value.resval.rint;
+}
+
+int KpLayerSetup::GetLayerParam(KpStLayerParam& record, CString rootPath, CString mean, CString mainClass,
+                                CString subClass) {
+    KpStLayerArray standard;
+    loadStandard(standard, rootPath);
+    if (mean.IsEmpty()) return 0;
+    return standard.GetLayerParam(record, mean, mainClass, subClass);
+}
+
+int KpLayerSetup::GetLayerName(CString& layerName, CString rootPath, CString mean, CString mainClass,
+                               CString subClass) {
+    KpStLayerParam record;
+    if (!GetLayerParam(record, rootPath, mean, mainClass, subClass)) return 0;
+    layerName = nameInLanguage(record);
+    return 1;
+}
+
+int KpLayerSetup::GetLayerClass(KpStLayerArray& records, CString rootPath, CString mainClass, CString subClass) {
+    KpStLayerArray standard;
+    if (!loadStandard(standard, rootPath)) return 0;
+    records.TemplateName = standard.TemplateName;
+    return standard.GetLayerClass(records, mainClass, subClass);
+}
+
+int KpLayerSetup::GetLayerClassName(CStringArray& layerNames, CString rootPath, CString mainClass,
+                                    CString subClass) {
+    KpStLayerArray records;
+    if (!GetLayerClass(records, rootPath, mainClass, subClass)) return 0;
+    const int language = GetLanguage();
+    layerNames.RemoveAll();
+    for (int i = 0; i < (int)records.LayerArray.GetSize(); ++i)
+        layerNames.Add(language != 0 ? records.LayerArray[i]->LayerName2 : records.LayerArray[i]->LayerName);
+    return 1;
+}
+
+int KpLayerSetup::GetBlockLayerParam(KpStLayerParam& record, CString rootPath, CString blockName) {
+    KpStBlockLayerArray map;
+    map.LoadAllData(rootPath + kBlockMapFile);
+    return GetLayerParam(record, rootPath, map.MatchBlockLayer(blockName, 1), "", "");
+}
+
+int KpLayerSetup::GetLayerId(OdDbObjectId& layerId, CString rootPath, CString mean, CString mainClass,
+                             CString subClass, OdDbDatabase* db, int makeCurrent) {
+    layerId = OdDbObjectId();
+    KpStLayerParam record;
+    if (!GetLayerParam(record, rootPath, mean, mainClass, subClass)) return 0;
+    if (!db) return 0;
+    const CString name = nameInLanguage(record);
+
+    OdDbObjectId tableId = db->getLayerTableId();
+    if (tableId.isNull() || !tableId.isValid()) return 0;
+    OdDbObjectPtr object;
+    if (tableId.openObject(object, OdDb::kForWrite) != eOk || object.isNull()) return 0;
+    OdDbLayerTablePtr table = object;
+
+    layerId = table->getAt(OdString((LPCSTR)name));
+    if (layerId.isNull() && strata::IsValidSymbolName(name)) layerId = createLayer(db, table.get(), name, record);
+    if (layerId.isNull()) return 0;
+
+    if (makeCurrent) {
+        sds_resbuf value;
+        value.rbnext = nullptr;
+        value.restype = RTSTR;
+        value.resval.rstring = const_cast<char*>((LPCSTR)name);
+        sds_setvar("CLAYER", &value);
+    }
+    return 1;
+}
+
+int KpLayerSetup::GetLayerId(OdDbObjectId& layerId, CString rootPath, KpStLayerParam& record, OdDbDatabase* db,
+                             int makeCurrent) {
+    return GetLayerId(layerId, rootPath, record.Mean, record.MainClass, record.SubClass, db, makeCurrent);
+}
+
+OdDbObjectId KpLayerSetup::GetLayerId(CString rootPath, CString mean, CString mainClass, CString subClass,
+                                      OdDbDatabase* db, int makeCurrent) {
+    OdDbObjectId id;
+    GetLayerId(id, rootPath, mean, mainClass, subClass, db, makeCurrent);
+    return id;
+}
+
+OdDbObjectId KpLayerSetup::GetLayerId(CString rootPath, KpStLayerParam& record, OdDbDatabase* db, int makeCurrent) {
+    OdDbObjectId id;
+    GetLayerId(id, rootPath, record, db, makeCurrent);
+    return id;
+}
+
+int KpLayerSetup::GetBlockLayerId(OdDbObjectId& layerId, CString rootPath, CString blockName, OdDbDatabase* db,
+                                  int makeCurrent) {
+    KpStBlockLayerArray map;
+    map.LoadAllData(rootPath + kBlockMapFile);
+    return GetLayerId(layerId, rootPath, map.MatchBlockLayer(blockName, 0), "", "", db, makeCurrent);
+}
+
+OdDbObjectId KpLayerSetup::GetBlockLayerId(CString rootPath, CString blockName, OdDbDatabase* db, int makeCurrent) {
+    OdDbObjectId id;
+    GetBlockLayerId(id, rootPath, blockName, db, makeCurrent);
+    return id;
+}
+
+int KpLayerSetup::GetBlockLayerName(CString& layerName, CString rootPath, CString blockName, OdDbDatabase* db,
+                                    int makeCurrent) {
+    KpStLayerParam record;
+    if (!GetBlockLayerParam(record, rootPath, blockName)) return 0;
+    layerName = nameInLanguage(record);
+    OdDbObjectId id;
+    return GetBlockLayerId(id, rootPath, blockName, db, makeCurrent);
+}
