@@ -1,0 +1,47 @@
+// OdDbCircle: a circle in the plane of its normal.
+#pragma once
+
+#include "DbCurve.h"
+
+class OdDbCircle : public OdDbCurve {
+    ODDB_DECLARE_MEMBERS(OdDbCircle);
+
+public:
+    OdDbCircle() = default;
+    OdDbCircle(const OdGePoint3d& center, const OdGeVector3d& normal, double radius)
+        : m_center(center), m_normal(normal), m_radius(radius) {}
+
+    OdGePoint3d center() const { return m_center; }
+    void setCenter(const OdGePoint3d& center);
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
+    OdGeVector3d normal() const { return m_normal; }
+    void setNormal(const OdGeVector3d& normal);
+    double thickness() const { return m_thickness; }
+    void setThickness(double thickness);
+
+    bool isClosed() const override { return true; }
+    bool isPeriodic() const override { return true; }
+    OdResult getStartParam(double& param) const override;
+    OdResult getEndParam(double& param) const override;
+    OdResult getStartPoint(OdGePoint3d& point) const override;
+    OdResult getEndPoint(OdGePoint3d& point) const override;
+    OdResult getPointAtParam(double param, OdGePoint3d& point) const override;
+    OdResult getDistAtParam(double param, double& dist) const override;
+    OdResult getArea(double& area) const override;
+
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+    bool worldDraw(OdGiWorldDraw* worldDraw) const override;
+    void dxfOutFields(OdDxfOut& out) const override;
+    bool dxfInField(OdDxfIn& in, const OdDxfGroup& group) override;
+    void dxfInEnd(OdDxfIn& in) override;
+
+protected:
+    OdGePoint3d m_center;
+    OdGeVector3d m_normal{0.0, 0.0, 1.0};
+    double m_radius = 0.0;
+    double m_thickness = 0.0;
+};
+typedef OdSmartPtr<OdDbCircle> OdDbCirclePtr;

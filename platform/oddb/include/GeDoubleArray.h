@@ -1,0 +1,3 @@
+// OdGeDoubleArray, an OdArray of double.
+#pragma once
+#include "OdArray.h"

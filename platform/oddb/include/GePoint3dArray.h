@@ -1,0 +1,3 @@
+// OdGePoint3dArray, an OdArray of OdGePoint3d.
+#pragma once
+#include "GePoint3d.h"

@@ -1,0 +1,335 @@
+// OdDbDatabase: the objects of a drawing, its tables and header variables.
+// Files, cloning and linetype loading live in their own sources.
+#include "DbDatabase.h"
+
+#include <algorithm>
+
+#include "DbBlockTable.h"
+#include "DbDictionary.h"
+#include "DbDimStyleTable.h"
+#include "DbGroup.h"
+#include "DbHostAppServices.h"
+#include "DbImpl.h"
+#include "DbLayerTable.h"
+#include "DbLayout.h"
+#include "DbLinetypeTable.h"
+#include "DbRegAppTable.h"
+#include "DbTextStyleTable.h"
+#include "DbUCSTable.h"
+#include "DbViewTable.h"
+#include "DbViewportTable.h"
+#include "RxInit.h"
+
+ODRX_DEFINE_BUILTIN(OdDbDatabase, OdRxObject)
+
+// --- The inside
+
+OdDbDatabaseImpl::~OdDbDatabaseImpl() { clear(); }
+
+OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
+    if (handle == 0 || byHandle.count(handle)) handle = nextHandle();
+    else if (handle >= handseed) handseed = handle + 1;
+    stubs.emplace_back();
+    OdDbStub* s = &stubs.back();
+    s->db = self;
+    s->handle = handle;
+    s->object = object;
+    object->addRef();
+    byHandle.emplace(handle, s);
+    OdDbObjectAccess::setResident(object, s, owner);
+    return s;
+}
+
+void OdDbDatabaseImpl::clear() {
+    for (OdDbStub& s : stubs) {
+        OdDbObject* o = s.object;
+        s.object = nullptr;
+        if (o) {
+            OdDbObjectAccess::detach(o);
+            o->release();
+        }
+    }
+    stubs.clear();
+    byHandle.clear();
+    handseed = 1;
+    blockTable = layerTable = textStyleTable = linetypeTable = dimStyleTable = nullptr;
+    regAppTable = ucsTable = viewTable = viewportTable = namedObjects = nullptr;
+    modelSpace = paperSpace = nullptr;
+    header = OdDbHeader();
+    warnings.clear();
+}
+
+void OdDbDatabaseImpl::takeContents(OdDbDatabaseImpl& o) {
+    clear();
+    stubs = std::move(o.stubs);
+    byHandle = std::move(o.byHandle);
+    handseed = o.handseed;
+    blockTable = o.blockTable;
+    layerTable = o.layerTable;
+    textStyleTable = o.textStyleTable;
+    linetypeTable = o.linetypeTable;
+    dimStyleTable = o.dimStyleTable;
+    regAppTable = o.regAppTable;
+    ucsTable = o.ucsTable;
+    viewTable = o.viewTable;
+    viewportTable = o.viewportTable;
+    namedObjects = o.namedObjects;
+    modelSpace = o.modelSpace;
+    paperSpace = o.paperSpace;
+    header = o.header;
+    warnings = o.warnings;
+    for (OdDbStub& s : stubs) s.db = self;
+    o.stubs.clear();
+    o.byHandle.clear();
+    o.handseed = 1;
+    o.blockTable = o.layerTable = o.textStyleTable = o.linetypeTable = o.dimStyleTable = nullptr;
+    o.regAppTable = o.ucsTable = o.viewTable = o.viewportTable = o.namedObjects = nullptr;
+    o.modelSpace = o.paperSpace = nullptr;
+}
+
+OdDbStub* OdDbDatabaseImpl::findRecord(OdDbStub* table, const OdString& name) const {
+    OdDbSymbolTable* t = stubObject<OdDbSymbolTable>(table);
+    return t ? t->findStub(name) : nullptr;
+}
+
+namespace {
+template <class Record>
+OdDbStub* ensureRecord(OdDbStub* table, const OdString& name, void (*init)(Record*) = nullptr) {
+    OdDbSymbolTable* t = stubObject<OdDbSymbolTable>(table);
+    if (!t || name.isEmpty()) return nullptr;
+    if (OdDbStub* s = t->findStub(name)) return s;
+    OdSmartPtr<Record> r = Record::createObject();
+    r->setName(name);
+    if (init) init(r.get());
+    return (OdDbStub*)t->addRecord(r.get());
+}
+}  // namespace
+
+OdDbStub* OdDbDatabaseImpl::ensureLayer(const OdString& name) {
+    OdDbStub* s = ensureRecord<OdDbLayerTableRecord>(layerTable, name);
+    return s;
+}
+OdDbStub* OdDbDatabaseImpl::ensureLinetype(const OdString& name) {
+    return ensureRecord<OdDbLinetypeTableRecord>(linetypeTable, name);
+}
+OdDbStub* OdDbDatabaseImpl::ensureTextStyle(const OdString& name) {
+    return ensureRecord<OdDbTextStyleTableRecord>(textStyleTable, name,
+                                                  [](OdDbTextStyleTableRecord* r) { r->setFileName(OdString(L"txt")); });
+}
+OdDbStub* OdDbDatabaseImpl::ensureRegApp(const OdString& name) {
+    return ensureRecord<OdDbRegAppTableRecord>(regAppTable, name);
+}
+OdDbStub* OdDbDatabaseImpl::ensureBlock(const OdString& name) {
+    return ensureRecord<OdDbBlockTableRecord>(blockTable, name);
+}
+
+OdDbStub* OdDbDatabaseImpl::namedDictionary(const wchar_t* name, bool create) {
+    OdDbDictionary* nod = stubObject<OdDbDictionary>(namedObjects);
+    if (!nod) return nullptr;
+    OdDbObjectId id = nod->getAt(OdString(name));
+    if (!id.isNull() || !create) return (OdDbStub*)id;
+    OdDbDictionaryPtr d = OdDbDictionary::createObject();
+    return (OdDbStub*)nod->enter(OdString(name), d.get());
+}
+
+void OdDbDatabaseImpl::ensureDefaults() {
+    auto table = [&](OdDbStub*& slot, OdSmartPtr<OdDbSymbolTable> t) {
+        if (!slot) slot = add(t.get(), nullptr);
+    };
+    table(blockTable, OdDbBlockTable::createObject());
+    table(layerTable, OdDbLayerTable::createObject());
+    table(textStyleTable, OdDbTextStyleTable::createObject());
+    table(linetypeTable, OdDbLinetypeTable::createObject());
+    table(dimStyleTable, OdDbDimStyleTable::createObject());
+    table(regAppTable, OdDbRegAppTable::createObject());
+    table(ucsTable, OdDbUCSTable::createObject());
+    table(viewTable, OdDbViewTable::createObject());
+    table(viewportTable, OdDbViewportTable::createObject());
+    if (!namedObjects) namedObjects = add(OdDbDictionary::createObject().get(), nullptr);
+
+    ensureLinetype(OdString(L"ByBlock"));
+    ensureLinetype(OdString(L"ByLayer"));
+    ensureRecord<OdDbLinetypeTableRecord>(linetypeTable, OdString(L"Continuous"),
+                                          [](OdDbLinetypeTableRecord* r) { r->setComments(OdString(L"Solid line")); });
+    OdDbStub* zero = ensureLayer(OdString(L"0"));
+    OdDbStub* standard = ensureTextStyle(OdString(L"Standard"));
+    ensureRegApp(OdString(L"ACAD"));
+    OdDbStub* dimStandard = ensureRecord<OdDbDimStyleTableRecord>(dimStyleTable, OdString(L"Standard"));
+    if (!findRecord(viewportTable, OdString(L"*Active")))
+        ensureRecord<OdDbViewportTableRecord>(viewportTable, OdString(L"*Active"));
+
+    if (!modelSpace) modelSpace = ensureBlock(OdDbBlockTableRecord::modelSpaceStr());
+    if (!paperSpace) paperSpace = ensureBlock(OdDbBlockTableRecord::paperSpaceStr());
+
+    namedDictionary(L"ACAD_GROUP", true);
+    OdDbStub* layouts = namedDictionary(L"ACAD_LAYOUT", true);
+    // Each space has its layout, as every reader of the format expects.
+    OdDbDictionary* layoutDict = stubObject<OdDbDictionary>(layouts);
+    auto ensureLayout = [&](OdDbStub* space, const wchar_t* name, int tab) {
+        OdDbBlockTableRecord* btr = stubObject<OdDbBlockTableRecord>(space);
+        if (!btr || !layoutDict) return;
+        if (btr->layoutHandle() && find(btr->layoutHandle())) return;
+        for (const auto& e : layoutDict->entries()) {
+            OdDbLayout* l = stubObjectIf<OdDbLayout>(e.second.object);
+            if (l && (OdDbStub*)l->getBlockTableRecordId() == space) {
+                btr->setLayoutHandle(e.second.object->handle);
+                return;
+            }
+        }
+        OdString layoutName(name);
+        if (layoutDict->has(layoutName)) layoutName = layoutDict->nextAnonymousName(OdString(name));
+        OdDbLayoutPtr layout = OdDbLayout::createObject();
+        layout->setLayoutName(layoutName);
+        layout->setTabOrder(tab);
+        layout->setBlockTableRecordId(OdDbObjectId(space));
+        OdDbStub* ls = (OdDbStub*)layoutDict->enter(layoutName, layout.get());
+        btr->setLayoutHandle(ls ? ls->handle : 0);
+    };
+    ensureLayout(modelSpace, L"Model", 0);
+    ensureLayout(paperSpace, L"Layout1", 1);
+
+    if (!header.clayer || !header.clayer->object) header.clayer = zero;
+    if (!header.textstyle || !header.textstyle->object) header.textstyle = standard;
+    if (!header.celtype || !header.celtype->object) header.celtype = findLinetype(OdString(L"ByLayer"));
+    if (!header.dimstyle || !header.dimstyle->object) header.dimstyle = dimStandard;
+}
+
+// --- OdDbDatabase
+
+OdDbDatabase::OdDbDatabase() : m_impl(std::make_unique<OdDbDatabaseImpl>(this)) {}
+
+OdDbDatabase::~OdDbDatabase() {
+    // Objects may ask for the database while they go: empty it first.
+    m_impl->clear();
+}
+
+OdDbHostAppServices* OdDbDatabase::appServices() const {
+    return m_impl->services ? m_impl->services : odDbDefaultAppServices();
+}
+void OdDbDatabase::setAppServices(OdDbHostAppServices* services) { m_impl->services = services; }
+
+void OdDbDatabase::initialize(OdDb::MeasurementValue measurement) {
+    m_impl->header.measurement = (OdInt16)measurement;
+    m_impl->ensureDefaults();
+}
+
+OdString OdDbDatabase::getFilename() const { return m_impl->fileName; }
+const OdArray<OdString>& OdDbDatabase::readWarnings() const { return m_impl->warnings; }
+
+OdDbObjectId OdDbDatabase::getBlockTableId() const { return OdDbObjectId(m_impl->blockTable); }
+OdDbObjectId OdDbDatabase::getLayerTableId() const { return OdDbObjectId(m_impl->layerTable); }
+OdDbObjectId OdDbDatabase::getTextStyleTableId() const { return OdDbObjectId(m_impl->textStyleTable); }
+OdDbObjectId OdDbDatabase::getLinetypeTableId() const { return OdDbObjectId(m_impl->linetypeTable); }
+OdDbObjectId OdDbDatabase::getDimStyleTableId() const { return OdDbObjectId(m_impl->dimStyleTable); }
+OdDbObjectId OdDbDatabase::getRegAppTableId() const { return OdDbObjectId(m_impl->regAppTable); }
+OdDbObjectId OdDbDatabase::getUCSTableId() const { return OdDbObjectId(m_impl->ucsTable); }
+OdDbObjectId OdDbDatabase::getViewTableId() const { return OdDbObjectId(m_impl->viewTable); }
+OdDbObjectId OdDbDatabase::getViewportTableId() const { return OdDbObjectId(m_impl->viewportTable); }
+OdDbObjectId OdDbDatabase::getNamedObjectsDictionaryId() const { return OdDbObjectId(m_impl->namedObjects); }
+OdDbObjectId OdDbDatabase::getGroupDictionaryId(bool create) const {
+    return OdDbObjectId(m_impl->namedDictionary(L"ACAD_GROUP", create));
+}
+OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool create) const {
+    return OdDbObjectId(m_impl->namedDictionary(L"ACAD_LAYOUT", create));
+}
+OdDbObjectId OdDbDatabase::getModelSpaceId() const { return OdDbObjectId(m_impl->modelSpace); }
+OdDbObjectId OdDbDatabase::getPaperSpaceId() const { return OdDbObjectId(m_impl->paperSpace); }
+OdDbObjectId OdDbDatabase::getLayerZeroId() const { return OdDbObjectId(m_impl->findLayer(OdString(L"0"))); }
+OdDbObjectId OdDbDatabase::getLinetypeByLayerId() const {
+    return OdDbObjectId(m_impl->findLinetype(OdString(L"ByLayer")));
+}
+OdDbObjectId OdDbDatabase::getLinetypeByBlockId() const {
+    return OdDbObjectId(m_impl->findLinetype(OdString(L"ByBlock")));
+}
+OdDbObjectId OdDbDatabase::getLinetypeContinuousId() const {
+    return OdDbObjectId(m_impl->findLinetype(OdString(L"Continuous")));
+}
+OdDbObjectId OdDbDatabase::getTextStyleStandardId() const {
+    return OdDbObjectId(m_impl->findTextStyle(OdString(L"Standard")));
+}
+OdDbObjectId OdDbDatabase::getDimStyleStandardId() const {
+    return OdDbObjectId(m_impl->findDimStyle(OdString(L"Standard")));
+}
+OdDbObjectId OdDbDatabase::getRegAppAcadId() const { return OdDbObjectId(m_impl->findRegApp(OdString(L"ACAD"))); }
+
+bool OdDbDatabase::newRegApp(const OdString& appName) {
+    if (appName.isEmpty() || m_impl->findRegApp(appName)) return false;
+    return m_impl->ensureRegApp(appName) != nullptr;
+}
+
+OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool, OdUInt32) const {
+    return OdDbObjectId(m_impl->find((OdUInt64)handle));
+}
+
+OdDbHandle OdDbDatabase::handseed() const { return OdDbHandle(m_impl->handseed); }
+OdUInt32 OdDbDatabase::numObjects() const { return (OdUInt32)m_impl->stubs.size(); }
+
+// --- Header variables
+
+OdDbObjectId OdDbDatabase::getCLAYER() const { return OdDbObjectId(m_impl->header.clayer); }
+void OdDbDatabase::setCLAYER(OdDbObjectId id) {
+    if (stubObjectIf<OdDbLayerTableRecord>((OdDbStub*)id)) m_impl->header.clayer = (OdDbStub*)id;
+    else throw OdError(eWrongObjectType);
+}
+OdDbObjectId OdDbDatabase::getTEXTSTYLE() const { return OdDbObjectId(m_impl->header.textstyle); }
+void OdDbDatabase::setTEXTSTYLE(OdDbObjectId id) {
+    if (stubObjectIf<OdDbTextStyleTableRecord>((OdDbStub*)id)) m_impl->header.textstyle = (OdDbStub*)id;
+    else throw OdError(eWrongObjectType);
+}
+OdDbObjectId OdDbDatabase::getCELTYPE() const { return OdDbObjectId(m_impl->header.celtype); }
+void OdDbDatabase::setCELTYPE(OdDbObjectId id) {
+    if (stubObjectIf<OdDbLinetypeTableRecord>((OdDbStub*)id)) m_impl->header.celtype = (OdDbStub*)id;
+    else throw OdError(eWrongObjectType);
+}
+OdDbObjectId OdDbDatabase::getDIMSTYLE() const { return OdDbObjectId(m_impl->header.dimstyle); }
+void OdDbDatabase::setDIMSTYLE(OdDbObjectId id) {
+    if (stubObjectIf<OdDbDimStyleTableRecord>((OdDbStub*)id)) m_impl->header.dimstyle = (OdDbStub*)id;
+    else throw OdError(eWrongObjectType);
+}
+OdCmColor OdDbDatabase::getCECOLOR() const { return m_impl->header.cecolor; }
+void OdDbDatabase::setCECOLOR(const OdCmColor& c) { m_impl->header.cecolor = c; }
+double OdDbDatabase::getCELTSCALE() const { return m_impl->header.celtscale; }
+void OdDbDatabase::setCELTSCALE(double s) { m_impl->header.celtscale = s; }
+OdDb::LineWeight OdDbDatabase::getCELWEIGHT() const { return (OdDb::LineWeight)m_impl->header.celweight; }
+void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) { m_impl->header.celweight = (OdInt16)w; }
+double OdDbDatabase::getLTSCALE() const { return m_impl->header.ltscale; }
+void OdDbDatabase::setLTSCALE(double s) { m_impl->header.ltscale = s; }
+double OdDbDatabase::getTEXTSIZE() const { return m_impl->header.textsize; }
+void OdDbDatabase::setTEXTSIZE(double s) { m_impl->header.textsize = s; }
+OdGePoint3d OdDbDatabase::getINSBASE() const { return m_impl->header.insbase; }
+void OdDbDatabase::setINSBASE(const OdGePoint3d& p) { m_impl->header.insbase = p; }
+OdGePoint3d OdDbDatabase::getEXTMIN() const { return m_impl->header.extmin; }
+OdGePoint3d OdDbDatabase::getEXTMAX() const { return m_impl->header.extmax; }
+OdInt16 OdDbDatabase::getINSUNITS() const { return m_impl->header.insunits; }
+void OdDbDatabase::setINSUNITS(OdInt16 u) { m_impl->header.insunits = u; }
+OdDb::MeasurementValue OdDbDatabase::getMEASUREMENT() const { return (OdDb::MeasurementValue)m_impl->header.measurement; }
+void OdDbDatabase::setMEASUREMENT(OdDb::MeasurementValue v) { m_impl->header.measurement = (OdInt16)v; }
+OdInt16 OdDbDatabase::getPDMODE() const { return m_impl->header.pdmode; }
+void OdDbDatabase::setPDMODE(OdInt16 m) { m_impl->header.pdmode = m; }
+double OdDbDatabase::getPDSIZE() const { return m_impl->header.pdsize; }
+void OdDbDatabase::setPDSIZE(double s) { m_impl->header.pdsize = s; }
+bool OdDbDatabase::getMIRRTEXT() const { return m_impl->header.mirrtext; }
+void OdDbDatabase::setMIRRTEXT(bool m) { m_impl->header.mirrtext = m; }
+OdGePoint3d OdDbDatabase::getUCSORG() const { return m_impl->header.ucsorg; }
+OdGeVector3d OdDbDatabase::getUCSXDIR() const { return m_impl->header.ucsxdir; }
+OdGeVector3d OdDbDatabase::getUCSYDIR() const { return m_impl->header.ucsydir; }
+void OdDbDatabase::setUCS(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y) {
+    m_impl->header.ucsorg = o;
+    m_impl->header.ucsxdir = x;
+    m_impl->header.ucsydir = y;
+}
+
+OdResult OdDbDatabase::updateExt(bool) {
+    OdGeExtents3d ext;
+    OdDbBlockTableRecord* ms = stubObject<OdDbBlockTableRecord>(m_impl->modelSpace);
+    if (ms) {
+        for (OdDbStub* s : ms->entityStubs()) {
+            if (!s->object || s->erased) continue;
+            OdGeExtents3d e;
+            if (static_cast<OdDbEntity*>(s->object)->cachedGeomExtents(e) == eOk) ext.addExt(e);
+        }
+    }
+    m_impl->header.extmin = ext.minPoint();
+    m_impl->header.extmax = ext.maxPoint();
+    return eOk;
+}

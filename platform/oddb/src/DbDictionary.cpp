@@ -1,0 +1,222 @@
+// Dictionaries.
+#include "DbDictionary.h"
+
+#include <cwctype>
+
+#include "DbGroup.h"
+#include "DxfIo.h"
+#include "RxInit.h"
+
+ODDB_DEFINE_MEMBERS(OdDbDictionary, OdDbObject)
+ODRX_DEFINE_BUILTIN(OdDbDictionaryIterator, OdRxObject)
+
+OdDbDictionary::~OdDbDictionary() = default;
+
+std::wstring OdDbDictionary::key(const OdString& name) {
+    std::wstring k = name.wide();
+    for (auto& c : k) c = (wchar_t)std::towupper((wint_t)c);
+    return k;
+}
+
+OdDbObjectPtr OdDbDictionary::getAt(const OdString& name, OdDb::OpenMode mode) const {
+    OdDbObjectId id = getAt(name);
+    return id.isNull() ? OdDbObjectPtr() : id.openObject(mode);
+}
+
+OdDbObjectId OdDbDictionary::getAt(const OdString& name, OdResult* status) const {
+    auto it = m_entries.find(key(name));
+    if (it == m_entries.end() || !it->second.object || it->second.object->erased) {
+        if (status) *status = eKeyNotFound;
+        return OdDbObjectId();
+    }
+    if (status) *status = eOk;
+    return OdDbObjectId(it->second.object);
+}
+
+OdString OdDbDictionary::nameAt(const OdDbObjectId& id) const {
+    for (const auto& e : m_entries)
+        if (e.second.object == (OdDbStub*)id) return e.second.name;
+    return OdString();
+}
+
+bool OdDbDictionary::has(const OdString& name) const { return !getAt(name).isNull(); }
+
+bool OdDbDictionary::has(const OdDbObjectId& id) const {
+    OdDbStub* s = (OdDbStub*)id;
+    if (!s || s->erased) return false;
+    for (const auto& e : m_entries)
+        if (e.second.object == s) return true;
+    return false;
+}
+
+OdString OdDbDictionary::nextAnonymousName(const OdString& prefix) const {
+    for (unsigned n = 1;; ++n) {
+        OdString name = prefix + OdString().format(L"%u", n);
+        if (m_entries.find(key(name)) == m_entries.end()) return name;
+    }
+}
+
+OdDbObjectId OdDbDictionary::setAt(const OdString& name, OdDbObject* object) {
+    if (!isWriteEnabled()) throw OdError(eNotOpenForWrite, OdString(L"The dictionary is not open for write"));
+    return enter(name, object);
+}
+
+OdDbObjectId OdDbDictionary::enter(const OdString& nameIn, OdDbObject* object) {
+    OdDbStub* self = OdDbObjectAccess::stub(this);
+    if (!object || nameIn.isEmpty()) return OdDbObjectId();
+    if (!self) throw OdError(eNotInDatabase, OdString(L"The dictionary is not in a database"));
+    OdString name = nameIn;
+    // A name starting with "*" asks for an anonymous entry (groups made
+    // without a name): each gets its own key, never replacing another.
+    if (name[0] == L'*') {
+        name = nextAnonymousName();
+        if (object->isKindOf(OdDbGroup::desc())) static_cast<OdDbGroup*>(object)->m_anonymous = true;
+    }
+    OdDbDatabaseImpl* db = dbImpl(self);
+    OdDbStub* s = OdDbObjectAccess::stub(object);
+    if (s && s->db != self->db) throw OdError(eAlreadyInDb, OdString(L"The object belongs to another database"));
+    auto it = m_entries.find(key(name));
+    if (it != m_entries.end() && it->second.object && it->second.object != s) {
+        // The entry's former object goes.
+        OdDbStub* old = it->second.object;
+        if (old->object && !old->erased) eraseInternally(old->object, true);
+    }
+    if (!s) {
+        s = db->add(object, self);
+    } else {
+        // Moving an entry within the dictionary (a rename) or adopting an
+        // object of this database.
+        for (auto e = m_entries.begin(); e != m_entries.end(); ++e)
+            if (e->second.object == s) {
+                m_entries.erase(e);
+                break;
+            }
+        OdDbObjectAccess::setOwner(object, self);
+    }
+    m_entries[key(name)] = Entry{name, s};
+    OdDbObjectAccess::touch(this);
+    OdDbObjectAccess::becameResident(object);
+    return OdDbObjectId(s);
+}
+
+OdDbObjectId OdDbDictionary::remove(const OdString& name) {
+    assertWriteEnabled();
+    auto it = m_entries.find(key(name));
+    if (it == m_entries.end()) return OdDbObjectId();
+    OdDbStub* s = it->second.object;
+    m_entries.erase(it);
+    if (s && s->object) OdDbObjectAccess::setOwner(s->object, nullptr);
+    return OdDbObjectId(s);
+}
+
+bool OdDbDictionary::remove(const OdDbObjectId& id) {
+    for (const auto& e : m_entries)
+        if (e.second.object == (OdDbStub*)id) {
+            remove(e.second.name);
+            return true;
+        }
+    return false;
+}
+
+bool OdDbDictionary::setName(const OdString& oldName, const OdString& newName) {
+    if (newName.isEmpty()) return false;
+    auto it = m_entries.find(key(oldName));
+    if (it == m_entries.end()) return false;
+    if (key(oldName) != key(newName) && m_entries.count(key(newName))) return false;
+    assertWriteEnabled();
+    Entry e = it->second;
+    m_entries.erase(it);
+    e.name = newName;
+    m_entries[key(newName)] = e;
+    return true;
+}
+
+OdDbDictionaryIteratorPtr OdDbDictionary::newIterator() const {
+    OdDbDictionaryIteratorPtr it = OdDbDictionaryIterator::createObject();
+    it->m_dictionary = this;
+    for (const auto& e : m_entries)
+        if (e.second.object && !e.second.object->erased) it->m_items.emplace_back(e.second.name, e.second.object);
+    return it;
+}
+
+void OdDbDictionary::setTreatElementsAsHard(bool hard) {
+    assertWriteEnabled();
+    m_hardOwner = hard;
+}
+
+OdResult OdDbDictionary::subErase(bool erasing) {
+    // A dictionary owns its entries: they go (and come back) with it.
+    for (const auto& e : m_entries) {
+        OdDbStub* s = e.second.object;
+        if (!s || !s->object || s->erased == erasing) continue;
+        eraseInternally(s->object, erasing);
+    }
+    return eOk;
+}
+
+void OdDbDictionary::dxfOutFields(OdDxfOut& out) const {
+    out.subclass("AcDbDictionary");
+    out.i16(281, 1);
+    for (const auto& e : m_entries) {
+        OdDbStub* s = e.second.object;
+        if (!s || !s->object || s->erased || !s->object->isA()->isBuiltIn()) continue;
+        out.str(3, e.second.name);
+        out.handle(350, s);
+    }
+}
+
+bool OdDbDictionary::dxfInField(OdDxfIn& in, const OdDxfGroup& g) {
+    switch (g.code) {
+        case 3: m_readName = in.str(g); return true;
+        case 350:
+        case 360:
+            if (!m_readName.isEmpty()) m_readEntries.emplace_back(m_readName, in.handle(g));
+            m_readName.empty();
+            return true;
+        case 280: m_hardOwner = in.i16(g) == 0; return true;
+        case 281: return true;
+        default: return false;
+    }
+}
+
+void OdDbDictionary::dxfInEnd(OdDxfIn& in) {
+    OdDbStub* self = OdDbObjectAccess::stub(this);
+    for (const auto& [name, handle] : m_readEntries) {
+        OdDbStub* s = in.db().find(handle);
+        if (!s || !s->object) continue;  // an object this library does not keep
+        m_entries[key(name)] = Entry{name, s};
+        OdDbObjectAccess::setOwner(s->object, self);
+    }
+    m_readEntries.clear();
+    m_readEntries.shrink_to_fit();
+}
+
+// --- Iterator
+
+OdString OdDbDictionaryIterator::name() const { return done() ? OdString() : m_items[m_index].first; }
+OdDbObjectId OdDbDictionaryIterator::objectId() const {
+    return done() ? OdDbObjectId() : OdDbObjectId(m_items[m_index].second);
+}
+OdDbObjectPtr OdDbDictionaryIterator::getObject(OdDb::OpenMode mode) { return objectId().openObject(mode); }
+bool OdDbDictionaryIterator::done() const { return m_index >= m_items.size(); }
+bool OdDbDictionaryIterator::next() {
+    if (done()) return false;
+    ++m_index;
+    return !done();
+}
+bool OdDbDictionaryIterator::seek(const OdString& name) {
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].first.iCompare(name) == 0) {
+            m_index = i;
+            return true;
+        }
+    return false;
+}
+bool OdDbDictionaryIterator::seek(const OdDbObjectId& id) {
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].second == (OdDbStub*)id) {
+            m_index = i;
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,57 @@
+// The iterator over the entities of a block (or the attributes of a
+// reference). It reads its owner's list live, so entities appended while
+// iterating are reached too.
+#include "DbObjectIterator.h"
+
+#include <algorithm>
+
+#include "DbImpl.h"
+#include "RxInit.h"
+
+ODRX_DEFINE_BUILTIN(OdDbObjectIterator, OdRxObject)
+
+OdDbObjectIteratorPtr OdDbObjectIterator::over(const std::vector<OdDbStub*>* list, bool atBeginning, bool skipErased,
+                                               OdRxObject* keepAlive) {
+    OdDbObjectIteratorPtr it = OdDbObjectIterator::createObject();
+    it->m_list = list;
+    it->m_keepAlive = keepAlive;
+    it->start(atBeginning, skipErased);
+    return it;
+}
+
+void OdDbObjectIterator::start(bool atBeginning, bool skipErased) {
+    if (!m_list) return;
+    m_index = atBeginning ? 0 : (long)m_list->size() - 1;
+    skip(atBeginning, skipErased);
+}
+
+bool OdDbObjectIterator::done() const { return !m_list || m_index < 0 || m_index >= (long)m_list->size(); }
+
+void OdDbObjectIterator::step(bool forward, bool skipErased) {
+    if (done()) return;
+    m_index += forward ? 1 : -1;
+    skip(forward, skipErased);
+}
+
+void OdDbObjectIterator::skip(bool forward, bool skipErased) {
+    if (!skipErased) return;
+    while (!done() && (*m_list)[(size_t)m_index]->erased) m_index += forward ? 1 : -1;
+}
+
+OdDbObjectId OdDbObjectIterator::objectId() const {
+    return done() ? OdDbObjectId() : OdDbObjectId((*m_list)[(size_t)m_index]);
+}
+
+OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode, bool openErased) {
+    OdDbObjectId id = objectId();
+    if (id.isNull()) return OdDbEntityPtr();
+    return OdDbEntity::cast(id.openObject(mode, openErased).get());
+}
+
+bool OdDbObjectIterator::seek(const OdDbObjectId& id) {
+    if (!m_list) return false;
+    auto it = std::find(m_list->begin(), m_list->end(), (OdDbStub*)id);
+    if (it == m_list->end()) return false;
+    m_index = (long)(it - m_list->begin());
+    return true;
+}

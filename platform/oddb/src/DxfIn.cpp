@@ -1,0 +1,212 @@
+// The reader's value conversions as the classes call them: numbers, texts
+// in the file's encoding, and records by name.
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "CodePages.h"
+#include "DbBlockTableRecord.h"
+#include "DbTextStyleTableRecord.h"
+#include "DxfIo.h"
+#include "vaelmor/codepage.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.remove_suffix(1);
+    return v;
+}
+
+bool parseDouble(std::string_view v, double& out) {
+    v = trimmed(v);
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    if (v.empty()) return false;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size() && std::isfinite(out);
+}
+
+bool parseLong(std::string_view v, long& out) {
+    v = trimmed(v);
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    if (v.empty()) return false;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (r.ec == std::errc() && r.ptr == v.data() + v.size()) return true;
+    // Some writers put integers as reals ("1.0").
+    double d;
+    if (parseDouble(v, d) && d == std::floor(d) && std::fabs(d) < 2147483648.0) {
+        out = (long)d;
+        return true;
+    }
+    return false;
+}
+
+int hexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
+}
+
+// "\U+XXXX" (a character by its code) and "\M+nXXXX" (a double-byte
+// character of code page n), the escapes of files before release 2007.
+std::wstring decodeEscapes(const std::wstring& s) {
+    if (s.find(L"\\U+") == std::wstring::npos && s.find(L"\\M+") == std::wstring::npos) return s;
+    std::wstring out;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == L'\\' && i + 6 < s.size() + 0 && s.compare(i, 3, L"\\U+") == 0 && i + 7 <= s.size()) {
+            int v = 0;
+            bool ok = true;
+            for (size_t k = i + 3; k < i + 7; ++k) {
+                int d = hexDigit(s[k]);
+                if (d < 0) ok = false;
+                v = v * 16 + d;
+            }
+            if (ok) {
+                out += (wchar_t)v;
+                i += 7;
+                continue;
+            }
+        }
+        if (s[i] == L'\\' && s.compare(i, 3, L"\\M+") == 0 && i + 8 <= s.size()) {
+            int v = 0;
+            bool ok = s[i + 3] >= L'1' && s[i + 3] <= L'5';
+            for (size_t k = i + 4; k < i + 8 && ok; ++k) {
+                int d = hexDigit(s[k]);
+                if (d < 0) ok = false;
+                v = v * 16 + d;
+            }
+            if (ok) {
+                static const OdCodePageId pages[] = {CP_ANSI_932, CP_ANSI_950, CP_ANSI_949, CP_ANSI_949, CP_ANSI_936};
+                char bytes[2] = {(char)(v >> 8), (char)(v & 0xFF)};
+                out += oddb::decodeNarrow(std::string_view(bytes, 2), pages[s[i + 3] - L'1']);
+                i += 8;
+                continue;
+            }
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
+// "^J" and the like: control characters written with a caret.
+std::wstring decodeCarets(const std::wstring& s) {
+    if (s.find(L'^') == std::wstring::npos) return s;
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == L'^' && i + 1 < s.size()) {
+            wchar_t c = s[i + 1];
+            if (c == L' ') {
+                out += L'^';
+                ++i;
+                continue;
+            }
+            if (c >= L'@' && c <= L'_') {
+                out += (wchar_t)(c - L'@');
+                ++i;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+bool plainAscii(std::string_view v, bool escapes) {
+    for (unsigned char c : v)
+        if (c >= 0x80 || c == '^' || (escapes && c == '\\')) return false;
+    return true;
+}
+
+}  // namespace
+
+void OdDxfIn::fail(const OdDxfGroup& g, const std::string& message) const {
+    throw OdError(eDxfSyntaxError, OdString().format(L"line %d: ", g.line) + OdString::fromUtf8(message));
+}
+
+double OdDxfIn::real(const OdDxfGroup& g) const {
+    double v;
+    if (!parseDouble(g.value, v))
+        fail(g, "a number was expected for group code " + std::to_string(g.code) + ", not \"" + std::string(g.value) + "\"");
+    return v;
+}
+
+double OdDxfIn::angle(const OdDxfGroup& g) const { return real(g) * OdaPI / 180.0; }
+
+int OdDxfIn::i16(const OdDxfGroup& g) const {
+    long v;
+    if (!parseLong(g.value, v))
+        fail(g, "an integer was expected for group code " + std::to_string(g.code) + ", not \"" + std::string(g.value) + "\"");
+    return (int)v;
+}
+
+long OdDxfIn::i32(const OdDxfGroup& g) const {
+    long v;
+    if (!parseLong(g.value, v))
+        fail(g, "an integer was expected for group code " + std::to_string(g.code) + ", not \"" + std::string(g.value) + "\"");
+    return v;
+}
+
+OdUInt64 OdDxfIn::handle(const OdDxfGroup& g) const {
+    std::string_view v = trimmed(g.value);
+    OdUInt64 h = 0;
+    if (v.empty()) return 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), h, 16);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+        fail(g, "a handle was expected for group code " + std::to_string(g.code) + ", not \"" + std::string(v) + "\"");
+    return h;
+}
+
+OdString OdDxfIn::str(const OdDxfGroup& g) const {
+    std::string_view v = g.value;
+    bool escapes = m_version < 1021;
+    if (plainAscii(v, escapes)) return OdString(std::wstring(v.begin(), v.end()));
+    std::wstring w;
+    if (m_utf8 && vaelmor::isValidUtf8(v)) w = oddb::utf8ToWideFast(v);
+    else w = oddb::decodeNarrow(v, m_codePage == CP_UTF_8 ? CP_ANSI_1252 : m_codePage);
+    w = decodeCarets(w);
+    if (escapes) w = decodeEscapes(w);
+    return OdString(std::move(w));
+}
+
+std::string OdDxfIn::strUtf8(const OdDxfGroup& g) const {
+    if (plainAscii(g.value, m_version < 1021)) return std::string(g.value);
+    if (m_utf8 && m_version >= 1021 && g.value.find('^') == std::string_view::npos && vaelmor::isValidUtf8(g.value))
+        return std::string(g.value);
+    return str(g).toUtf8();
+}
+
+OdDbStub* OdDxfIn::layer(const OdDxfGroup& g) {
+    OdString name = str(g);
+    if (name.isEmpty()) name = L"0";
+    OdDbStub* s = m_db.findLayer(name);
+    return s ? s : m_db.ensureLayer(name);
+}
+
+OdDbStub* OdDxfIn::linetype(const OdDxfGroup& g) {
+    OdString name = str(g);
+    if (name.isEmpty()) return nullptr;
+    OdDbStub* s = m_db.findLinetype(name);
+    return s ? s : m_db.ensureLinetype(name);
+}
+
+OdDbStub* OdDxfIn::textStyle(const OdDxfGroup& g) {
+    OdString name = str(g);
+    if (name.isEmpty()) name = L"Standard";
+    OdDbStub* s = m_db.findTextStyle(name);
+    return s ? s : m_db.ensureTextStyle(name);
+}
+
+OdDbStub* OdDxfIn::block(const OdDxfGroup& g) {
+    OdString name = str(g);
+    if (name.isEmpty()) return nullptr;
+    OdDbStub* s = m_db.findBlock(name);
+    return s ? s : m_db.ensureBlock(name);
+}
+
+void OdDxfIn::resolveHandles() {
+    for (const Fixup& f : m_fixups) *f.slot = m_db.find(f.handle);
+    m_fixups.clear();
+}
+
+void OdDxfIn::warn(const std::string& message) { m_db.warnings.append(OdString::fromUtf8(message)); }

@@ -1,0 +1,101 @@
+// The DXF writer's and reader's interfaces as the classes see them: each
+// class writes its own groups (dxfOutFields) and takes its own groups
+// (dxfInField), as libdxfrw's entities do.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DbImpl.h"
+#include "GePoint3d.h"
+#include "OdString.h"
+
+struct OdDxfGroup {
+    int code = 0;
+    std::string_view value;  // the value line, without its line end
+    int line = 0;            // the line number of the group code
+};
+
+class OdDxfOut {
+public:
+    OdDxfOut(std::string& buffer, OdDbDatabaseImpl& db, int precision)
+        : m_buf(buffer), m_db(db), m_precision(precision) {}
+
+    void code(int c);
+    // Text, UTF-8, with control characters written as "^J" and the like.
+    void str(int c, const OdString& s);
+    void strUtf8(int c, std::string_view utf8);
+    void raw(int c, std::string_view ascii);
+    void real(int c, double v);
+    void angle(int c, double radians);  // written in degrees
+    void point(int c, const OdGePoint3d& p);
+    void point(int c, const OdGeVector3d& v) { point(c, OdGePoint3d(v.x, v.y, v.z)); }
+    void point2d(int c, const OdGePoint2d& p);
+    void i16(int c, int v);
+    void i32(int c, long v);
+    void handle(int c, OdUInt64 h);
+    void handle(int c, const OdDbStub* s) { handle(c, s ? s->handle : 0); }
+    void subclass(const char* name) { raw(100, name); }
+    // The normal, only when it is not the z axis.
+    void normal(const OdGeVector3d& n);
+
+    OdDbDatabaseImpl& db() { return m_db; }
+    bool inPaperSpace = false;  // the entity being written is in paper space (group 67)
+    // The name of a record (layer, style ...), "" for null.
+    static OdString nameOf(const OdDbStub* record);
+    // The name of a record that is saved, else the fallback.
+    static OdString recordName(const OdDbStub* record, const wchar_t* fallback);
+
+private:
+    std::string& m_buf;
+    OdDbDatabaseImpl& m_db;
+    int m_precision;
+};
+
+class OdDxfIn {
+public:
+    OdDxfIn(OdDbDatabaseImpl& db, OdCodePageId codePage, bool utf8, int version)
+        : m_db(db), m_codePage(codePage), m_utf8(utf8), m_version(version) {}
+
+    // Values; a value that is not a number raises a syntax error naming the line.
+    double real(const OdDxfGroup& g) const;
+    double angle(const OdDxfGroup& g) const;  // degrees in the file, radians here
+    int i16(const OdDxfGroup& g) const;
+    long i32(const OdDxfGroup& g) const;
+    OdUInt64 handle(const OdDxfGroup& g) const;
+    OdString str(const OdDxfGroup& g) const;
+    // Text as UTF-8 (for XData, kept packed).
+    std::string strUtf8(const OdDxfGroup& g) const;
+
+    // Records by name, made when missing (a drawing that names a layer it
+    // does not define gets that layer).
+    OdDbStub* layer(const OdDxfGroup& g);
+    OdDbStub* linetype(const OdDxfGroup& g);
+    OdDbStub* textStyle(const OdDxfGroup& g);
+    OdDbStub* block(const OdDxfGroup& g);
+
+    // A handle to resolve once every object is read.
+    void deferHandle(OdDbStub** slot, OdUInt64 handle) {
+        if (handle) m_fixups.push_back({slot, handle});
+    }
+    void resolveHandles();
+    void warn(const std::string& message);
+    [[noreturn]] void fail(const OdDxfGroup& g, const std::string& message) const;
+
+    OdDbDatabaseImpl& db() { return m_db; }
+    int version() const { return m_version; }  // 1009, 1015, ..., 1032 (AC number)
+    bool isUtf8() const { return m_utf8; }
+    OdCodePageId codePage() const { return m_codePage; }
+
+private:
+    struct Fixup {
+        OdDbStub** slot;
+        OdUInt64 handle;
+    };
+    OdDbDatabaseImpl& m_db;
+    OdCodePageId m_codePage;
+    bool m_utf8;
+    int m_version;
+    std::vector<Fixup> m_fixups;
+};

@@ -1,0 +1,14 @@
+// The DXF reader: DXF of release 12 to 2018 into an empty database.
+// Raises OdError (eDxfSyntaxError, eTruncatedFile, eFileReadError) with a
+// message naming the file and the line; the database is then to be dropped.
+#pragma once
+
+#include <string>
+
+#include "OdString.h"
+
+class OdDbDatabaseImpl;
+
+namespace oddb {
+void readDxf(OdDbDatabaseImpl& db, const std::string& data, const OdString& fileName);
+}
