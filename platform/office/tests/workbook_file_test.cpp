@@ -118,7 +118,7 @@ TEST(WorkbookFile, WrittenAndReadBackCellByCell) {
 
 TEST(WorkbookFile, TemplateFilledAndSavedKeepsItsFormatting) {
     std::string dir = makeTempDir();
-    std::string templ = dir + "模板.xlsx";
+    std::string templ = dir + vaelmor::gbkToUtf8("模板.xlsx");
     vaelmor::office::testing::zipFixture("template", templ);
     std::string original = readFile(templ);
 
@@ -141,7 +141,7 @@ TEST(WorkbookFile, TemplateFilledAndSavedKeepsItsFormatting) {
         s.setValue(r, 2, CellValue::ofText(L"格栅灯 " + std::to_wstring(r)));
         s.setValue(r, 3, CellValue::ofNumber(2.8 + r / 10.0));
     }
-    std::string filled = dir + "照度计算报告书.xlsx";
+    std::string filled = dir + vaelmor::gbkToUtf8("照度计算报告书.xlsx");
     ASSERT_TRUE(book.save(filled, error)) << error;
     EXPECT_EQ(readFile(templ), original) << "the template itself is untouched";
     EXPECT_EQ(vaelmor::office::testing::checkPackage(filled), "");
