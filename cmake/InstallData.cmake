@@ -1,6 +1,7 @@
 # Copies data/ into the install tree: KpTxt, Lib and word keep their names,
 # data/root/* lands in the root folder itself. Texts go from UTF-8 to GBK.
 # Called as: cmake -DSOURCE=data -DROOT=build/root -P InstallData.cmake
+cmake_policy(SET CMP0057 NEW)
 set(text_extensions .txt .ini .syl .lin .htm .html)
 foreach(area KpTxt Lib word root)
   file(GLOB_RECURSE files RELATIVE ${SOURCE}/${area} ${SOURCE}/${area}/*)
