@@ -293,3 +293,18 @@ TEST(WordRelease, VisibleUnsavedDocumentIsKeptInTheOutputFolder) {
     }
     CoUninitialize();
 }
+
+TEST_F(WordAutomation, ByNameAsTheDispatchDriverCalls) {
+    IDispatchPtr doc = obj(com::call(obj(com::get(app, L"Documents")), L"Add"));
+    com::put(obj(com::get(doc, L"Content")), L"Text", text(L"第一段\n第二段"));
+    IDispatchPtr paragraphs = obj(com::get(doc, L"paragraphs"));
+    EXPECT_EQ((long)com::get(paragraphs, L"Count"), 2);
+    IDispatchPtr second = obj(com::get(obj(com::call(paragraphs, L"Item", {i4(2)})), L"Range"));
+    EXPECT_EQ(str(com::get(second, L"Text")), L"第二段\r");
+    EXPECT_EQ((long)com::get(second, L"Start"), 4);
+    com::put(obj(com::get(second, L"Font")), L"Superscript", i4(1));
+    EXPECT_EQ((long)com::get(obj(com::get(second, L"Font")), L"Superscript"), -1);
+    EXPECT_EQ((long)com::get(obj(com::get(obj(com::get(doc, L"Content")), L"Font")), L"Superscript"), 9999999)
+        << "mixed text shows no one value";
+    EXPECT_EQ(com::dispatchIdOf(doc, L"Range"), 0x7D0) << "names lead to the dispatch ids the callers use";
+}
