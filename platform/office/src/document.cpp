@@ -146,12 +146,10 @@ uint32_t Document::insertTable(long pos, int rows, int columns) {
     long start = paragraphAt(pos).first;
     // A table stands between paragraphs: split the paragraph it lands in.
     if (pos > start) pos = insert(pos, L"\r") + 1;
-    const StoryChar& at = story[(size_t)pos];
     long markIndex = pos;
     while (!isMark(story[(size_t)markIndex].ch)) ++markIndex;
     uint32_t format = story[(size_t)markIndex].format;
     uint32_t paragraph = story[(size_t)markIndex].paragraph;
-    (void)at;
     uint32_t id = nextTable_++;
     TableInfo info;
     double textWidth = (page.landscape ? page.height : page.width) - page.left - page.right;

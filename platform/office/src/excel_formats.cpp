@@ -320,6 +320,9 @@ private:
 
     template <class Change>
     void change(Change apply) {
+        // Borders live on cells: a whole column's worth would be a million of them.
+        if ((long long)block_.rect.rows() * block_.rect.columns() > 2000000)
+            raiseApplicationError(L"区域太大，无法设置边框：请选择较小的区域。");
         StyleTable& styles = block_.workbook().styles;
         for (int edge : edges_) {
             forEdge(block_, edge, [&](int row, int col, Cell& cell) {

@@ -480,20 +480,19 @@ private:
 
     // Merging keeps the first cell's value, as the spreadsheet does.
     void merge(bool across) {
-        Worksheet& sheet = *block_.sheet;
         const CellRect& r = block_.rect;
         if (across && r.rows() > 1) {
             for (int row = r.top; row <= r.bottom; ++row) mergeBlock({row, r.left, row, r.right});
         } else {
             mergeBlock(r);
         }
-        (void)sheet;
         block_.changed();
     }
 
     void mergeBlock(const CellRect& r) {
         Worksheet& sheet = *block_.sheet;
         if (r.rows() == 1 && r.columns() == 1) return;
+        if ((long long)r.rows() * r.columns() > 4000000) raiseApplicationError(L"区域太大，无法合并。");
         for (const CellRect& m : sheet.merges)
             if (m.intersects(r) && !r.containsRect(m)) raiseApplicationError(L"不能对合并单元格作部分更改。");
         sheet.merges.erase(std::remove_if(sheet.merges.begin(), sheet.merges.end(),
