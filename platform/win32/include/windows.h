@@ -1,5 +1,5 @@
 // The one header the suite includes for Win32: the types and every call of
-// our stand-in.
+// our stand-in (commctrl.h and shellapi.h are included apart, as on Windows).
 #pragma once
 
 #include "wintypes.h"
@@ -7,5 +7,6 @@
 #include "crt.h"
 #include "winbase.h"
 #include "winnls.h"
+#include "wingdi.h"
 #include "winuser.h"
 #include "winreg.h"
