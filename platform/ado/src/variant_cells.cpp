@@ -7,34 +7,11 @@
 #include <cstring>
 
 #include "com_object.h"
+#include "vaelmor/civildate.h"
 
 namespace vaelmor::ado {
 
 namespace {
-
-// Days from 1970-01-01 of a civil date, and back (proleptic Gregorian).
-long daysFromCivil(long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = (unsigned)(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + (long)doe - 719468;
-}
-
-void civilFromDays(long z, long* y, unsigned* m, unsigned* d) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = (unsigned)(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    *d = doy - (153 * mp + 2) / 5 + 1;
-    *m = mp < 10 ? mp + 3 : mp - 9;
-    *y = (long)yoe + era * 400 + (*m <= 2);
-}
-
-const long kOleEpoch = daysFromCivil(1899, 12, 30);
 
 _variant_t textVariant(const std::string& utf8Text) { return _variant_t(wide(utf8Text).c_str()); }
 
@@ -130,7 +107,7 @@ bool storedDateToOle(std::string_view s, double* date) {
     const int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &sec);
     if (n != 3 && n != 5 && n != 6) return false;
     if (mo < 1 || mo > 12 || d < 1 || d > 31) return false;
-    const double days = (double)(daysFromCivil(y, (unsigned)mo, (unsigned)d) - kOleEpoch);
+    const double days = (double)(daysFromCivil(y, (unsigned)mo, (unsigned)d) - kAutomationEpochDays);
     const double time = (h * 3600.0 + mi * 60.0 + sec) / 86400.0;
     // Before the epoch the fraction still counts forward from midnight.
     *date = days >= 0 ? days + time : days - time;
@@ -147,7 +124,7 @@ std::string oleDateToStored(double date) {
     }
     long y;
     unsigned m, d;
-    civilFromDays((long)dayPart + kOleEpoch, &y, &m, &d);
+    civilFromDays((long)dayPart + kAutomationEpochDays, y, m, d);
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%04ld-%02u-%02u %02ld:%02ld:%02ld", y, m, d, seconds / 3600,
                   seconds / 60 % 60, seconds % 60);

@@ -10,33 +10,13 @@
 
 #include "oleauto.h"
 #include "vartext.h"
+#include "vaelmor/civildate.h"
 
 namespace {
 
-// Days from 1970-01-01 to a proleptic Gregorian date (H. Hinnant's method).
-long daysFromCivil(long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = (unsigned)(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + (long)doe - 719468;
-}
-
-void civilFromDays(long z, long& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = (unsigned)(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    y = (long)yoe + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp + (mp < 10 ? 3 : -9);
-    y += m <= 2;
-}
-
-const long kEpoch = daysFromCivil(1899, 12, 30);
+using vaelmor::civilFromDays;
+using vaelmor::daysFromCivil;
+using vaelmor::kAutomationEpochDays;
 
 // The range Windows accepts: 1 January 100 to 31 December 9999.
 const double kMinDate = -657434.0;
@@ -122,7 +102,7 @@ std::wstring formatDate(double date, unsigned long flags) {
     splitDate(date, day, seconds);
     long y;
     unsigned m, d;
-    civilFromDays(kEpoch + day, y, m, d);
+    civilFromDays(kAutomationEpochDays + day, y, m, d);
     wchar_t datePart[32], timePart[32];
     swprintf(datePart, 32, L"%ld/%u/%u", y, m, d);
     swprintf(timePart, 32, L"%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -147,7 +127,7 @@ INT WINAPI SystemTimeToVariantTime(LPSYSTEMTIME st, double* pvtime) {
     if (year < 30) year += 2000;
     else if (year < 100) year += 1900;
     if (st->wDay < 1 || st->wDay > daysInMonth(year, st->wMonth)) return FALSE;
-    long day = daysFromCivil(year, st->wMonth, st->wDay) - kEpoch;
+    long day = daysFromCivil(year, st->wMonth, st->wDay) - kAutomationEpochDays;
     double fraction = (st->wHour * 3600 + st->wMinute * 60 + st->wSecond) / 86400.0;
     *pvtime = joinDate(day, fraction);
     return TRUE;
@@ -159,7 +139,7 @@ INT WINAPI VariantTimeToSystemTime(double vtime, LPSYSTEMTIME st) {
     splitDate(vtime, day, seconds);
     long y;
     unsigned m, d;
-    civilFromDays(kEpoch + day, y, m, d);
+    civilFromDays(kAutomationEpochDays + day, y, m, d);
     st->wYear = (WORD)y;
     st->wMonth = (WORD)m;
     st->wDay = (WORD)d;
@@ -200,7 +180,7 @@ HRESULT WINAPI VarDateFromStr(const OLECHAR* strIn, LCID, ULONG, DATE* pdateOut)
         else if (y < 100) y += 1900;
         if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1 || d > (long)daysInMonth(y, (unsigned)m))
             return DISP_E_TYPEMISMATCH;
-        day = daysFromCivil(y, (unsigned)m, (unsigned)d) - kEpoch;
+        day = daysFromCivil(y, (unsigned)m, (unsigned)d) - kAutomationEpochDays;
         haveDate = true;
     } else {
         p = start;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "vaelmor/civildate.h"
 #include "vaelmor/office/spreadsheet.h"
 
 namespace vaelmor::office {
@@ -174,28 +175,6 @@ const wchar_t* kMonths[] = {L"January", L"February", L"March",     L"April",   L
                             L"July",    L"August",   L"September", L"October", L"November", L"December"};
 const wchar_t* kDays[] = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday"};
 
-long daysFromCivil(long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = (unsigned)(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + (long)doe - 719468;
-}
-
-void civilFromDays(long z, long& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = (unsigned)(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    y = (long)yoe + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp + (mp < 10 ? 3 : -9);
-    y += m <= 2;
-}
-
 std::wstring pad(long v, size_t width) {
     std::wstring s = std::to_wstring(v);
     while (s.size() < width) s.insert(s.begin(), L'0');
@@ -220,7 +199,7 @@ std::wstring formatDateTokens(double serial, const std::vector<Token>& tokens) {
     long y;
     unsigned m, d;
     if (serialDay == 60) y = 1900, m = 2, d = 29;
-    else civilFromDays(daysFromCivil(1899, 12, 30) + serialDay + (serialDay < 60 && serialDay > 0 ? 1 : 0), y, m, d);
+    else civilFromDays(kAutomationEpochDays + serialDay + (serialDay < 60 && serialDay > 0 ? 1 : 0), y, m, d);
     if (serialDay == 0) y = 1900, m = 1, d = 0;
     long weekday = ((serialDay + 6) % 7 + 7) % 7;  // serial 1 was a Sunday
     long hour = seconds / 3600, minute = seconds / 60 % 60, second = seconds % 60;

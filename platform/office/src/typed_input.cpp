@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "vaelmor/civildate.h"
 #include "vaelmor/office/spreadsheet.h"
 
 namespace vaelmor::office {
@@ -74,15 +75,6 @@ bool readInt(std::wstring_view s, size_t& i, long& v, int maxDigits) {
     return i > start;
 }
 
-long daysFromCivil(long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = (unsigned)(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + (long)doe - 719468;
-}
-
 bool validDate(long y, long m, long d) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (y < 1900 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
@@ -116,7 +108,7 @@ bool parseDate(std::wstring_view s, double& serial, std::wstring& format) {
     if (!readInt(s, i, m, 2) || i >= s.size() || s[i] != sep) return false;
     ++i;
     if (!readInt(s, i, d, 2) || !validDate(y, m, d)) return false;
-    serial = (double)(daysFromCivil(y, (unsigned)m, (unsigned)d) - daysFromCivil(1899, 12, 30));
+    serial = (double)(daysFromCivil(y, (unsigned)m, (unsigned)d) - kAutomationEpochDays);
     format = L"yyyy-m-d";
     if (i == s.size()) return true;
     if (s[i] != L' ') return false;
