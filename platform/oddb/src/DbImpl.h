@@ -124,10 +124,12 @@ struct OdDbObjectAccess {
     static OdDbStub* stub(const OdDbObject* o) { return o ? o->m_stub : nullptr; }
     static OdDbStub* owner(const OdDbObject* o) { return o ? o->m_owner : nullptr; }
     static void setOwner(OdDbObject* o, OdDbStub* owner) { o->m_owner = owner; }
+    // A new object joins its database open for write: whoever added it
+    // may go on changing it until the last pointer to it is released.
     static void setResident(OdDbObject* o, OdDbStub* stub, OdDbStub* owner) {
         o->m_stub = stub;
         o->m_owner = owner;
-        o->m_openMode = OdDb::kNotOpen;
+        o->m_openMode = OdDb::kForWrite;
     }
     static void becameResident(OdDbObject* o) { o->becameResident(); }
     static void detach(OdDbObject* o) {

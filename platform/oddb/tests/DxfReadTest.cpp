@@ -1,0 +1,206 @@
+// Reading DXF written by others: ezdxf's files in UTF-8 (release 2018) and
+// in the GBK code page (release 2000, $DWGCODEPAGE ANSI_936), a release 12
+// file, and broken files, which fail with the line named and leave the
+// database as it was.
+#include <gtest/gtest.h>
+
+#include "OddbTestSupport.h"
+#include "vaelmor/testing.h"
+
+using namespace oddbtest;
+
+namespace {
+
+// ezdxf writes the fixture: Chinese in layer names, texts, multiline
+// texts, block names, attributes and XData.
+std::string ezdxfScript(const std::string& version, const std::string& encoding, const std::string& path) {
+    return "import ezdxf\n"
+           "doc = ezdxf.new('" + version + "')\n" +
+           (encoding.empty() ? std::string() : "doc.encoding = '" + encoding + "'\n") +
+           "doc.layers.add('电气-文字', color=3)\n"
+           "doc.appids.add('照明系统')\n"
+           "blk = doc.blocks.new('配电箱')\n"
+           "blk.add_line((0, 0), (2, 0))\n"
+           "blk.add_attdef('编号', (0, 1), dxfattribs={'height': 1.0})\n"
+           "msp = doc.modelspace()\n"
+           "t = msp.add_text('照明配电箱', dxfattribs={'layer': '电气-文字', 'height': 3.5})\n"
+           "t.set_xdata('照明系统', [(1000, '回路一'), (1040, 2.5), (1070, 7)])\n"
+           "msp.add_mtext('说明：\\\\P第二行', dxfattribs={'char_height': 2.5})\n"
+           "ref = msp.add_blockref('配电箱', (10, 10))\n"
+           "ref.add_attrib('编号', 'AL-1', (10, 11))\n"
+           "msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (5, 0), (5, 5)], format='xyseb', close=True)\n"
+           "msp.add_circle((1, 2), 3)\n"
+           "msp.add_line((0, 0), (1, 1))\n"
+           "doc.saveas(r'" + path + "')\n";
+}
+
+void expectFixture(OdDbDatabase* db) {
+    OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject();
+    OdDbLayerTableRecordPtr layer = layers->getAt(OdString(L"电气-文字"), OdDb::kForRead);
+    ASSERT_FALSE(layer.isNull());
+    EXPECT_EQ(layer->colorIndex(), 3);
+    OdDbTextPtr t = firstOfKind(db, OdDbText::desc());
+    ASSERT_FALSE(t.isNull());
+    EXPECT_EQ(t->textString(), OdString(L"照明配电箱"));
+    EXPECT_EQ(t->layer(), OdString(L"电气-文字"));
+    OdResBufPtr x = t->xData(OdString(L"照明系统"));
+    ASSERT_FALSE(x.isNull());
+    EXPECT_EQ(x->next()->getString(), OdString(L"回路一"));
+    EXPECT_DOUBLE_EQ(x->next()->next()->getDouble(), 2.5);
+    EXPECT_EQ(x->next()->next()->next()->getInt16(), 7);
+    OdDbMTextPtr m = firstOfKind(db, OdDbMText::desc());
+    ASSERT_FALSE(m.isNull());
+    EXPECT_EQ(m->text(), OdString(L"说明：\r\n第二行"));
+    OdDbBlockReferencePtr r = firstOfKind(db, OdDbBlockReference::desc());
+    ASSERT_FALSE(r.isNull());
+    EXPECT_EQ(OdDbBlockTableRecordPtr(r->blockTableRecord().safeOpenObject())->getName(), OdString(L"配电箱"));
+    OdDbAttributePtr a = r->attributeIterator()->entity();
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a->tag(), OdString(L"编号"));
+    EXPECT_EQ(a->textString(), OdString(L"AL-1"));
+    OdDbPolylinePtr p = firstOfKind(db, OdDbPolyline::desc());
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p->numVerts(), 3u);
+    EXPECT_DOUBLE_EQ(p->getBulgeAt(0), 0.5);
+    EXPECT_TRUE(p->isClosed());
+    EXPECT_FALSE(firstOfKind(db, OdDbCircle::desc()).isNull());
+}
+
+}  // namespace
+
+TEST(DxfRead, EzdxfFilesInBothEncodingsKeepTheirChinese) {
+    struct Case {
+        const char* version;
+        const char* encoding;
+        const char* needle;  // what the file holds for "照明配电箱"
+    };
+    const Case cases[] = {
+        {"R2018", "", "\xE7\x85\xA7\xE6\x98\x8E"},          // UTF-8
+        {"R2000", "gbk", "\xD5\xD5\xC3\xF7"},                // GBK bytes
+    };
+    for (const Case& c : cases) {
+        std::string path = tempPath(std::string("ezdxf-") + c.version + ".dxf");
+        std::string out;
+        if (!runEzdxf(ezdxfScript(c.version, c.encoding, path), &out)) {
+            if (out.empty() || out.find("No module named") != std::string::npos)
+                GTEST_SKIP() << "python3 with ezdxf is not on this machine";
+            FAIL() << out;
+        }
+        std::string bytes = vaelmor::testing::readFile(path);
+        ASSERT_NE(bytes.find(c.needle), std::string::npos) << c.version;
+        if (std::string(c.encoding) == "gbk") {
+            EXPECT_NE(bytes.find("ANSI_936"), std::string::npos);
+        }
+        OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
+        SCOPED_TRACE(c.version);
+        expectFixture(db);
+        // And what we write of it ezdxf reads again.
+        std::string again = tempPath(std::string("again-") + c.version + ".dxf");
+        db->writeFile(windowsPath(again));
+        ODDB_EXPECT_AUDIT(again);
+        expectFixture(odDbDefaultAppServices()->readFile(windowsPath(again)));
+    }
+}
+
+TEST(DxfRead, Release12FileWithCodePageEscapesAndOldPolylines) {
+    // No handles, no subclass markers, no block records; a POLYLINE of
+    // VERTEX records; Chinese as GBK bytes and as \U+ escapes.
+    std::string gbkText = "\xD5\xD5\xC3\xF7";  // 照明
+    std::string dxf =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
+        "  9\n$CLAYER\n  8\nWALLS\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+        "  0\nLAYER\n  2\nWALLS\n 70\n0\n 62\n-2\n  6\nCONTINUOUS\n  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  8\n0\n  2\nB1\n 70\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+        "  0\nCIRCLE\n  8\n0\n 10\n0.0\n 20\n0.0\n 40\n1.0\n  0\nENDBLK\n  8\n0\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nTEXT\n  8\nWALLS\n 10\n1.0\n 20\n2.0\n 40\n2.5\n  1\n" + gbkText + "\\U+7CFB\\U+7EDF\n"
+        "  0\nINSERT\n  8\nWALLS\n  2\nB1\n 10\n5.0\n 20\n5.0\n"
+        "  0\nPOLYLINE\n  8\nWALLS\n 66\n1\n 70\n1\n"
+        "  0\nVERTEX\n  8\nWALLS\n 10\n0.0\n 20\n0.0\n 42\n1.0\n"
+        "  0\nVERTEX\n  8\nWALLS\n 10\n4.0\n 20\n0.0\n"
+        "  0\nVERTEX\n  8\nWALLS\n 10\n4.0\n 20\n4.0\n"
+        "  0\nSEQEND\n  8\nWALLS\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    std::string path = tempPath("r12.dxf");
+    vaelmor::testing::writeFile(path, dxf);
+    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
+    OdDbTextPtr t = firstOfKind(db, OdDbText::desc());
+    ASSERT_FALSE(t.isNull());
+    EXPECT_EQ(t->textString(), OdString(L"照明系统"));
+    OdDbLayerTableRecordPtr walls = OdDbLayerTablePtr(db->getLayerTableId().safeOpenObject())->getAt(OdString(L"WALLS"), OdDb::kForRead);
+    EXPECT_TRUE(walls->isOff());
+    EXPECT_EQ(walls->colorIndex(), 2);
+    EXPECT_EQ(db->getCLAYER(), walls->objectId());
+    OdDbBlockReferencePtr r = firstOfKind(db, OdDbBlockReference::desc());
+    ASSERT_FALSE(r.isNull());
+    OdGeExtents3d e;
+    ASSERT_EQ(r->getGeomExtents(e), eOk);
+    EXPECT_EQ(e.minPoint(), OdGePoint3d(4, 4, 0));
+    OdDbPolylinePtr p = firstOfKind(db, OdDbPolyline::desc());
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p->numVerts(), 3u);
+    EXPECT_TRUE(p->isClosed());
+    EXPECT_DOUBLE_EQ(p->getBulgeAt(0), 1.0);
+    // Written as release 2007, it audits.
+    std::string out = tempPath("r12-again.dxf");
+    db->writeFile(windowsPath(out));
+    ODDB_EXPECT_AUDIT(out);
+}
+
+TEST(DxfRead, BrokenFilesFailNamingTheLineAndLeaveTheDrawingAsItWas) {
+    // A good file to cut and spoil.
+    OdDbDatabasePtr source = newDatabase();
+    for (int i = 0; i < 20; ++i)
+        addToModelSpace(source, new OdDbLine(OdGePoint3d(i, 0, 0), OdGePoint3d(i, 1, 0)));
+    std::string goodPath = tempPath("good.dxf");
+    source->writeFile(windowsPath(goodPath));
+    std::string good = vaelmor::testing::readFile(goodPath);
+    size_t entities = good.find("ENTITIES");
+    size_t aLine = good.find("\nLINE\n", entities);
+    ASSERT_NE(aLine, std::string::npos);
+    size_t x = good.find(" 10\n", aLine);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        OdResult code;
+        const wchar_t* says;
+    };
+    const Case cases[] = {
+        {"cut inside an entity", good.substr(0, x + 6), eTruncatedFile, L"ends"},
+        {"cut after a group code", good.substr(0, x + 4), eTruncatedFile, L"ends after group code 10"},
+        {"no EOF", good.substr(0, good.rfind("  0\nEOF")), eTruncatedFile, L"without EOF"},
+        {"a group code that is not a number", good.substr(0, x) + "1x\n" + good.substr(x + 4), eDxfSyntaxError,
+         L"group code was expected"},
+        {"a coordinate that is not a number", good.substr(0, x + 4) + "abc\n" + good.substr(good.find('\n', x + 4) + 1),
+         eDxfSyntaxError, L"number was expected"},
+        {"empty", "", eTruncatedFile, L"empty"},
+        {"binary", "AutoCAD Binary DXF\r\n\x1a", eFileReadError, L"binary"},
+        {"not DXF at all", "hello\nworld\n", eDxfSyntaxError, L"group code"},
+        {"a table without ENDTAB", good.substr(0, good.find("ENDTAB") - 4) + "  0\nENDSEC\n  0\nEOF\n", eDxfSyntaxError,
+         L"ENDTAB"},
+    };
+    for (const Case& c : cases) {
+        std::string path = tempPath("broken.dxf");
+        vaelmor::testing::writeFile(path, c.text);
+        OdDbDatabasePtr db = newDatabase();
+        OdDbObjectId kept = addToModelSpace(db, OdDbCircle::createObject());
+        OdUInt32 before = db->numObjects();
+        try {
+            db->readFile(windowsPath(path));
+            ADD_FAILURE() << c.what << ": read without error";
+        } catch (const OdError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.what << ": " << e.what();
+            EXPECT_NE(e.description().find(c.says), -1) << c.what << ": " << e.what();
+            if (c.code == eDxfSyntaxError) {
+                EXPECT_NE(e.description().find(L"line "), -1) << c.what << ": " << e.what();
+            }
+        }
+        // Nothing of the broken file got in.
+        EXPECT_EQ(db->numObjects(), before) << c.what;
+        EXPECT_TRUE(kept.isValid()) << c.what;
+        EXPECT_EQ(OdDbBlockTableRecordPtr(db->getModelSpaceId().safeOpenObject())->numEntities(), 1u) << c.what;
+    }
+    EXPECT_THROW(odDbDefaultAppServices()->readFile(windowsPath(goodPath + ".missing")), OdError);
+}

@@ -1,0 +1,248 @@
+// Entities: properties, transformations, extents (texts by the font metric
+// model), text alignment, explode of polylines and multiline texts, and
+// what they draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OddbTestSupport.h"
+#include "RecordingDraw.h"
+
+using namespace oddbtest;
+
+namespace {
+
+void expectBox(const OdGeExtents3d& e, double x0, double y0, double x1, double y1, const std::string& what) {
+    EXPECT_NEAR(e.minPoint().x, x0, 1e-9) << what;
+    EXPECT_NEAR(e.minPoint().y, y0, 1e-9) << what;
+    EXPECT_NEAR(e.maxPoint().x, x1, 1e-9) << what;
+    EXPECT_NEAR(e.maxPoint().y, y1, 1e-9) << what;
+}
+
+OdGeExtents3d extentsOf(const OdDbEntity* e) {
+    OdGeExtents3d ext;
+    EXPECT_EQ(e->getGeomExtents(ext), eOk);
+    return ext;
+}
+
+OdDbTextPtr text(const wchar_t* s, double h, double wf = 1.0) {
+    OdDbTextPtr t = OdDbText::createObject();
+    t->setTextString(OdString(s));
+    t->setHeight(h);
+    t->setWidthFactor(wf);
+    return t;
+}
+
+OdDbPolylinePtr square(double bulgeOfLast) {
+    OdDbPolylinePtr p = OdDbPolyline::createObject();
+    p->addVertexAt(0, OdGePoint2d(0, 0));
+    p->addVertexAt(1, OdGePoint2d(10, 0));
+    p->addVertexAt(2, OdGePoint2d(10, 10));
+    p->addVertexAt(3, OdGePoint2d(0, 10), bulgeOfLast);
+    p->setClosed(true);
+    return p;
+}
+
+}  // namespace
+
+TEST(Entity, ColourIndexByBlockAndByLayer) {
+    OdDbLinePtr line = OdDbLine::createObject();
+    EXPECT_EQ(line->colorIndex(), 256);
+    EXPECT_TRUE(line->color().isByLayer());
+    line->setColorIndex(0);
+    EXPECT_TRUE(line->color().isByBlock());
+    line->setColorIndex(3);
+    EXPECT_EQ(line->colorIndex(), 3);
+    EXPECT_EQ(line->setColorIndex(300), eInvalidInput);
+    EXPECT_EQ(line->colorIndex(), 3);
+    line->setVisibility(OdDb::kInvisible);
+    EXPECT_EQ(line->visibility(), OdDb::kInvisible);
+    line->highlight(true);
+    EXPECT_TRUE(line->isHighlighted());
+}
+
+TEST(Entity, TextExtentsFollowTheMetricModel) {
+    // "照明AB" is 6 bytes of GBK: 6 x 0.5 x height x width factor wide.
+    struct Case {
+        const char* what;
+        double rotation, oblique, widthFactor;
+        double x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"plain", 0.0, 0.0, 1.0, 0, 0, 6, 2},
+        {"width factor", 0.0, 0.0, 0.5, 0, 0, 3, 2},
+        {"a quarter turn", OdaPI2, 0.0, 1.0, -2, 0, 0, 6},
+        {"oblique 45 degrees", 0.0, OdaPI / 4, 1.0, 0, 0, 8, 2},
+    };
+    for (const Case& c : cases) {
+        OdDbTextPtr t = text(L"照明AB", 2.0, c.widthFactor);
+        t->setRotation(c.rotation);
+        t->setOblique(c.oblique);
+        expectBox(extentsOf(t), c.x0, c.y0, c.x1, c.y1, c.what);
+    }
+    EXPECT_EQ(OdGiTextMetric::byteLength(OdString(L"照明AB")), 6);
+    EXPECT_DOUBLE_EQ(OdGiTextMetric::width(OdString(L"中"), 3.5, 0.8), 2.8);
+}
+
+TEST(Entity, AlignedTextsArePlacedFromTheirAlignmentPoint) {
+    struct Case {
+        const char* what;
+        OdDb::TextHorzMode h;
+        OdDb::TextVertMode v;
+        double px, py;  // the position adjustAlignment gives
+    };
+    // A text 6 wide and 2 high aligned at (10, 0).
+    const Case cases[] = {
+        {"right", OdDb::kTextRight, OdDb::kTextBase, 4, 0},
+        {"centre", OdDb::kTextCenter, OdDb::kTextBase, 7, 0},
+        {"middle", OdDb::kTextMid, OdDb::kTextBase, 7, -1},
+        {"centre top", OdDb::kTextCenter, OdDb::kTextTop, 7, -2},
+        {"left middle", OdDb::kTextLeft, OdDb::kTextVertMid, 10, -1},
+        {"right bottom", OdDb::kTextRight, OdDb::kTextBottom, 4, 0},
+    };
+    for (const Case& c : cases) {
+        OdDbTextPtr t = text(L"照明AB", 2.0);
+        t->setHorizontalMode(c.h);
+        t->setVerticalMode(c.v);
+        t->setAlignmentPoint(OdGePoint3d(10, 0, 0));
+        // The box is right before adjustAlignment, too.
+        OdGeExtents3d before = extentsOf(t);
+        t->adjustAlignment();
+        EXPECT_NEAR(t->position().x, c.px, 1e-9) << c.what;
+        EXPECT_NEAR(t->position().y, c.py, 1e-9) << c.what;
+        expectBox(before, c.px, c.py, c.px + 6, c.py + 2, c.what);
+    }
+    // Fitted and aligned texts run between the two points.
+    OdDbTextPtr fit = text(L"照明AB", 2.0);
+    fit->setHorizontalMode(OdDb::kTextFit);
+    fit->setPosition(OdGePoint3d(0, 0, 0));
+    fit->setAlignmentPoint(OdGePoint3d(12, 0, 0));
+    fit->adjustAlignment();
+    EXPECT_NEAR(fit->widthFactor(), 2.0, 1e-12);
+    EXPECT_NEAR(fit->height(), 2.0, 1e-12);
+    OdDbTextPtr aligned = text(L"照明AB", 2.0);
+    aligned->setHorizontalMode(OdDb::kTextAlign);
+    aligned->setAlignmentPoint(OdGePoint3d(0, 12, 0));
+    aligned->adjustAlignment();
+    EXPECT_NEAR(aligned->height(), 4.0, 1e-12);
+    EXPECT_NEAR(aligned->rotation(), OdaPI2, 1e-12);
+}
+
+TEST(Entity, TransformationsOfEachKind) {
+    OdGeMatrix3d move = OdGeMatrix3d::translation(OdGeVector3d(5, 0, 0));
+    OdGeMatrix3d mirror = OdGeMatrix3d::mirroring(OdGePlane::kYZPlane);  // x -> -x
+    OdGeMatrix3d stretch = OdGeMatrix3d::scaling(OdGeScale3d(2, 1, 1));
+
+    OdDbArcPtr arc = new OdDbArc(OdGePoint3d(0, 0, 0), 1.0, 0.0, OdaPI2);
+    EXPECT_EQ(arc->transformBy(mirror), eOk);
+    EXPECT_NEAR(arc->startAngle(), OdaPI2, 1e-12);
+    EXPECT_NEAR(arc->endAngle(), OdaPI, 1e-12);
+    EXPECT_EQ(arc->normal(), OdGeVector3d::kZAxis);
+    expectBox(extentsOf(arc), -1, 0, 0, 1, "mirrored arc");
+
+    OdDbCirclePtr circle = new OdDbCircle(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, 2.0);
+    EXPECT_EQ(circle->transformBy(stretch), eCannotScaleNonUniformly);
+    EXPECT_DOUBLE_EQ(circle->radius(), 2.0);
+    EXPECT_EQ(circle->transformBy(OdGeMatrix3d::scaling(3.0)), eOk);
+    EXPECT_DOUBLE_EQ(circle->radius(), 6.0);
+
+    OdDbPolylinePtr pl = square(1.0);
+    EXPECT_EQ(pl->transformBy(mirror), eOk);
+    EXPECT_DOUBLE_EQ(pl->getBulgeAt(3), -1.0);  // a mirrored arc turns the other way
+    OdGeExtents3d mirrored = extentsOf(pl);
+    expectBox(mirrored, -10, 0, 5, 10, "mirrored polyline with its half circle");
+    EXPECT_EQ(square(1.0)->transformBy(stretch), eCannotScaleNonUniformly);
+    EXPECT_EQ(square(0.0)->transformBy(stretch), eOk);
+
+    OdDbTextPtr t = text(L"AB", 1.0);
+    EXPECT_EQ(t->transformBy(mirror), eOk);
+    expectBox(extentsOf(t), -1, 0, 0, 1, "mirrored text");
+    EXPECT_TRUE(t->isMirroredInX());
+    EXPECT_FALSE(t->isMirroredInY());
+
+    OdDbLinePtr line = new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+    OdDbEntityPtr copy;
+    EXPECT_EQ(line->getTransformedCopy(move, copy), eOk);
+    EXPECT_EQ(OdDbLinePtr(copy)->startPoint(), OdGePoint3d(5, 0, 0));
+    EXPECT_EQ(line->startPoint(), OdGePoint3d(0, 0, 0));
+    EXPECT_EQ(circle->getTransformedCopy(stretch, copy), eCannotScaleNonUniformly);
+    EXPECT_TRUE(copy.isNull());
+}
+
+TEST(Entity, PolylineSegmentsExtentsAndExplode) {
+    // A square whose last side bulges out into a half circle to the left.
+    OdDbPolylinePtr pl = square(1.0);
+    expectBox(extentsOf(pl), -5, 0, 10, 10, "bulged square");
+    double area = 0.0;
+    pl->getArea(area);
+    EXPECT_NEAR(area, 100.0 + OdaPI * 25.0 / 2.0, 1e-9);
+    OdGePoint3d mid;
+    pl->getPointAtParam(3.5, mid);
+    EXPECT_NEAR(mid.x, -5.0, 1e-9);
+    EXPECT_NEAR(mid.y, 5.0, 1e-9);
+    pl->setColorIndex(4);
+    OdRxObjectPtrArray pieces;
+    EXPECT_EQ(pl->explode(pieces), eOk);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_FALSE(OdDbLine::cast(pieces[0].get()).isNull());
+    OdDbArcPtr arc = OdDbArc::cast(pieces[3].get());
+    ASSERT_FALSE(arc.isNull());
+    EXPECT_NEAR(arc->radius(), 5.0, 1e-9);
+    EXPECT_EQ(arc->center(), OdGePoint3d(0, 5, 0));
+    EXPECT_EQ(arc->colorIndex(), 4);
+    OdGePoint3d s, e;
+    arc->getStartPoint(s);
+    arc->getEndPoint(e);
+    EXPECT_TRUE(s.isEqualTo(OdGePoint3d(0, 10, 0), OdGeTol(1e-9)));
+    EXPECT_TRUE(e.isEqualTo(OdGePoint3d(0, 0, 0), OdGeTol(1e-9)));
+    EXPECT_EQ(OdDbLine::createObject()->explode(pieces), eNotApplicable);
+}
+
+TEST(Entity, MultilineTextLinesAndBox) {
+    OdDbMTextPtr m = OdDbMText::createObject();
+    m->setContents(OdString(L"{\\fSimSun|b0;照明}系统\\P\\H2.5;AB\\PC"));
+    m->setTextHeight(3.0);
+    m->setLocation(OdGePoint3d(0, 0, 0));
+    m->setAttachment(OdDb::kTopLeft);
+    EXPECT_EQ(m->text(), OdString(L"照明系统\r\nAB\r\nC"));
+    // Widest line 8 bytes: 12 wide; three lines: 3 + 2 x 5 high.
+    EXPECT_NEAR(m->actualWidth(), 12.0, 1e-9);
+    EXPECT_NEAR(m->actualHeight(), 13.0, 1e-9);
+    expectBox(extentsOf(m), 0, -13, 12, 0, "top left");
+    m->setAttachment(OdDb::kMiddleCenter);
+    expectBox(extentsOf(m), -6, -6.5, 6, 6.5, "middle centre");
+    OdRxObjectPtrArray pieces;
+    m->explode(pieces);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(OdDbTextPtr(pieces[1])->textString(), OdString(L"AB"));
+}
+
+TEST(Entity, WhatEntitiesDraw) {
+    RecordingDraw wd;
+    OdDbSolidPtr solid = new OdDbSolid(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(1, 1, 0));
+    solid->worldDraw(&wd);
+    ASSERT_EQ(wd.primitives.size(), 1u);
+    EXPECT_EQ(wd.primitives[0].kind, "polygon");
+    EXPECT_EQ(wd.primitives[0].fill, kOdGiFillAlways);
+    // Corners go round in the order 0, 1, 3, 2.
+    EXPECT_EQ(wd.primitives[0].points[2], OdGePoint3d(1, 1, 0));
+    EXPECT_EQ(wd.fillType(), kOdGiFillNever);  // the fill is put back
+
+    wd.primitives.clear();
+    OdDbTextPtr t = text(L"灯", 2.0);
+    t->setHorizontalMode(OdDb::kTextRight);
+    t->setAlignmentPoint(OdGePoint3d(10, 0, 0));
+    t->worldDraw(&wd);
+    ASSERT_EQ(wd.primitives.size(), 1u);
+    EXPECT_EQ(wd.primitives[0].kind, "text");
+    EXPECT_EQ(wd.primitives[0].points[0], OdGePoint3d(8, 0, 0));
+    EXPECT_EQ(wd.primitives[0].text, OdString(L"灯"));
+
+    wd.primitives.clear();
+    square(1.0)->worldDraw(&wd);
+    ASSERT_EQ(wd.primitives.size(), 2u);
+    EXPECT_EQ(wd.primitives[0].kind, "polyline");
+    EXPECT_EQ(wd.primitives[0].points.size(), 4u);
+    EXPECT_EQ(wd.primitives[1].kind, "arc");
+    EXPECT_TRUE(wd.primitives[1].points[1].isEqualTo(OdGePoint3d(-5, 5, 0), OdGeTol(1e-9)));
+}
