@@ -1,0 +1,87 @@
+// The late-bound calls that KpExcel and KpWord make into the office
+// servers: one member by dispatch id, arguments in natural order, as the
+// dispatch wrappers of the classes' first platform made them. Private to
+// the library.
+//
+// A call through an empty reference does nothing and yields nothing (an
+// empty value, no object, an empty text), so that an object whose server
+// never started goes through its steps harmlessly. A failure that the
+// server reports itself (a file it cannot open, a name it refuses) is
+// thrown as ServerError; any other failure of the call (a member that
+// does not exist, a server gone) as a plain _com_error.
+#pragma once
+
+#include <afx.h>
+
+#include <initializer_list>
+#include <new>
+
+#include "comdef.h"
+
+namespace baseutil {
+
+// What the server said about a call it refused: the code and its
+// description, as _com_error carries them.
+class ServerError : public _com_error {
+public:
+    ServerError(HRESULT hr, IErrorInfo* info) : _com_error(hr, info, false) {}
+};
+
+inline constexpr WORD kGet = DISPATCH_PROPERTYGET;
+inline constexpr WORD kMethod = DISPATCH_METHOD;
+
+// The value passed for an optional argument that is left out.
+const _variant_t& omitted();
+
+_variant_t dispatchCall(IDispatch* object, DISPID id, WORD kind, std::initializer_list<_variant_t> args = {});
+void dispatchPut(IDispatch* object, DISPID id, const _variant_t& value);
+
+// A result that is an object; empty when the call gave none.
+IDispatchPtr dispatchObject(IDispatch* object, DISPID id, WORD kind = kGet,
+                            std::initializer_list<_variant_t> args = {});
+
+// A result as narrow text (GBK); empty for an empty or null value.
+CString dispatchText(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
+
+// A result as a number; 0 for an empty value.
+long dispatchLong(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
+double dispatchDouble(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
+bool dispatchBool(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
+
+// The description the server gave with a failure, as narrow text.
+CString descriptionOf(const _com_error& error);
+
+// The message boxes of both classes: no owner window, under the caption
+// "Vaelmor软件". They go through the platform's message-box hook, which
+// prints them on the console until the window layer shows them; the hook
+// takes no caption yet, so the text is the whole message.
+void showOfficeMessage(const CString& text, UINT type);
+inline constexpr UINT kStopIcon = 0x00000010;  // MB_OK | MB_ICONSTOP
+
+}  // namespace baseutil
+
+namespace baseutil {
+
+// Runs the work; when memory runs out inside it, shows the message (stop
+// icon) and lets the failure go on to the caller unchanged.
+// Operations call one another; only the outermost shows the message.
+inline thread_local int memoryMessageDepth = 0;
+
+template <class Work>
+auto withMemoryMessage(const char* message, Work work) -> decltype(work()) {
+    struct Depth {
+        Depth() { ++memoryMessageDepth; }
+        ~Depth() { --memoryMessageDepth; }
+    } depth;
+    try {
+        return work();
+    } catch (CMemoryException*) {
+        if (memoryMessageDepth == 1) showOfficeMessage(message, kStopIcon);
+        throw;
+    } catch (const std::bad_alloc&) {
+        if (memoryMessageDepth == 1) showOfficeMessage(message, kStopIcon);
+        throw;
+    }
+}
+
+}  // namespace baseutil
