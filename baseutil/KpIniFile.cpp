@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include "char_walk.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -51,42 +52,6 @@ bool readLines(const CString& file, std::vector<CString>& lines) {
         start = next;
     }
     return true;
-}
-
-// The folder of a file path as a profile-function path: everything before
-// the last backslash, or "." for a bare name.
-CString folderOf(const CString& file) {
-    const char* p = file;
-    const int len = file.GetLength();
-    int lastSlash = -1;
-    for (int i = 0; i < len; i += baseutil::charLengthAt(p, i, len))
-        if (p[i] == '\\' || p[i] == '/') lastSlash = i;
-    if (lastSlash < 0) return ".";
-    if (lastSlash == 0 || (lastSlash == 2 && p[1] == ':')) return file.Left(lastSlash + 1);
-    return file.Left(lastSlash);
-}
-
-// Writes the bytes to a new temporary file beside the target and renames it
-// over the target. The target is untouched unless the rename succeeds.
-bool replaceFile(const CString& target, const std::string& bytes) {
-    char temp[MAX_PATH];
-    if (GetTempFileNameA(folderOf(target), "ini", 0, temp) == 0) return false;
-    bool written = false;
-    CFile out;
-    if (out.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
-        try {
-            out.Write(bytes.data(), (UINT)bytes.size());
-            out.Flush();
-            out.Close();
-            written = true;
-        } catch (CException* e) {
-            e->Delete();
-            out.Abort();
-        }
-    }
-    if (written && MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING)) return true;
-    ::DeleteFileA(temp);
-    return false;
 }
 
 bool startsWithBytes(const CString& text, const CString& head) {
@@ -171,7 +136,7 @@ int KpIniFile::DeleteSeg(CString file, CString section) {
             }
         }
     }
-    return replaceFile(file, out) ? 1 : 0;
+    return baseutil::ReplaceWholeFile(file, out, "ini") ? 1 : 0;
 }
 
 int KpIniFile::GetAllSeg(CStringArray& sections, CString file) {

@@ -9,23 +9,9 @@
 
 #include <windows.h>
 
+#include "whole_file.h"
+
 namespace strata {
-
-namespace {
-
-// The folder of a Windows path for GetTempFileName: everything before the
-// last backslash (or slash), "." for a bare name. ReverseFind walks whole
-// characters, so the trail byte of "乗" is never taken for a backslash.
-CString folderOf(const CString& path) {
-    int cut = path.ReverseFind('\\');
-    int slash = path.ReverseFind('/');
-    if (slash > cut) cut = slash;
-    if (cut < 0) return ".";
-    if (cut == 0 || (cut == 2 && path.GetAt(1) == ':')) return path.Left(cut + 1);
-    return path.Left(cut);
-}
-
-}  // namespace
 
 bool readTextLines(const CString& path, std::vector<CString>& lines) {
     CStdioFile in;
@@ -50,24 +36,7 @@ bool replaceTextFile(const CString& path, const std::vector<CString>& lines) {
         bytes += line.str();
         bytes += "\r\n";
     }
-    char temp[MAX_PATH];
-    if (GetTempFileNameA(folderOf(path), "stl", 0, temp) == 0) return false;
-    bool written = false;
-    CFile out;
-    if (out.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
-        try {
-            out.Write(bytes.data(), (UINT)bytes.size());
-            out.Flush();
-            out.Close();
-            written = true;
-        } catch (CException* e) {
-            e->Delete();
-            out.Abort();
-        }
-    }
-    if (written && MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING)) return true;
-    ::DeleteFileA(temp);
-    return false;
+    return baseutil::ReplaceWholeFile(path, bytes, "stl");
 }
 
 }  // namespace strata
