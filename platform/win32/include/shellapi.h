@@ -1,6 +1,8 @@
-// The shell's file operations. Only the delete is supported: what it
-// removes goes to the suite's trash folder (~/.local/share/vaelmor/trash)
-// when undo is allowed, as Windows sends it to the recycle bin.
+// The shell's file operations and file information. Only the delete is
+// supported: what it removes goes to the suite's trash folder
+// (~/.local/share/vaelmor/trash) when undo is allowed, as Windows sends it
+// to the recycle bin. SHGetFileInfo belongs to the shell namespace and is
+// in the shell32 library (platform/win32/shell), which its callers link.
 #pragma once
 
 #include "wintypes.h"
@@ -42,9 +44,45 @@ typedef struct _SHFILEOPSTRUCTA {
 typedef SHFILEOPSTRUCTA SHFILEOPSTRUCT;
 typedef LPSHFILEOPSTRUCTA LPSHFILEOPSTRUCT;
 
+#define SHGFI_ICON 0x000000100
+#define SHGFI_DISPLAYNAME 0x000000200
+#define SHGFI_TYPENAME 0x000000400
+#define SHGFI_ATTRIBUTES 0x000000800
+#define SHGFI_ICONLOCATION 0x000001000
+#define SHGFI_EXETYPE 0x000002000
+#define SHGFI_SYSICONINDEX 0x000004000
+#define SHGFI_LINKOVERLAY 0x000008000
+#define SHGFI_SELECTED 0x000010000
+#define SHGFI_ATTR_SPECIFIED 0x000020000
+#define SHGFI_LARGEICON 0x000000000
+#define SHGFI_SMALLICON 0x000000001
+#define SHGFI_OPENICON 0x000000002
+#define SHGFI_SHELLICONSIZE 0x000000004
+#define SHGFI_PIDL 0x000000008
+#define SHGFI_USEFILEATTRIBUTES 0x000000010
+
+typedef struct _SHFILEINFOA {
+    HICON hIcon;                 // SHGFI_ICON: the caller's to DestroyIcon
+    int iIcon;                   // index in the system image list
+    DWORD dwAttributes;          // SHGFI_ATTRIBUTES: SFGAO_*
+    CHAR szDisplayName[MAX_PATH];
+    CHAR szTypeName[80];         // "文件夹", "DWG 文件", ...
+} SHFILEINFOA, *LPSHFILEINFOA;
+typedef SHFILEINFOA SHFILEINFO;
+typedef LPSHFILEINFOA LPSHFILEINFO;
+
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// pszPath is a Windows path, or an item list with SHGFI_PIDL. The result is
+// the system image list with SHGFI_SYSICONINDEX, else non-zero; 0 when the
+// item does not exist (unless SHGFI_USEFILEATTRIBUTES, which looks at the
+// name and dwFileAttributes alone).
+DWORD_PTR WINAPI SHGetFileInfoA(LPCSTR pszPath, DWORD dwFileAttributes, SHFILEINFOA* psfi, UINT cbFileInfo,
+                                UINT uFlags);
+DWORD_PTR WINAPI SHGetFileInfo(LPCSTR pszPath, DWORD dwFileAttributes, SHFILEINFOA* psfi, UINT cbFileInfo,
+                               UINT uFlags);
 
 // 0 on success. Every path must be full ("C:\x", "\\server\share\x"); an
 // empty, relative or root path, or a wildcard in a root folder, refuses the
