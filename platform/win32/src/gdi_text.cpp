@@ -207,14 +207,9 @@ double drawTextRun(DeviceContext& dc, double x, double y, const char* text, int 
     if (clipped) dc.state.clip = savedClip;
 
     double logical = total / std::fabs(scaleX(dc));
-    if (updateCp) {
-        if ((align & TA_CENTER) == TA_CENTER) {
-        } else if (align & TA_RIGHT) {
-            dc.state.current.x -= (LONG)std::lround(logical);
-        } else {
-            dc.state.current.x += (LONG)std::lround(logical);
-        }
-    }
+    // The current position moves past the text; a centred text leaves it.
+    bool centred = (align & TA_CENTER) == TA_CENTER;
+    if (updateCp && !centred) dc.state.current.x += (LONG)std::lround((align & TA_RIGHT) ? -logical : logical);
     return logical;
 }
 

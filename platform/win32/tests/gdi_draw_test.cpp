@@ -221,3 +221,22 @@ TEST(GdiFigures, FarCoordinatesDrawWhatIsVisible) {
     POINT tri[3] = {{-INT_MAX / 2, 0}, {INT_MAX / 2, 0}, {0, INT_MAX / 2}};
     EXPECT_TRUE(Polygon(p.dc(), tri, 3));
 }
+
+TEST(GdiUser, EdgesInSystemColoursAndTheFocusRectangleUndoesItself) {
+    Picture p(20, 20);
+    RECT r{0, 0, 20, 20};
+    EXPECT_TRUE(DrawEdge(p.dc(), &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST));
+    EXPECT_EQ(p.at(0, 0), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(p.at(1, 1), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(p.at(19, 19), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(p.at(18, 18), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(r.left, 2);
+    EXPECT_EQ(r.bottom, 18);
+
+    RECT focus{4, 4, 14, 14};
+    int before = p.count(kWhite);
+    DrawFocusRect(p.dc(), &focus);
+    EXPECT_EQ(p.count(kWhite), before - 18);  // every other pixel of the 36 of the frame
+    DrawFocusRect(p.dc(), &focus);
+    EXPECT_EQ(p.count(kWhite), before);
+}
