@@ -41,7 +41,8 @@ public:
 // ("报表.xls" as "报表.xlsx"), in $VAELMOR_OUTPUT; empty when none is there.
 std::string rescuedFile(const char* gbkName, const char* extension);
 
-// A 1 x 1 pixel PNG written to the Linux path.
+// A 1 x 1 pixel PNG, as bytes or written to the Linux path.
+std::string pictureBytes();
 void writePicture(const std::string& linuxPath);
 
 }  // namespace officetest
