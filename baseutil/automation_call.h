@@ -1,7 +1,6 @@
 // The late-bound calls that KpExcel and KpWord make into the office
-// servers: one member by dispatch id, arguments in natural order, as the
-// dispatch wrappers of the classes' first platform made them. Private to
-// the library.
+// servers: one member by dispatch id, arguments in natural order, the
+// result converted to what the caller keeps. Private to the library.
 //
 // A call through an empty reference does nothing and yields nothing (an
 // empty value, no object, an empty text), so that an object whose server
