@@ -148,6 +148,23 @@ std::wstring utf8ToWideFast(std::string_view s) {
     return out;
 }
 
+bool isValidUtf8Fast(std::string_view s) {
+    size_t i = 0, n = s.size();
+    while (i < n) {
+        unsigned char c = (unsigned char)s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || c == 0xC0 || c == 0xC1 || i + (size_t)len > n) return false;
+        for (int k = 1; k < len; ++k)
+            if (((unsigned char)s[i + (size_t)k] & 0xC0) != 0x80) return false;
+        i += (size_t)len;
+    }
+    return true;
+}
+
 void appendUtf8(std::string& out, std::wstring_view w) {
     for (wchar_t wc : w) {
         uint32_t c = (uint32_t)wc;

@@ -17,6 +17,7 @@ std::string encodeNarrow(const std::wstring& text, OdCodePageId codePage);
 std::wstring utf8ToWideFast(std::string_view utf8);
 std::string wideToUtf8Fast(std::wstring_view wide);
 void appendUtf8(std::string& out, std::wstring_view wide);
+bool isValidUtf8Fast(std::string_view text);
 
 // The code page a DXF $DWGCODEPAGE names ("ANSI_936"); CP_ANSI_1252 when unknown.
 OdCodePageId codePageFromDxfName(std::string_view name);

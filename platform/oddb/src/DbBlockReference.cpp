@@ -28,10 +28,17 @@ struct NestingGuard {
     ~NestingGuard() { --t_nesting; }
 };
 
-void registerReference(OdDbStub* block, OdDbStub* ref, bool add) {
+// A definition lists the references that point to it. A reference joining
+// the drawing is new to the list (drawings hold thousands of references to
+// one block: no search there); one pointed elsewhere leaves it.
+void registerReference(OdDbStub* block, OdDbStub* ref, bool add, bool isNew = false) {
     OdDbBlockTableRecord* btr = stubObjectIf<OdDbBlockTableRecord>(block);
     if (!btr || !ref) return;
     auto& refs = btr->referenceStubs();
+    if (add && isNew) {
+        refs.push_back(ref);
+        return;
+    }
     auto it = std::find(refs.begin(), refs.end(), ref);
     if (add && it == refs.end()) refs.push_back(ref);
     if (!add && it != refs.end()) refs.erase(it);
@@ -170,7 +177,7 @@ OdDbObjectId OdDbBlockReference::appendAttribute(OdDbAttribute* attribute) {
 
 void OdDbBlockReference::becameResident() {
     OdDbStub* self = OdDbObjectAccess::stub(this);
-    registerReference(m_block, self, true);
+    registerReference(m_block, self, true, true);
     std::vector<OdSmartPtr<OdDbAttribute>> owned;
     owned.swap(m_ownedAttributes);
     for (auto& a : owned) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,10 +36,16 @@ OdString describe(const OdString& fileName, const char* what, int err) {
     return s;
 }
 
-// A file open for reading, read whole into memory.
+// A file open for reading, whole in memory (mapped, or read when it cannot
+// be mapped).
 class ReadFileBuf : public OdStreamBuf {
 public:
-    ReadFileBuf(const OdString& name, std::string data) : m_name(name), m_data(std::move(data)) {}
+    ReadFileBuf(const OdString& name, std::string data) : m_name(name), m_copy(std::move(data)), m_data(m_copy) {}
+    ReadFileBuf(const OdString& name, void* map, size_t size)
+        : m_name(name), m_map(map), m_mapSize(size), m_data((const char*)map, size) {}
+    ~ReadFileBuf() override {
+        if (m_map) ::munmap(m_map, m_mapSize);
+    }
     OdString fileName() const override { return m_name; }
     OdUInt64 length() override { return m_data.size(); }
     OdUInt64 tell() override { return m_pos; }
@@ -57,11 +64,14 @@ public:
         m_pos += count;
     }
     void putBytes(const void*, OdUInt32) override { throw OdError(eFileWriteError, describe(m_name, "opened for reading", 0)); }
-    const std::string& data() const { return m_data; }
+    std::string_view data() const { return m_data; }
 
 private:
     OdString m_name;
-    std::string m_data;
+    std::string m_copy;        // the bytes, when read
+    void* m_map = nullptr;     // the mapping, when mapped
+    size_t m_mapSize = 0;
+    std::string_view m_data;   // the bytes, either way
     OdUInt64 m_pos = 0;
 };
 
@@ -185,6 +195,19 @@ OdStreamBufPtr OdRxSystemServices::createFile(const OdString& fileName, Oda::Fil
             throw OdError(eCantOpenFile, describe(fileName, "does not exist", ENOENT));
         return OdStreamBufPtr(new WriteFileBuf(fileName, path));
     }
+    // A regular file is mapped: a drawing of tens of megabytes is read
+    // without a copy.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* map = ::mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
+            ::close(fd);
+            if (map != MAP_FAILED) return OdStreamBufPtr(new ReadFileBuf(fileName, map, (size_t)st.st_size));
+        } else {
+            ::close(fd);
+        }
+    }
     return OdStreamBufPtr(new ReadFileBuf(fileName, readWholeFile(fileName, path)));
 }
 
@@ -269,11 +292,18 @@ void OdDbDatabase::readFile(const OdString& fileName, bool partialLoad, Oda::Fil
 
 void OdDbDatabase::readFile(OdStreamBuf* stream, bool, const OdString&) {
     if (!stream) throw OdError(eInvalidInput);
-    std::string data;
-    stream->seek(0, SEEK_SET);
-    OdUInt64 n = stream->length();
-    data.resize((size_t)n);
-    if (n) stream->getBytes(data.data(), (OdUInt32)n);
+    // A file of the library is in memory already; another stream is read whole.
+    std::string copy;
+    std::string_view data;
+    if (ReadFileBuf* file = dynamic_cast<ReadFileBuf*>(stream)) {
+        data = file->data();
+    } else {
+        stream->seek(0, SEEK_SET);
+        OdUInt64 n = stream->length();
+        copy.resize((size_t)n);
+        if (n) stream->getBytes(copy.data(), (OdUInt32)n);
+        data = copy;
+    }
     // Read into a database of its own, so that a file that fails half way
     // leaves this one as it was.
     OdDbDatabasePtr fresh(new OdDbDatabase);
@@ -284,10 +314,7 @@ void OdDbDatabase::readFile(OdStreamBuf* stream, bool, const OdString&) {
 
 void OdDbDatabase::writeFile(OdStreamBuf* stream, OdDb::SaveType, OdDb::DwgVersion, bool, int dxfPrecision) {
     if (!stream) throw OdError(eInvalidInput);
-    std::string text = oddb::writeDxf(*m_impl, dxfPrecision);
-    const size_t chunk = 1 << 20;
-    for (size_t pos = 0; pos < text.size(); pos += chunk)
-        stream->putBytes(text.data() + pos, (OdUInt32)std::min(chunk, text.size() - pos));
+    oddb::writeDxf(*m_impl, dxfPrecision, [&](const char* data, size_t size) { stream->putBytes(data, (OdUInt32)size); });
     stream->commit();
     if (!stream->fileName().isEmpty()) m_impl->fileName = stream->fileName();
 }

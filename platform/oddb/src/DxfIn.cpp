@@ -162,7 +162,7 @@ OdString OdDxfIn::str(const OdDxfGroup& g) const {
     bool escapes = m_version < 1021;
     if (plainAscii(v, escapes)) return OdString(std::wstring(v.begin(), v.end()));
     std::wstring w;
-    if (m_utf8 && vaelmor::isValidUtf8(v)) w = oddb::utf8ToWideFast(v);
+    if (m_utf8 && oddb::isValidUtf8Fast(v)) w = oddb::utf8ToWideFast(v);
     else w = oddb::decodeNarrow(v, m_codePage == CP_UTF_8 ? CP_ANSI_1252 : m_codePage);
     w = decodeCarets(w);
     if (escapes) w = decodeEscapes(w);
@@ -171,33 +171,48 @@ OdString OdDxfIn::str(const OdDxfGroup& g) const {
 
 std::string OdDxfIn::strUtf8(const OdDxfGroup& g) const {
     if (plainAscii(g.value, m_version < 1021)) return std::string(g.value);
-    if (m_utf8 && m_version >= 1021 && g.value.find('^') == std::string_view::npos && vaelmor::isValidUtf8(g.value))
+    if (m_utf8 && m_version >= 1021 && g.value.find('^') == std::string_view::npos && oddb::isValidUtf8Fast(g.value))
         return std::string(g.value);
     return str(g).toUtf8();
 }
 
-OdDbStub* OdDxfIn::layer(const OdDxfGroup& g) {
+OdDbStub* OdDxfIn::cached(std::unordered_map<std::string, OdDbStub*>& cache, const OdDxfGroup& g,
+                          OdDbStub* (OdDxfIn::*lookup)(const OdDxfGroup&)) {
+    std::string key(g.value);
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second && it->second->object && !it->second->erased) return it->second;
+    OdDbStub* s = (this->*lookup)(g);
+    cache[key] = s;
+    return s;
+}
+
+OdDbStub* OdDxfIn::layer(const OdDxfGroup& g) { return cached(m_layers, g, &OdDxfIn::findLayer); }
+OdDbStub* OdDxfIn::linetype(const OdDxfGroup& g) { return cached(m_linetypes, g, &OdDxfIn::findLinetype); }
+OdDbStub* OdDxfIn::textStyle(const OdDxfGroup& g) { return cached(m_styles, g, &OdDxfIn::findTextStyle); }
+OdDbStub* OdDxfIn::block(const OdDxfGroup& g) { return cached(m_blocks, g, &OdDxfIn::findBlock); }
+
+OdDbStub* OdDxfIn::findLayer(const OdDxfGroup& g) {
     OdString name = str(g);
     if (name.isEmpty()) name = L"0";
     OdDbStub* s = m_db.findLayer(name);
     return s ? s : m_db.ensureLayer(name);
 }
 
-OdDbStub* OdDxfIn::linetype(const OdDxfGroup& g) {
+OdDbStub* OdDxfIn::findLinetype(const OdDxfGroup& g) {
     OdString name = str(g);
     if (name.isEmpty()) return nullptr;
     OdDbStub* s = m_db.findLinetype(name);
     return s ? s : m_db.ensureLinetype(name);
 }
 
-OdDbStub* OdDxfIn::textStyle(const OdDxfGroup& g) {
+OdDbStub* OdDxfIn::findTextStyle(const OdDxfGroup& g) {
     OdString name = str(g);
     if (name.isEmpty()) name = L"Standard";
     OdDbStub* s = m_db.findTextStyle(name);
     return s ? s : m_db.ensureTextStyle(name);
 }
 
-OdDbStub* OdDxfIn::block(const OdDxfGroup& g) {
+OdDbStub* OdDxfIn::findBlock(const OdDxfGroup& g) {
     OdString name = str(g);
     if (name.isEmpty()) return nullptr;
     OdDbStub* s = m_db.findBlock(name);

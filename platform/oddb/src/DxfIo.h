@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "DbImpl.h"
@@ -93,6 +94,15 @@ private:
         OdDbStub** slot;
         OdUInt64 handle;
     };
+    // Records by the bytes of their names in the file: entities name the
+    // same few layers and styles again and again.
+    OdDbStub* cached(std::unordered_map<std::string, OdDbStub*>& cache, const OdDxfGroup& g,
+                     OdDbStub* (OdDxfIn::*lookup)(const OdDxfGroup&));
+    OdDbStub* findLayer(const OdDxfGroup& g);
+    OdDbStub* findLinetype(const OdDxfGroup& g);
+    OdDbStub* findTextStyle(const OdDxfGroup& g);
+    OdDbStub* findBlock(const OdDxfGroup& g);
+    std::unordered_map<std::string, OdDbStub*> m_layers, m_linetypes, m_styles, m_blocks;
     OdDbDatabaseImpl& m_db;
     OdCodePageId m_codePage;
     bool m_utf8;

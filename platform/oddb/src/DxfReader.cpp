@@ -112,7 +112,7 @@ struct Record {
 
 class Reader {
 public:
-    Reader(OdDbDatabaseImpl& db, const std::string& data) : m_db(db), m_tok(data) {}
+    Reader(OdDbDatabaseImpl& db, std::string_view data) : m_db(db), m_tok(data) {}
 
     void run() {
         OdDxfGroup g;
@@ -203,6 +203,12 @@ private:
         bool seenSubclass = false;
         std::string xdata;
         XDataWriter xw(xdata);
+        // One allocation for the packed XData: its size is known within a
+        // few bytes (texts may grow when they are decoded).
+        size_t xdataSize = 0;
+        for (const auto& g : rec.groups)
+            if (g.code >= 1000) xdataSize += g.value.size() + 26;
+        if (xdataSize) xdata.reserve(xdataSize);
         bool inXData = false;
         double point[3] = {0, 0, 0};
         int pointCode = 0;
@@ -773,11 +779,13 @@ private:
 
 }  // namespace
 
-void readDxf(OdDbDatabaseImpl& db, const std::string& data, const OdString& fileName) {
+void readDxf(OdDbDatabaseImpl& db, std::string_view data, const OdString& fileName) {
     OdString name = fileName.isEmpty() ? OdString(L"drawing") : fileName;
-    if (data.compare(0, 18, "AutoCAD Binary DXF") == 0)
+    if (data.substr(0, 18) == "AutoCAD Binary DXF")
         throw OdError(eFileReadError, name + L": binary DXF is not read; save the drawing as text DXF");
     if (data.empty()) throw OdError(eTruncatedFile, name + L": the file is empty");
+    // About one object per 200 bytes of DXF: size the handle map once.
+    db.byHandle.reserve(data.size() / 200 + 64);
     try {
         Reader(db, data).run();
     } catch (const ReadError& e) {

@@ -3,12 +3,12 @@
 // message naming the file and the line; the database is then to be dropped.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "OdString.h"
 
 class OdDbDatabaseImpl;
 
 namespace oddb {
-void readDxf(OdDbDatabaseImpl& db, const std::string& data, const OdString& fileName);
+void readDxf(OdDbDatabaseImpl& db, std::string_view data, const OdString& fileName);
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "CodePages.h"
 #include "DbBlockReference.h"
@@ -25,6 +27,19 @@
 // --- OdDxfOut
 
 void OdDxfOut::code(int c) {
+    // The codes written most, ready made.
+    static const auto table = [] {
+        std::vector<std::string> t(1072);
+        for (int i = 0; i < 1072; ++i) {
+            std::string s = std::to_string(i);
+            t[(size_t)i] = std::string(s.size() < 3 ? 3 - s.size() : 0, ' ') + s + "\n";
+        }
+        return t;
+    }();
+    if (c >= 0 && c < 1072) {
+        m_buf.append(table[(size_t)c]);
+        return;
+    }
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, c);
     size_t n = (size_t)(r.ptr - buf);
@@ -168,11 +183,12 @@ bool written(const OdDbStub* s) {
 
 class Writer {
 public:
-    Writer(OdDbDatabaseImpl& db, int precision) : m_db(db), m_out(m_buf, db, precision) {}
+    Writer(OdDbDatabaseImpl& db, int precision, const std::function<void(const char*, size_t)>& sink)
+        : m_db(db), m_out(m_buf, db, precision), m_sink(sink) {}
 
-    std::string run() {
+    void run() {
         prepare();
-        m_buf.reserve(1 << 20);
+        m_buf.reserve(kChunk + (1 << 16));
         header();
         classes();
         tables();
@@ -180,7 +196,7 @@ public:
         entities();
         objects();
         m_out.raw(0, "EOF");
-        return std::move(m_buf);
+        flush();
     }
 
 private:
@@ -188,15 +204,17 @@ private:
     // whose XData is written is registered, the extents are current, and
     // every block has the handles of its BLOCK and ENDBLK records.
     void prepare() {
-        std::set<std::wstring> apps;
-        std::vector<OdString> names;
+        // Names are compared as they are packed (UTF-8): most objects name
+        // the same few applications.
+        std::unordered_set<std::string_view> seen;
         for (OdDbStub& s : m_db.stubs) {
             if (!written(&s) || s.object->packedXData().empty()) continue;
-            s.object->xDataApplications(names);
-            for (const OdString& n : names) {
-                OdString upper(n);
-                upper.makeUpper();
-                if (apps.insert(upper.wide()).second && !m_db.findRegApp(n)) m_db.ensureRegApp(n);
+            XDataReader r(s.object->packedXData());
+            XDataItem item;
+            while (r.next(item)) {
+                if (item.code != 1001 || !seen.insert(item.text).second) continue;
+                OdString name = OdString::fromUtf8(item.text);
+                if (!m_db.findRegApp(name)) m_db.ensureRegApp(name);
             }
         }
         m_db.self->updateExt();
@@ -216,9 +234,11 @@ private:
         }
     }
 
-    void begin(const char* type, const OdDbStub* s) {
-        m_out.raw(0, type);
-        m_out.handle(5, s->handle);
+    static const size_t kChunk = 1 << 18;
+
+    void flush() {
+        if (!m_buf.empty()) m_sink(m_buf.data(), m_buf.size());
+        m_buf.clear();
     }
 
     // The persistent reactors that are written, as the group of reactors.
@@ -273,6 +293,7 @@ private:
 
     // An object with its common groups; owner 0 means none.
     void object(const char* type, const OdDbStub* s, OdUInt64 owner, int handleCode = 5) {
+        if (m_buf.size() >= kChunk) flush();
         m_out.raw(0, type);
         m_out.handle(handleCode, s->handle);
         reactors(s->object);
@@ -500,12 +521,15 @@ private:
     OdDbDatabaseImpl& m_db;
     std::string m_buf;
     OdDxfOut m_out;
+    const std::function<void(const char*, size_t)>& m_sink;
     std::unordered_map<OdDbStub*, std::pair<OdUInt64, OdUInt64>> m_blockHandles;  // BLOCK and ENDBLK
     std::unordered_map<OdDbStub*, OdUInt64> m_seqendHandles;                     // SEQEND of a reference
 };
 
 }  // namespace
 
-std::string writeDxf(OdDbDatabaseImpl& db, int precision) { return Writer(db, precision).run(); }
+void writeDxf(OdDbDatabaseImpl& db, int precision, const std::function<void(const char*, size_t)>& sink) {
+    Writer(db, precision, sink).run();
+}
 
 }  // namespace oddb

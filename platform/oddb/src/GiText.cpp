@@ -8,10 +8,18 @@
 namespace OdGiTextMetric {
 
 int byteLength(const OdChar* text, int length) {
-    bool ascii = true;
-    for (int i = 0; i < length && ascii; ++i) ascii = (unsigned)text[i] < 0x80;
-    if (ascii) return length;
     // The suite counts the bytes of its GBK texts; count exactly as it does.
+    // ASCII is one byte and the unified Chinese characters of GBK two; the
+    // rest is asked of the converter.
+    int n = 0;
+    bool other = false;
+    for (int i = 0; i < length; ++i) {
+        unsigned c = (unsigned)text[i];
+        if (c < 0x80) ++n;
+        else if (c >= 0x4E00 && c <= 0x9FA5) n += 2;
+        else other = true;
+    }
+    if (!other) return n;
     return (int)vaelmor::wideToGbk(std::wstring_view(text, (size_t)length)).size();
 }
 
