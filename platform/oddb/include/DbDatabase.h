@@ -159,7 +159,8 @@ public:
     void setINSBASE(const OdGePoint3d& base);
     OdGePoint3d getEXTMIN() const;
     OdGePoint3d getEXTMAX() const;
-    // Recomputes EXTMIN and EXTMAX from model space.
+    // Recomputes EXTMIN and EXTMAX from model space; not exact, a turned
+    // block reference counts with the box of its definition's box.
     OdResult updateExt(bool exact = false);
     OdInt16 getINSUNITS() const;
     void setINSUNITS(OdInt16 units);

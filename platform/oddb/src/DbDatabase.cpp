@@ -3,7 +3,10 @@
 #include "DbDatabase.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "DbAttributeDefinition.h"
+#include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
@@ -319,14 +322,51 @@ void OdDbDatabase::setUCS(const OdGePoint3d& o, const OdGeVector3d& x, const OdG
     m_impl->header.ucsydir = y;
 }
 
-OdResult OdDbDatabase::updateExt(bool) {
+OdResult OdDbDatabase::updateExt(bool exact) {
     OdGeExtents3d ext;
     OdDbBlockTableRecord* ms = stubObject<OdDbBlockTableRecord>(m_impl->modelSpace);
+    // The box of each definition, once, for the quick answer: a reference
+    // then counts as its definition's box carried by its transformation
+    // (exact when it is not turned, a little large when it is).
+    std::unordered_map<OdDbStub*, OdGeExtents3d> definitions;
+    auto definitionBox = [&](OdDbStub* block) -> const OdGeExtents3d& {
+        auto it = definitions.find(block);
+        if (it != definitions.end()) return it->second;
+        OdGeExtents3d box;
+        if (OdDbBlockTableRecord* btr = stubObjectIf<OdDbBlockTableRecord>(block)) {
+            for (OdDbStub* s : btr->entityStubs()) {
+                if (!s->object || s->erased) continue;
+                OdDbEntity* e = static_cast<OdDbEntity*>(s->object);
+                if (e->isKindOf(OdDbAttributeDefinition::desc()) && !static_cast<OdDbAttributeDefinition*>(e)->isConstant())
+                    continue;
+                OdGeExtents3d ee;
+                OdResult r = e->isKindOf(OdDbBlockReference::desc()) ? e->getGeomExtents(ee) : e->cachedGeomExtents(ee);
+                if (r == eOk) box.addExt(ee);
+            }
+        }
+        return definitions[block] = box;
+    };
     if (ms) {
         for (OdDbStub* s : ms->entityStubs()) {
             if (!s->object || s->erased) continue;
+            OdDbEntity* ent = static_cast<OdDbEntity*>(s->object);
             OdGeExtents3d e;
-            if (static_cast<OdDbEntity*>(s->object)->cachedGeomExtents(e) == eOk) ext.addExt(e);
+            if (!ent->isKindOf(OdDbBlockReference::desc())) {
+                if (ent->cachedGeomExtents(e) == eOk) ext.addExt(e);
+                continue;
+            }
+            OdDbBlockReference* ref = static_cast<OdDbBlockReference*>(ent);
+            if (exact) {
+                if (ref->getGeomExtents(e) == eOk) ext.addExt(e);
+                continue;
+            }
+            e = definitionBox((OdDbStub*)ref->blockTableRecord());
+            if (e.isValidExtents()) ext.addExt(e.transformBy(ref->blockTransform()));
+            for (OdDbStub* a : ref->attributeStubs()) {
+                OdGeExtents3d ae;
+                if (a->object && !a->erased && static_cast<OdDbEntity*>(a->object)->cachedGeomExtents(ae) == eOk)
+                    ext.addExt(ae);
+            }
         }
     }
     m_impl->header.extmin = ext.minPoint();
