@@ -22,6 +22,7 @@
 #include "RxObject.h"
 
 class OdDbDatabase;
+class OdDbAuditInfo;
 class OdDbDatabaseImpl;
 class OdDbHostAppServices;
 class OdDbIdMapping;
@@ -49,6 +50,13 @@ public:
     // --- Files
     void readFile(const OdString& fileName, bool partialLoad = false,
                   Oda::FileShareMode shareMode = Oda::kShareDenyNo, const OdString& password = OdString::kEmpty);
+    // The same with an audit of what is read (not kept: the reader repairs
+    // what it can and refuses what it cannot).
+    void readFile(const OdString& fileName, bool partialLoad, OdDbAuditInfo* auditInfo,
+                  Oda::FileShareMode shareMode = Oda::kShareDenyNo, const OdString& password = OdString::kEmpty) {
+        (void)auditInfo;
+        readFile(fileName, partialLoad, shareMode, password);
+    }
     void readFile(OdStreamBuf* stream, bool partialLoad = false, const OdString& password = OdString::kEmpty);
     // Every save type and version writes DXF AC1021. Erased objects, and
     // objects of classes that modules registered (drag previews), are not
