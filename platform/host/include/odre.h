@@ -51,7 +51,9 @@ int odreGetSdsName(sds_name name, const OdDbObjectId& id);
 int odreGetObjectId(OdDbObjectId& id, const sds_name name);
 
 // Hands an object over to the host: kind 0 new, 1 changed, 2 to be erased;
-// the owner is its table or block record, or null. Non-zero when taken.
+// the owner is its table or block record, or null. Non-zero when taken: the
+// object belongs to that database (new objects are appended by the module
+// first), and for kind 2 it was erased.
 int odreCloseIt(int kind, OdDbDatabase* database, OdDbObject* owner, OdDbObject* object);
 
 // A result-buffer list of the drawing library in the host's form; the

@@ -103,8 +103,16 @@ int sds_getkword(const char* prompt, char* result);
 // The keyword (or other text) of the last request that gave RTKWORD; 512 bytes.
 int sds_getinput(char* result);
 
-// Entities and selection sets.
+// Entities and selection sets. Entity names name objects of the current
+// drawing; a name kept across OPEN or NEW names nothing.
+// One entity through the pick box; RTERROR for a pick that finds nothing.
 int sds_entsel(const char* prompt, sds_name entity, sds_point picked);
+// mode "W"/"C" with two corners, "WP"/"CP" with a chain of point buffers as
+// point1, "X" the whole drawing, "L" the last entity, ":$" prompted with
+// point1 pointing at two prompts (select, remove), ":S" one operation,
+// null or "" prompted (or a pick at point1, or a window from point1 to
+// point2). The filter is a list of sds_buildlist. RTERROR when nothing is
+// selected, RTCAN when the user cancelled.
 int sds_ssget(const char* mode, const void* point1, const void* point2,
               const struct sds_resbuf* filter, sds_name set);
 int sds_sslength(const sds_name set, long* length);
@@ -138,9 +146,15 @@ int sds_rtos(sds_real value, int unit, int precision, char* result);
 int sds_distof(const char* text, int unit, sds_real* result);
 
 // Files, colours, applications.
-// result must hold MAX_PATH bytes.
+// The full Windows path of a file: the name as given, beside the current
+// drawing, then in the install tree's Support, root, KpTxt, Lib and arx
+// folders. result must hold MAX_PATH bytes; RTERROR when not found.
 int sds_findfile(const char* name, char* result);
+// The screen colour of a colour index 1..255 of the standard table, as a
+// Windows colour value (red in the low byte); -1 for another index.
 int sds_getrgbvalue(int colorIndex);
+// RTNORM when the application is registered in the current drawing
+// afterwards, whether it was before or not.
 int sds_regapp(const char* application);
 
 // Commands and typed input.

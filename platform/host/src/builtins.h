@@ -1,6 +1,7 @@
 // The host's own commands: what a script needs around the suite's modules.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vaelmor::host {
@@ -12,10 +13,19 @@ void registerBuiltinCommands(Session& session);
 
 // Mounts the commands of one topic; registerBuiltinCommands calls them all.
 void registerModuleCommands(Session& session);    // APPLOAD, ARX, QUIT
-void registerDrawingCommands(Session& session);   // OPEN, NEW, SAVE, SAVEAS, PNG, ZOOM, REDRAW, EXPLODE
+void registerViewCommands(Session& session);      // ZOOM, and VIEWSIZE and VIEWCTR
+void registerDrawingCommands(Session& session);   // OPEN, NEW, SAVE, SAVEAS, PNG, REDRAW, REGEN, EXPLODE
 
-// Opens the drawing named on the command line (Windows or Linux path), or a
-// new one when the name is empty; false with a message when it fails.
-bool openStartingDrawing(Session& session, const std::string& name);
+// Mounts a built-in command of the group "CADHOST".
+void mountBuiltin(Session& session, const char* name, std::function<void()> command);
+
+// Asks for a name that may hold blanks (a file, a module); quotes around
+// it are dropped. "" when the answer was empty or cancelled.
+std::string askTypedName(const char* prompt);
+
+// Opens the drawing named on the command line (Windows or Linux path, UTF-8),
+// or a new one when the name is empty; false with a message when it fails,
+// and then a new drawing stands in its place.
+bool openStartingDrawing(Session& session, const std::string& utf8Name);
 
 }  // namespace vaelmor::host

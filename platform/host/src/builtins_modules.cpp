@@ -1,32 +1,11 @@
-// The built-in commands that load and unload modules, and QUIT.
+// The built-in commands that load and unload modules, and QUIT; and what
+// every built-in command shares.
 #include "builtins.h"
 #include "session.h"
 
 namespace vaelmor::host {
 
 namespace {
-
-const char* const kGroup = "CADHOST";
-
-void mountBuiltin(Session& s, const char* name, std::function<void()> f) {
-    Command c;
-    c.name = name;
-    c.group = kGroup;
-    c.function = std::move(f);
-    s.commands.mount(std::move(c));
-}
-
-std::string askModuleName(const char* prompt) {
-    char name[512];
-    if (sds_getstring(1, prompt, name) != RTNORM) return {};
-    std::string n = name;
-    // A name may be typed in quotes, as a file name with blanks would be.
-    if (n.size() >= 2 && n.front() == '"' && n.back() == '"') {
-        n.pop_back();
-        n.erase(0, 1);
-    }
-    return n;
-}
 
 void loadModule(Session& s, const std::string& name) {
     if (name.empty()) return;
@@ -59,7 +38,7 @@ void listModules(Session& s) {
 }  // namespace
 
 void registerModuleCommands(Session& s) {
-    mountBuiltin(s, "APPLOAD", [&s] { loadModule(s, askModuleName("\nModule to load: ")); });
+    mountBuiltin(s, "APPLOAD", [&s] { loadModule(s, askTypedName("\nModule to load: ")); });
     mountBuiltin(s, "ARX", [&s] {
         sds_initget(0, "? Load Unload");
         char option[512];
@@ -67,8 +46,8 @@ void registerModuleCommands(Session& s) {
         if (r != RTNORM) return;
         std::string o = option;
         if (o == "?") listModules(s);
-        else if (o == "Load") loadModule(s, askModuleName("\nModule to load: "));
-        else if (o == "Unload") unloadModule(s, askModuleName("\nModule to unload: "));
+        else if (o == "Load") loadModule(s, askTypedName("\nModule to load: "));
+        else if (o == "Unload") unloadModule(s, askTypedName("\nModule to unload: "));
     });
     mountBuiltin(s, "QUIT", [&s] { s.quitRequested = true; });
     mountBuiltin(s, "EXIT", [&s] { s.quitRequested = true; });
@@ -76,7 +55,28 @@ void registerModuleCommands(Session& s) {
 
 void registerBuiltinCommands(Session& s) {
     registerModuleCommands(s);
+    registerViewCommands(s);
     registerDrawingCommands(s);
+}
+
+void mountBuiltin(Session& s, const char* name, std::function<void()> f) {
+    Command c;
+    c.name = name;
+    c.group = "CADHOST";
+    c.function = std::move(f);
+    s.commands.mount(std::move(c));
+}
+
+std::string askTypedName(const char* prompt) {
+    char name[512];
+    if (sds_getstring(1, prompt, name) != RTNORM) return {};
+    std::string n = name;
+    // A name may be typed in quotes, as a file name with blanks would be.
+    if (n.size() >= 2 && n.front() == '"' && n.back() == '"') {
+        n.pop_back();
+        n.erase(0, 1);
+    }
+    return n;
 }
 
 }  // namespace vaelmor::host

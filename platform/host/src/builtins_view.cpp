@@ -1,18 +1,15 @@
-// The built-in commands on the drawing and its view. ZOOM and the view's
-// variables stand now; OPEN, NEW, SAVE, SAVEAS, PNG, REDRAW and EXPLODE join
-// with the drawing side of the host.
+// The built-in command on the view, ZOOM, and the view's variables.
 #include <cstring>
 
 #include "answer_parse.h"
 #include "builtins.h"
+#include "drawing_queries.h"
+#include "odre.h"
 #include "session.h"
 
 namespace vaelmor::host {
 
 namespace {
-
-// What ZOOM E fits; answered by the drawing side when there is a drawing.
-bool noExtents(double*, double*, double*, double*) { return false; }
 
 void zoom(Session& s) {
     sds_initget(RSG_OTHER, "Window Extents Center");
@@ -21,8 +18,10 @@ void zoom(Session& s) {
     if (r == RTCAN || r == RTNONE) return;
     VirtualView& v = s.view;
     if (r == RTKWORD && s.lastInput == "Extents") {
-        double x0, y0, x1, y1;
-        if (!noExtents(&x0, &y0, &x1, &y1) || !v.zoomExtents(x0, y0, x1, y1)) s.print("\nThe drawing is empty.");
+        OdGeExtents3d box;
+        if (!drawingExtents(odreGetDatabase(), box) ||
+            !v.zoomExtents(box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y))
+            s.print("\nThe drawing is empty.");
         return;
     }
     if (r == RTKWORD && s.lastInput == "Center") {
@@ -53,21 +52,10 @@ void zoom(Session& s) {
 
 }  // namespace
 
-void registerDrawingCommands(Session& s) {
+void registerViewCommands(Session& s) {
     s.vars.define("VIEWSIZE", [&s] { return VarValue::ofReal(s.view.height); }, nullptr);
     s.vars.define("VIEWCTR", [&s] { return VarValue::ofPoint(s.view.centerX, s.view.centerY, 0.0); }, nullptr);
-    Command c;
-    c.name = "ZOOM";
-    c.group = "CADHOST";
-    c.function = [&s] { zoom(s); };
-    s.commands.mount(std::move(c));
-}
-
-bool openStartingDrawing(Session& s, const std::string& name) {
-    s.view = VirtualView();
-    if (name.empty()) return true;
-    s.fail("Cannot open " + name + ": this host has no drawing library yet.");
-    return false;
+    mountBuiltin(s, "ZOOM", [&s] { zoom(s); });
 }
 
 }  // namespace vaelmor::host

@@ -3,6 +3,7 @@
 #include "drawing_state.h"
 
 #include "GePoint3d.h"
+#include "coordinates.h"
 #include "sds.h"
 #include "vaelmor/hostdrag.h"
 
@@ -11,6 +12,13 @@ namespace vaelmor::host {
 DrawingState& drawingState() {
     static DrawingState state;
     return state;
+}
+
+void resetDrawingState() {
+    DrawingState& d = drawingState();
+    d.previews.clear();
+    d.temporaryVectors.clear();
+    d.selectionSets.clear();
 }
 
 const render::RecordingWorldDraw& temporaryVectors() { return drawingState().temporaryVectors; }
@@ -27,7 +35,12 @@ int sds_grdraw(const sds_point from, const sds_point to, int color, int) {
     p.kind = vaelmor::render::RecordedPrimitive::Polyline;
     // -1 draws in the complement of what is under it: on the white page, black.
     p.traits.color = (color < 1 || color > 255) ? 7 : (OdUInt16)color;
-    p.points = {OdGePoint3d(from[0], from[1], from[2]), OdGePoint3d(to[0], to[1], to[2])};
+    // The ends are in the user system, as every point of the command line.
+    Frame ucs = ucsFrame();
+    double a[3], b[3];
+    toWorld(ucs, from, false, a);
+    toWorld(ucs, to, false, b);
+    p.points = {OdGePoint3d(a[0], a[1], a[2]), OdGePoint3d(b[0], b[1], b[2])};
     drawingState().temporaryVectors.add(p);
     return RTNORM;
 }

@@ -1,11 +1,15 @@
 // What the host keeps beside the current drawing: the previews of the last
-// drag (one recording per sample) and the temporary vectors of sds_grdraw,
-// which stay until the next redraw and show in the picture.
+// drag (one recording per sample), the temporary vectors of sds_grdraw,
+// which stay until the next redraw and show in the picture, and the
+// selection sets. All of it names objects of the drawing in hand, so it is
+// forgotten when another drawing takes its place.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "DbObjectId.h"
 #include "vaelmor/recording_world_draw.h"
 
 namespace vaelmor::host {
@@ -13,8 +17,14 @@ namespace vaelmor::host {
 struct DrawingState {
     std::vector<std::unique_ptr<render::RecordingWorldDraw>> previews;  // the last drag's samples
     render::RecordingWorldDraw temporaryVectors;                        // sds_grdraw since the last redraw
+    std::map<long, std::vector<OdDbObjectId>> selectionSets;            // by the set's number
+    long nextSelectionSet = 1;                                          // never reused within a session
 };
 
 DrawingState& drawingState();
+
+// Forgets the previews, vectors and selection sets (a new drawing, the end
+// of the session).
+void resetDrawingState();
 
 }  // namespace vaelmor::host

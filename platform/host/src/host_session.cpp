@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "builtins.h"
+#include "document_manager.h"
 #include "session.h"
+#include "vaelmor/hostdrag.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 
@@ -47,7 +49,10 @@ bool startSession(const SessionOptions& options) {
     s.scriptDry = false;
     s.dryCancels = 0;
     registerBuiltinCommands(s);
-    bool ok = openStartingDrawing(s, options.drawing);
+    HostAppServices::instance().useInstallTree(s.root);
+    installDragUi();
+    s.drawingFailed = !openStartingDrawing(s, options.drawing);
+    bool ok = !s.drawingFailed;
     for (const auto& name : options.modules) {
         std::string message;
         if (!s.modules.load(utf8ToGbk(name), message)) {
@@ -77,7 +82,8 @@ void endSession() {
     s.console.finishLine();
     s.console.setHoldPrompt(false);
     s.modules.unloadAll();
-    for (auto& f : s.onSessionEnd) f();
+    // After the modules, which may still hold objects of the drawing.
+    HostDocManager::instance().close();
     s.commands = CommandTable();
     s.typed.clear();
     s.input.reset();
@@ -90,7 +96,11 @@ void endSession() {
 int runSession(const SessionOptions& options) {
     Session& s = Session::instance();
     bool ok = startSession(options);
-    if (!options.scriptFile.empty()) {
+    if (s.drawingFailed && (!options.scriptFile.empty() || options.terminal)) {
+        // The commands were meant for that drawing: run on a new one, they
+        // would leave files that look like its results.
+        s.print("\nThe commands are not run.");
+    } else if (!options.scriptFile.empty()) {
         std::string error;
         auto lines = ScriptLines::fromFile(options.scriptFile, error);
         if (!lines) {

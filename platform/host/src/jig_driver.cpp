@@ -5,6 +5,9 @@
 // its own sample has been drawn, so the accepted point is drawn before
 // drag() returns. A click on the same spot as the sample before it (the
 // sampler answers kNoChange) still ends the drag normally.
+//
+// The host is the drawing library's user-interface object (OdEdUIBase):
+// OdEdJig::drag and the jig's acquire calls come here.
 #include <cmath>
 #include <cstring>
 
@@ -12,8 +15,8 @@
 #include "EdJig.h"
 #include "answer_parse.h"
 #include "drawing_state.h"
+#include "odre.h"
 #include "session.h"
-#include "vaelmor/codepage.h"
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/picture.h"
 
@@ -23,58 +26,90 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+enum class Want { Point, Distance, Angle, Text };
+
 // The drag that is running, and what its last acquisition was.
 struct DragState {
-    OdEdJig* jig = nullptr;         // null outside drag()
     bool ended = false;             // the last answer ends the drag (not a cursor move)
-    int acquisitions = 0;           // answers taken since drag() began
+    int acquisitions = 0;           // answers taken since the drag began
     bool promptShown = false;       // the display prompt is printed once
 };
 
-DragState* running = nullptr;
+class HostDragUi : public OdEdUIBase {
+public:
+    OdEdJig::DragStatus runJig(OdEdJig& jig) override;
+    OdEdJig::DragStatus jigAcquirePoint(OdEdJig& jig, OdGePoint3d& point, const OdGePoint3d* base) override {
+        return acquire(jig, Want::Point, base, &point, nullptr, nullptr);
+    }
+    OdEdJig::DragStatus jigAcquireDist(OdEdJig& jig, double& distance, const OdGePoint3d* base) override {
+        return acquire(jig, Want::Distance, base, nullptr, &distance, nullptr);
+    }
+    OdEdJig::DragStatus jigAcquireAngle(OdEdJig& jig, double& angle, const OdGePoint3d* base) override {
+        return acquire(jig, Want::Angle, base, nullptr, &angle, nullptr);
+    }
+    OdEdJig::DragStatus jigAcquireString(OdEdJig& jig, OdString& text) override {
+        return acquire(jig, Want::Text, nullptr, nullptr, nullptr, &text);
+    }
 
-enum class Want { Point, Distance, Angle };
+    int lastCursor = OdEdJig::kNoSpecialCursor;  // the special cursor of the last sample
 
-std::string narrow(const OdString& s) { return s.toNarrow(); }
+private:
+    OdEdJig::DragStatus acquire(OdEdJig& jig, Want want, const OdGePoint3d* base, OdGePoint3d* point,
+                                double* value, OdString* text);
+    void recordSample(OdEdJig& jig);
+
+    DragState* running_ = nullptr;  // null outside runJig
+};
+
+HostDragUi& hostUi() {
+    static HostDragUi ui;
+    return ui;
+}
 
 void applyOrtho(const OdGePoint3d& base, OdGePoint3d& p) {
     if (std::fabs(p.x - base.x) >= std::fabs(p.y - base.y)) p.y = base.y;
     else p.x = base.x;
 }
 
-OdEdJig::DragStatus acquire(OdEdJig& jig, Want want, const OdGePoint3d* base, OdGePoint3d* point,
-                            double* value) {
+OdEdJig::DragStatus HostDragUi::acquire(OdEdJig& jig, Want want, const OdGePoint3d* base, OdGePoint3d* point,
+                                        double* value, OdString* text) {
     Session& s = Session::instance();
     DragState local;
-    DragState& st = running ? *running : local;
+    DragState& st = running_ ? *running_ : local;
     int controls = jig.userInputControls();
-    KeywordList keywords(narrow(jig.keywordList()));
-    std::string prompt = narrow(jig.dispPrompt());
+    lastCursor = jig.specialCursorType();
+    KeywordList keywords(jig.keywordList().toNarrow());
+    std::string prompt = jig.dispPrompt().toNarrow();
     std::string shown = st.promptShown ? std::string() : prompt;
     st.promptShown = true;
     for (;;) {
-        Answer a = s.readAnswer(shown, false);
+        Answer a = s.readAnswer(shown, want == Want::Text);
         shown = prompt;
         ++st.acquisitions;
         st.ended = true;
         if (a.kind == Answer::Cancel || a.kind == Answer::Dry) return OdEdJig::kCancel;
-        if (a.kind == Answer::Text && a.text.empty()) {
+        if (a.kind != Answer::Text) continue;
+        if (a.text.empty()) {
             if (controls & OdEdJig::kNullResponseAccepted) return OdEdJig::kNull;
             continue;
         }
         std::string keyword;
         int index = 0;
-        if (a.kind == Answer::Text && keywords.match(a.text, keyword, index)) {
+        if (keywords.match(a.text, keyword, index)) {
             s.lastInput = keyword;
             if (index >= 1 && index <= 9) return (OdEdJig::DragStatus)(OdEdJig::kKW1 + index - 1);
             return OdEdJig::kOther;
         }
+        if (want == Want::Text) {
+            *text = OdString(a.text.c_str());
+            return OdEdJig::kNormal;
+        }
         double p[3];
-        bool move = a.kind == Answer::Text && parseCursorMove(a.text, p);
+        bool move = parseCursorMove(a.text, p);
         bool is3d = false;
-        bool click = !move && a.kind == Answer::Text && parsePoint(a.text, p, &is3d);
+        bool click = !move && parsePoint(a.text, p, &is3d);
         double number = 0.0;
-        bool isNumber = !move && !click && want != Want::Point && a.kind == Answer::Text && parseReal(a.text, number);
+        bool isNumber = !move && !click && want != Want::Point && parseReal(a.text, number);
         if (move || click) {
             OdGePoint3d q(p[0], p[1], (is3d && (controls & OdEdJig::kAccept3dCoordinates)) ? p[2] : 0.0);
             if (base && (controls & OdEdJig::kGovernedByOrthoMode) && s.vars.getShort("ORTHOMODE") == 1)
@@ -108,7 +143,7 @@ OdEdJig::DragStatus acquire(OdEdJig& jig, Want want, const OdGePoint3d* base, Od
             *value = number;
             return OdEdJig::kNormal;
         }
-        if ((controls & OdEdJig::kAcceptOtherInputString) && a.kind == Answer::Text) {
+        if (controls & OdEdJig::kAcceptOtherInputString) {
             s.lastInput = a.text;
             return OdEdJig::kOther;
         }
@@ -116,7 +151,7 @@ OdEdJig::DragStatus acquire(OdEdJig& jig, Want want, const OdGePoint3d* base, Od
     }
 }
 
-void recordSample(OdEdJig& jig) {
+void HostDragUi::recordSample(OdEdJig& jig) {
     auto rec = std::make_unique<vaelmor::render::RecordingWorldDraw>();
     rec->setDragging(true);
     vaelmor::render::attachLayerTraits(*rec);
@@ -124,77 +159,58 @@ void recordSample(OdEdJig& jig) {
     drawingState().previews.push_back(std::move(rec));
 }
 
-}  // namespace
-
-OdEdJig::DragStatus OdEdJig::drag() {
+OdEdJig::DragStatus HostDragUi::runJig(OdEdJig& jig) {
     DragState st;
-    st.jig = this;
-    DragState* outer = running;
-    running = &st;
+    DragState* outer = running_;
+    running_ = &st;
     drawingState().previews.clear();
-    DragStatus result = kCancel;
+    OdEdJig::DragStatus result = OdEdJig::kCancel;
     bool drawn = false;
     for (;;) {
         int before = st.acquisitions;
-        DragStatus status = sampler();
+        OdEdJig::DragStatus status = jig.sampler();
         // A sampler that takes no answer would sample the same nothing for ever.
         if (st.acquisitions == before) {
-            result = status == kNormal || status == kNoChange ? kCancel : status;
+            result = status == OdEdJig::kNormal || status == OdEdJig::kNoChange ? OdEdJig::kCancel : status;
             break;
         }
-        if (status == kNoChange) {
+        if (status == OdEdJig::kNoChange) {
             if (!st.ended) continue;
             if (!drawn) {
-                update();
-                recordSample(*this);
+                jig.update();
+                recordSample(jig);
             }
-            result = kNormal;
+            result = OdEdJig::kNormal;
             break;
         }
-        if (status != kNormal) {
+        if (status != OdEdJig::kNormal) {
             result = status;
             break;
         }
-        update();
-        recordSample(*this);
+        jig.update();
+        recordSample(jig);
         drawn = true;
         if (st.ended) {
-            result = kNormal;
+            result = OdEdJig::kNormal;
             break;
         }
     }
-    running = outer;
+    running_ = outer;
     return result;
 }
 
-OdEdJig::DragStatus OdEdJig::acquirePoint(OdGePoint3d& point) {
-    return acquire(*this, Want::Point, nullptr, &point, nullptr);
-}
+}  // namespace
 
-OdEdJig::DragStatus OdEdJig::acquirePoint(OdGePoint3d& point, const OdGePoint3d& basePoint) {
-    return acquire(*this, Want::Point, &basePoint, &point, nullptr);
-}
-
-OdEdJig::DragStatus OdEdJig::acquireDist(double& distance) {
-    return acquire(*this, Want::Distance, nullptr, nullptr, &distance);
-}
-
-OdEdJig::DragStatus OdEdJig::acquireDist(double& distance, const OdGePoint3d& basePoint) {
-    return acquire(*this, Want::Distance, &basePoint, nullptr, &distance);
-}
-
-OdEdJig::DragStatus OdEdJig::acquireAngle(double& angle) {
-    return acquire(*this, Want::Angle, nullptr, nullptr, &angle);
-}
-
-OdEdJig::DragStatus OdEdJig::acquireAngle(double& angle, const OdGePoint3d& basePoint) {
-    return acquire(*this, Want::Angle, &basePoint, nullptr, &angle);
-}
+OdEdUIBase* odreGetUiBase() { return &hostUi(); }
 
 namespace vaelmor::host {
+
+void installDragUi() { odedSetCurrentUI(&hostUi()); }
 
 const std::vector<std::unique_ptr<render::RecordingWorldDraw>>& lastDragPreviews() {
     return drawingState().previews;
 }
+
+int lastDragCursor() { return hostUi().lastCursor; }
 
 }  // namespace vaelmor::host

@@ -43,6 +43,7 @@ public:
     bool failed = false;                // something failed since the last runScript
     bool quitRequested = false;         // QUIT was typed
     bool scriptDry = false;             // the script ended
+    bool drawingFailed = false;         // the drawing named at the start did not open
 
     // The request state of the running command.
     int depth = 0;                      // commands running, nested ones included
@@ -82,11 +83,6 @@ public:
     // Prints a message of the host and marks the session failed.
     void fail(const std::string& message);
     void print(const std::string& gbk) { console.write(gbk); }
-
-    // What the host does when the drawing changes hands or the session ends;
-    // filled by the parts of the host that keep drawing state.
-    std::vector<std::function<void()>> onDrawingChanged;
-    std::vector<std::function<void()>> onSessionEnd;
 
 private:
     Session();

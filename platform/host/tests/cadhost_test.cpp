@@ -2,9 +2,15 @@
 // module loaded, checked by what the command line printed and the status.
 #include <gtest/gtest.h>
 
+#include "DbBlockTableRecord.h"
+#include "DbHostAppServices.h"
+#include "DbText.h"
+#include "drawing_fixture.h"
 #include "vaelmor/testing.h"
 
+using vaelmor::testing::fileExists;
 using vaelmor::testing::makeTempDir;
+using vaelmor::testing::readFile;
 using vaelmor::testing::runCommand;
 using vaelmor::testing::writeFile;
 
@@ -31,7 +37,56 @@ size_t at(const HostRun& r, const std::string& text) {
     return p;
 }
 
+// The width and height a PNG file's header gives; 0 when it is not a PNG.
+std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto word = [&](size_t at) {
+        return (unsigned)(unsigned char)bytes[at] << 24 | (unsigned)(unsigned char)bytes[at + 1] << 16 |
+               (unsigned)(unsigned char)bytes[at + 2] << 8 | (unsigned)(unsigned char)bytes[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
 }  // namespace
+
+TEST(Cadhost, ScriptOnADrawingLeavesTheDrawingAndItsPictures) {
+    std::string dir = makeTempDir("drawing");
+    {
+        OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase();
+        buildPlan(db);
+        db->writeFile(windowsPathOf(dir + "in.dxf"));
+    }
+    HostRun r = cadhost("HT_JIGMOVE\n~10,0\n~20,0\n30,5\nSAVEAS " + dir + "out.dxf\nPNG " + dir +
+                            "out.png\nPNG Preview " + dir + "preview.png\n",
+                        dir + "in.dxf");
+    ASSERT_EQ(r.status, 0) << r.output;
+    // The drawing comes back with the six entities and their moved copies.
+    OdDbDatabasePtr out = odDbDefaultAppServices()->readFile(windowsPathOf(dir + "out.dxf"));
+    OdDbBlockTableRecordPtr space = out->getModelSpaceId().safeOpenObject();
+    EXPECT_EQ(space->numEntities(), 12u);
+    int labels = 0;
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        OdDbTextPtr text = OdDbText::cast(it->entity().get());
+        if (!text.isNull() && text->textString() == OdString("照明箱")) ++labels;
+    }
+    EXPECT_EQ(labels, 2);
+    for (const char* picture : {"out.png", "preview.png"}) {
+        auto size = pngSize(readFile(dir + picture));
+        EXPECT_EQ(size.first, 1000u) << picture;
+        EXPECT_EQ(size.second, 750u) << picture;
+    }
+}
+
+TEST(Cadhost, ADrawingThatDoesNotOpenRunsNoCommands) {
+    std::string dir = makeTempDir("broken");
+    vaelmor::testing::writeFile(dir + "in.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nabc\n");
+    HostRun r = cadhost("SAVEAS " + dir + "out.dxf\n", dir + "in.dxf");
+    EXPECT_EQ(r.status, 1);
+    at(r, "Cannot open");
+    at(r, "The commands are not run");
+    EXPECT_FALSE(fileExists(dir + "out.dxf"));
+    EXPECT_EQ(readFile(dir + "in.dxf").substr(0, 10), "  0\nSECTIO");
+}
 
 TEST(Cadhost, TypedSubCommandRunsRightAfterItsCommand) {
     HostRun r = cadhost("ht_send\nHT_WAIT\n\n");

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "CmColor.h"
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
 #include "DbEntity.h"
 #include "DbLayerTableRecord.h"
 #include "vaelmor/codepage.h"
@@ -167,6 +169,25 @@ void recordEntity(const OdDbEntity* entity, RecordingWorldDraw& into) {
     if (!entity || entity->visibility() != OdDb::kVisible) return;
     entity->setAttributes(&into.subEntityTraits());
     entity->worldDraw(&into);
+}
+
+bool isShown(const OdDbEntity* entity) {
+    if (!entity || entity->visibility() != OdDb::kVisible) return false;
+    OdDbObjectId layerId = entity->layerId();
+    if (layerId.isNull() || !layerId.isValid()) return true;
+    OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::cast(layerId.openObject().get());
+    return layer.isNull() || !(layer->isOff() || layer->isFrozen());
+}
+
+void recordDrawing(OdDbDatabase* database, RecordingWorldDraw& into) {
+    if (!database) return;
+    if (!into.layerColor) attachLayerTraits(into);
+    OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(database->getModelSpaceId().openObject().get());
+    if (space.isNull()) return;
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        OdDbEntityPtr entity = it->entity();
+        if (isShown(entity.get())) recordEntity(entity.get(), into);
+    }
 }
 
 bool writePng(const std::vector<const RecordingWorldDraw*>& layers, const std::string& linuxPath,

@@ -9,6 +9,7 @@
 
 #include "vaelmor/recording_world_draw.h"
 
+class OdDbDatabase;
 class OdDbEntity;
 
 namespace vaelmor::render {
@@ -29,6 +30,14 @@ void attachLayerTraits(RecordingWorldDraw& recording);
 
 // Records one entity as the picture paints it: its traits, then its worldDraw.
 void recordEntity(const OdDbEntity* entity, RecordingWorldDraw& into);
+
+// True when a person would see the entity: it is visible and its layer is
+// neither off nor frozen.
+bool isShown(const OdDbEntity* entity);
+
+// Records what model space shows, in drawing order, with by-layer traits
+// resolved through the drawing's layers.
+void recordDrawing(OdDbDatabase* database, RecordingWorldDraw& into);
 
 // Paints recordings, the first at the bottom, and writes the PNG through a
 // temporary file beside the target and a rename, so that a failure never

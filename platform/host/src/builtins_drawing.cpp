@@ -1,0 +1,223 @@
+// The built-in commands on the drawing: OPEN, NEW, SAVE, SAVEAS, PNG,
+// REDRAW, REGEN and EXPLODE, and the variables the drawing holds (CLAYER,
+// TEXTSTYLE, DWGNAME, DWGPREFIX).
+#include <string>
+#include <vector>
+
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
+#include "DbSymbolTable.h"
+#include "OdError.h"
+#include "builtins.h"
+#include "document_manager.h"
+#include "drawing_state.h"
+#include "entity_names.h"
+#include "session.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/format.h"
+#include "vaelmor/paths.h"
+#include "vaelmor/picture.h"
+
+namespace vaelmor::host {
+
+namespace {
+
+HostDocManager& docs() { return HostDocManager::instance(); }
+
+// A name typed without an extension is a drawing file.
+std::string withDrawingExtension(std::string name) {
+    size_t slash = name.find_last_of("\\/");
+    size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) name += ".dxf";
+    return name;
+}
+
+void openCommand(Session& s) {
+    std::string name = askTypedName("\nDrawing to open: ");
+    if (name.empty()) return;
+    std::string message;
+    if (!docs().open(windowsPathOfTyped(name), message)) {
+        s.fail(message);
+        return;
+    }
+    s.print("\nOpened " + name + ".");
+}
+
+void saveAs(Session& s, const std::string& typed) {
+    if (typed.empty()) return;
+    std::string path = windowsPathOfTyped(withDrawingExtension(typed));
+    std::string message;
+    if (!docs().save(path, message)) {
+        s.fail(message);
+        return;
+    }
+    s.print("\nSaved " + typed + ".");
+}
+
+void saveCommand(Session& s) {
+    const HostDocument* doc = docs().document();
+    if (doc && !doc->fileName_.empty()) {
+        std::string message;
+        if (!docs().save(doc->fileName_, message)) s.fail(message);
+        return;
+    }
+    saveAs(s, askTypedName("\nSave drawing as: "));
+}
+
+// PNG [Preview] file: the drawing with the temporary vectors, or with the
+// last sample of the last drag on top.
+void pngCommand(Session& s) {
+    std::string typed = askTypedName("\nPicture file or [Preview]: ");
+    bool preview = false;
+    std::string first = upperAscii(typed.substr(0, typed.find(' ')));
+    if (first == "PREVIEW" || first == "P") {
+        preview = true;
+        size_t blank = typed.find(' ');
+        typed = blank == std::string::npos ? askTypedName("\nPicture file: ") : typed.substr(blank + 1);
+    }
+    if (typed.empty()) return;
+    const auto& previews = drawingState().previews;
+    if (preview && previews.empty()) {
+        s.fail("No drag has been run: there is no preview to draw.");
+        return;
+    }
+    render::RecordingWorldDraw drawing;
+    render::recordDrawing(odreGetDatabase(), drawing);
+    std::vector<const render::RecordingWorldDraw*> layers = {&drawing, &drawingState().temporaryVectors};
+    if (preview) layers.push_back(previews.back().get());
+    std::string error;
+    if (!render::writePng(layers, linuxPathOfTyped(typed), render::PictureOptions(), error)) {
+        s.fail(utf8ToGbk(error));
+        return;
+    }
+    s.print("\nPicture written to " + typed + ".");
+}
+
+// Pieces of each selected entity take its place in its block record.
+void explodeCommand(Session& s) {
+    sds_name set;
+    if (sds_ssget(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return;
+    long count = 0;
+    sds_sslength(set, &count);
+    int exploded = 0, refused = 0;
+    for (long i = 0; i < count; ++i) {
+        sds_name name;
+        if (sds_ssname(set, i, name) != RTNORM) continue;
+        OdDbObjectId id = idOfName(name);
+        try {
+            OdDbEntityPtr entity = OdDbEntity::cast(id.openObject(OdDb::kForWrite).get());
+            OdRxObjectPtrArray pieces;
+            if (entity.isNull() || entity->explode(pieces) != eOk || pieces.isEmpty()) {
+                ++refused;
+                continue;
+            }
+            OdDbBlockTableRecordPtr owner =
+                OdDbBlockTableRecord::cast(entity->ownerId().openObject(OdDb::kForWrite).get());
+            if (owner.isNull()) {
+                ++refused;
+                continue;
+            }
+            for (auto& piece : pieces) {
+                OdDbEntityPtr part = OdDbEntity::cast(piece.get());
+                if (!part.isNull()) owner->appendOdDbEntity(part);
+            }
+            entity->erase(true);
+            ++exploded;
+        } catch (const OdError& e) {
+            s.print("\n" + e.description().toNarrow());
+            ++refused;
+        }
+    }
+    sds_ssfree(set);
+    s.print(vaelmor::format("\n%d exploded", exploded));
+    if (refused) s.print(vaelmor::format(", %d could not be exploded", refused));
+    s.print(".");
+}
+
+// The name of the current record of a table, and a record of a table by
+// its name (the null id for a name the drawing lacks).
+std::string currentName(OdDbObjectId current) {
+    OdDbSymbolTableRecordPtr record = OdDbSymbolTableRecord::cast(current.openObject().get());
+    return record.isNull() ? std::string() : record->getName().toNarrow();
+}
+
+OdDbObjectId recordNamed(OdDbObjectId tableId, const std::string& name) {
+    OdDbSymbolTablePtr table = OdDbSymbolTable::cast(tableId.openObject().get());
+    return table.isNull() || name.empty() ? OdDbObjectId() : table->getAt(OdString(name.c_str()));
+}
+
+void defineDrawingVariables(Session& s) {
+    s.vars.define(
+        "CLAYER",
+        [] {
+            OdDbDatabase* db = odreGetDatabase();
+            return VarValue::ofText(db ? currentName(db->getCLAYER()) : std::string("0"));
+        },
+        [](const VarValue& v) {
+            OdDbDatabase* db = odreGetDatabase();
+            OdDbObjectId layer = db ? recordNamed(db->getLayerTableId(), v.text) : OdDbObjectId();
+            if (layer.isNull()) return false;
+            db->setCLAYER(layer);
+            return true;
+        });
+    s.vars.define(
+        "TEXTSTYLE",
+        [] {
+            OdDbDatabase* db = odreGetDatabase();
+            return VarValue::ofText(db ? currentName(db->getTEXTSTYLE()) : std::string("Standard"));
+        },
+        [](const VarValue& v) {
+            OdDbDatabase* db = odreGetDatabase();
+            OdDbObjectId style = db ? recordNamed(db->getTextStyleTableId(), v.text) : OdDbObjectId();
+            if (style.isNull()) return false;
+            db->setTEXTSTYLE(style);
+            return true;
+        });
+    // The file's name and folder; a new drawing lives in the current folder.
+    auto fileName = [] {
+        const HostDocument* doc = docs().document();
+        return doc && !doc->fileName_.empty() ? doc->fileName_ : fullWindowsPath("Drawing1.dwg");
+    };
+    s.vars.define("DWGNAME", [fileName] {
+        std::string f = fileName();
+        return VarValue::ofText(f.substr(f.find_last_of('\\') + 1));
+    }, nullptr);
+    s.vars.define("DWGPREFIX", [fileName] {
+        std::string f = fileName();
+        return VarValue::ofText(f.substr(0, f.find_last_of('\\') + 1));
+    }, nullptr);
+}
+
+}  // namespace
+
+void registerDrawingCommands(Session& s) {
+    defineDrawingVariables(s);
+    mountBuiltin(s, "OPEN", [&s] { openCommand(s); });
+    mountBuiltin(s, "NEW", [&s] {
+        docs().newDrawing();
+        s.print("\nA new drawing.");
+    });
+    mountBuiltin(s, "SAVE", [&s] { saveCommand(s); });
+    mountBuiltin(s, "QSAVE", [&s] { saveCommand(s); });
+    mountBuiltin(s, "SAVEAS", [&s] { saveAs(s, askTypedName("\nSave drawing as: ")); });
+    mountBuiltin(s, "PNG", [&s] { pngCommand(s); });
+    mountBuiltin(s, "REDRAW", [] { sds_redraw(nullptr, 0); });
+    mountBuiltin(s, "REGEN", [] { sds_regen(0); });
+    mountBuiltin(s, "REGENALL", [] { sds_regenall(); });
+    mountBuiltin(s, "EXPLODE", [&s] { explodeCommand(s); });
+}
+
+bool openStartingDrawing(Session& s, const std::string& utf8Name) {
+    if (utf8Name.empty()) {
+        docs().newDrawing();
+        return true;
+    }
+    std::string message;
+    if (docs().open(windowsPathOfTyped(utf8ToGbk(utf8Name)), message)) return true;
+    s.fail(message);
+    // Modules that ask for the drawing while they load still find one.
+    docs().newDrawing();
+    return false;
+}
+
+}  // namespace vaelmor::host

@@ -1,0 +1,93 @@
+// Model space as selection and picking see it.
+#include "drawing_queries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "DbBlockReference.h"
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
+#include "RxClass.h"
+#include "vaelmor/picture.h"
+
+namespace vaelmor::host {
+
+void forEachEntity(OdDbDatabase* database,
+                   const std::function<bool(const OdDbObjectId& id, const OdDbEntity& entity)>& visit) {
+    if (!database) return;
+    OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(database->getModelSpaceId().openObject().get());
+    if (space.isNull()) return;
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        OdDbEntityPtr entity = it->entity();
+        if (entity.isNull()) continue;
+        if (!visit(it->objectId(), *entity)) return;
+    }
+}
+
+bool drawingExtents(OdDbDatabase* database, OdGeExtents3d& box) {
+    bool any = false;
+    forEachEntity(database, [&](const OdDbObjectId&, const OdDbEntity& entity) {
+        OdGeExtents3d e;
+        if (!render::isShown(&entity) || entity.getGeomExtents(e) != eOk || !e.isValidExtents()) return true;
+        if (any) box.addExt(e);
+        else box = e;
+        any = true;
+        return true;
+    });
+    return any;
+}
+
+std::vector<Chain> outlineOf(const OdDbEntity& entity, double chord) {
+    render::RecordingWorldDraw recording;
+    render::recordEntity(&entity, recording);
+    std::vector<Chain> chains;
+    for (const auto& points : recording.outlines(chord)) {
+        Chain c;
+        c.reserve(points.size());
+        for (const auto& p : points) c.push_back({p.x, p.y});
+        chains.push_back(std::move(c));
+    }
+    return chains;
+}
+
+EntityFacts factsOf(const OdDbEntity& entity) {
+    EntityFacts facts;
+    OdRxClass* kind = entity.isA();
+    if (kind) facts.type = kind->dxfName().toNarrow();
+    facts.layer = entity.layer().toNarrow();
+    facts.color = entity.colorIndex();
+    OdSmartPtr<OdDbBlockReference> ref = OdDbBlockReference::cast(&entity);
+    if (!ref.isNull()) {
+        OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(ref->blockTableRecord().openObject().get());
+        if (!block.isNull()) facts.blockName = block->getName().toNarrow();
+    }
+    std::vector<OdString> apps;
+    entity.xDataApplications(apps);
+    for (const auto& a : apps) facts.xdataApps.push_back(a.toNarrow());
+    return facts;
+}
+
+namespace {
+
+double segmentDistance(Point2 a, Point2 b, Point2 p) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    double x = a.x + t * dx - p.x, y = a.y + t * dy - p.y;
+    return std::sqrt(x * x + y * y);
+}
+
+}  // namespace
+
+double planDistance(const std::vector<Chain>& chains, Point2 point) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& c : chains) {
+        if (c.size() == 1) best = std::min(best, segmentDistance(c[0], c[0], point));
+        for (size_t i = 1; i < c.size(); ++i) best = std::min(best, segmentDistance(c[i - 1], c[i], point));
+    }
+    return best;
+}
+
+}  // namespace vaelmor::host
