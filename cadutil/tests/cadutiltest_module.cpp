@@ -80,8 +80,9 @@ void CtPick() {
     }
 }
 
-// The whole drawing's lines, a crossing window, and the interactive
-// selection; PICKSTYLE before and after each.
+// The whole drawing's lines, a crossing window (the corners win over the
+// whole-drawing flag), and the interactive selection; PICKSTYLE before
+// and after.
 void CtSelect() {
     sds_resbuf* lines = sds_buildlist(RTDXF0, "LINE", 0);
     OdDbObjectIdArray ids;
@@ -89,7 +90,7 @@ void CtSelect() {
     int n = KpGlb::SelectObjects(ids, "", lines, nullptr, nullptr, 1);
     sds_printf("\nCT_SELECT all lines %d, PICKSTYLE %d then %d", n, before, pickStyle());
     OdGePoint3d first(-1, -1, 5), second(4, 1, 5);
-    n = KpGlb::SelectObjects(ids, "", nullptr, &first, &second, 0);
+    n = KpGlb::SelectObjects(ids, "", nullptr, &first, &second, 1);
     sds_printf("\nCT_SELECT crossing %d", n);
     n = KpGlb::SelectObjects(ids, "\n选择灯具<右键确认>:", lines, &first, nullptr, 0);
     sds_printf("\nCT_SELECT prompted %d, PICKSTYLE %d", n, pickStyle());

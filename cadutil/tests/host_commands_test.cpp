@@ -119,4 +119,8 @@ TEST(HostCommands, SelectionsRestorePickStyle) {
     at(r, "CT_SELECT all lines 2, PICKSTYLE 1 then 1");
     at(r, "CT_SELECT crossing 1");
     at(r, "CT_SELECT prompted 2, PICKSTYLE 1");
+
+    // A cancelled selection gives nothing and still restores PICKSTYLE.
+    r = cadhost(std::string(kZoom) + "CT_SELECT\nESC\n", drawing);
+    at(r, "CT_SELECT prompted 0, PICKSTYLE 1");
 }
