@@ -86,7 +86,7 @@ void KpGlb::CancelLastZwCadCommand() {
 }
 
 double KpGlb::GetSnapRange() {
-    sds_resbuf pickBox, screenSize, viewSize;
+    sds_resbuf pickBox{}, screenSize{}, viewSize{};
     sds_getvar("PICKBOX", &pickBox);
     sds_getvar("SCREENSIZE", &screenSize);
     sds_getvar("VIEWSIZE", &viewSize);
