@@ -27,6 +27,7 @@
 #include "GiWorldDraw.h"
 
 #include "CmColor.h"
+#include "DbAlignedDimension.h"
 #include "DbArc.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
@@ -37,6 +38,7 @@
 #include "DbCurve.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
+#include "DbDimension.h"
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbEntity.h"
@@ -58,6 +60,7 @@
 #include "DbPolyline.h"
 #include "DbRegAppTable.h"
 #include "DbRegAppTableRecord.h"
+#include "DbRotatedDimension.h"
 #include "DbSolid.h"
 #include "DbSymbolTable.h"
 #include "DbSymbolTableRecord.h"

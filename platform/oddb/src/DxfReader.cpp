@@ -28,6 +28,7 @@
 #include "DbViewTable.h"
 #include "DbViewportTable.h"
 #include "DbXData.h"
+#include "DxfDimension.h"
 #include "DxfIo.h"
 #include "RxDictionary.h"
 
@@ -596,7 +597,7 @@ private:
                 polyline(rec, block);
                 continue;
             }
-            OdRxClass* cls = entityClass(rec.type);
+            OdRxClass* cls = rec.type == "DIMENSION" ? dxfDimensionClass(in(), rec.groups) : entityClass(rec.type);
             if (!cls || rec.type == "ATTRIB") {
                 passOver(rec);
                 continue;

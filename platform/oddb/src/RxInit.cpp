@@ -5,6 +5,7 @@
 
 #include "DbArc.h"
 #include "DbAttribute.h"
+#include "DbAlignedDimension.h"
 #include "DbAttributeDefinition.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
@@ -20,6 +21,7 @@
 #include "DbMText.h"
 #include "DbPoint.h"
 #include "DbPolyline.h"
+#include "DbRotatedDimension.h"
 #include "DbRegAppTable.h"
 #include "DbSolid.h"
 #include "DbText.h"
@@ -91,6 +93,9 @@ void odrxInitBuiltIns() {
     REG(OdDbMText, OdDbEntity, "AcDbMText", "MTEXT");
     REG(OdDbBlockReference, OdDbEntity, "AcDbBlockReference", "INSERT");
     REG(OdDbSolid, OdDbEntity, "AcDbSolid", "SOLID");
+    REG(OdDbDimension, OdDbEntity, "AcDbDimension", nullptr);
+    REG(OdDbAlignedDimension, OdDbDimension, "AcDbAlignedDimension", "DIMENSION");
+    REG(OdDbRotatedDimension, OdDbDimension, "AcDbRotatedDimension", "DIMENSION");
 
     REG(OdDbSymbolTable, OdDbObject, "AcDbSymbolTable", "TABLE");
     REG(OdDbBlockTable, OdDbSymbolTable, "AcDbBlockTable", "TABLE");
