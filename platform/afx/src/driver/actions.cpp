@@ -1,0 +1,146 @@
+// The driver's actions as a stream: the queue a test fills, the source
+// behind it (a cadhost script), the verbs that action lines are read with,
+// and the console the driver and the message boxes print on.
+#include <cstdio>
+#include <deque>
+#include <map>
+
+#include "../user/user_internal.h"
+#include "driver_internal.h"
+#include "vaelmor/afx/uidriver.h"
+#include "vaelmor/codepage.h"
+
+namespace vaelmor::ui {
+
+namespace {
+
+struct ActionState {
+    std::deque<Action> queued;
+    ActionSource* source = nullptr;
+    std::map<std::string, VerbHandler> verbs;       // keyed lower-case
+    std::vector<std::string> order;                 // as registered
+    std::function<void(const std::string&)> verbListener;
+    std::function<void(const std::string&)> console;
+    std::function<void(const std::string&)> onFailure;
+    std::string lastError;
+};
+
+ActionState& state() {
+    static ActionState s;
+    return s;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+    return s;
+}
+
+void registerBuiltinVerbs();
+
+}  // namespace
+
+void setActionSource(ActionSource* source) { state().source = source; }
+
+void queueAction(const std::string& line) {
+    queueAction([line] { run(line); });
+}
+
+void queueAction(Action action) { state().queued.push_back(std::move(action)); }
+
+void clearQueuedActions() { state().queued.clear(); }
+
+size_t queuedActions() { return state().queued.size(); }
+
+bool runNextAction(HWND waiting) {
+    ActionState& s = state();
+    Action action;
+    if (!s.queued.empty()) {
+        action = std::move(s.queued.front());
+        s.queued.pop_front();
+    } else if (!s.source || !s.source->next(action, waiting)) {
+        return false;
+    }
+    if (action) action();
+    return true;
+}
+
+void registerVerb(const std::string& verb, VerbHandler handler) {
+    ActionState& s = state();
+    std::string key = lower(verb);
+    if (!s.verbs.count(key)) s.order.push_back(key);
+    s.verbs[key] = std::move(handler);
+    if (s.verbListener) s.verbListener(key);
+}
+
+std::vector<std::string> verbs() {
+    registerBuiltinVerbs();
+    return state().order;
+}
+
+void setVerbListener(std::function<void(const std::string&)> listener) {
+    registerBuiltinVerbs();
+    state().verbListener = std::move(listener);
+}
+
+bool run(const std::string& line) {
+    registerBuiltinVerbs();
+    ActionState& s = state();
+    size_t start = line.find_first_not_of(' ');
+    std::string text = start == std::string::npos ? std::string() : line.substr(start);
+    size_t cut = text.find(' ');
+    std::string verb = lower(text.substr(0, cut));
+    std::string rest = cut == std::string::npos ? std::string() : text.substr(cut + 1);
+    auto it = s.verbs.find(verb);
+    std::string error;
+    bool ok;
+    if (it == s.verbs.end()) {
+        error = "界面操作 “" + verb + "” 不存在。";
+        ok = false;
+    } else {
+        VerbHandler handler = it->second;
+        ok = handler(rest, error);
+    }
+    if (ok) {
+        s.lastError.clear();
+        return true;
+    }
+    s.lastError = error;
+    print("\n" + error);
+    if (s.onFailure) s.onFailure(error);
+    return false;
+}
+
+const std::string& lastError() { return state().lastError; }
+
+void setConsole(std::function<void(const std::string&)> write) { state().console = std::move(write); }
+
+void print(const std::string& gbk) {
+    ActionState& s = state();
+    if (s.console) {
+        s.console(gbk);
+        return;
+    }
+    std::string utf8 = vaelmor::gbkToUtf8(gbk);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fflush(stdout);
+}
+
+void setFailureHandler(std::function<void(const std::string&)> onFailure) { state().onFailure = std::move(onFailure); }
+
+void pumpMessages() { vaelmor::user::pumpOnce(); }
+
+namespace detail {
+void setLastError(const std::string& error) { state().lastError = error; }
+}  // namespace detail
+
+namespace {
+void registerBuiltinVerbs() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    detail::registerDriverVerbs();
+}
+}  // namespace
+
+}  // namespace vaelmor::ui

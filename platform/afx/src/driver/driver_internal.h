@@ -1,0 +1,19 @@
+// What the driver's files share: the last error of an action, the
+// registration of the built-in verbs, and the file and folder answers.
+#pragma once
+
+#include <string>
+
+#include "vaelmor/afx/uidriver.h"
+
+namespace vaelmor::ui::detail {
+
+void setLastError(const std::string& error);
+void registerDriverVerbs();
+
+// The file dialog or folder browser that waits for an answer takes it;
+// false with an error when none waits.
+bool answerFileDialog(const std::string& answer, std::string& error);
+bool answerFolderBrowser(const std::string& answer, std::string& error);
+
+}  // namespace vaelmor::ui::detail
