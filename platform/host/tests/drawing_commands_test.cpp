@@ -1,7 +1,10 @@
-// The document manager in a session: saving and opening by Windows and
-// Linux names, the document's file name and the variables that show it,
-// and a drawing that does not open, which leaves the current one alone.
+// The built-in commands on the drawing: saving and opening by Windows and
+// Linux names, the document's file name and the variables that show it, a
+// drawing that does not open, which leaves the current one alone, and
+// EXPLODE.
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
+#include "DbCircle.h"
 #include "host_fixture.h"
 #include "vaelmor/paths.h"
 
@@ -25,9 +28,9 @@ std::string textVar(const char* name) {
 
 }  // namespace
 
-using Documents = DrawingSession;
+using DrawingCommands = DrawingSession;
 
-TEST_F(Documents, SaveOpenAndNew) {
+TEST_F(DrawingCommands, SaveOpenAndNew) {
     std::string dir = makeTempDir("docs");
     std::string windowsDir = vaelmor::toWindowsPath(dir);
     // A Linux name, and a Windows name of a ".dwg" stored as ".dxf".
@@ -48,7 +51,7 @@ TEST_F(Documents, SaveOpenAndNew) {
     EXPECT_EQ(entityCount(odreGetDatabase()), 6);
 }
 
-TEST_F(Documents, ADrawingThatDoesNotOpenLeavesTheCurrentOne) {
+TEST_F(DrawingCommands, ADrawingThatDoesNotOpenLeavesTheCurrentOne) {
     std::string dir = makeTempDir("bad");
     writeFile(dir + "broken.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nnot a number\n");
     OdDbDatabase* before = odreGetDatabase();
@@ -61,4 +64,22 @@ TEST_F(Documents, ADrawingThatDoesNotOpenLeavesTheCurrentOne) {
     EXPECT_FALSE(vaelmor::host::runScript("SAVEAS " + dir + "no/such/folder/x.dxf\n"));
     EXPECT_TRUE(printed("Cannot save"));
     EXPECT_STREQ(odreGetDocManager()->curDocument()->fileName(), "");
+}
+
+TEST_F(DrawingCommands, ExplodeReplacesABlockReferenceByItsPieces) {
+    // A pick on the lamp's circle, then one on the line, which has no pieces.
+    EXPECT_TRUE(vaelmor::host::runScript("EXPLODE\n50,6\n\nEXPLODE\n5,0\n\n"));
+    EXPECT_TRUE(printed("1 exploded."));
+    EXPECT_TRUE(printed("0 exploded, 1 could not be exploded."));
+    EXPECT_TRUE(plan.lamp.isErased());
+    EXPECT_FALSE(plan.line.isErased());
+    EXPECT_EQ(entityCount(db), 6 - 1 + 3);
+    // The pieces stand where the reference put them.
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    int circles = 0;
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        OdDbCirclePtr c = OdDbCircle::cast(it->entity().get());
+        if (!c.isNull() && c->center().isEqualTo(OdGePoint3d(50, 5, 0))) ++circles;
+    }
+    EXPECT_EQ(circles, 1);
 }
