@@ -40,6 +40,8 @@ typedef OdDbSolid AcDbSolid;
 typedef OdDbDimension AcDbDimension;
 typedef OdDbAlignedDimension AcDbAlignedDimension;
 typedef OdDbRotatedDimension AcDbRotatedDimension;
+typedef OdDbMline AcDbMline;
+typedef OdDbMlineStyle AcDbMlineStyle;
 typedef OdDbSymbolTable AcDbSymbolTable;
 typedef OdDbSymbolTableRecord AcDbSymbolTableRecord;
 typedef OdDbBlockTable AcDbBlockTable;

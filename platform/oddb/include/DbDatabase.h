@@ -124,6 +124,8 @@ public:
     OdDbObjectId getNamedObjectsDictionaryId() const;
     OdDbObjectId getGroupDictionaryId(bool createIfNotFound = true) const;
     OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = true) const;
+    // The multiline styles ("ACAD_MLINESTYLE"); made with "Standard" in it.
+    OdDbObjectId getMLStyleDictionaryId(bool createIfNotFound = true) const;
     OdDbObjectId getModelSpaceId() const;
     OdDbObjectId getPaperSpaceId() const;
     OdDbObjectId getLayerZeroId() const;

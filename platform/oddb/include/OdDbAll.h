@@ -53,6 +53,8 @@
 #include "DbLinetypeTable.h"
 #include "DbLinetypeTableRecord.h"
 #include "DbMText.h"
+#include "DbMline.h"
+#include "DbMlineStyle.h"
 #include "DbObject.h"
 #include "DbObjectId.h"
 #include "DbObjectIterator.h"

@@ -222,6 +222,9 @@ OdDbStub* OdDxfIn::findBlock(const OdDxfGroup& g) {
 void OdDxfIn::resolveHandles() {
     for (const Fixup& f : m_fixups) *f.slot = m_db.find(f.handle);
     m_fixups.clear();
+    std::vector<std::function<void()>> work;
+    work.swap(m_afterResolving);
+    for (auto& w : work) w();
 }
 
 void OdDxfIn::warn(const std::string& message) { m_db.warnings.append(OdString::fromUtf8(message)); }

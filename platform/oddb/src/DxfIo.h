@@ -3,6 +3,7 @@
 // (dxfInField), as libdxfrw's entities do.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,6 +81,9 @@ public:
     void deferHandle(OdDbStub** slot, OdUInt64 handle) {
         if (handle) m_fixups.push_back({slot, handle});
     }
+    // Work left until every handle is resolved (an object that looks
+    // another up by name when its handle named none).
+    void afterResolving(std::function<void()> work) { m_afterResolving.push_back(std::move(work)); }
     void resolveHandles();
     void warn(const std::string& message);
     [[noreturn]] void fail(const OdDxfGroup& g, const std::string& message) const;
@@ -108,4 +112,5 @@ private:
     bool m_utf8;
     int m_version;
     std::vector<Fixup> m_fixups;
+    std::vector<std::function<void()>> m_afterResolving;
 };

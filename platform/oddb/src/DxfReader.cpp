@@ -21,6 +21,7 @@
 #include "DbLayerTable.h"
 #include "DbLayout.h"
 #include "DbLinetypeTable.h"
+#include "DbMlineStyle.h"
 #include "DbPolyline.h"
 #include "DbRegAppTable.h"
 #include "DbTextStyleTable.h"
@@ -733,6 +734,7 @@ private:
             if (rec.type == "DICTIONARY") obj = OdDbDictionary::createObject();
             else if (rec.type == "GROUP") obj = OdDbGroup::createObject();
             else if (rec.type == "LAYOUT") obj = OdDbLayout::createObject();
+            else if (rec.type == "MLINESTYLE") obj = OdDbMlineStyle::createObject();
             else {
                 std::string t(rec.type);
                 if (m_passedOver[t]++ == 0)

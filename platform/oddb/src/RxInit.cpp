@@ -18,6 +18,8 @@
 #include "DbLayout.h"
 #include "DbLine.h"
 #include "DbLinetypeTable.h"
+#include "DbMline.h"
+#include "DbMlineStyle.h"
 #include "DbMText.h"
 #include "DbPoint.h"
 #include "DbPolyline.h"
@@ -96,6 +98,7 @@ void odrxInitBuiltIns() {
     REG(OdDbDimension, OdDbEntity, "AcDbDimension", nullptr);
     REG(OdDbAlignedDimension, OdDbDimension, "AcDbAlignedDimension", "DIMENSION");
     REG(OdDbRotatedDimension, OdDbDimension, "AcDbRotatedDimension", "DIMENSION");
+    REG(OdDbMline, OdDbEntity, "AcDbMline", "MLINE");
 
     REG(OdDbSymbolTable, OdDbObject, "AcDbSymbolTable", "TABLE");
     REG(OdDbBlockTable, OdDbSymbolTable, "AcDbBlockTable", "TABLE");
@@ -122,6 +125,7 @@ void odrxInitBuiltIns() {
     REG(OdDbDictionary, OdDbObject, "AcDbDictionary", "DICTIONARY");
     REG(OdDbGroup, OdDbObject, "AcDbGroup", "GROUP");
     REG(OdDbLayout, OdDbObject, "AcDbLayout", "LAYOUT");
+    REG(OdDbMlineStyle, OdDbObject, "AcDbMlineStyle", "MLINESTYLE");
 #undef REG
 #undef REG_ROOT
 }
