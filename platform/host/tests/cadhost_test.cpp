@@ -77,6 +77,17 @@ TEST(Cadhost, ScriptOnADrawingLeavesTheDrawingAndItsPictures) {
     }
 }
 
+TEST(Cadhost, TemporaryVectorsShowInThePictureUntilTheNextRedraw) {
+    std::string dir = makeTempDir("vectors");
+    HostRun r = cadhost("PNG " + dir + "before.png\nHT_MARK\nPNG " + dir + "marked.png\nREDRAW\nPNG " + dir +
+                        "after.png\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string before = readFile(dir + "before.png"), marked = readFile(dir + "marked.png");
+    ASSERT_EQ(pngSize(marked).first, 1000u);
+    EXPECT_NE(marked, before);
+    EXPECT_EQ(readFile(dir + "after.png"), before);
+}
+
 TEST(Cadhost, ADrawingThatDoesNotOpenRunsNoCommands) {
     std::string dir = makeTempDir("broken");
     vaelmor::testing::writeFile(dir + "in.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nabc\n");

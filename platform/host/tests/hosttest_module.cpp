@@ -94,6 +94,13 @@ private:
 
 extern "C" {
 
+// Marks a square with temporary vectors, as the suite marks the devices of
+// a circuit: they show until the next redraw.
+void HtMark() {
+    const sds_point corners[4] = {{100, 100, 0}, {120, 100, 0}, {120, 120, 0}, {100, 120, 0}};
+    for (int i = 0; i < 4; ++i) sds_grdraw(corners[i], corners[(i + 1) % 4], 3, 0);
+}
+
 // Drags every entity of the drawing from the origin and places moved
 // copies where the drag ends, as the suite's move drag places a diagram.
 void HtJigMove() {
@@ -164,6 +171,7 @@ void ExModuleLoad() {
     odreMountCommand("HT_KEYWORD", kGroup, "HtKeyword", 0, 0, 0, 0);
     odreMountCommand("HT_MISSING", kGroup, "NoSuchHandler", 0, 0, 0, 0);
     odreMountCommand("HT_JIGMOVE", kGroup, "HtJigMove", 0, 0, 0, 0);
+    odreMountCommand("HT_MARK", kGroup, "HtMark", 0, 0, 0, 0);
     HtMovePreview::rxInit();
     odreMountClass("HtMovePreview");
     previousPoint = OdGePoint3d(0, 0, 0);
