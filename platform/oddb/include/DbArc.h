@@ -36,6 +36,7 @@ public:
     OdResult getEndPoint(OdGePoint3d& point) const override;
     OdResult getPointAtParam(double param, OdGePoint3d& point) const override;
     OdResult getDistAtParam(double param, double& dist) const override;
+    OdResult getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol& tol = OdGeContext::gTol) const override;
 
     OdResult transformBy(const OdGeMatrix3d& xform) override;
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;

@@ -29,6 +29,7 @@ public:
     OdResult getPointAtParam(double param, OdGePoint3d& point) const override;
     OdResult getDistAtParam(double param, double& dist) const override;
     OdResult getArea(double& area) const override;
+    OdResult getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol& tol = OdGeContext::gTol) const override;
 
     OdResult transformBy(const OdGeMatrix3d& xform) override;
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;

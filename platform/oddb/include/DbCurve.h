@@ -1,9 +1,27 @@
 // OdDbCurve: an entity along which a parameter runs (lines, arcs, circles,
-// polylines). The parameter, point and distance queries are answered by
-// each kind; a kind that cannot answer gives eNotApplicable.
+// ellipses, splines, polylines, rays, construction lines, leaders).
+//
+// A kind of curve joins the library's curve queries by overriding
+// getOdGeCurve: it gives its geometry as an OdGeCurve3d (a chain of
+// segments and arcs as an OdGeCompositeCurve3d) whose parameter is the
+// entity's own. The defaults below then answer every query from it:
+// start and end parameters and points, points, parameters and distances
+// along the curve, derivatives, closest points (extended: a line without
+// bound, an arc as its circle, an open chain from its first and last
+// pieces), areas, and intersectWith with every other entity, which is
+// computed piece by piece. An entity that is no curve takes part in
+// intersections through the pieces its explode gives (block references,
+// dimensions, multilines). A kind may still answer a query itself.
+//
+// Degenerate geometry (a line of zero length, a circle of radius zero, a
+// spline whose points coincide, a polyline whose vertices do) gives
+// eDegenerateGeometry; the closest point of a curve that is a single
+// point is that point.
 #pragma once
 
 #include "DbEntity.h"
+
+class OdGeCurve3d;
 
 class OdDbCurve : public OdDbEntity {
     ODDB_DECLARE_MEMBERS(OdDbCurve);
@@ -26,6 +44,13 @@ public:
     virtual OdResult getFirstDeriv(double param, OdGeVector3d& firstDeriv) const;
     virtual OdResult getClosestPointTo(const OdGePoint3d& givenPoint, OdGePoint3d& pointOnCurve,
                                        bool extend = false) const;
+    // The area of the region the curve bounds in its plane, an open curve
+    // closed by the chord from its end to its start; eNotApplicable for a
+    // curve that is not planar or not bounded.
     virtual OdResult getArea(double& area) const;
+
+    // The curve's geometry, its parameter the entity's; the caller deletes
+    // it. eNotApplicable for a kind that has none.
+    virtual OdResult getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol& tol = OdGeContext::gTol) const;
 };
 typedef OdSmartPtr<OdDbCurve> OdDbCurvePtr;

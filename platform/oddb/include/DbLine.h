@@ -30,6 +30,8 @@ public:
     OdResult getFirstDeriv(double param, OdGeVector3d& firstDeriv) const override;
     OdResult getClosestPointTo(const OdGePoint3d& givenPoint, OdGePoint3d& pointOnCurve,
                                bool extend = false) const override;
+    // A segment whose parameter is the distance from the start point.
+    OdResult getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol& tol = OdGeContext::gTol) const override;
 
     OdResult transformBy(const OdGeMatrix3d& xform) override;
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "DbCurve.h"
+#include "GeCircArc2d.h"
+#include "GeCircArc3d.h"
+#include "GeLineSeg2d.h"
+#include "GeLineSeg3d.h"
 
 class OdDbPolyline : public OdDbCurve {
     ODDB_DECLARE_MEMBERS(OdDbPolyline);
@@ -33,6 +37,16 @@ public:
     void getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
     void setWidthsAt(unsigned int index, double startWidth, double endWidth);
     SegType segType(unsigned int index) const;
+    // Segment index as a straight segment or an arc, in the polyline's
+    // plane (2d) or in the world (3d); eNotApplicable when it is of the
+    // other kind (or of none), eInvalidIndex past the last segment.
+    OdResult getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const;
+    OdResult getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const;
+    OdResult getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const;
+    OdResult getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const;
+    // True when a point of the plane lies on segment index (within the
+    // global tolerance); param is then the polyline's parameter there.
+    bool onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const;
 
     bool isClosed() const override { return m_closed; }
     void setClosed(bool closed);
@@ -60,6 +74,7 @@ public:
     OdResult getPointAtParam(double param, OdGePoint3d& point) const override;
     OdResult getDistAtParam(double param, double& dist) const override;
     OdResult getArea(double& area) const override;
+    OdResult getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol& tol = OdGeContext::gTol) const override;
 
     OdResult transformBy(const OdGeMatrix3d& xform) override;
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;

@@ -2,8 +2,10 @@
 #include "DbCurve.h"
 #include "DbLine.h"
 
+#include "DbCurveGeometry.h"
 #include "DxfIo.h"
 #include "GeHelpers.h"
+#include "GeLineSeg3d.h"
 #include "GePlane.h"
 #include "GiWorldDraw.h"
 #include "RxInit.h"
@@ -13,27 +15,189 @@ ODDB_DEFINE_MEMBERS(OdDbLine, OdDbCurve)
 
 using namespace oddb;
 
-OdResult OdDbCurve::getStartParam(double&) const { return eNotApplicable; }
-OdResult OdDbCurve::getEndParam(double&) const { return eNotApplicable; }
-OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const { return eNotApplicable; }
-OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const { return eNotApplicable; }
-OdResult OdDbCurve::getPointAtParam(double, OdGePoint3d&) const { return eNotApplicable; }
-OdResult OdDbCurve::getParamAtPoint(const OdGePoint3d&, double&) const { return eNotApplicable; }
-OdResult OdDbCurve::getDistAtParam(double, double&) const { return eNotApplicable; }
-OdResult OdDbCurve::getParamAtDist(double, double&) const { return eNotApplicable; }
+// --- What every curve answers from its geometry
+
+
+namespace {
+
+// How far outside its interval a parameter may lie and still count.
+double paramSlack(const OdGeInterval& i) {
+    double span = i.isBounded() ? i.length() : 1.0;
+    return 1e-9 * std::max(1.0, std::fabs(span));
+}
+
+bool inInterval(const OdGeInterval& i, double& param) {
+    double slack = paramSlack(i);
+    if (i.isBoundedBelow() && param < i.lowerBound() - slack) return false;
+    if (i.isBoundedAbove() && param > i.upperBound() + slack) return false;
+    if (i.isBoundedBelow()) param = std::max(param, i.lowerBound());
+    if (i.isBoundedAbove()) param = std::min(param, i.upperBound());
+    return true;
+}
+
+// The distance under which a point counts as on the curve.
+double onCurveTolerance(const OdGeCurve3d& c, const OdGePoint3d& p) {
+    OdGeExtents3d box;
+    box.addPoint(p);
+    OdGeExtents3d e;
+    if (c.getGeomExtents(e)) box.addExt(e);
+    return std::max(OdGeContext::gTol.equalPoint(), 1e-9 * magnitudeOf(box));
+}
+
+}  // namespace
+
+OdResult OdDbCurve::getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol&) const {
+    curve = nullptr;
+    return eNotApplicable;
+}
+
+OdResult OdDbCurve::getStartParam(double& param) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    OdGeInterval i = g->interval();
+    if (!i.isBoundedBelow()) return eNotApplicable;
+    param = i.lowerBound();
+    return eOk;
+}
+
+OdResult OdDbCurve::getEndParam(double& param) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    OdGeInterval i = g->interval();
+    if (!i.isBoundedAbove()) return eNotApplicable;
+    param = i.upperBound();
+    return eOk;
+}
+
+OdResult OdDbCurve::getStartPoint(OdGePoint3d& point) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk && r != eDegenerateGeometry) return r;
+    if (!g || !g->hasStartPoint(point)) return eNotApplicable;
+    return eOk;
+}
+
+OdResult OdDbCurve::getEndPoint(OdGePoint3d& point) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk && r != eDegenerateGeometry) return r;
+    if (!g || !g->hasEndPoint(point)) return eNotApplicable;
+    return eOk;
+}
+
+OdResult OdDbCurve::getPointAtParam(double param, OdGePoint3d& point) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    if (!inInterval(g->interval(), param)) return eInvalidInput;
+    point = g->evalPoint(param);
+    return eOk;
+}
+
+OdResult OdDbCurve::getParamAtPoint(const OdGePoint3d& point, double& param) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    double p = g->paramOf(point);
+    if (g->evalPoint(p).distanceTo(point) > onCurveTolerance(*g, point)) return eInvalidInput;
+    param = p;
+    return eOk;
+}
+
+OdResult OdDbCurve::getDistAtParam(double param, double& dist) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    OdGeInterval i = g->interval();
+    if (!i.isBoundedBelow()) return eNotApplicable;
+    if (!inInterval(i, param)) return eInvalidInput;
+    dist = g->length(i.lowerBound(), param);
+    return eOk;
+}
+
+OdResult OdDbCurve::getParamAtDist(double dist, double& param) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    OdGeInterval i = g->interval();
+    if (!i.isBoundedBelow()) return eNotApplicable;
+    double slack = 1e-9 * std::max(1.0, std::fabs(dist));
+    if (dist < -slack) return eInvalidInput;
+    if (i.isBoundedAbove() && dist > g->length(i.lowerBound(), i.upperBound()) + slack) return eInvalidInput;
+    param = g->paramAtLength(i.lowerBound(), std::max(0.0, dist));
+    return eOk;
+}
+
 OdResult OdDbCurve::getDistAtPoint(const OdGePoint3d& point, double& dist) const {
     double p;
     OdResult r = getParamAtPoint(point, p);
     return r == eOk ? getDistAtParam(p, dist) : r;
 }
+
 OdResult OdDbCurve::getPointAtDist(double dist, OdGePoint3d& point) const {
     double p;
     OdResult r = getParamAtDist(dist, p);
     return r == eOk ? getPointAtParam(p, point) : r;
 }
-OdResult OdDbCurve::getFirstDeriv(double, OdGeVector3d&) const { return eNotApplicable; }
-OdResult OdDbCurve::getClosestPointTo(const OdGePoint3d&, OdGePoint3d&, bool) const { return eNotApplicable; }
-OdResult OdDbCurve::getArea(double&) const { return eNotApplicable; }
+
+OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& firstDeriv) const {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(this, g);
+    if (r != eOk) return r;
+    if (!inInterval(g->interval(), param)) return eInvalidInput;
+    OdGeVector3dArray d;
+    g->evalPoint(param, 1, d);
+    firstDeriv = d[0];
+    return eOk;
+}
+
+OdResult OdDbCurve::getClosestPointTo(const OdGePoint3d& givenPoint, OdGePoint3d& pointOnCurve, bool extend) const {
+    std::vector<MappedPiece> pieces;
+    OdResult r = curvePieces(this, extend, pieces);
+    if (r == eDegenerateGeometry) {
+        // A curve that is a single point is nearest there.
+        std::unique_ptr<OdGeCurve3d> g;
+        geCurveOf(this, g);
+        OdGePoint3d p;
+        if (g && g->hasStartPoint(p)) {
+            pointOnCurve = p;
+            return eOk;
+        }
+    }
+    if (r != eOk) return r;
+    double best = 0.0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const CurvePiece& c = pieces[k].piece;
+        OdGePoint3d q = c.point(c.closestParam(givenPoint));
+        double d = q.distanceTo(givenPoint);
+        if (k == 0 || d < best) {
+            best = d;
+            pointOnCurve = q;
+        }
+    }
+    return eOk;
+}
+
+OdResult OdDbCurve::getArea(double& area) const {
+    OdGePlane plane;
+    OdDb::Planarity planarity;
+    if (getPlane(plane, planarity) != eOk || planarity == OdDb::kNonPlanar) return eNotApplicable;
+    std::vector<MappedPiece> pieces;
+    OdResult r = curvePieces(this, false, pieces);
+    if (r != eOk) return r;
+    // Twice the vector area swept from the start point; the chord back to
+    // the start sweeps none.
+    OdGePoint3d ref = pieces.front().piece.point(pieces.front().piece.lo);
+    OdGeVector3d sum;
+    for (const MappedPiece& m : pieces) {
+        if (!m.piece.isBounded()) return eNotApplicable;
+        sum += m.piece.areaVector(ref, m.piece.lo, m.piece.hi);
+    }
+    area = 0.5 * sum.length();
+    return eOk;
+}
 
 // --- Line
 

@@ -19,13 +19,26 @@ OdDbObjectIteratorPtr OdDbObjectIterator::over(const std::vector<OdDbStub*>* lis
     return it;
 }
 
+OdDbObjectIteratorPtr OdDbObjectIterator::over(const std::vector<OdDbEntityPtr>* objects, bool atBeginning,
+                                               OdRxObject* keepAlive) {
+    OdDbObjectIteratorPtr it = OdDbObjectIterator::createObject();
+    it->m_objects = objects;
+    it->m_keepAlive = keepAlive;
+    it->start(atBeginning, false);
+    return it;
+}
+
+long OdDbObjectIterator::size() const {
+    if (m_list) return (long)m_list->size();
+    return m_objects ? (long)m_objects->size() : 0;
+}
+
 void OdDbObjectIterator::start(bool atBeginning, bool skipErased) {
-    if (!m_list) return;
-    m_index = atBeginning ? 0 : (long)m_list->size() - 1;
+    m_index = atBeginning ? 0 : size() - 1;
     skip(atBeginning, skipErased);
 }
 
-bool OdDbObjectIterator::done() const { return !m_list || m_index < 0 || m_index >= (long)m_list->size(); }
+bool OdDbObjectIterator::done() const { return m_index < 0 || m_index >= size(); }
 
 void OdDbObjectIterator::step(bool forward, bool skipErased) {
     if (done()) return;
@@ -34,15 +47,16 @@ void OdDbObjectIterator::step(bool forward, bool skipErased) {
 }
 
 void OdDbObjectIterator::skip(bool forward, bool skipErased) {
-    if (!skipErased) return;
+    if (!skipErased || !m_list) return;
     while (!done() && (*m_list)[(size_t)m_index]->erased) m_index += forward ? 1 : -1;
 }
 
 OdDbObjectId OdDbObjectIterator::objectId() const {
-    return done() ? OdDbObjectId() : OdDbObjectId((*m_list)[(size_t)m_index]);
+    return done() || !m_list ? OdDbObjectId() : OdDbObjectId((*m_list)[(size_t)m_index]);
 }
 
 OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode, bool openErased) {
+    if (m_objects) return done() ? OdDbEntityPtr() : (*m_objects)[(size_t)m_index];
     OdDbObjectId id = objectId();
     if (id.isNull()) return OdDbEntityPtr();
     return OdDbEntity::cast(id.openObject(mode, openErased).get());

@@ -12,6 +12,8 @@
 #include <unordered_map>
 
 #include "CodePages.h"
+#include "Db2dPolyline.h"
+#include "Db3dPolyline.h"
 #include "DbAttribute.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
@@ -27,6 +29,7 @@
 #include "DbTextStyleTable.h"
 #include "DbUCSTable.h"
 #include "DbViewTable.h"
+#include "DbVertexList.h"
 #include "DbViewportTable.h"
 #include "DbXData.h"
 #include "DxfDimension.h"
@@ -663,8 +666,10 @@ private:
         }
     }
 
-    // A polyline of release 12 (POLYLINE, VERTEX ..., SEQEND): a flat one
-    // becomes a lightweight polyline; 3d polylines and meshes are passed over.
+    // A polyline of vertex records (POLYLINE, VERTEX ..., SEQEND). A flat
+    // one in a file before release 14 becomes a lightweight polyline, as
+    // opening such a file converts it; the others stay 2D or 3D polylines
+    // with their vertices (and their handles); meshes are passed over.
     void polyline(const Record& head, OdDbStub* block) {
         int flags = 0;
         double elevation = 0.0, startWidth = 0.0, endWidth = 0.0;
@@ -674,19 +679,48 @@ private:
             if (g.code == 40) startWidth = in().real(g);
             if (g.code == 41) endWidth = in().real(g);
         }
-        OdDbPolylinePtr pl = OdDbPolyline::createObject();
-        Common c = apply(pl.get(), filtered(head, {10, 20, 30, 40, 41, 70, 66, 71, 72, 73, 74, 75}));
-        bool flat = (flags & (8 | 16 | 64)) == 0;
+        std::vector<Record> vertices;
         Record rec;
-        unsigned n = 0;
         for (;;) {
             Record peek = peekRecordType();
             if (peek.type != "VERTEX" && peek.type != "SEQEND") break;
             nextRecord(rec);
             if (rec.type == "SEQEND") break;
+            vertices.push_back(rec);
+        }
+        if (flags & (16 | 64)) {
+            passOver(head);
+            return;
+        }
+        if (flags & 8) {
+            OdDb3dPolylinePtr pl = OdDb3dPolyline::createObject();
+            Common c = apply(pl.get(), head);
+            pl->dxfInEnd(in());
+            OdDbStub* s = addEntity(pl.get(), ownerOf(block, c, head), c.handle);
+            for (const Record& v : vertices) addVertex(OdDb3dPolylineVertex::createObject().get(), v, s, pl->vertexList());
+            return;
+        }
+        if ((flags & (2 | 4)) || m_version >= 1014) {
+            OdDb2dPolylinePtr pl = OdDb2dPolyline::createObject();
+            Common c = apply(pl.get(), head);
+            pl->dxfInEnd(in());
+            OdDbStub* s = addEntity(pl.get(), ownerOf(block, c, head), c.handle);
+            for (const Record& v : vertices) {
+                // A vertex without widths has the polyline's.
+                OdDb2dVertexPtr x = OdDb2dVertex::createObject();
+                x->setStartWidth(startWidth);
+                x->setEndWidth(endWidth);
+                addVertex(x.get(), v, s, pl->vertexList());
+            }
+            return;
+        }
+        OdDbPolylinePtr pl = OdDbPolyline::createObject();
+        Common c = apply(pl.get(), filtered(head, {10, 20, 30, 40, 41, 70, 66, 71, 72, 73, 74, 75}));
+        unsigned n = 0;
+        for (const Record& v : vertices) {
             double x = 0, y = 0, sw = startWidth, ew = endWidth, bulge = 0;
             int vflags = 0;
-            for (const auto& g : rec.groups) {
+            for (const auto& g : v.groups) {
                 switch (g.code) {
                     case 10: x = in().real(g); break;
                     case 20: y = in().real(g); break;
@@ -700,14 +734,17 @@ private:
             if (vflags & 16) continue;  // a spline frame's control point
             pl->addVertexAt(n++, OdGePoint2d(x, y), bulge, sw, ew);
         }
-        if (!flat) {
-            passOver(head);
-            return;
-        }
         pl->dxfInEnd(in());
         pl->setElevation(elevation);
         pl->setClosed((flags & 1) != 0);
         addEntity(pl.get(), ownerOf(block, c, head), c.handle);
+    }
+
+    void addVertex(OdDbEntity* vertex, const Record& rec, OdDbStub* polyline, VertexList& list) {
+        Common c = apply(vertex, rec);
+        vertex->dxfInEnd(in());
+        if (!vertex->layerStub()) vertex->setLayerStub(stubObject<OdDbEntity>(polyline)->layerStub());
+        list.stubs().push_back(m_db.add(vertex, polyline, c.handle));
     }
 
     static Record filtered(const Record& r, std::initializer_list<int> drop) {

@@ -21,6 +21,7 @@
 #include "DbLayerTableRecord.h"
 #include "DbLayout.h"
 #include "DbRegAppTableRecord.h"
+#include "DbVertexList.h"
 #include "DbXData.h"
 #include "DxfIo.h"
 
@@ -225,6 +226,8 @@ private:
             for (OdDbStub* r : t->recordStubs())
                 if (written(r)) m_blockHandles[r] = {m_db.nextHandle(), m_db.nextHandle()};
         for (OdDbStub& s : m_db.stubs) {
+            // A polyline of vertex records ends with a SEQEND, vertices or not.
+            if (written(&s) && vertexListOf(s.object)) m_seqendHandles[&s] = m_db.nextHandle();
             if (!written(&s) || !s.object->isKindOf(OdDbBlockReference::desc())) continue;
             for (OdDbStub* a : static_cast<OdDbBlockReference*>(s.object)->attributeStubs())
                 if (written(a)) {
@@ -454,6 +457,16 @@ private:
         }
         m_out.inPaperSpace = paper;
         object(type.c_str(), s, owner);
+        if (VertexList* vertices = vertexListOf(e)) {
+            for (OdDbStub* v : vertices->stubs())
+                if (written(v)) object("VERTEX", v, s->handle);
+            m_out.raw(0, "SEQEND");
+            m_out.handle(5, m_seqendHandles[s]);
+            m_out.handle(330, s->handle);
+            m_out.subclass("AcDbEntity");
+            if (paper) m_out.i16(67, 1);
+            m_out.str(8, e->layer().isEmpty() ? OdString(L"0") : e->layer());
+        }
         m_out.inPaperSpace = false;
     }
 
