@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "OdError.h"
 #include "answer_parse.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/format.h"
@@ -173,6 +174,9 @@ bool Session::runCommand(const std::string& typedName) {
     failed = false;
     try {
         callHandler(command);
+    } catch (const OdError& e) {
+        fail("The command " + command.name + " ended with an error of the drawing library: " +
+             e.description().toNarrow());
     } catch (const std::exception& e) {
         fail("The command " + command.name + " ended with an error: " + e.what());
     } catch (...) {

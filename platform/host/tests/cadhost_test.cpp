@@ -142,6 +142,7 @@ TEST(Cadhost, FailuresGiveANonZeroStatusAndTheScriptGoesOn) {
         {"HT_MISSING\nHT_SUB\n", "NoSuchHandler"},
         {"APPLOAD missing.arx\nHT_SUB\n", "cannot find the module missing.arx"},
         {"@nobody here\nHT_SUB\n", "No UI driver answers \"@nobody\""},
+        {"HT_FAIL\nHT_SUB\n", "HT_FAIL ended with an error of the drawing library"},
     };
     for (const auto& c : cases) {
         HostRun r = cadhost(c.script);

@@ -101,6 +101,10 @@ void HtMark() {
     for (int i = 0; i < 4; ++i) sds_grdraw(corners[i], corners[(i + 1) % 4], 3, 0);
 }
 
+// Opens the null id as the suite's code would by mistake: the drawing
+// library raises, and the host must end the command, not the session.
+void HtFail() { OdDbObjectId().safeOpenObject(); }
+
 // Drags every entity of the drawing from the origin and places moved
 // copies where the drag ends, as the suite's move drag places a diagram.
 void HtJigMove() {
@@ -172,6 +176,7 @@ void ExModuleLoad() {
     odreMountCommand("HT_MISSING", kGroup, "NoSuchHandler", 0, 0, 0, 0);
     odreMountCommand("HT_JIGMOVE", kGroup, "HtJigMove", 0, 0, 0, 0);
     odreMountCommand("HT_MARK", kGroup, "HtMark", 0, 0, 0, 0);
+    odreMountCommand("HT_FAIL", kGroup, "HtFail", 0, 0, 0, 0);
     HtMovePreview::rxInit();
     odreMountClass("HtMovePreview");
     previousPoint = OdGePoint3d(0, 0, 0);
