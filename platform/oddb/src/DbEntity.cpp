@@ -1,6 +1,7 @@
 // OdDbEntity: the common properties and the default geometry operations.
 #include "DbEntity.h"
 
+#include "DbCurveGeometry.h"
 #include "DbDatabase.h"
 #include "DbLayerTableRecord.h"
 #include "DbLinetypeTableRecord.h"
@@ -175,13 +176,15 @@ OdResult OdDbEntity::cachedGeomExtents(OdGeExtents3d& extents) const {
 
 OdResult OdDbEntity::explode(OdRxObjectPtrArray&) const { return eNotApplicable; }
 
-OdResult OdDbEntity::intersectWith(const OdDbEntity*, OdDb::Intersect, OdGePoint3dArray&, OdGsMarker, OdGsMarker) const {
-    return eNotImplementedYet;
+// Every kind intersects through its curve pieces (see DbCurve.h).
+OdResult OdDbEntity::intersectWith(const OdDbEntity* other, OdDb::Intersect intType, OdGePoint3dArray& points,
+                                   OdGsMarker, OdGsMarker) const {
+    return oddb::intersectEntities(this, other, intType, nullptr, points);
 }
 
-OdResult OdDbEntity::intersectWith(const OdDbEntity*, OdDb::Intersect, const OdGePlane&, OdGePoint3dArray&, OdGsMarker,
-                                   OdGsMarker) const {
-    return eNotImplementedYet;
+OdResult OdDbEntity::intersectWith(const OdDbEntity* other, OdDb::Intersect intType, const OdGePlane& projPlane,
+                                   OdGePoint3dArray& points, OdGsMarker, OdGsMarker) const {
+    return oddb::intersectEntities(this, other, intType, &projPlane, points);
 }
 
 OdResult OdDbEntity::getPlane(OdGePlane&, OdDb::Planarity& planarity) const {
