@@ -10,6 +10,7 @@
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCurve.h"
+#include "DbMline.h"
 #include "GePlane.h"
 #include "KpEntOpen.h"
 #include "odre.h"
@@ -29,9 +30,7 @@ bool isBlockReference(const OdDbEntity* entity) { return entity->isKindOf(OdDbBl
 bool projectionPlane(const OdDbEntity* entity, OdGePlane& plane) {
     OdDb::Planarity planarity;
     OdResult r = entity->getPlane(plane, planarity);
-    OdRxClass* multiline = kpent::classNamed("AcDbMline");
-    if (multiline && entity->isKindOf(multiline)) return true;
-    return r == eOk;
+    return r == eOk || entity->isKindOf(OdDbMline::desc());
 }
 
 // Orders the points (and their ids) by distance along the curve; leaves

@@ -8,6 +8,7 @@
 
 #include "DbBlockReference.h"
 #include "DbGroup.h"
+#include "DbMlineStyle.h"
 #include "DbSymbolTableRecord.h"
 #include "KpEntOpen.h"
 #include "KpGlb.h"
@@ -53,5 +54,6 @@ CString KpEnt::GetEntName(OdDbObjectId id) {
     if (OdDbSymbolTableRecord* record = OdDbSymbolTableRecord::cast(object.get()).get())
         return KpGlb::TransToCStr(record->getName());
     if (OdDbGroup* group = OdDbGroup::cast(object.get()).get()) return KpGlb::TransToCStr(group->name());
+    if (OdDbMlineStyle* style = OdDbMlineStyle::cast(object.get()).get()) return KpGlb::TransToCStr(style->name());
     return CString();
 }

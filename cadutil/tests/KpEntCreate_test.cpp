@@ -153,6 +153,9 @@ TEST(KpEntNames, TypeNamesAndNamesOfNamedObjects) {
     OdDbObjectId groupId = groups->setAt(KpGlb::TransToOdStr("回路组"), group.get());
     groups.release();
     group.release();
+    OdDbDictionaryPtr multilineStyles = db->getMLStyleDictionaryId().safeOpenObject();
+    OdDbObjectId multilineStyle = multilineStyles->getAt(OdString(L"Standard"));
+    multilineStyles.release();
 
     struct Case {
         OdDbObjectId id;
@@ -167,6 +170,7 @@ TEST(KpEntNames, TypeNamesAndNamesOfNamedObjects) {
         {db->getDimStyleStandardId(), "Standard"},
         {db->getRegAppAcadId(), "ACAD"},
         {groupId, "回路组"},
+        {multilineStyle, "Standard"},
         {d.text, ""},
         {d.line, ""},
         {OdDbObjectId(), ""},
