@@ -197,19 +197,27 @@ void circleCircle(const CurvePiece& a, const CurvePiece& b, double eps, std::vec
     w -= na * w.dotProduct(na);
     double d = w.length();
     if (d <= eps && std::fabs(ra - rb) <= eps) {
-        // One circle: the arcs meet where their angle ranges do.
+        // One circle: the arcs meet where their angle ranges do. A range
+        // met at a single angle is a touching point, unless that angle lies
+        // in a stretch they share (two whole circles meet so at the seam).
         double alpha0 = circleAngle(a, b.point(0.0));
         double sigma = na.dotProduct(nb) > 0.0 ? 1.0 : -1.0;
         double bLo = sigma > 0 ? alpha0 + b.lo : alpha0 - b.hi;
         double bHi = sigma > 0 ? alpha0 + b.hi : alpha0 - b.lo;
+        std::vector<std::pair<double, double>> shared;
+        std::vector<double> touching;
         for (int k = -3; k <= 3; ++k) {
             double lo = std::max(a.lo, bLo + k * Oda2PI), hi = std::min(a.hi, bHi + k * Oda2PI);
             if (hi < lo - angA) continue;
-            if ((hi - lo) * ra > eps) {
-                if (overlaps) ++*overlaps;
-                continue;
-            }
-            emit(a.point(0.5 * (lo + hi)));
+            if ((hi - lo) * ra > eps) shared.push_back({lo, hi});
+            else touching.push_back(0.5 * (lo + hi));
+        }
+        if (overlaps && !shared.empty()) ++*overlaps;
+        for (double s : touching) {
+            bool inside = false;
+            for (const auto& r : shared)
+                if (s >= r.first - angA && s <= r.second + angA) inside = true;
+            if (!inside) emit(a.point(s));
         }
         return;
     }
@@ -464,6 +472,8 @@ void polishTangent(const CurvePiece& a, const CurvePiece& b, PieceHit& h, double
     }
 }
 
+bool sameParam(const CurvePiece& c, double s, double t) { return std::fabs(s - t) <= 1e-6 * (c.hi - c.lo); }
+
 void numeric(const CurvePiece& a0, const CurvePiece& b0, double eps, std::vector<PieceHit>& out, int* overlaps) {
     CurvePiece a = a0, b = b0;
     if (!a.isBounded() && !clipToBox(a0, b0.box(), 10.0 * eps + 1e-6 * b0.box().diagonal().length(), a)) return;
@@ -485,14 +495,15 @@ void numeric(const CurvePiece& a0, const CurvePiece& b0, double eps, std::vector
         polishTangent(a, b, h, accept);
         found.push_back(h);
     });
-    // Starting points near one point all lead to it.
+    // Starting points near one point all lead to it (a piece that passes
+    // one point twice, as a projection can, meets there twice).
     double merge = std::max(10.0 * eps, 1e-7 * size);
     std::vector<PieceHit> unique;
     for (const PieceHit& h : found) {
         OdGePoint3d p = a.point(h.s);
         bool seen = false;
         for (const PieceHit& u : unique)
-            if (a.point(u.s).distanceTo(p) <= merge) seen = true;
+            if (a.point(u.s).distanceTo(p) <= merge && sameParam(a, u.s, h.s) && sameParam(b, u.t, h.t)) seen = true;
         if (!seen) unique.push_back(h);
     }
     double probeTol = std::max(10.0 * eps, 1e-9 * size);
@@ -534,7 +545,9 @@ void intersectPieces(const CurvePiece& a, const CurvePiece& b, double tol, std::
     // Two roots that fell within tolerance of each other are one point.
     size_t first = out.size();
     for (const PieceHit& h : hits) {
-        if (out.size() > first && a.point(out.back().s).distanceTo(a.point(h.s)) <= 10.0 * eps) continue;
+        if (out.size() > first && a.point(out.back().s).distanceTo(a.point(h.s)) <= 10.0 * eps &&
+            (!a.isBounded() || std::fabs(out.back().s - h.s) <= 1e-6 * (a.hi - a.lo)))
+            continue;
         out.push_back(h);
     }
 }
