@@ -64,6 +64,7 @@ typedef OdDbAlignedDimension AcDbAlignedDimension;
 typedef OdDbRotatedDimension AcDbRotatedDimension;
 typedef OdDbMline AcDbMline;
 typedef OdDbMlineStyle AcDbMlineStyle;
+typedef OdDbHatch AcDbHatch;
 typedef OdDbSymbolTable AcDbSymbolTable;
 typedef OdDbSymbolTableRecord AcDbSymbolTableRecord;
 typedef OdDbBlockTable AcDbBlockTable;

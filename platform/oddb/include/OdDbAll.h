@@ -61,6 +61,7 @@
 #include "DbEntity.h"
 #include "DbGroup.h"
 #include "DbHandle.h"
+#include "DbHatch.h"
 #include "DbHostAppServices.h"
 #include "DbIdMapping.h"
 #include "DbLayerTable.h"

@@ -14,6 +14,7 @@
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
 #include "DbGroup.h"
+#include "DbHatch.h"
 #include "DbLayerTable.h"
 #include "DbLayout.h"
 #include "DbLine.h"
@@ -99,6 +100,7 @@ void odrxInitBuiltIns() {
     REG(OdDbAlignedDimension, OdDbDimension, "AcDbAlignedDimension", "DIMENSION");
     REG(OdDbRotatedDimension, OdDbDimension, "AcDbRotatedDimension", "DIMENSION");
     REG(OdDbMline, OdDbEntity, "AcDbMline", "MLINE");
+    REG(OdDbHatch, OdDbEntity, "AcDbHatch", "HATCH");
 
     REG(OdDbSymbolTable, OdDbObject, "AcDbSymbolTable", "TABLE");
     REG(OdDbBlockTable, OdDbSymbolTable, "AcDbBlockTable", "TABLE");
