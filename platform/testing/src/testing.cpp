@@ -68,7 +68,10 @@ bool fileExists(const std::string& linuxPath) {
 }
 
 std::string sharedTool(const std::string& name) {
+    // The team's shared checks when they stand beside the repository, else
+    // the repository's own copies, so that a clean clone runs them too.
     std::string path = std::string(VAELMOR_SHARED_TOOLS) + "/" + name;
+    if (access(path.c_str(), X_OK) != 0) path = std::string(VAELMOR_DEV_TOOLS) + "/" + name;
     if (access(path.c_str(), X_OK) != 0) return "";
     if (name == "dxf-audit" && runCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
         return "";

@@ -22,7 +22,8 @@ std::string readFile(const std::string& linuxPath);
 
 bool fileExists(const std::string& linuxPath);
 
-// The path of one of the team's shared checks ("dxf-audit", "dxf-to-png"),
+// The path of a DXF check ("dxf-audit", "dxf-to-png"): the team's shared copy
+// beside the repository, else the one in dev/,
 // or "" when the tool (or what it needs) is not on this machine.
 std::string sharedTool(const std::string& name);
 
