@@ -19,18 +19,8 @@ public:
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& normal);
 
-    OdResult getStartParam(double& param) const override;
-    OdResult getEndParam(double& param) const override;
-    OdResult getStartPoint(OdGePoint3d& point) const override;
-    OdResult getEndPoint(OdGePoint3d& point) const override;
-    OdResult getPointAtParam(double param, OdGePoint3d& point) const override;
-    OdResult getParamAtPoint(const OdGePoint3d& point, double& param) const override;
-    OdResult getDistAtParam(double param, double& dist) const override;
-    OdResult getParamAtDist(double dist, double& param) const override;
-    OdResult getFirstDeriv(double param, OdGeVector3d& firstDeriv) const override;
-    OdResult getClosestPointTo(const OdGePoint3d& givenPoint, OdGePoint3d& pointOnCurve,
-                               bool extend = false) const override;
-    // A segment whose parameter is the distance from the start point.
+    // A segment whose parameter is the distance from the start point: the
+    // curve queries answer from it.
     OdResult getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol& tol = OdGeContext::gTol) const override;
 
     OdResult transformBy(const OdGeMatrix3d& xform) override;

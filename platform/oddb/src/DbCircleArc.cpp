@@ -1,5 +1,7 @@
 // Circles and arcs. Both keep their centre in world coordinates; DXF has
 // it in the entity coordinate system of the normal, converted on the way.
+#include <algorithm>
+
 #include "DbArc.h"
 #include "DbCircle.h"
 
@@ -138,12 +140,30 @@ OdResult OdDbArc::getEndPoint(OdGePoint3d& p) const {
     p = circlePoint(m_center, m_radius, m_normal, m_endAngle);
     return eOk;
 }
+// The parameter is the angle; one a whole turn off names the same angle,
+// and one outside the arc none of its points.
+static bool arcParam(double start, double sweep, double param, double& t) {
+    const double slack = 1e-9;
+    if (param >= start - slack && param <= start + sweep + slack) {
+        t = std::min(start + sweep, std::max(start, param));
+        return true;
+    }
+    double d = normalizeAngle(param - start);
+    if (d <= sweep + slack) t = start + std::min(d, sweep);
+    else if (d >= Oda2PI - slack) t = start;
+    else return false;
+    return true;
+}
 OdResult OdDbArc::getPointAtParam(double param, OdGePoint3d& p) const {
-    p = circlePoint(m_center, m_radius, m_normal, param);
+    double t;
+    if (!arcParam(normalizeAngle(m_startAngle), sweepAngle(), param, t)) return eInvalidInput;
+    p = circlePoint(m_center, m_radius, m_normal, t);
     return eOk;
 }
 OdResult OdDbArc::getDistAtParam(double param, double& dist) const {
-    dist = (param - normalizeAngle(m_startAngle)) * m_radius;
+    double start = normalizeAngle(m_startAngle), t;
+    if (!arcParam(start, sweepAngle(), param, t)) return eInvalidInput;
+    dist = (t - start) * m_radius;
     return eOk;
 }
 

@@ -44,6 +44,21 @@ double onCurveTolerance(const OdGeCurve3d& c, const OdGePoint3d& p) {
     return std::max(OdGeContext::gTol.equalPoint(), 1e-9 * magnitudeOf(box));
 }
 
+// The start or end of a curve that has pieces (a curve that is a point
+// has them too, there); false for one that has none.
+bool endOf(const OdDbCurve* c, bool atEnd, OdGePoint3d& point) {
+    std::unique_ptr<OdGeCurve3d> g;
+    OdResult r = geCurveOf(c, g);
+    if (r != eOk && r != eDegenerateGeometry) return false;
+    std::vector<MappedPiece> pieces;
+    if (!g || !piecesOf(*g, pieces) || pieces.empty()) return false;
+    const CurvePiece& p = atEnd ? pieces.back().piece : pieces.front().piece;
+    double t = atEnd ? p.hi : p.lo;
+    if (!std::isfinite(t)) return false;
+    point = p.point(t);
+    return true;
+}
+
 }  // namespace
 
 OdResult OdDbCurve::getOdGeCurve(OdGeCurve3d*& curve, const OdGeTol&) const {
@@ -75,7 +90,7 @@ OdResult OdDbCurve::getStartPoint(OdGePoint3d& point) const {
     std::unique_ptr<OdGeCurve3d> g;
     OdResult r = geCurveOf(this, g);
     if (r != eOk && r != eDegenerateGeometry) return r;
-    if (!g || !g->hasStartPoint(point)) return eNotApplicable;
+    if (!endOf(this, false, point)) return r == eOk ? eNotApplicable : r;
     return eOk;
 }
 
@@ -83,7 +98,7 @@ OdResult OdDbCurve::getEndPoint(OdGePoint3d& point) const {
     std::unique_ptr<OdGeCurve3d> g;
     OdResult r = geCurveOf(this, g);
     if (r != eOk && r != eDegenerateGeometry) return r;
-    if (!g || !g->hasEndPoint(point)) return eNotApplicable;
+    if (!endOf(this, true, point)) return r == eOk ? eNotApplicable : r;
     return eOk;
 }
 
@@ -156,16 +171,8 @@ OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& firstDeriv) const 
 OdResult OdDbCurve::getClosestPointTo(const OdGePoint3d& givenPoint, OdGePoint3d& pointOnCurve, bool extend) const {
     std::vector<MappedPiece> pieces;
     OdResult r = curvePieces(this, extend, pieces);
-    if (r == eDegenerateGeometry) {
-        // A curve that is a single point is nearest there.
-        std::unique_ptr<OdGeCurve3d> g;
-        geCurveOf(this, g);
-        OdGePoint3d p;
-        if (g && g->hasStartPoint(p)) {
-            pointOnCurve = p;
-            return eOk;
-        }
-    }
+    // A curve that is a single point is nearest there.
+    if (r == eDegenerateGeometry && endOf(this, false, pointOnCurve)) return eOk;
     if (r != eOk) return r;
     double best = 0.0;
     for (size_t k = 0; k < pieces.size(); ++k) {
@@ -205,52 +212,6 @@ void OdDbLine::setStartPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_sta
 void OdDbLine::setEndPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_end = p; }
 void OdDbLine::setThickness(double t) { assertWriteEnabled(); m_thickness = t; }
 void OdDbLine::setNormal(const OdGeVector3d& n) { assertWriteEnabled(); m_normal = n.normal(); }
-
-OdResult OdDbLine::getStartParam(double& p) const { p = 0.0; return eOk; }
-OdResult OdDbLine::getEndParam(double& p) const { p = m_start.distanceTo(m_end); return eOk; }
-OdResult OdDbLine::getStartPoint(OdGePoint3d& p) const { p = m_start; return eOk; }
-OdResult OdDbLine::getEndPoint(OdGePoint3d& p) const { p = m_end; return eOk; }
-
-// The parameter is the distance from the start point.
-OdResult OdDbLine::getPointAtParam(double param, OdGePoint3d& p) const {
-    double len = m_start.distanceTo(m_end);
-    if (len == 0.0) {
-        p = m_start;
-        return param == 0.0 ? eOk : eInvalidInput;
-    }
-    p = m_start + (m_end - m_start) * (param / len);
-    return eOk;
-}
-
-OdResult OdDbLine::getParamAtPoint(const OdGePoint3d& point, double& param) const {
-    OdGeVector3d d = m_end - m_start;
-    double len = d.length();
-    if (len == 0.0) return eDegenerateGeometry;
-    param = (point - m_start).dotProduct(d) / len;
-    return eOk;
-}
-
-OdResult OdDbLine::getDistAtParam(double param, double& dist) const { dist = param; return eOk; }
-OdResult OdDbLine::getParamAtDist(double dist, double& param) const { param = dist; return eOk; }
-OdResult OdDbLine::getFirstDeriv(double, OdGeVector3d& v) const {
-    double len = m_start.distanceTo(m_end);
-    if (len == 0.0) return eDegenerateGeometry;
-    v = (m_end - m_start) / len;
-    return eOk;
-}
-
-OdResult OdDbLine::getClosestPointTo(const OdGePoint3d& given, OdGePoint3d& onCurve, bool extend) const {
-    OdGeVector3d d = m_end - m_start;
-    double l2 = d.lengthSqrd();
-    if (l2 == 0.0) {
-        onCurve = m_start;
-        return eOk;
-    }
-    double t = (given - m_start).dotProduct(d) / l2;
-    if (!extend) t = std::min(1.0, std::max(0.0, t));
-    onCurve = m_start + d * t;
-    return eOk;
-}
 
 OdResult OdDbLine::transformBy(const OdGeMatrix3d& m) {
     if (!isWriteEnabled()) return eNotOpenForWrite;

@@ -53,6 +53,11 @@ std::unique_ptr<OdGeCompositeCurve3d> bulgeChain(const std::vector<ChainVertex>&
         OdGeVector3d axis = arc.sweep > 0.0 ? nn : -nn;
         chain->append(new OdGeCircArc3d(c, axis, pa - c, arc.radius, 0.0, std::fabs(arc.sweep)), range);
     }
+    // Vertices all in one place: a chain that is a point, there.
+    if (chain->numCurves() == 0 && n > 0) {
+        OdGePoint3d p = world(vertices[0].point);
+        chain->append(new OdGeLineSeg3d(p, p), OdGeInterval(0.0, (double)segments));
+    }
     return chain;
 }
 
@@ -66,6 +71,7 @@ std::unique_ptr<OdGeCompositeCurve3d> pointChain(const std::vector<OdGePoint3d>&
         if (a.isEqualTo(b)) continue;
         chain->append(new OdGeLineSeg3d(a, b), OdGeInterval((double)i, (double)(i + 1)));
     }
+    if (chain->numCurves() == 0 && n > 0) chain->append(new OdGeLineSeg3d(points[0], points[0]), OdGeInterval(0.0, (double)segments));
     return chain;
 }
 
