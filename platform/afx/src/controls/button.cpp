@@ -121,7 +121,9 @@ void paint(HWND hwnd) {
         RECT frame{r.left, r.top + h / 2, r.right, r.bottom};
         DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
         if (!w->text.empty()) {
-            std::string shown = " " + stripMnemonic(w->text) + " ";
+            std::string shown(1, ' ');
+            shown += stripMnemonic(w->text);
+            shown += ' ';
             int tw = textWidth(s.font.get(), shown);
             RECT tr{r.left + 6, r.top, std::min(r.left + 6 + tw, r.right), r.top + h};
             FillRect(dc, &tr, p.brush());

@@ -39,7 +39,7 @@ void selChanged(HWND hwnd) {
     if (w && (w->style & LBS_NOTIFY)) notifyParentCommand(hwnd, LBN_SELCHANGE);
 }
 
-int indexAt(HWND hwnd, ListBoxState& s, int y) {
+int indexAt(HWND, ListBoxState& s, int y) {
     int i = s.top + y / std::max(heightOf(s), 1);
     return s.list.valid(i) ? i : -1;
 }

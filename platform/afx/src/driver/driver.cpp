@@ -550,7 +550,8 @@ std::string describe(HWND window) {
         Window* k = find(h);
         // The edit part of a combo box is the combo's own business.
         if (k && k->isChild() && equalNoCase(className(k->parent), "ComboBox")) continue;
-        out += "\n" + describeControl(h);
+        out += '\n';
+        out += describeControl(h);
     }
     return out;
 }

@@ -354,7 +354,9 @@ void registerDriverVerbs() {
     registerVerb("print", [](const std::string&, std::string& error) {
         HWND w;
         if (!needWindow(w, error)) return false;
-        print("\n" + describe(w));
+        std::string text(1, '\n');
+        text += describe(w);
+        print(text);
         return true;
     });
     registerVerb("wait", [](const std::string& a, std::string&) {

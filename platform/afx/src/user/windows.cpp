@@ -32,14 +32,19 @@ struct ClassTable {
 };
 
 void registerBuiltinClasses(ClassTable& t);
+}  // namespace
+void registerCommonControlClasses();
+namespace {
+
+ClassTable* tablePointer = nullptr;
 
 ClassTable& classTable() {
-    static ClassTable* t = [] {
-        auto* created = new ClassTable;
-        registerBuiltinClasses(*created);
-        return created;
-    }();
-    return *t;
+    if (!tablePointer) {
+        tablePointer = new ClassTable;
+        registerBuiltinClasses(*tablePointer);
+        registerCommonControlClasses();
+    }
+    return *tablePointer;
 }
 
 uintptr_t nextHandle = 0x10000;
@@ -129,7 +134,6 @@ LRESULT CALLBACK ComboBoxWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ListBoxWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ScrollBarWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogClassWndProc(HWND, UINT, WPARAM, LPARAM);
-void registerCommonControlClasses();
 
 namespace {
 void registerBuiltinClasses(ClassTable& t) {
