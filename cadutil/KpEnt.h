@@ -154,4 +154,56 @@ private:
     // block definition.
     static int RefIntersectWith(OdArray<OdGePoint3d>& points, OdDbBlockReference* reference, OdDbEntity* entity,
                                 OdGePlane* plane);
+
+    // ==== Explode and drags (KpEntExplode.cpp, KpEntDrag.cpp) ====
+public:
+    // Explodes into pieces that belong to no drawing (the caller owns them)
+    // or into model space of the current drawing (the new ids, in the
+    // reverse order of the pieces). A block reference's pieces carry the
+    // XData of its definition's entities, paired in order; the pieces that
+    // show the reference's attributes keep their own. The source is erased
+    // once its pieces are complete (in model space, once they are all in),
+    // and a failure on the way leaves the source and adds nothing. An entity
+    // whose explode the library refuses stays, adds nothing and gives 0;
+    // the many-id forms do not count it, and remove from the ids those
+    // exploded (14 when none was).
+    static OdResult Explode(OdArray<OdRxObjectPtr>& pieces, OdDbObjectId id);
+    static OdResult Explode(OdArray<OdRxObjectPtr>& pieces, OdDbObjectIdArray& ids);
+    static OdResult Explode(OdDbObjectIdArray& newIds, OdDbObjectId id);
+    static OdResult Explode(OdDbObjectIdArray& newIds, OdDbObjectIdArray& ids);
+
+    // Drags transformed copies of the entities into place: moved by the
+    // cursor's offset from the base point (by default the centre of their
+    // box), rotated to the cursor's direction, scaled by its distance, or
+    // mirrored in the line towards it. The entities are hidden during the
+    // drag unless shown (then highlighted on request), and are visible and
+    // not highlighted afterwards; they are never changed. 1 when placed,
+    // with the value reported where a pointer is given; 0 when cancelled,
+    // or when any copy failed (no copies then). The copies come in the
+    // order of the ids; the id forms append them to model space last to
+    // first, so the new ids are in the reverse order.
+    static int JigMove(OdArray<OdRxObjectPtr>& copies, OdGePoint3d* placedPoint, OdDbObjectIdArray& ids,
+                       OdGePoint3d* basePoint, int show, int highlight);
+    static int JigMove(OdDbObjectIdArray& newIds, OdGePoint3d* placedPoint, OdDbObjectIdArray& ids,
+                       OdGePoint3d* basePoint, int show, int highlight);
+    static int JigScale(OdArray<OdRxObjectPtr>& copies, double* scale, OdDbObjectIdArray& ids,
+                        OdGePoint3d* basePoint, int show, int highlight);
+    static int JigScale(OdDbObjectIdArray& newIds, double* scale, OdDbObjectIdArray& ids, OdGePoint3d* basePoint,
+                        int show, int highlight);
+    static int JigRotate(OdArray<OdRxObjectPtr>& copies, OdDbObjectIdArray& ids, double* angle,
+                         OdGePoint3d* basePoint, int show, int highlight);
+    static int JigRotate(OdDbObjectIdArray& newIds, OdDbObjectIdArray& ids, double* angle, OdGePoint3d* basePoint,
+                         int show, int highlight);
+    static int JigMirror(OdArray<OdRxObjectPtr>& copies, OdGeVector3d* direction, OdDbObjectIdArray& ids,
+                         OdGePoint3d* basePoint, int show, int highlight);
+    static int JigMirror(OdDbObjectIdArray& newIds, OdGeVector3d* direction, OdDbObjectIdArray& ids,
+                         OdGePoint3d* basePoint, int show, int highlight);
+
+private:
+    // Runs the drag of a KpETrans kind and makes the copies: their number,
+    // 0 when cancelled or a copy failed. base and placed receive the base
+    // point and the point placed.
+    static int DragCopies(OdArray<OdRxObjectPtr>& copies, OdDbObjectIdArray& ids, OdGePoint3d* basePoint,
+                          int show, int highlight, int kind, OdGePoint3d& base, OdGePoint3d& placed);
+    // ==== end of explode and drags ====
 };
