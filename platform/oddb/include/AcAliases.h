@@ -65,6 +65,7 @@ typedef OdDbRotatedDimension AcDbRotatedDimension;
 typedef OdDbMline AcDbMline;
 typedef OdDbMlineStyle AcDbMlineStyle;
 typedef OdDbHatch AcDbHatch;
+typedef OdDbLeader AcDbLeader;
 typedef OdDbSymbolTable AcDbSymbolTable;
 typedef OdDbSymbolTableRecord AcDbSymbolTableRecord;
 typedef OdDbBlockTable AcDbBlockTable;

@@ -67,6 +67,7 @@
 #include "DbLayerTable.h"
 #include "DbLayerTableRecord.h"
 #include "DbLayout.h"
+#include "DbLeader.h"
 #include "DbLine.h"
 #include "DbLinetypeTable.h"
 #include "DbLinetypeTableRecord.h"

@@ -237,17 +237,9 @@ OdResult OdDbDimension::subErase(bool erasing) {
 }
 
 void OdDbDimension::subCompleteReferences(OdDbDatabase* db) {
-    if (!m_dimStyle || m_dimStyle->db == db) return;
     // A dimension copied from another drawing is drawn in the style of the
     // same name there, which is copied over when the drawing lacks it.
-    OdDbDatabaseImpl* impl = db->impl();
-    const OdDbDimStyleTableRecord* source = stubObjectIf<OdDbDimStyleTableRecord>(m_dimStyle);
-    m_dimStyle = source ? impl->findDimStyle(source->getName()) : nullptr;
-    if (m_dimStyle || !source) return;
-    OdSmartPtr<OdDbDimStyleTableRecord> copy = OdDbDimStyleTableRecord::cast(source->clone().get());
-    const OdDbTextStyleTableRecord* ts = stubObjectIf<OdDbTextStyleTableRecord>((OdDbStub*)source->dimtxsty());
-    copy->setDimtxsty(OdDbObjectId(ts ? impl->findTextStyle(ts->getName()) : nullptr));
-    if (OdDbSymbolTable* t = stubObject<OdDbSymbolTable>(impl->dimStyleTable)) m_dimStyle = (OdDbStub*)t->addRecord(copy.get());
+    m_dimStyle = adoptDimStyle(m_dimStyle, db);
 }
 
 // --- What it shows

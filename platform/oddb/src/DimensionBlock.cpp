@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "DbBlockReference.h"
+#include "DbDatabase.h"
+#include "DbSymbolTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbLine.h"
 #include "DbMText.h"
@@ -144,6 +146,19 @@ void addLine(OdRxObjectPtrArray& pieces, const OdGePoint3d& a, const OdGePoint3d
 }
 
 }  // namespace
+
+OdDbStub* adoptDimStyle(OdDbStub* style, OdDbDatabase* db) {
+    if (!style || style->db == db) return style;
+    OdDbDatabaseImpl* impl = db->impl();
+    const OdDbDimStyleTableRecord* source = stubObjectIf<OdDbDimStyleTableRecord>(style);
+    if (!source) return nullptr;
+    if (OdDbStub* same = impl->findDimStyle(source->getName())) return same;
+    OdSmartPtr<OdDbDimStyleTableRecord> copy = OdDbDimStyleTableRecord::cast(source->clone().get());
+    const OdDbTextStyleTableRecord* ts = stubObjectIf<OdDbTextStyleTableRecord>((OdDbStub*)source->dimtxsty());
+    copy->setDimtxsty(OdDbObjectId(ts ? impl->findTextStyle(ts->getName()) : nullptr));
+    OdDbSymbolTable* t = stubObject<OdDbSymbolTable>(impl->dimStyleTable);
+    return t ? (OdDbStub*)t->addRecord(copy.get()) : nullptr;
+}
 
 OdString formatDimensionValue(double value, const DimensionLook& look, const OdString& override) {
     OdString measured = decimalText(value, look);

@@ -11,6 +11,7 @@
 #include "OdString.h"
 
 struct OdDbStub;
+class OdDbDatabase;
 
 namespace oddb {
 
@@ -77,5 +78,10 @@ void buildLinearDimension(const LinearDimensionInput& in, const DimensionLook& l
 // Where a linear dimension's dimension line meets its second extension
 // line (the definition point the file keeps).
 OdGePoint3d linearDimensionDefinitionPoint(const LinearDimensionInput& in);
+
+// The dimension style of a drawing for a style an entity brings from
+// another drawing: the one of the same name, else a copy made there (its
+// text style the drawing's own of that name). Null for no style.
+OdDbStub* adoptDimStyle(OdDbStub* style, OdDbDatabase* db);
 
 }  // namespace oddb

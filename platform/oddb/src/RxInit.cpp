@@ -17,6 +17,7 @@
 #include "DbHatch.h"
 #include "DbLayerTable.h"
 #include "DbLayout.h"
+#include "DbLeader.h"
 #include "DbLine.h"
 #include "DbLinetypeTable.h"
 #include "DbMline.h"
@@ -101,6 +102,7 @@ void odrxInitBuiltIns() {
     REG(OdDbRotatedDimension, OdDbDimension, "AcDbRotatedDimension", "DIMENSION");
     REG(OdDbMline, OdDbEntity, "AcDbMline", "MLINE");
     REG(OdDbHatch, OdDbEntity, "AcDbHatch", "HATCH");
+    REG(OdDbLeader, OdDbCurve, "AcDbLeader", "LEADER");
 
     REG(OdDbSymbolTable, OdDbObject, "AcDbSymbolTable", "TABLE");
     REG(OdDbBlockTable, OdDbSymbolTable, "AcDbBlockTable", "TABLE");
