@@ -245,6 +245,13 @@ TEST(CurveEntity, VerticesInAndOutOfADrawing) {
         EXPECT_TRUE(c->objectId().isNull());
     EXPECT_EQ(copied, 5);
     EXPECT_THROW(q->appendVertex(OdDb2dVertexPtr(ids[1].safeOpenObject()).get()), OdError);
+    // A spline frame's control vertex is not on the curve.
+    OdDb3dPolylinePtr framed = OdDb3dPolyline::cast(polyline3d({{0, 0, 0}, {10, 0, 0}}, false).get());
+    OdDb3dPolylineVertexPtr control = OdDb3dPolylineVertex::createObject();
+    control->setPosition(OdGePoint3d(5, 50, 0));
+    control->setVertexType(OdDb::k3dControlVertex);
+    framed->appendVertex(control);
+    expectBox(framed.get(), {0, 0, 0}, {10, 0, 0}, "3D polyline with a control vertex");
 }
 
 TEST(CurveEntity, BadDataIsRefusedAndLeavesTheEntity) {
