@@ -140,12 +140,17 @@ void typeChar(HWND hwnd, unsigned char ch) {
         if (s.selStart != s.selEnd) replaceSelection(hwnd, "", false, true);
         return;
     }
+    // In a dialog, the key that moved the focus on (Tab) or pressed the
+    // default button (Enter without ES_WANTRETURN) types nothing; Ctrl
+    // with it types the character.
+    Window* parent = w->isChild() ? find(w->parent) : nullptr;
+    bool inDialog = parent && parent->dialog && GetKeyState(VK_CONTROL) >= 0;
     if (ch == '\r' || ch == '\n') {
-        if (multiline(*w)) replaceSelection(hwnd, "\r\n", true, true);
+        if (multiline(*w) && !(inDialog && !(w->style & ES_WANTRETURN))) replaceSelection(hwnd, "\r\n", true, true);
         return;
     }
     if (ch == '\t') {
-        if (multiline(*w)) replaceSelection(hwnd, "\t", true, true);
+        if (multiline(*w) && !inDialog) replaceSelection(hwnd, "\t", true, true);
         return;
     }
     if (ch < 0x20) {

@@ -215,7 +215,7 @@ HWND findControl(HWND window, const std::string& name) {
     HWND hidden = nullptr;
     for (HWND h : all) {
         Window* w = find(h);
-        if (stripMnemonic(w->text) != name) continue;
+        if (!namesText(w->text, name)) continue;
         if (IsWindowVisible(h)) return h;
         if (!hidden) hidden = h;
     }
@@ -262,7 +262,12 @@ bool setText(HWND control, const std::string& text) {
             if (!IsWindow(edit)) return true;
             if (ch == '\r') continue;
             if (ch == '\n') {
-                if (multi) PostMessageA(edit, WM_CHAR, '\r', 1);
+                if (!multi) continue;
+                // Ctrl+Enter, the new line a dialog leaves to its edit.
+                pumpOnce();
+                HeldKey ctrl(VK_CONTROL, true);
+                PostMessageA(edit, WM_CHAR, '\n', 1);
+                pumpOnce();
                 continue;
             }
             PostMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);

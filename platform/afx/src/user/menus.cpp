@@ -170,7 +170,7 @@ bool findMenuEntry(HMENU menu, const std::string& choice, UINT& id, std::string&
     bool numeric = !first.empty() && first.find_first_not_of("0123456789") == std::string::npos;
     for (const MenuItem& it : m->items) {
         if (it.flags & MF_SEPARATOR) continue;
-        bool match = numeric ? (!it.popup && it.id == (UINT_PTR)std::stoul(first)) : shownText(it) == first;
+        bool match = numeric ? (!it.popup && it.id == (UINT_PTR)std::stoul(first)) : namesText(it.text, first);
         if (!match) continue;
         if (it.flags & (MF_GRAYED | MF_DISABLED)) {
             error = "菜单项 “" + shownText(it) + "” 不可用。";

@@ -209,6 +209,10 @@ SIZE dialogBaseUnits(const std::string& face, int points);
 
 // Text helpers.
 std::string stripMnemonic(const std::string& text);
+// Whether a person's name for a button or menu entry names this text: the
+// text without its "&", and also without a mnemonic in brackets ("插座(&S)"
+// is "插座"), a trailing "..." or an accelerator after a tab.
+bool namesText(const std::string& text, const std::string& name);
 bool equalNoCase(const std::string& a, const std::string& b);
 int compareNoCase(const std::string& a, const std::string& b);   // ASCII letters folded, then byte order
 bool startsWithNoCase(const std::string& text, const std::string& prefix);

@@ -179,6 +179,21 @@ std::string stripMnemonic(const std::string& text) {
     return out;
 }
 
+bool namesText(const std::string& text, const std::string& name) {
+    std::string t = stripMnemonic(text);
+    if (t == name) return true;
+    if (size_t tab = t.find('\t'); tab != std::string::npos) t.erase(tab);
+    auto endsWith = [&](const std::string& tail) {
+        return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith("...")) t.erase(t.size() - 3);
+    if (t == name) return true;
+    // "(S)" or "（S）" after the words: the mnemonic letter shown in brackets.
+    if (t.size() >= 3 && t[t.size() - 3] == '(' && t.back() == ')') t.erase(t.size() - 3);
+    if (endsWith("...")) t.erase(t.size() - 3);
+    return t == name;
+}
+
 int compareNoCase(const std::string& a, const std::string& b) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {

@@ -1,0 +1,285 @@
+// Windows and messages as Win32 gives them: destruction in Windows' order,
+// sent against posted messages, timers once per pump round, focus and
+// capture changes with their messages, sizes and the messages of moving,
+// painting only what is invalid, and handles that outlive their windows.
+#include <algorithm>
+
+#include "ui_fixture.h"
+#include "vaelmor/format.h"
+
+namespace ui = vaelmor::ui;
+
+namespace {
+
+// Every window of the test class logs the messages the tests look at,
+// named by the window's text.
+std::vector<std::string>* gLog = nullptr;
+
+std::string nameOf(HWND h) {
+    char text[32] = "";
+    GetWindowTextA(h, text, sizeof text);
+    return text;
+}
+
+LRESULT CALLBACK loggingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    auto log = [&](const std::string& s) {
+        if (gLog) gLog->push_back(s);
+    };
+    switch (msg) {
+    case WM_DESTROY: log("destroy " + nameOf(h)); break;
+    case WM_NCDESTROY: log("ncdestroy " + nameOf(h)); break;
+    case WM_SETFOCUS: log("setfocus " + nameOf(h) + " from " + nameOf((HWND)w)); break;
+    case WM_KILLFOCUS: log("killfocus " + nameOf(h) + " to " + nameOf((HWND)w)); break;
+    case WM_CAPTURECHANGED: log("capturechanged " + nameOf(h)); break;
+    case WM_SIZE: log(vaelmor::format("size %s %d %d", nameOf(h).c_str(), LOWORD(l), HIWORD(l))); break;
+    case WM_MOVE: log(vaelmor::format("move %s %d %d", nameOf(h).c_str(), (short)LOWORD(l), (short)HIWORD(l))); break;
+    case WM_TIMER: log(vaelmor::format("timer %s %d", nameOf(h).c_str(), (int)w)); return 0;
+    case WM_USER + 1: log(vaelmor::format("user %s %d", nameOf(h).c_str(), (int)w)); return (LRESULT)w * 2;
+    case WM_SHOWWINDOW: log(vaelmor::format("show %s %d", nameOf(h).c_str(), (int)w)); break;
+    case WM_ENABLE: log(vaelmor::format("enable %s %d", nameOf(h).c_str(), (int)w)); break;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(h, &ps);
+        log(vaelmor::format("paint %s %d,%d-%d,%d", nameOf(h).c_str(), (int)ps.rcPaint.left, (int)ps.rcPaint.top,
+                            (int)ps.rcPaint.right, (int)ps.rcPaint.bottom));
+        EndPaint(h, &ps);
+        return 0;
+    }
+    default: break;
+    }
+    return DefWindowProcA(h, msg, w, l);
+}
+
+class WindowTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        gLog = &log;
+        static bool registered = [] {
+            WNDCLASSA wc{};
+            wc.lpfnWndProc = loggingProc;
+            wc.lpszClassName = "VaelmorTestLogging";
+            wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+            return RegisterClassA(&wc) != 0;
+        }();
+        ASSERT_TRUE(registered);
+    }
+    void TearDown() override {
+        for (HWND h : created)
+            if (IsWindow(h)) DestroyWindow(h);
+        gLog = nullptr;
+        UiTest::TearDown();
+    }
+    HWND top(const char* name, DWORD style = WS_OVERLAPPEDWINDOW) {
+        HWND h = CreateWindowExA(0, "VaelmorTestLogging", name, style, 10, 20, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        created.push_back(h);
+        return h;
+    }
+    HWND child(HWND parent, const char* name, int id, DWORD style = WS_CHILD | WS_VISIBLE) {
+        return CreateWindowExA(0, "VaelmorTestLogging", name, style, 5, 5, 50, 20, parent, (HMENU)(INT_PTR)id, nullptr,
+                               nullptr);
+    }
+    // Runs the queue until nothing is waiting, as a message loop would.
+    void drain() {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+    }
+
+    std::vector<std::string> log;
+    std::vector<HWND> created;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, DestroyGoesParentFirstAndFreesChildrenFirst) {
+    HWND p = top("P");
+    HWND a = child(p, "A", 1);
+    HWND b = child(a, "B", 2);
+    log.clear();
+    ASSERT_TRUE(DestroyWindow(p));
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy P", "destroy A", "destroy B", "ncdestroy B", "ncdestroy A",
+                                             "ncdestroy P"}));
+    for (HWND h : {p, a, b}) EXPECT_FALSE(IsWindow(h));
+    // A handle that outlived its window answers nothing and harms nothing.
+    EXPECT_EQ(SendMessageA(a, WM_USER + 1, 4, 0), 0);
+    EXPECT_FALSE(PostMessageA(a, WM_USER + 1, 4, 0));
+    EXPECT_EQ(GetParent(b), nullptr);
+    EXPECT_FALSE(SetWindowTextA(a, "x"));
+    EXPECT_FALSE(DestroyWindow(a));
+}
+
+TEST_F(WindowTest, SentMessagesRunAtOncePostedOnesWhenThePumpRuns) {
+    HWND p = top("P");
+    log.clear();
+    EXPECT_EQ(SendMessageA(p, WM_USER + 1, 21, 0), 42);
+    EXPECT_EQ(log, (std::vector<std::string>{"user P 21"}));
+    log.clear();
+    ASSERT_TRUE(PostMessageA(p, WM_USER + 1, 1, 0));
+    ASSERT_TRUE(PostMessageA(p, WM_USER + 1, 2, 0));
+    EXPECT_TRUE(log.empty());
+    drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"user P 1", "user P 2"}));
+
+    // What was posted to a window destroyed before the pump is dropped.
+    HWND q = top("Q");
+    PostMessageA(q, WM_USER + 1, 3, 0);
+    DestroyWindow(q);
+    log.clear();
+    drain();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WindowTest, TimersFireOncePerPumpRoundUntilKilled) {
+    HWND p = top("P");
+    SetTimer(p, 7, 1000, nullptr);
+    SetTimer(p, 8, 10, nullptr);
+    log.clear();
+    ui::pumpMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"timer P 7", "timer P 8"}));
+    ui::pumpMessages();
+    EXPECT_EQ(log.size(), 4u);
+    ASSERT_TRUE(KillTimer(p, 7));
+    EXPECT_FALSE(KillTimer(p, 7));
+    log.clear();
+    ui::pumpMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"timer P 8"}));
+    // A destroyed window's timers die with it.
+    DestroyWindow(p);
+    log.clear();
+    ui::pumpMessages();
+    EXPECT_TRUE(log.empty());
+
+    // A timer with a callback and no window calls the callback.
+    static int calls = 0;
+    calls = 0;
+    UINT_PTR id = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
+    ASSERT_NE(id, 0u);
+    ui::pumpMessages();
+    ui::pumpMessages();
+    EXPECT_EQ(calls, 2);
+    KillTimer(nullptr, id);
+}
+
+TEST_F(WindowTest, FocusAndCaptureChangesTellBothWindows) {
+    HWND p = top("P", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND a = child(p, "A", 1);
+    HWND b = child(p, "B", 2);
+    SetFocus(a);
+    log.clear();
+    EXPECT_EQ(SetFocus(b), a);
+    EXPECT_EQ(log, (std::vector<std::string>{"killfocus A to B", "setfocus B from A"}));
+    EXPECT_EQ(GetFocus(), b);
+    // A hidden or disabled window does not take the focus from a person,
+    // and disabling the focused window moves the focus off it.
+    EnableWindow(b, FALSE);
+    EXPECT_NE(GetFocus(), b);
+
+    SetCapture(a);
+    EXPECT_EQ(GetCapture(), a);
+    log.clear();
+    SetCapture(p);
+    EXPECT_EQ(log, (std::vector<std::string>{"capturechanged A"}));
+    log.clear();
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"capturechanged P"}));
+}
+
+TEST_F(WindowTest, SizesAndMovesSendTheirMessages) {
+    HWND p = top("P");
+    RECT w{}, c{};
+    GetWindowRect(p, &w);
+    GetClientRect(p, &c);
+    EXPECT_EQ(w.right - w.left, 300);
+    // The caption and the frame are outside the client area.
+    EXPECT_LT(c.right, 300);
+    EXPECT_LT(c.bottom, 200 - GetSystemMetrics(SM_CYCAPTION));
+
+    log.clear();
+    SetWindowPos(p, nullptr, 40, 50, 400, 300, SWP_NOZORDER);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("move P", 0), 0u);
+    GetClientRect(p, &c);
+    EXPECT_EQ(log[1], vaelmor::format("size P %d %d", (int)c.right, (int)c.bottom));
+    log.clear();
+    SetWindowPos(p, nullptr, 60, 50, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("move P", 0), 0u);
+    log.clear();
+    SetWindowPos(p, nullptr, 60, 50, 400, 300, SWP_NOZORDER);
+    EXPECT_TRUE(log.empty());
+
+    // A child moves in its parent's client coordinates.
+    HWND a = child(p, "A", 1);
+    log.clear();
+    MoveWindow(a, 15, 25, 70, 30, TRUE);
+    EXPECT_EQ(log, (std::vector<std::string>{"move A 15 25", "size A 70 30"}));
+    POINT origin{0, 0};
+    ClientToScreen(a, &origin);
+    POINT parentOrigin{0, 0};
+    ClientToScreen(p, &parentOrigin);
+    EXPECT_EQ(origin.x - parentOrigin.x, 15);
+    EXPECT_EQ(origin.y - parentOrigin.y, 25);
+}
+
+TEST_F(WindowTest, VisibilityFollowsTheParentAndPaintingOnlyWhatIsInvalid) {
+    HWND p = top("P");
+    HWND a = child(p, "A", 1);
+    // A visible child of a hidden window is not visible.
+    EXPECT_FALSE(IsWindowVisible(a));
+    log.clear();
+    ShowWindow(p, SW_SHOW);
+    EXPECT_EQ(log.front(), "show P 1");
+    EXPECT_TRUE(IsWindowVisible(a));
+
+    // Each window is painted once; after that it is valid until told otherwise.
+    UpdateWindow(p);
+    UpdateWindow(a);
+    log.clear();
+    UpdateWindow(p);
+    UpdateWindow(a);
+    EXPECT_TRUE(log.empty());
+    RECT part{10, 10, 30, 20};
+    InvalidateRect(a, &part, FALSE);
+    UpdateWindow(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"paint A 10,10-30,20"}));
+    log.clear();
+    InvalidateRect(a, nullptr, TRUE);
+    ValidateRect(a, nullptr);
+    UpdateWindow(a);
+    EXPECT_TRUE(log.empty());
+
+    log.clear();
+    EnableWindow(p, FALSE);
+    EnableWindow(p, FALSE);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "enable P 0"), 1);
+    EXPECT_FALSE(IsWindowEnabled(p));
+}
+
+TEST_F(WindowTest, TextsAndFamily) {
+    HWND p = top("灯具布置");
+    char buf[8];
+    EXPECT_EQ(GetWindowTextLengthA(p), 8);
+    // A short buffer gets what fits, never half a character.
+    EXPECT_EQ(GetWindowTextA(p, buf, 6), 4);
+    EXPECT_STREQ(buf, "灯具");
+    HWND a = child(p, "A", 11);
+    HWND b = child(p, "B", 12);
+    EXPECT_EQ(GetParent(a), p);
+    EXPECT_EQ(GetDlgItem(p, 12), b);
+    EXPECT_EQ(GetDlgCtrlID(b), 12);
+    EXPECT_EQ(GetWindow(p, GW_CHILD), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+    EXPECT_TRUE(IsChild(p, b));
+    EXPECT_FALSE(IsChild(a, b));
+    SetDlgItemInt(p, 11, (UINT)-25, TRUE);
+    BOOL ok = FALSE;
+    EXPECT_EQ((int)GetDlgItemInt(p, 11, &ok, TRUE), -25);
+    EXPECT_TRUE(ok);
+    SetDlgItemTextA(p, 12, "12a");
+    GetDlgItemInt(p, 12, &ok, FALSE);
+    EXPECT_FALSE(ok);
+}
