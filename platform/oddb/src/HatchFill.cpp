@@ -90,7 +90,10 @@ bool clipPattern(const std::vector<Ring>& rings, const std::vector<HatchLineFami
         double patternLength = 0.0;
         for (double dash : f.dashes) patternLength += std::fabs(dash);
         bool solidLines = f.dashes.empty() || !(patternLength > 1e-12 * (1.0 + size));
-        for (double k = k0; k <= k1; k += 1.0) {
+        // Counted, not stepped: far from the origin k + 1 may equal k.
+        const long count = (long)(k1 - k0) + 1;
+        for (long i = 0; i < count; ++i) {
+            const double k = k0 + (double)i;
             const double c = baseV + k * spacing;
             // Where the line crosses the rings: an edge counts when its ends
             // lie on either side (one end on the line counts as above it).

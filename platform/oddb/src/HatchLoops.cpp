@@ -86,6 +86,7 @@ bool edgePoints(const Edge& e, Ring& out) {
             if (e.type == OdDbHatch::kCirArc ? !(e.radius > 0.0) : !(e.majorAxis.length() > 0.0 && e.minorRatio > 0.0))
                 return false;
             double sweep = sweepOf(e.startAngle, e.endAngle, e.clockwise);
+            if (!std::isfinite(sweep)) return false;
             int n = std::max(1, (int)std::ceil(sweep / kChordAngle));
             double step = (e.clockwise ? -sweep : sweep) / n;
             for (int i = 0; i < n; ++i) {

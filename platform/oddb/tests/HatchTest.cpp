@@ -8,6 +8,7 @@
 
 #include "OddbTestSupport.h"
 #include "RecordingDraw.h"
+#include "vaelmor/testing.h"
 
 using namespace oddbtest;
 
@@ -375,6 +376,29 @@ TEST(Hatch, AssociativityFollowsTheBoundaryUntilItGoes) {
     EXPECT_EQ(open->appendLoop(OdDbHatch::kExternal, OdDbObjectIdArray{sides[0], sides[2]}), eDegenerateGeometry);
     EXPECT_EQ(open->numLoops(), 0);
     EXPECT_EQ(open->appendLoop(OdDbHatch::kExternal, OdDbObjectIdArray{db->getLayerZeroId()}), eInvalidInput);
+}
+
+TEST(HatchDxf, APatternWhoseLinesStartFarAwayStillEnds) {
+    // Another writer's hatch: a 100 x 100 square whose one line family
+    // starts 1e20 away, where a step of one line is lost in rounding.
+    const std::string dxf =
+        "  0\nSECTION\n  2\nENTITIES\n  0\nHATCH\n  8\n0\n100\nAcDbHatch\n"
+        " 10\n0.0\n 20\n0.0\n 30\n0.0\n  2\nLINE\n 70\n0\n 71\n0\n 91\n1\n"
+        " 92\n3\n 72\n0\n 73\n1\n 93\n4\n 10\n0.0\n 20\n0.0\n 10\n100.0\n 20\n0.0\n"
+        " 10\n100.0\n 20\n100.0\n 10\n0.0\n 20\n100.0\n 97\n0\n"
+        " 75\n0\n 76\n1\n 52\n0.0\n 41\n1.0\n 77\n0\n 78\n1\n"
+        " 53\n0.0\n 43\n0.0\n 44\n1e20\n 45\n0.0\n 46\n3.175\n 79\n0\n 98\n0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    std::string path = tempPath("far.dxf");
+    vaelmor::testing::writeFile(path, dxf);
+    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
+    OdDbHatchPtr h = firstOfKind(db, OdDbHatch::desc());
+    ASSERT_FALSE(h.isNull());
+    ASSERT_EQ(h->numLoops(), 1);
+    EXPECT_EQ(h->numPatternDefinitions(), 1);
+    h->upgradeOpen();
+    h->evaluateHatch();
+    EXPECT_LE(h->numHatchLines(), 100);
 }
 
 TEST(HatchDxf, HatchesComeBackLoopForLoop) {
