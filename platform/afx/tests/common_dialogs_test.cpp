@@ -1,0 +1,138 @@
+// Message boxes, file dialogs and the folder browser, answered by the
+// driver: what they print, what an answer returns, what happens with no
+// answer, and the checks the file dialogs make before they accept a name.
+#include <shlobj.h>
+
+#include "afxdlgs.h"
+#include "ui_fixture.h"
+#include "vaelmor/paths.h"
+#include "vaelmor/testing.h"
+
+namespace ui = vaelmor::ui;
+
+namespace {
+
+class MessageBoxTest : public UiTest {};
+
+}  // namespace
+
+TEST_F(MessageBoxTest, PrintsItselfAndReturnsTheAnswer) {
+    struct Case {
+        UINT type;
+        const char* answer;     // null: no action queued
+        int result;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {MB_YESNO | MB_ICONQUESTION, "msgbox no", IDNO, "(询问) [是(Y)*] [否(N)]"},
+        {MB_YESNO | MB_DEFBUTTON2, nullptr, IDNO, "[是(Y)] [否(N)*]"},
+        {MB_OKCANCEL | MB_ICONEXCLAMATION, "msgbox cancel", IDCANCEL, "(警告) [确定*] [取消]"},
+        {MB_ABORTRETRYIGNORE | MB_ICONHAND, "msgbox retry", IDRETRY, "(错误) [中止(A)*] [重试(R)] [忽略(I)]"},
+        {MB_OK | MB_ICONASTERISK, nullptr, IDOK, "(信息) [确定*]"},
+        // Escape cannot end a box without Cancel; the default button does.
+        {MB_YESNO, "escape", IDYES, "[是(Y)*] [否(N)]"},
+        {MB_YESNOCANCEL, "click 否", IDNO, "[是(Y)*] [否(N)] [取消]"},
+    };
+    for (const auto& c : cases) {
+        printed.clear();
+        if (c.answer) ui::queueAction(c.answer);
+        EXPECT_EQ(::MessageBoxA(nullptr, "灯具数量为零。\n继续吗？", "照度计算", c.type), c.result) << c.shown;
+        EXPECT_TRUE(printedText("[照度计算] 灯具数量为零。\n继续吗？")) << console();
+        EXPECT_TRUE(printedText(c.shown)) << console();
+        EXPECT_EQ(ui::queuedActions(), 0u);
+    }
+}
+
+TEST_F(MessageBoxTest, AWrongAnswerIsRefusedAndTheDefaultEndsTheBox) {
+    ui::queueAction("msgbox yes");
+    EXPECT_EQ(AfxMessageBox("已保存。"), IDOK);
+    EXPECT_TRUE(printedText("没有 “yes” 按钮")) << console();
+    printed.clear();
+    ui::queueAction("msgbox maybe");
+    EXPECT_EQ(AfxMessageBox("已保存。", MB_OKCANCEL), IDOK);
+    EXPECT_TRUE(printedText("不认识")) << console();
+}
+
+TEST_F(MessageBoxTest, OwnerIsDisabledWhileTheBoxIsUp) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "主窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                               nullptr, nullptr));
+    bool enabledDuring = true;
+    ui::queueAction([&] { enabledDuring = owner.IsWindowEnabled(); });
+    ui::queueAction("msgbox yes");
+    EXPECT_EQ(owner.MessageBox("删除这些灯具？", "确认", MB_YESNO), IDYES);
+    EXPECT_FALSE(enabledDuring);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    owner.DestroyWindow();
+}
+
+namespace {
+
+class FileDialogTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        vaelmor::testing::writeFile(vaelmor::resolveWindowsPathExact("C:\\图纸\\一层.dxf"), "0\nEOF\n");
+        vaelmor::testing::writeFile(vaelmor::resolveWindowsPathExact("C:\\图纸\\说明.txt"), "x");
+    }
+};
+
+}  // namespace
+
+TEST_F(FileDialogTest, OpenAcceptsOnlyAFileThatExists) {
+    ui::queueAction("file C:\\图纸\\二层.dxf");
+    ui::queueAction("msgbox ok");
+    ui::queueAction("file C:\\图纸\\一层.dxf");
+    CFileDialog dlg(TRUE, "dxf", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "图纸文件(*.dxf)|*.dxf|所有文件(*.*)|*.*||");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(printedText("找不到文件")) << console();
+    EXPECT_STREQ(dlg.GetPathName(), "C:\\图纸\\一层.dxf");
+    EXPECT_STREQ(dlg.GetFileName(), "一层.dxf");
+    EXPECT_STREQ(dlg.GetFileExt(), "dxf");
+    EXPECT_STREQ(dlg.GetFileTitle(), "一层");
+    EXPECT_STREQ(dlg.GetFolderPath(), "C:\\图纸");
+    EXPECT_TRUE(printedText("图纸文件(*.dxf)")) << console();
+}
+
+TEST_F(FileDialogTest, SaveAddsTheExtensionAndAsksBeforeReplacing) {
+    // "一层" becomes "一层.dxf", which exists: the answer "no" keeps the dialog open.
+    ui::queueAction("file C:\\图纸\\一层");
+    ui::queueAction("msgbox no");
+    ui::queueAction("file C:\\图纸\\三层");
+    CFileDialog dlg(FALSE, "dxf", "未命名", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "图纸文件(*.dxf)|*.dxf||");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(printedText("一层.dxf 已存在。")) << console();
+    EXPECT_STREQ(dlg.GetPathName(), "C:\\图纸\\三层.dxf");
+}
+
+TEST_F(FileDialogTest, CancelAndNoAnswerBothCancel) {
+    ui::queueAction("file cancel");
+    CFileDialog first(TRUE);
+    EXPECT_EQ(first.DoModal(), IDCANCEL);
+    CFileDialog second(TRUE);
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+    EXPECT_TRUE(second.GetPathName().IsEmpty());
+    // An answer for a dialog that is not open is refused.
+    EXPECT_FALSE(ui::run("file C:\\图纸\\一层.dxf"));
+}
+
+TEST_F(FileDialogTest, FolderBrowserGivesThePathChosen) {
+    char display[MAX_PATH] = "";
+    BROWSEINFOA bi{};
+    bi.pszDisplayName = display;
+    bi.lpszTitle = "当前选择的目录:";
+    bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
+    ui::queueAction("folder C:\\图纸");
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&bi);
+    ASSERT_NE(chosen, nullptr);
+    char path[MAX_PATH] = "";
+    ASSERT_TRUE(SHGetPathFromIDListA(chosen, path));
+    EXPECT_STREQ(path, "C:\\图纸");
+    EXPECT_STREQ(display, "图纸");
+    CoTaskMemFree(chosen);
+    EXPECT_TRUE(printedText("当前选择的目录:")) << console();
+
+    // A folder that does not exist is refused; with no answer left, cancelled.
+    ui::queueAction("folder C:\\没有");
+    EXPECT_EQ(SHBrowseForFolderA(&bi), nullptr);
+}
