@@ -157,6 +157,21 @@ TEST_F(StandardControlsTest, ListBoxesSortKeepDataAndSelectSeveral) {
     EXPECT_EQ(multi.GetSel(2), 1);
 }
 
+TEST_F(StandardControlsTest, ListBoxScrollBarShowsOnlyWhenTheItemsDoNotFit) {
+    CListBox& multi = list(IDC_MULTI);
+    EXPECT_FALSE(multi.GetStyle() & WS_VSCROLL);
+    for (int i = 5; i <= 20; ++i) multi.AddString(vaelmor::format("%d层", i).c_str());
+    EXPECT_TRUE(multi.GetStyle() & WS_VSCROLL);
+    // An item below the visible rows is scrolled to and clicked.
+    ASSERT_TRUE(ui::select(multi.m_hWnd, "20层"));
+    EXPECT_EQ(multi.GetSel(19), 1);
+    EXPECT_GT(multi.GetTopIndex(), 0);
+    EXPECT_EQ(multi.GetScrollPos(SB_VERT), multi.GetTopIndex());
+    multi.ResetContent();
+    EXPECT_FALSE(multi.GetStyle() & WS_VSCROLL);
+    EXPECT_EQ(multi.GetTopIndex(), 0);
+}
+
 TEST_F(StandardControlsTest, EditableComboTypesAndPicks) {
     CComboBox& combo = *(CComboBox*)dlg.GetDlgItem(IDC_COMBO);
     combo.AddString("T5");

@@ -190,6 +190,9 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         auto* cs = (CREATESTRUCTA*)lParam;
         s.droppedHeight = cs ? cs->cy : 100;
         if (typeOf(*w) != CBS_SIMPLE) w->rect.bottom = w->rect.top + closedHeight(s);
+        // The scroll bars and the border of the style are the dropped list's,
+        // as Windows takes them from the combo box itself.
+        w->style &= ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER);
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
     case WM_CREATE:

@@ -21,6 +21,8 @@ struct ListBoxState : ControlState {
     int top = 0;
     int itemHeight = 0;
     FontHolder font;
+    bool scrolls = false;   // created with WS_VSCROLL: the bar shows when the items need it
+    bool updating = false;
 };
 
 ListBoxState& stateOf(Window& w) {
@@ -120,7 +122,69 @@ void paint(HWND hwnd) {
 
 }  // namespace
 
+namespace {
+
+int rowsShown(HWND hwnd, ListBoxState& s) {
+    RECT c;
+    GetClientRect(hwnd, &c);
+    return std::max((int)c.bottom / std::max(heightOf(s), 1), 1);
+}
+
+// Keeps the top index in range and the vertical bar in step with the items:
+// shown only when they do not all fit (always with LBS_DISABLENOSCROLL).
+void updateScrollBar(HWND hwnd, bool caretInView) {
+    Window* w = find(hwnd);
+    if (!w) return;
+    ListBoxState& s = stateOf(*w);
+    if (s.updating) return;
+    s.updating = true;
+    int n = s.list.count();
+    int rows = rowsShown(hwnd, s);
+    if (caretInView && s.cur >= 0) {
+        if (s.cur < s.top) s.top = s.cur;
+        else if (s.cur >= s.top + rows) s.top = s.cur - rows + 1;
+    }
+    s.top = std::max(std::min(s.top, n - rows), 0);
+    if (s.scrolls) {
+        bool show = n > rows || (w->style & LBS_DISABLENOSCROLL);
+        if (((w->style & WS_VSCROLL) != 0) != show) ShowScrollBar(hwnd, SB_VERT, show);
+        SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(n - 1, 0), (UINT)rows, s.top, 0};
+        SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+    }
+    if ((w = find(hwnd)) != nullptr) stateOf(*w).updating = false;
+}
+
+LRESULT listBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+}  // namespace
+
 LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        if (Window* w = find(hwnd)) stateOf(*w).scrolls = (w->style & WS_VSCROLL) != 0;
+    }
+    LRESULT r = listBoxProc(hwnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_CREATE:
+    case WM_SIZE:
+    case WM_SETFONT:
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETTOPINDEX:
+    case LB_SETITEMHEIGHT:
+    case WM_VSCROLL: updateScrollBar(hwnd, false); break;
+    case WM_KEYDOWN:
+    case LB_SETCURSEL:
+    case LB_SETCARETINDEX: updateScrollBar(hwnd, true); break;
+    default: break;
+    }
+    return r;
+}
+
+namespace {
+
+LRESULT listBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = find(hwnd);
     if (!w) return 0;
     ListBoxState& s = stateOf(*w);
@@ -342,8 +406,30 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_GETFONT: return (LRESULT)s.font.font;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: paint(hwnd); return 0;
+    case WM_VSCROLL: {
+        int rows = rowsShown(hwnd, s);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: --s.top; break;
+        case SB_LINEDOWN: ++s.top; break;
+        case SB_PAGEUP: s.top -= rows; break;
+        case SB_PAGEDOWN: s.top += rows; break;
+        case SB_TOP: s.top = 0; break;
+        case SB_BOTTOM: s.top = n; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: s.top = (short)HIWORD(wParam); break;
+        default: return 0;
+        }
+        s.top = std::max(std::min(s.top, n - rows), 0);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
+    case WM_MOUSEWHEEL:
+        send(hwnd, WM_VSCROLL, (short)HIWORD(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+        return 0;
     default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
+
+}  // namespace
 
 }  // namespace vaelmor::user

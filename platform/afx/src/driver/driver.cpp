@@ -342,7 +342,8 @@ bool itemAction(HWND control, const std::string& item, ItemClick how) {
         if (index < top || index >= top + rows) {
             // Scrolled to it first, as a person would.
             send(control, LB_SETTOPINDEX, (WPARAM)index, 0);
-            top = index;
+            top = (int)send(control, LB_GETTOPINDEX, 0, 0);
+            GetClientRect(control, &c);
         }
         if (how == ItemClick::Select && (w->style & LBS_MULTIPLESEL) && send(control, LB_GETSEL, (WPARAM)index, 0) > 0)
             return true;

@@ -2,7 +2,6 @@
 // image lists over ImageList_*, and the reflection of owner drawing.
 #include <cstring>
 #include <map>
-#include <memory>
 
 #include "afxcmn.h"
 
@@ -19,15 +18,17 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 namespace {
 
 // Image lists met only by handle (a control's list) get one wrapper each
-// that lives as long as the process, as MFC's temporary map would until idle.
+// that lives as long as the process, as MFC's temporary map would until
+// idle. A wrapper never owns its list. Both maps outlive every CImageList,
+// whatever the order of destruction at exit.
 std::map<HIMAGELIST, CImageList*>& permanentLists() {
-    static std::map<HIMAGELIST, CImageList*> m;
-    return m;
+    static auto* m = new std::map<HIMAGELIST, CImageList*>;
+    return *m;
 }
 
-std::map<HIMAGELIST, std::unique_ptr<CImageList>>& temporaryLists() {
-    static std::map<HIMAGELIST, std::unique_ptr<CImageList>> m;
-    return m;
+std::map<HIMAGELIST, CImageList*>& temporaryLists() {
+    static auto* m = new std::map<HIMAGELIST, CImageList*>;
+    return *m;
 }
 
 LRESULT sendTo(HWND hwnd, UINT msg, WPARAM w = 0, LPARAM l = 0) { return ::SendMessageA(hwnd, msg, w, l); }
@@ -75,7 +76,8 @@ BOOL CImageList::Attach(HIMAGELIST hImageList) {
 
 HIMAGELIST CImageList::Detach() {
     HIMAGELIST h = m_hImageList;
-    if (h) permanentLists().erase(h);
+    auto& perm = permanentLists();
+    if (auto it = perm.find(h); h && it != perm.end() && it->second == this) perm.erase(it);
     m_hImageList = nullptr;
     return h;
 }
@@ -83,7 +85,12 @@ HIMAGELIST CImageList::Detach() {
 BOOL CImageList::DeleteImageList() {
     HIMAGELIST h = Detach();
     if (!h) return FALSE;
-    temporaryLists().erase(h);
+    // A stand-in for this handle would now name a list that is gone.
+    auto& temp = temporaryLists();
+    if (auto it = temp.find(h); it != temp.end()) {
+        it->second->m_hImageList = nullptr;
+        temp.erase(it);
+    }
     return ImageList_Destroy(h);
 }
 
@@ -91,13 +98,13 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
     if (!hImageList) return nullptr;
     auto& perm = permanentLists();
     if (auto it = perm.find(hImageList); it != perm.end()) return it->second;
-    auto& temp = temporaryLists()[hImageList];
+    CImageList*& temp = temporaryLists()[hImageList];
     if (!temp) {
-        temp = std::make_unique<CImageList>();
-        // A temporary wrapper does not own the list: it never destroys it.
+        // Never deleted: callers may keep the pointer as long as the list lives.
+        temp = new CImageList;
         temp->m_hImageList = hImageList;
     }
-    return temp.get();
+    return temp;
 }
 
 int CImageList::GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }

@@ -1,0 +1,173 @@
+// Pictures of windows: the sample dialog drawn with its controls at their
+// template positions, and a window that paints itself through CPaintDC,
+// pens, brushes, a memory DC with a bitmap and SaveDC/RestoreDC, read
+// back pixel by pixel from the PNG the driver writes.
+#include "sample_dialog.h"
+#include "ui_fixture.h"
+#include "vaelmor/gdi.h"
+#include "vaelmor/testing.h"
+
+namespace ui = vaelmor::ui;
+
+namespace {
+
+// The pixels of a PNG, read through a memory DC.
+class Picture {
+public:
+    explicit Picture(const std::string& path) : bitmap_(vaelmor::gdi::loadBitmapFile(path)) {
+        if (!bitmap_) return;
+        dc_ = CreateCompatibleDC(nullptr);
+        SelectObject(dc_, bitmap_);
+    }
+    ~Picture() {
+        if (dc_) DeleteDC(dc_);
+        if (bitmap_) DeleteObject(bitmap_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool loaded() const { return bitmap_ != nullptr; }
+    SIZE size() const { return vaelmor::gdi::bitmapSize(bitmap_); }
+    COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
+    // How many pixels of a rectangle differ from a colour.
+    int notColour(RECT r, COLORREF c) const {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += at(x, y) != c;
+        return n;
+    }
+
+private:
+    HBITMAP bitmap_ = nullptr;
+    HDC dc_ = nullptr;
+};
+
+// Where a window's client point lies in its top-level window's picture.
+POINT inPicture(HWND top, HWND w, POINT client) {
+    RECT frame;
+    GetWindowRect(top, &frame);
+    ClientToScreen(w, &client);
+    return POINT{client.x - frame.left, client.y - frame.top};
+}
+
+}  // namespace
+
+TEST(RenderSample, EveryControlIsDrawnAtItsTemplatePosition) {
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SAMPLE));
+    dlg.ShowWindow(SW_SHOW);
+    std::string path = vaelmor::testing::makeTempDir("png") + "sample.png";
+    ASSERT_TRUE(ui::renderPng(dlg.m_hWnd, path));
+    Picture pic(path);
+    ASSERT_TRUE(pic.loaded());
+    CRect frame;
+    dlg.GetWindowRect(&frame);
+    EXPECT_EQ(pic.size().cx, frame.Width());
+    EXPECT_EQ(pic.size().cy, frame.Height());
+
+    // 宋体 9 has base units of 6 x 12 pixels: x dialog units are x * 6 / 4
+    // pixels, rounded as MulDiv rounds.
+    CRect ok;
+    dlg.GetDlgItem(IDOK)->GetWindowRect(&ok);
+    dlg.ScreenToClient(&ok);
+    EXPECT_EQ(ok.left, 161);
+    EXPECT_EQ(ok.top, 210);
+    EXPECT_EQ(ok.right, 236);
+    EXPECT_EQ(ok.bottom, 231);
+
+    // Each control's text is inked inside its rectangle, and only there is
+    // the face not plain.
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (int id : {(int)IDOK, (int)IDCANCEL, (int)IDC_CALC, (int)IDC_RECT, (int)IDC_AUTONUMBER}) {
+        HWND c = ::GetDlgItem(dlg.m_hWnd, id);
+        RECT r;
+        GetClientRect(c, &r);
+        POINT a = inPicture(dlg.m_hWnd, c, POINT{r.left + 2, r.top + 2});
+        POINT b = inPicture(dlg.m_hWnd, c, POINT{r.right - 2, r.bottom - 2});
+        EXPECT_GT(pic.notColour(RECT{a.x, a.y, b.x, b.y}, face), 20) << id;
+    }
+    // Between the "数量" label and the right edge of its edit there is white: the edit.
+    HWND count = ::GetDlgItem(dlg.m_hWnd, IDC_COUNT);
+    RECT cr;
+    GetClientRect(count, &cr);
+    POINT inside = inPicture(dlg.m_hWnd, count, POINT{cr.right - 3, cr.bottom / 2});
+    EXPECT_EQ(pic.at(inside.x, inside.y), GetSysColor(COLOR_WINDOW));
+    // A blank stretch of the dialog is the face colour.
+    POINT blank = inPicture(dlg.m_hWnd, dlg.m_hWnd, POINT{5, ok.top + 2});
+    EXPECT_EQ(pic.at(blank.x, blank.y), face);
+    dlg.DestroyWindow();
+}
+
+namespace {
+
+class CPaintedWnd : public CWnd {
+public:
+    HGDIOBJ penAfterRestore = nullptr;
+    HGDIOBJ penBefore = nullptr;
+
+protected:
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        penBefore = ::GetCurrentObject(dc, OBJ_PEN);
+        dc.FillSolidRect(10, 10, 30, 20, RGB(255, 0, 0));
+        int saved = dc.SaveDC();
+        CPen blue(PS_SOLID, 3, RGB(0, 0, 255));
+        CPen* old = dc.SelectObject(&blue);
+        EXPECT_NE(old, nullptr);
+        dc.MoveTo(10, 50);
+        dc.LineTo(90, 50);
+        dc.RestoreDC(saved);
+        penAfterRestore = ::GetCurrentObject(dc, OBJ_PEN);
+
+        CDC mem;
+        mem.CreateCompatibleDC(&dc);
+        CBitmap bmp;
+        bmp.CreateCompatibleBitmap(&dc, 20, 20);
+        CBitmap* oldBmp = mem.SelectObject(&bmp);
+        mem.FillSolidRect(0, 0, 20, 20, RGB(0, 160, 0));
+        dc.BitBlt(60, 10, 20, 20, &mem, 0, 0, SRCCOPY);
+        mem.SelectObject(oldBmp);
+
+        CBrush yellow(RGB(255, 255, 0));
+        CBrush* oldBrush = dc.SelectObject(&yellow);
+        dc.SelectStockObject(NULL_PEN);
+        POINT tri[3] = {{10, 70}, {50, 70}, {10, 100}};
+        dc.Polygon(tri, 3);
+        dc.SelectObject(oldBrush);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintedWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(RenderPainted, WhatOnPaintDrawsIsInThePicture) {
+    CPaintedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, (HBRUSH)(COLOR_WINDOW + 1)), "画布",
+                             WS_POPUP | WS_VISIBLE, 0, 0, 120, 120, nullptr, nullptr));
+    std::string path = vaelmor::testing::makeTempDir("png") + "painted.png";
+    ASSERT_TRUE(ui::renderPng(wnd.m_hWnd, path));
+    Picture pic(path);
+    ASSERT_TRUE(pic.loaded());
+    struct Probe {
+        int x, y;
+        COLORREF colour;
+    };
+    const Probe probes[] = {
+        {20, 20, RGB(255, 0, 0)},      // the filled rectangle
+        {50, 50, RGB(0, 0, 255)},      // the 3-pixel line
+        {50, 52, GetSysColor(COLOR_WINDOW)},
+        {70, 20, RGB(0, 160, 0)},      // blitted from the memory bitmap
+        {15, 75, RGB(255, 255, 0)},    // the polygon's inside
+        {45, 95, GetSysColor(COLOR_WINDOW)},
+        {100, 100, GetSysColor(COLOR_WINDOW)},
+    };
+    for (const auto& p : probes) {
+        POINT at = inPicture(wnd.m_hWnd, wnd.m_hWnd, POINT{p.x, p.y});
+        EXPECT_EQ(pic.at(at.x, at.y), p.colour) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(wnd.penAfterRestore, wnd.penBefore);
+    wnd.DestroyWindow();
+}
