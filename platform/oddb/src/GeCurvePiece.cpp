@@ -240,6 +240,13 @@ OdGeExtents3d CurvePiece::box() const {
     return b;
 }
 
+OdGeExtents3d CurvePiece::hullBox() const {
+    if (kind != kNurbs) return box();
+    OdGeExtents3d b;
+    for (const OdGePoint3d& q : nurbs->points) b.addPoint(q);
+    return b;
+}
+
 double CurvePiece::closestParam(const OdGePoint3d& p) const {
     if (kind == kLinear) {
         double l2 = u.lengthSqrd();
@@ -277,7 +284,21 @@ double CurvePiece::closestParam(const OdGePoint3d& p) const {
 
 double CurvePiece::closestParamNear(const OdGePoint3d& p, double t) const {
     if (kind == kLinear || isCircle()) return closestParam(p);
-    return refineClosest(*this, p, std::min(hi, std::max(lo, t)), lo, hi);
+    if (isFullConic()) {
+        // A whole ellipse has no ends: the search may run across its seam.
+        double r = refineClosest(*this, p, t, t - OdaPI, t + OdaPI);
+        double d = std::fmod(r - lo, Oda2PI);
+        return lo + (d < 0.0 ? d + Oda2PI : d);
+    }
+    double r = refineClosest(*this, p, std::min(hi, std::max(lo, t)), lo, hi);
+    // A closed spline's ends are one place: near one, try the other too.
+    double span = hi - lo;
+    bool nearEnd = t - lo < 0.01 * span || hi - t < 0.01 * span;
+    if (kind == kNurbs && nearEnd && point(lo).distanceTo(point(hi)) <= 1e-12 * (1.0 + hullBox().diagonal().length())) {
+        double other = refineClosest(*this, p, t - lo < hi - t ? hi : lo, lo, hi);
+        if (point(other).distanceTo(p) < point(r).distanceTo(p)) r = other;
+    }
+    return r;
 }
 
 bool CurvePiece::planeNormal(OdGeVector3d& normal) const {
@@ -411,30 +432,40 @@ double CurvePiece::tessellate(std::vector<double>& params, double relTol) const 
         double rmax = std::sqrt(u.lengthSqrd() + v.lengthSqrd());
         return rmax * (1.0 - std::cos(0.5 * (hi - lo) / n));
     }
-    OdGeExtents3d hull;
-    for (const OdGePoint3d& p : nurbs->points) hull.addPoint(p);
+    OdGeExtents3d hull = hullBox();
     double size = hull.diagonal().length();
     double target = relTol * size;
     double worst = 0.0;
+    // Even steps in each knot span, each point found once; a chord whose
+    // middle strays too far is halved (its middle is already known).
+    std::function<void(double, const OdGePoint3d&, double, const OdGePoint3d&, int)> chord =
+        [&](double a, const OdGePoint3d& pa, double b, const OdGePoint3d& pb, int depth) {
+            double m = 0.5 * (a + b);
+            OdGePoint3d pm = point(m);
+            OdGeVector3d ab = pb - pa;
+            double l2 = ab.lengthSqrd();
+            double dev = l2 > 0.0 ? ((pm - pa) - ab * ((pm - pa).dotProduct(ab) / l2)).length() : pm.distanceTo(pa);
+            if (dev > target && depth > 0) {
+                chord(a, pa, m, pm, depth - 1);
+                chord(m, pm, b, pb, depth - 1);
+                return;
+            }
+            worst = std::max(worst, dev);
+            params.push_back(b);
+        };
     std::vector<double> br = nurbs->breaks();
     int per = 2 * (nurbs->degree + 1);
-    std::function<void(double, double, int)> chord = [&](double a, double b, int depth) {
-        OdGePoint3d pa = point(a), pb = point(b), pm = point(0.5 * (a + b));
-        OdGeVector3d ab = pb - pa;
-        double l2 = ab.lengthSqrd();
-        double dev = l2 > 0.0 ? ((pm - pa) - ab * ((pm - pa).dotProduct(ab) / l2)).length() : pm.distanceTo(pa);
-        if (dev > target && depth > 0) {
-            chord(a, 0.5 * (a + b), depth - 1);
-            chord(0.5 * (a + b), b, depth - 1);
-            return;
-        }
-        worst = std::max(worst, dev);
-        params.push_back(b);
-    };
     params.push_back(lo);
+    OdGePoint3d prev = point(lo);
+    double prevT = lo;
     for (size_t k = 0; k + 1 < br.size(); ++k)
-        for (int i = 0; i < per; ++i)
-            chord(br[k] + (br[k + 1] - br[k]) * i / per, br[k] + (br[k + 1] - br[k]) * (i + 1) / per, 6);
+        for (int i = 1; i <= per; ++i) {
+            double t = br[k] + (br[k + 1] - br[k]) * i / per;
+            OdGePoint3d pt = point(t);
+            chord(prevT, prev, t, pt, 6);
+            prevT = t;
+            prev = pt;
+        }
     // A chord's worst point is not always its middle one: allow for it.
     return 2.0 * worst + 1e-9 * size;
 }
@@ -462,12 +493,7 @@ double pieceTolerance(const CurvePiece& a, const CurvePiece* b, double tol) {
     double size = 0.0;
     for (const CurvePiece* c : {&a, b}) {
         if (!c) continue;
-        OdGeExtents3d e;
-        if (c->kind == CurvePiece::kNurbs) {
-            for (const OdGePoint3d& p : c->nurbs->points) e.addPoint(p);
-        } else {
-            e = c->box();
-        }
+        OdGeExtents3d e = c->hullBox();
         box.addExt(e);
         size = std::max(size, e.diagonal().length());
     }

@@ -75,8 +75,10 @@ struct CurvePiece {
     OdGePoint3d point(double t) const;
     void eval(double t, OdGePoint3d& p, OdGeVector3d* d1, OdGeVector3d* d2 = nullptr) const;
     OdGeVector3d deriv(double t) const;
-    // The box of a bounded piece (a linear one unbounded gives its origin).
+    // The box of a bounded piece (a linear one unbounded gives its origin),
+    // and a quick box around it (a spline's control points').
     OdGeExtents3d box() const;
+    OdGeExtents3d hullBox() const;
     // The parameter of the point of the piece nearest to p; the nearest
     // found from t by Newton's method only.
     double closestParam(const OdGePoint3d& p) const;

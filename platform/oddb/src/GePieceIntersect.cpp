@@ -7,6 +7,7 @@
 // between the pieces finds the points. Stretches along which two pieces
 // coincide are found by probing beside each point, and give no points.
 #include <algorithm>
+#include <memory>
 
 #include "GeCurvePiece.h"
 
@@ -308,6 +309,29 @@ struct ChordTree {
     }
 };
 
+// Chord trees of the splines met last: a spline against the pieces of a
+// polyline is cut into chords once, not once for each piece.
+struct CachedTree {
+    std::weak_ptr<const NurbsData> data;
+    double lo, hi, grow;
+    std::shared_ptr<ChordTree> tree;
+};
+
+std::shared_ptr<ChordTree> chordTree(const CurvePiece& c, double grow) {
+    thread_local std::vector<CachedTree> cache;
+    if (c.kind == CurvePiece::kNurbs) {
+        for (const CachedTree& t : cache)
+            if (t.data.lock() == c.nurbs && t.lo == c.lo && t.hi == c.hi && t.grow == grow) return t.tree;
+    }
+    auto tree = std::make_shared<ChordTree>();
+    tree->build(c, grow);
+    if (c.kind == CurvePiece::kNurbs) {
+        if (cache.size() >= 8) cache.erase(cache.begin());
+        cache.push_back(CachedTree{c.nurbs, c.lo, c.hi, grow, tree});
+    }
+    return tree;
+}
+
 template <class F>
 void overlappingChords(const ChordTree& a, int na, const ChordTree& b, int nb, const F& f) {
     const auto& A = a.nodes[(size_t)na];
@@ -409,16 +433,15 @@ double refinePair(const CurvePiece& a, const CurvePiece& b, double& s, double& t
     return best;
 }
 
-double distanceToPiece(const CurvePiece& c, const OdGePoint3d& p) { return p.distanceTo(c.point(c.closestParam(p))); }
-
-// True when the pieces also run together just beside the point: the point
-// belongs to a stretch they share.
-bool besideOverlap(const CurvePiece& a, double s, const CurvePiece& b, double probeTol) {
+// True when the pieces also run together just beside the point (at s on
+// a, t on b): the point belongs to a stretch they share.
+bool besideOverlap(const CurvePiece& a, double s, const CurvePiece& b, double t, double probeTol) {
     double step = 1e-3 * (a.hi - a.lo);
     for (double ds : {-step, step}) {
         double s2 = s + ds;
         if (s2 < a.lo || s2 > a.hi) continue;
-        if (distanceToPiece(b, a.point(s2)) <= probeTol) return true;
+        OdGePoint3d p = a.point(s2);
+        if (p.distanceTo(b.point(b.closestParamNear(p, t))) <= probeTol) return true;
     }
     return false;
 }
@@ -476,12 +499,14 @@ bool sameParam(const CurvePiece& c, double s, double t) { return std::fabs(s - t
 
 void numeric(const CurvePiece& a0, const CurvePiece& b0, double eps, std::vector<PieceHit>& out, int* overlaps) {
     CurvePiece a = a0, b = b0;
-    if (!a.isBounded() && !clipToBox(a0, b0.box(), 10.0 * eps + 1e-6 * b0.box().diagonal().length(), a)) return;
-    if (!b.isBounded() && !clipToBox(b0, a0.box(), 10.0 * eps + 1e-6 * a0.box().diagonal().length(), b)) return;
-    ChordTree ta, tb;
-    ta.build(a, eps);
-    tb.build(b, eps);
-    double size = std::max(a.box().diagonal().length(), b.box().diagonal().length());
+    if (!a.isBounded() && !clipToBox(a0, b0.hullBox(), 10.0 * eps + 1e-6 * b0.hullBox().diagonal().length(), a))
+        return;
+    if (!b.isBounded() && !clipToBox(b0, a0.hullBox(), 10.0 * eps + 1e-6 * a0.hullBox().diagonal().length(), b))
+        return;
+    std::shared_ptr<ChordTree> treeA = chordTree(a, eps), treeB = chordTree(b, eps);
+    const ChordTree& ta = *treeA;
+    const ChordTree& tb = *treeB;
+    double size = std::max(a.hullBox().diagonal().length(), b.hullBox().diagonal().length());
     double accept = 4.0 * eps;
     std::vector<PieceHit> found;
     overlappingChords(ta, 0, tb, 0, [&](int i, int j) {
@@ -509,7 +534,7 @@ void numeric(const CurvePiece& a0, const CurvePiece& b0, double eps, std::vector
     double probeTol = std::max(10.0 * eps, 1e-9 * size);
     bool shared = false;
     for (const PieceHit& h : unique) {
-        if (besideOverlap(a, h.s, b, probeTol) || besideOverlap(b, h.t, a, probeTol)) {
+        if (besideOverlap(a, h.s, b, h.t, probeTol) || besideOverlap(b, h.t, a, h.s, probeTol)) {
             shared = true;
             continue;
         }
@@ -529,6 +554,7 @@ void intersectPieces(const CurvePiece& a, const CurvePiece& b, double tol, std::
                      int* overlaps) {
     double eps = pieceTolerance(a, &b, tol);
     std::vector<PieceHit> hits;
+    if (a.isBounded() && b.isBounded() && a.hullBox().isDisjoint(b.hullBox(), OdGeTol(4.0 * eps, 4.0 * eps))) return;
     using K = CurvePiece;
     if (a.kind == K::kLinear && b.kind == K::kLinear) {
         lineLine(a, b, eps, hits, overlaps);
