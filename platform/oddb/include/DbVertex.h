@@ -19,6 +19,8 @@ public:
 protected:
     // Marks the polyline changed (its extents, say, are computed anew).
     void polylineChanged();
+    // An erased vertex leaves the polyline's shape.
+    OdResult subErase(bool erasing) override;
 
 private:
     friend class oddb::VertexList;

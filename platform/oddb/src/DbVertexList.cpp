@@ -102,3 +102,8 @@ void OdDbVertex::polylineChanged() {
     }
     if (owner) OdDbObjectAccess::touch(owner);
 }
+
+OdResult OdDbVertex::subErase(bool) {
+    polylineChanged();
+    return eOk;
+}

@@ -228,6 +228,13 @@ TEST(CurveEntity, VerticesInAndOutOfADrawing) {
     }
     OdDb2dPolylinePtr q = id.safeOpenObject(OdDb::kForWrite);
     expectBox(q.get(), {0, -5, 0}, {20, 10, 0}, "after a vertex moved");
+    // An erased vertex leaves the shape.
+    {
+        OdDb2dVertexPtr v = ids[2].safeOpenObject(OdDb::kForWrite);
+        ASSERT_EQ(v->erase(), eOk);
+        expectBox(q.get(), {0, -5, 0}, {10, 10, 0}, "after a vertex was erased");
+        ASSERT_EQ(v->erase(false), eOk);
+    }
     // Inserted after the first, it comes second.
     OdDbObjectId added = q->insertVertexAt(ids[0], new OdDb2dVertex(OdGePoint3d(5, 0, 0)));
     OdDbObjectIteratorPtr it = q->vertexIterator();
@@ -289,4 +296,30 @@ TEST(CurveEntity, BadDataIsRefusedAndLeavesTheEntity) {
     EXPECT_EQ(r->setUnitDir(OdGeVector3d()), eInvalidInput);
     EXPECT_EQ(r->setSecondPoint(OdGePoint3d(0, 0, 0)), eInvalidInput);
     EXPECT_EQ(r->unitDir(), OdGeVector3d(1, 0, 0));
+}
+
+TEST(CurveEntity, PolylinesCopiedToAnotherDrawingTakeTheirVertices) {
+    OdDbDatabasePtr db = oddbtest::newDatabase();
+    OdDbObjectId p2 = oddbtest::addToModelSpace(db, polyline2d(shapeP(), true));
+    OdDbObjectId p3 = oddbtest::addToModelSpace(db, polyline3d({{0, 0, 0}, {10, 0, 0}, {10, 10, 10}}, false));
+    OdDbDatabasePtr copy = db->wblock();
+    OdDbBlockTableRecordPtr ms = copy->getModelSpaceId().safeOpenObject();
+    int polylines = 0;
+    for (OdDbObjectIteratorPtr it = ms->newIterator(); !it->done(); it->step()) {
+        OdDbEntityPtr e = it->entity();
+        OdDbObjectIteratorPtr v;
+        if (OdDb2dPolyline* p = OdDb2dPolyline::cast(e.get()).get()) v = p->vertexIterator();
+        if (OdDb3dPolyline* p = OdDb3dPolyline::cast(e.get()).get()) v = p->vertexIterator();
+        if (v.isNull()) continue;
+        ++polylines;
+        int n = 0;
+        for (; !v->done(); v->step(), ++n) {
+            EXPECT_EQ(v->objectId().database(), copy.get());
+            EXPECT_EQ(OdDbObjectPtr(v->objectId().safeOpenObject())->ownerId(), e->objectId());
+        }
+        EXPECT_EQ(n, e->isKindOf(OdDb2dPolyline::desc()) ? 4 : 3);
+    }
+    EXPECT_EQ(polylines, 2);
+    (void)p2;
+    (void)p3;
 }

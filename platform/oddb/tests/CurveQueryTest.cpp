@@ -226,3 +226,37 @@ TEST(CurveQuery, DegenerateCurvesRefuseWhatNeedsADirection) {
         }
     }
 }
+
+TEST(CurveQuery, PolylineSegments) {
+    OdDbPolylinePtr p = OdDbPolyline::cast(lwPolyline({{0, 0, 1.0}, {10, 0, 0}, {10, 10, -1.0}, {0, 10, 0}}, false).get());
+    OdGeCircArc2d arc2;
+    ASSERT_EQ(p->getArcSegAt(0, arc2), eOk);
+    EXPECT_EQ(arc2.center(), OdGePoint2d(5, 0));
+    EXPECT_DOUBLE_EQ(arc2.radius(), 5.0);
+    EXPECT_FALSE(arc2.isClockWise());
+    EXPECT_TRUE(arc2.isOn(OdGePoint2d(5, -5)));
+    EXPECT_FALSE(arc2.isOn(OdGePoint2d(5, 5)));
+    ASSERT_EQ(p->getArcSegAt(2, arc2), eOk);
+    EXPECT_TRUE(arc2.isClockWise());
+    EXPECT_TRUE(arc2.isOn(OdGePoint2d(5, 10 - 5)));  // clockwise from (10,10) to (0,10): below the chord
+    OdGeCircArc3d arc3;
+    ASSERT_EQ(p->getArcSegAt(2, arc3), eOk);
+    EXPECT_LE(arc3.startPoint().distanceTo(OdGePoint3d(10, 10, 0)), 1e-12);
+    EXPECT_LE(arc3.endPoint().distanceTo(OdGePoint3d(0, 10, 0)), 1e-12);
+    OdGeLineSeg3d line3;
+    ASSERT_EQ(p->getLineSegAt(1, line3), eOk);
+    EXPECT_EQ(line3.endPoint(), OdGePoint3d(10, 10, 0));
+    OdGeLineSeg2d line2;
+    EXPECT_EQ(p->getLineSegAt(0, line2), eNotApplicable);
+    EXPECT_EQ(p->getArcSegAt(1, arc2), eNotApplicable);
+    EXPECT_EQ(p->getLineSegAt(3, line2), eNotApplicable);  // the last vertex of an open polyline starts none
+    EXPECT_EQ(p->getLineSegAt(4, line2), eInvalidIndex);
+    double param;
+    ASSERT_TRUE(p->onSegAt(0, OdGePoint2d(5, -5), param));
+    EXPECT_NEAR(param, 0.5, 1e-12);
+    ASSERT_TRUE(p->onSegAt(1, OdGePoint2d(10, 2.5), param));
+    EXPECT_NEAR(param, 1.25, 1e-12);
+    ASSERT_TRUE(p->onSegAt(2, OdGePoint2d(5, 5), param));
+    EXPECT_NEAR(param, 2.5, 1e-12);
+    EXPECT_FALSE(p->onSegAt(1, OdGePoint2d(5, -5), param));
+}
