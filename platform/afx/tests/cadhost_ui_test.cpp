@@ -1,0 +1,94 @@
+// The window layer in cadhost, end to end: a module's modal dialog and
+// message box answered by the script's "@" lines, and a modeless palette
+// that stays up across commands, answers messages between them, and
+// cancels a waiting command with WM_COPYDATA Esc Esc.
+#include <gtest/gtest.h>
+
+#include "vaelmor/codepage.h"
+#include "vaelmor/testing.h"
+
+using vaelmor::testing::makeTempDir;
+using vaelmor::testing::readFile;
+using vaelmor::testing::runCommand;
+using vaelmor::testing::writeFile;
+
+namespace {
+
+struct HostRun {
+    int status;
+    std::string output;
+};
+
+// Scripts and the output of cadhost are UTF-8; the texts of this file are GBK.
+HostRun cadhost(const std::string& script) {
+    std::string dir = makeTempDir("script");
+    writeFile(dir + "s.scr", vaelmor::gbkToUtf8(script));
+    HostRun r;
+    r.status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --load " + UITEST_MODULE + " --script " + dir +
+                              "s.scr </dev/null",
+                          &r.output);
+    return r;
+}
+
+size_t at(const HostRun& r, const std::string& gbk) {
+    std::string text = vaelmor::gbkToUtf8(gbk);
+    size_t p = r.output.find(text);
+    EXPECT_NE(p, std::string::npos) << "missing \"" << text << "\" in:\n" << r.output;
+    return p;
+}
+
+}  // namespace
+
+TEST(CadhostUi, ModalDialogsAndMessageBoxesTakeTheScriptsAnswers) {
+    HostRun r = cadhost("UT_MODAL\n@set 1401 7\n@click IDOK\n"
+                        "UT_MODAL\n"
+                        "UT_MSG\n@msgbox no\n"
+                        "UT_MSG\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t first = at(r, "UT_MODAL IDOK 7");
+    // The next line is a command, not an answer: the dialog has none and is cancelled.
+    size_t second = at(r, "UT_MODAL IDCANCEL 3");
+    EXPECT_LT(first, second);
+    EXPECT_LT(at(r, "没有后续操作"), second);
+    // The message box prints its text and buttons, and takes the answer.
+    size_t box = at(r, "删除所选灯具？");
+    at(r, "(询问) [是(Y)*] [否(N)]");
+    EXPECT_LT(box, at(r, "UT_MSG IDNO"));
+    // With the script ended, the default button.
+    at(r, "UT_MSG IDYES");
+}
+
+TEST(CadhostUi, ModelessPaletteStaysUpAcrossCommands) {
+    std::string dir = makeTempDir("png");
+    HostRun r = cadhost("UT_PALETTE\nUT_ASK\n"
+                        "@window 照明工具\n@set 1403 走廊照明\n"
+                        "UT_WAIT\n@click 绘制\n"
+                        "UT_ASK\n"
+                        "@png " + dir + "palette.png\n"
+                        "@close\nUT_ASK\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t shown = at(r, "UT_PALETTE shown");
+    size_t ask1 = at(r, "UT_ASK 100");
+    size_t note = at(r, "UT_PALETTE note 走廊照明");
+    // The click cancelled the waiting request, then the typed command ran.
+    size_t cancelled = at(r, "UT_WAIT RTCAN");
+    size_t drawn = at(r, "UT_DRAW ran");
+    size_t ask2 = at(r, "UT_ASK 101");
+    size_t closed = at(r, "UT_PALETTE closed");
+    size_t gone = at(r, "UT_ASK no palette");
+    EXPECT_LT(shown, ask1);
+    EXPECT_LT(ask1, note);
+    EXPECT_LT(note, cancelled);
+    EXPECT_LT(cancelled, drawn);
+    EXPECT_LT(drawn, ask2);
+    EXPECT_LT(ask2, closed);
+    EXPECT_LT(closed, gone);
+    std::string png = readFile(dir + "palette.png");
+    EXPECT_EQ(png.compare(0, 4, "\x89PNG"), 0);
+}
+
+TEST(CadhostUi, AnActionThatCannotBeDoneFailsTheScriptAndItGoesOn) {
+    HostRun r = cadhost("UT_PALETTE\n@click 没有的按钮\nUT_ASK\n");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_LT(at(r, "没有的按钮"), at(r, "UT_ASK 100"));
+}
