@@ -171,3 +171,46 @@ TEST(RenderPainted, WhatOnPaintDrawsIsInThePicture) {
     EXPECT_EQ(wnd.penAfterRestore, wnd.penBefore);
     wnd.DestroyWindow();
 }
+
+// CDC's members reach the DC with their arguments in Win32's order; the
+// recording of the calls shows them as the caller gave them.
+TEST(CdcCalls, ReachTheDcWithTheirArguments) {
+    HDC surface = vaelmor::gdi::createSurfaceDC(100, 80);
+    auto log = vaelmor::gdi::startRecording(surface);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(surface));
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-12, 0, 900, 900, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "宋体"));
+    CFont* oldFont = dc.SelectObject(&font);
+    dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
+    dc.TextOut(50, 40, "照明");
+    dc.Arc(0, 0, 40, 30, 40, 15, 0, 15);
+    dc.Chord(CRect(10, 10, 50, 50), CPoint(50, 30), CPoint(10, 30));
+    dc.Ellipse(5, 5, 25, 25);
+    dc.MoveTo(1, 2);
+    dc.LineTo(3, 4);
+    dc.SelectObject(oldFont);
+    dc.Detach();
+    DeleteDC(surface);
+
+    std::vector<std::string> calls;
+    for (const auto& c : log->calls())
+        if (c.name != "SelectObject") calls.push_back(c.toString());
+    const std::vector<std::string> expected = {
+        "SetTextAlign(" + std::to_string(TA_BOTTOM | TA_CENTER) + ")",
+        "TextOut(50,40,\"照明\")",
+        "Arc(0,0,40,30,40,15,0,15)",
+        "Chord(10,10,50,50,50,30,10,30)",
+        "Ellipse(5,5,25,25)",
+        "MoveToEx(1,2)",
+        "LineTo(3,4)",
+    };
+    EXPECT_EQ(calls, expected);
+    // The font went in with its escapement and GBK's character set.
+    auto selected = log->named("SelectObject");
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.front().args[0], -12);
+    EXPECT_EQ(selected.front().args[2], 900);
+    EXPECT_EQ(selected.front().args[8], GB2312_CHARSET);
+}
