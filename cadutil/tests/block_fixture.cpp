@@ -16,6 +16,7 @@
 namespace {
 
 int refusedKinds = 0;
+int acceptedBeforeRefusing = 0;
 OdDbObjectId unreachable;
 
 // An entry of no database: its id is not null and names nothing. It has
@@ -36,7 +37,12 @@ struct LostEntry {
 int odreCloseIt(int kind, OdDbDatabase* database, OdDbObject* owner, OdDbObject* object) {
     using CloseIt = int (*)(int, OdDbDatabase*, OdDbObject*, OdDbObject*);
     static CloseIt hosts = (CloseIt)dlsym(RTLD_NEXT, "_Z11odreCloseItiP12OdDbDatabaseP10OdDbObjectS2_");
-    if ((kind >= 0 && kind < 3 && (refusedKinds & (1 << kind))) || !hosts) return 0;
+    bool refused = kind >= 0 && kind < 3 && (refusedKinds & (1 << kind));
+    if (refused && acceptedBeforeRefusing > 0) {
+        --acceptedBeforeRefusing;
+        refused = false;
+    }
+    if (refused || !hosts) return 0;
     return hosts(kind, database, owner, object);
 }
 
@@ -44,14 +50,22 @@ int odreGetObjectId(OdDbObjectId& id, const sds_name name) {
     using GetObjectId = int (*)(OdDbObjectId&, const sds_name);
     static GetObjectId hosts = (GetObjectId)dlsym(RTLD_NEXT, "_Z15odreGetObjectIdR12OdDbObjectIdPKl");
     int result = hosts ? hosts(id, name) : RTERROR;
-    if (!unreachable.isNull() && id == unreachable) id = OdDbObjectId((OdDbStub*)&lostEntry);
+    if (!unreachable.isNull() && id == unreachable) id = blocktest::lostId();
     return result;
 }
 
 namespace blocktest {
 
-RefusingHost::RefusingHost(int kinds) { refusedKinds = kinds; }
-RefusingHost::~RefusingHost() { refusedKinds = 0; }
+RefusingHost::RefusingHost(int kinds, int acceptFirst) {
+    refusedKinds = kinds;
+    acceptedBeforeRefusing = acceptFirst;
+}
+RefusingHost::~RefusingHost() {
+    refusedKinds = 0;
+    acceptedBeforeRefusing = 0;
+}
+
+OdDbObjectId lostId() { return OdDbObjectId((OdDbStub*)&lostEntry); }
 
 UnreachableSelection::UnreachableSelection(OdDbObjectId id) { unreachable = id; }
 UnreachableSelection::~UnreachableSelection() { unreachable.setNull(); }

@@ -12,13 +12,17 @@
 namespace blocktest {
 
 // While one lives, the host's odreCloseIt refuses the kinds whose bits are
-// set (bit 0 new, bit 1 changed, bit 2 erase); the tests' own odreCloseIt
-// stands in front of the host's.
+// set (bit 0 new, bit 1 changed, bit 2 erase), after taking the first
+// acceptFirst of them; the tests' own odreCloseIt stands in front of the
+// host's.
 class RefusingHost {
 public:
-    explicit RefusingHost(int kinds);
+    explicit RefusingHost(int kinds, int acceptFirst = 0);
     ~RefusingHost();
 };
+
+// An id that is not null and names nothing.
+OdDbObjectId lostId();
 
 // While one lives, the host's entity name of that id turns into an id that
 // names nothing (non-null, not valid), as a selection of an object the
