@@ -333,8 +333,8 @@ int KpWord::GetContent(CString& text) {
         return 1;
     } catch (const baseutil::ServerError& error) {
         // This one message carries the description as its text and the
-        // class's words as its caption, which the hook cannot show yet.
-        baseutil::showOfficeMessage(baseutil::descriptionOf(error), kForegroundOk);
+        // class's words as its caption.
+        baseutil::showOfficeMessage(baseutil::descriptionOf(error), kForegroundOk, "Word软件出错!");
         return 0;
     }
 }

@@ -1,14 +1,13 @@
 // The shared pieces of KpAccess; see access_support.h.
 #include "access_support.h"
 
+#include <afxwin.h>
+
 #include "char_walk.h"
 
 namespace baseutil {
 
 namespace {
-
-// MB_OK | MB_ICONEXCLAMATION, the style of every message of the class.
-const UINT kExclamationOk = 0x00000030;
 
 bool isSingleByteNameBreaker(unsigned char c) {
     return c == '[' || c == ']' || c == '\'' || c == '"' || c == ';' || c < 0x20 || c == 0x7F;
@@ -16,10 +15,7 @@ bool isSingleByteNameBreaker(unsigned char c) {
 
 }  // namespace
 
-void showAccessMessage(const CString& text) {
-    // The hook takes no caption yet; the text is the whole message.
-    AfxShowMessageText(text, kExclamationOk);
-}
+void showAccessMessage(const CString& text) { ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION); }
 
 CString bracedConnectionValue(const CString& value) {
     CString out = "{";

@@ -11,10 +11,8 @@
 
 namespace baseutil {
 
-// The class's messages: no owner window, an OK button and the exclamation
-// icon, under the caption "Vaelmor软件". They go through the platform's
-// message-box hook, which prints them on the console until the window
-// layer shows them.
+// The class's messages: a message box with no owner window, an OK button
+// and the exclamation icon, under the caption "Vaelmor软件".
 void showAccessMessage(const CString& text);
 
 // A value for the connection string in braces, each "}" doubled, so that a

@@ -1,6 +1,8 @@
 // The late-bound calls of KpExcel and KpWord; see automation_call.h.
 #include "automation_call.h"
 
+#include <afxwin.h>
+
 #include <vector>
 
 namespace baseutil {
@@ -101,6 +103,8 @@ CString descriptionOf(const _com_error& error) {
     return text ? CString(text) : CString();
 }
 
-void showOfficeMessage(const CString& text, UINT type) { AfxShowMessageText(text, type); }
+void showOfficeMessage(const CString& text, UINT type, const char* caption) {
+    ::MessageBoxA(nullptr, text, caption, type);
+}
 
 }  // namespace baseutil

@@ -51,10 +51,8 @@ bool dispatchBool(IDispatch* object, DISPID id, WORD kind = kGet, std::initializ
 CString descriptionOf(const _com_error& error);
 
 // The message boxes of both classes: no owner window, under the caption
-// "Vaelmor软件". They go through the platform's message-box hook, which
-// prints them on the console until the window layer shows them; the hook
-// takes no caption yet, so the text is the whole message.
-void showOfficeMessage(const CString& text, UINT type);
+// "Vaelmor软件" unless the operation names its own.
+void showOfficeMessage(const CString& text, UINT type, const char* caption = "Vaelmor软件");
 inline constexpr UINT kStopIcon = 0x00000010;  // MB_OK | MB_ICONSTOP
 
 }  // namespace baseutil

@@ -160,6 +160,7 @@ TEST(KpAccessConnection, AFailedOpenForgetsTheDatabaseOpenedBefore) {
         MessageWatch messages;
         EXPECT_EQ(db.InitADOServer(c.path.c_str(), ""), 0) << c.why;
         EXPECT_EQ(messages.texts(), c.messages) << c.why;
+        EXPECT_EQ(messages.captions(), Texts(c.messages.size(), "Vaelmor软件")) << c.why;
         // Nothing runs on the database the caller has just asked to leave.
         CStringArray values;
         EXPECT_EQ(db.GetSelData(values, kLuminaires), -1) << c.why;

@@ -334,6 +334,7 @@ TEST(KpExcelLifecycle, NoSpreadsheetInstalledIsSaidOnceAndEveryOperationFails) {
         officetest::MessageWatch messages;
         KpExcel excel;
         EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Microsoft Excel 安装错误!"}));
+        EXPECT_EQ(messages.captions(), (std::vector<std::string>{"Vaelmor软件"}));
         Folder folder;
         KpStTable table = tableOf({"a"}, {{"b"}});
         EXPECT_EQ(excel.CreateSheet(folder.windows("x.xls"), "s"), 0);

@@ -284,6 +284,8 @@ TEST(KpWordErrors, WordsOwnErrorsAreShownAndGiveZero) {
     EXPECT_EQ(messages.texts()[1].rfind("Word软件出错!\n", 0), 0u) << messages.texts()[1];
     EXPECT_EQ(messages.texts()[0].find("Word软件出错!"), std::string::npos)
         << "GetContent shows the description alone";
+    EXPECT_EQ(messages.captions(), (std::vector<std::string>{"Word软件出错!", "Vaelmor软件", "Vaelmor软件", "Vaelmor软件"}))
+        << "GetContent's words are its caption";
     word.Quit();
 }
 

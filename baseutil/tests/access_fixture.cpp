@@ -9,15 +9,6 @@
 
 namespace accesstest {
 
-namespace {
-Texts shownTexts;
-
-int collectMessage(LPCSTR text, UINT) {
-    shownTexts.push_back(text ? text : "");
-    return 1;  // IDOK
-}
-}  // namespace
-
 SeededDatabase seededCopy() {
     const std::string folder = vaelmor::testing::makeTempDir("access");
     SeededDatabase db;
@@ -26,15 +17,6 @@ SeededDatabase seededCopy() {
     db.windowsPath = vaelmor::toWindowsPath(folder) + "灯具库.mdb";
     return db;
 }
-
-MessageWatch::MessageWatch() {
-    shownTexts.clear();
-    AfxSetMessageBoxHandler(collectMessage);
-}
-
-MessageWatch::~MessageWatch() { AfxSetMessageBoxHandler(nullptr); }
-
-const Texts& MessageWatch::texts() const { return shownTexts; }
 
 Texts textsOf(const CStringArray& values) {
     Texts out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "KpAccess.h"
+#include "message_watch.h"
 
 namespace accesstest {
 
@@ -20,16 +21,8 @@ struct SeededDatabase {
 // A fresh copy of fixtures/access_seed.sql's database in a folder of its own.
 SeededDatabase seededCopy();
 
-// Collects the texts shown through the platform's message-box hook while
-// it lives.
-class MessageWatch {
-public:
-    MessageWatch();
-    ~MessageWatch();
-    MessageWatch(const MessageWatch&) = delete;
-    MessageWatch& operator=(const MessageWatch&) = delete;
-    const Texts& texts() const;
-};
+// The message boxes shown while it lives, their texts and captions.
+using MessageWatch = baseutiltest::MessageBoxWatch;
 
 Texts textsOf(const CStringArray& values);
 Texts textsOf(const CStringList& values);

@@ -9,17 +9,6 @@
 
 namespace officetest {
 
-namespace {
-
-std::vector<std::string> shownTexts;
-
-int collectMessage(LPCSTR text, UINT) {
-    shownTexts.push_back(text ? text : "");
-    return 1;  // IDOK
-}
-
-}  // namespace
-
 Folder::Folder() : linux_(vaelmor::testing::makeTempDir("office")) {}
 
 CString Folder::windows(const char* name) const {
@@ -30,15 +19,6 @@ CString Folder::windows(const char* name) const {
 std::string Folder::stored(const char* name) const {
     return vaelmor::resolveWindowsPath((LPCSTR)windows(name));
 }
-
-MessageWatch::MessageWatch() {
-    shownTexts.clear();
-    AfxSetMessageBoxHandler(collectMessage);
-}
-
-MessageWatch::~MessageWatch() { AfxSetMessageBoxHandler(nullptr); }
-
-const std::vector<std::string>& MessageWatch::texts() const { return shownTexts; }
 
 std::string rescuedFile(const char* gbkName, const char* extension) {
     const char* output = std::getenv("VAELMOR_OUTPUT");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "message_watch.h"
+
 namespace officetest {
 
 class Folder {
@@ -26,16 +28,8 @@ private:
     std::string linux_;  // with a final "/"
 };
 
-// Collects the texts shown through the platform's message-box hook while
-// it lives.
-class MessageWatch {
-public:
-    MessageWatch();
-    ~MessageWatch();
-    MessageWatch(const MessageWatch&) = delete;
-    MessageWatch& operator=(const MessageWatch&) = delete;
-    const std::vector<std::string>& texts() const;
-};
+// The message boxes shown while it lives, their texts and captions.
+using MessageWatch = baseutiltest::MessageBoxWatch;
 
 // The file the release rule would have saved a document of that name to
 // ("报表.xls" as "报表.xlsx"), in $VAELMOR_OUTPUT; empty when none is there.
