@@ -2,9 +2,6 @@
 // control, a combo box and a list box. Each reads the rows through the
 // string-table or the string-array form and hands them to the control
 // through its messages, as a dialog's own code would.
-//
-// Not yet in the build: it joins baseutil's sources once the window layer
-// of platform/afx offers CListCtrl, CComboBox and CListBox.
 #include <afxcmn.h>
 #include <afxwin.h>
 

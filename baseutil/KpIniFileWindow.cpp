@@ -17,8 +17,11 @@ int KpIniFile::SaveWindowPos(CWnd* window, CString name, CString file) {
 
 int KpIniFile::LoadWindowPos(CWnd* window, CString name, CString file) {
     if (!window) return 0;
-    CRect desktop;
+    CRect desktop(0, 0, 0, 0);
     CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
+    // The window layer does not yet give the desktop window a rectangle;
+    // the desktop is the screen.
+    if (desktop.IsRectEmpty()) desktop.SetRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     POINT at = baseutil::loadWindowPosition(baseutil::windowPositionKey(name, window->GetDlgCtrlID()), desktop, file);
     return window->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE);
 }

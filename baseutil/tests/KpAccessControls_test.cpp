@@ -2,9 +2,6 @@
 // box, on the seeded database: distinct entries in the boxes, as many
 // columns in the list as its header has, and every control emptied by a
 // query that fails.
-//
-// Not yet in the build: it joins baseutil_tests with KpAccessControls.cpp,
-// once the window layer offers the three controls.
 #include <gtest/gtest.h>
 
 #include <afxcmn.h>

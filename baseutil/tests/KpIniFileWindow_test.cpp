@@ -1,10 +1,13 @@
-// KpIniFile's window positions, through the rules that SaveWindowPos and
-// LoadWindowPos apply to a window: the bytes written under "窗口位置" and
-// where a window is put back.
+// KpIniFile's window positions: the rules that SaveWindowPos and
+// LoadWindowPos apply (the bytes written under "窗口位置" and where a window
+// is put back), and the two calls on windows.
 #include <gtest/gtest.h>
+
+#include <afxwin.h>
 
 #include <string>
 
+#include "KpIniFile.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 #include "window_position.h"
@@ -72,4 +75,40 @@ TEST(KpIniFileWindowPos, PutsTheWindowBackOnTheDesktop) {
         EXPECT_EQ(at.x, c.x) << (c.stored ? c.stored : "no file");
         EXPECT_EQ(at.y, c.y) << (c.stored ? c.stored : "no file");
     }
+}
+
+// The same rules through a window: SaveWindowPos reads the window's screen
+// rectangle (and its control id when no name is given), LoadWindowPos moves
+// it back without changing its size.
+TEST(KpIniFileWindowPos, AWindowComesBackWhereItWasSaved) {
+    IniFile ini;
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), "样式", WS_POPUP, 300, 200, 400, 250, nullptr, nullptr));
+    CWnd child;
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), "", WS_CHILD, CRect(10, 20, 60, 40), &frame, 1001));
+
+    EXPECT_NE(KpIniFile::SaveWindowPos(&frame, "样式", ini.windowsPath), 0);
+    EXPECT_NE(KpIniFile::SaveWindowPos(&child, "", ini.windowsPath), 0);
+    CRect childOnScreen;
+    child.GetWindowRect(&childOnScreen);
+    EXPECT_EQ(readFile(ini.linuxPath), "[窗口位置]\r\n样式X=300\r\n样式Y=200\r\n1001X=" +
+                                           std::to_string(childOnScreen.left) + "\r\n1001Y=" +
+                                           std::to_string(childOnScreen.top) + "\r\n");
+
+    frame.MoveWindow(40, 30, 500, 260);
+    EXPECT_NE(KpIniFile::LoadWindowPos(&frame, "样式", ini.windowsPath), 0);
+    CRect rect;
+    frame.GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(300, 200, 800, 460)) << "moved back, its new size kept";
+
+    // Saved beyond the desktop's right edge: the default place.
+    KpIniFile::WriteKey("窗口位置", "远X", GetSystemMetrics(SM_CXSCREEN) + 10, ini.windowsPath);
+    KpIniFile::WriteKey("窗口位置", "远Y", 70, ini.windowsPath);
+    KpIniFile::LoadWindowPos(&frame, "远", ini.windowsPath);
+    frame.GetWindowRect(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(100, 70));
+
+    EXPECT_EQ(KpIniFile::SaveWindowPos(nullptr, "样式", ini.windowsPath), 0);
+    EXPECT_EQ(KpIniFile::LoadWindowPos(nullptr, "样式", ini.windowsPath), 0);
+    frame.DestroyWindow();
 }
