@@ -12,6 +12,7 @@ typedef OdGeVector3d AcGeVector3d;
 typedef OdGeMatrix3d AcGeMatrix3d;
 typedef OdGeScale3d AcGeScale3d;
 typedef OdGePlane AcGePlane;
+typedef OdGePlanarEnt AcGePlanarEnt;
 typedef OdGeTol AcGeTol;
 typedef OdGeContext AcGeContext;
 typedef OdGeExtents3d AcDbExtents;

@@ -3,9 +3,9 @@
 // drawing library builds on it.
 #pragma once
 
-#include "GePoint3d.h"
+#include "GePlanarEnt.h"
 
-class OdGePlane {
+class OdGePlane : public OdGePlanarEnt {
 public:
     OdGePlane();  // the world XY plane
     OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
@@ -19,9 +19,9 @@ public:
     OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& normal);
     OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
 
-    OdGePoint3d pointOnPlane() const { return m_origin; }
-    OdGeVector3d normal() const { return m_normal; }
-    void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const;
+    OdGePoint3d pointOnPlane() const override { return m_origin; }
+    OdGeVector3d normal() const override { return m_normal; }
+    void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const override;
     OdGePoint3d evaluate(const OdGePoint2d& uv) const { return m_origin + m_u * uv.x + m_v * uv.y; }
     OdGePoint2d paramOf(const OdGePoint3d& p) const;
 

@@ -23,6 +23,7 @@
 #include "GeLineSeg3d.h"
 #include "GeMatrix3d.h"
 #include "GeNurbCurve3d.h"
+#include "GePlanarEnt.h"
 #include "GePlane.h"
 #include "GePoint2d.h"
 #include "GePoint3d.h"
