@@ -32,7 +32,8 @@ double integrate(const F& f, double a, double b, double whole, int depth) {
     double m = 0.5 * (a + b);
     double left = gauss(f, a, m), right = gauss(f, m, b);
     double both = left + right;
-    if (depth <= 0 || std::fabs(both - whole) <= 1e-13 * std::max(1.0, std::fabs(both))) return both;
+    if (depth <= 0 || !std::isfinite(both) || std::fabs(both - whole) <= 1e-13 * std::max(1.0, std::fabs(both)))
+        return both;
     return integrate(f, a, m, left, depth - 1) + integrate(f, m, b, right, depth - 1);
 }
 
