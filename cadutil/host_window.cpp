@@ -1,19 +1,23 @@
-// The host's main window as cadutil reaches it. The headless window layer
-// does not yet deliver messages sent to the handle sds_getmainhwnd gives,
-// so a copy-data message goes to the host's own copy-data entry, which is
-// what the main window's handler calls; the keyboard focus means nothing
-// to a host without a screen.
+// The host's main window as cadutil reaches it: the messages go through the
+// window layer to the handle sds_getmainhwnd gives, whose handler types the
+// copy-data bytes on the host's command line.
 #include "host_window.h"
 
-#include "vaelmor/hostui.h"
+#include <afxwin.h>
 
 namespace cadutil {
 
-void focusHostWindow(HWND) {}
+void focusHostWindow(HWND window) {
+    if (window) ::SetFocus(window);
+}
 
-LRESULT sendCopyDataToHostWindow(HWND window, HWND, ULONG_PTR dataWord, const void* bytes, DWORD length) {
-    if (!vaelmor::host::isMainWindow(window)) return 0;
-    return vaelmor::host::deliverCopyData(dataWord, bytes, length);
+LRESULT sendCopyDataToHostWindow(HWND window, HWND sender, ULONG_PTR dataWord, const void* bytes, DWORD length) {
+    if (!window) return 0;
+    COPYDATASTRUCT data;
+    data.dwData = dataWord;
+    data.cbData = length;
+    data.lpData = const_cast<void*>(bytes);
+    return ::SendMessage(window, WM_COPYDATA, (WPARAM)sender, (LPARAM)&data);
 }
 
 }  // namespace cadutil

@@ -9,6 +9,7 @@
 #include "document_manager.h"
 #include "session.h"
 #include "vaelmor/hostdrag.h"
+#include "vaelmor/hostui.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 
@@ -51,6 +52,7 @@ bool startSession(const SessionOptions& options) {
     registerBuiltinCommands(s);
     HostAppServices::instance().useInstallTree(s.root);
     installDragUi();
+    installWindowLayer();
     s.drawingFailed = !openStartingDrawing(s, options.drawing);
     bool ok = !s.drawingFailed;
     for (const auto& name : options.modules) {

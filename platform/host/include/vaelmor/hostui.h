@@ -44,4 +44,10 @@ using UiAction = std::function<void(const std::string& arguments)>;
 void registerUiAction(const std::string& verb, UiAction action);
 void unregisterUiAction(const std::string& verb);
 
+// Puts the window layer's pump, driver verbs and main window into the
+// session. The window layer is there from the first session of a process;
+// startSession calls this so that a later session in the same process has
+// it too.
+void installWindowLayer();
+
 }  // namespace vaelmor::host
