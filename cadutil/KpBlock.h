@@ -10,8 +10,10 @@
 // input or a table, definition or file that did not open, 13 a block table
 // that cannot be opened or an insertion that gave no definition, 14 not
 // found or not made, 25 not a block definition or reference, 26 a drawing
-// file or table walk that yielded nothing, 66 no database), except the two
-// searches, which give 1 for found and 0 for nothing.
+// file or table walk that yielded nothing, 36 a definition that references
+// still use, 38 a replacement the host would not let take the old
+// definition's place, 66 no database), except the two searches, which give
+// 1 for found and 0 for nothing.
 //
 // A drawing file that cannot be read gives the operation's code for "no
 // database"; a file that cannot be written gives the drawing library's
