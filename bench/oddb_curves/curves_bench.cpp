@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
                     1e6 * closest[(size_t)k].seconds / (double)std::max(1L, closest[(size_t)k].calls));
     }
     std::printf("  all        %8ld %10.1f   (%.2f s)\n", pairs, 1e6 * sum / (double)pairs, sum);
-    std::printf("  farthest beyond the start point: %.3g (0 or less is right)\n", worst);
+    // More than rounding here would mean a nearer point was missed.
+    std::printf("  most the point found lies farther than the curve's start: %.3g\n", worst);
     return 0;
 }
