@@ -27,9 +27,11 @@ UINT CComboEdit::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
 void CComboEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     auto* list = dynamic_cast<CInPlaceList*>(GetParent());
     if (list && (nChar == VK_TAB || nChar == VK_RETURN || nChar == VK_ESCAPE)) {
-        // In the dropped list Enter picks and Escape closes it; otherwise
-        // they end the edit, as Tab always does.
-        if (nChar != VK_TAB && list->GetDroppedState()) {
+        // In the dropped list Enter picks the entry chosen and Escape closes
+        // the list; otherwise they end the edit, as Tab always does. Typed
+        // text is no pick: Enter takes it as it stands.
+        bool picking = nChar == VK_RETURN && list->GetCurSel() != CB_ERR;
+        if (list->GetDroppedState() && (picking || nChar == VK_ESCAPE)) {
             list->SendMessage(WM_KEYDOWN, nChar, 0);
             return;
         }
@@ -125,7 +127,9 @@ void CInPlaceList::EndWithKey(UINT nChar) {
 // focus back to the grid, which ends the edit with the picked text, and
 // then tells the grid's parent which cell it was.
 void CInPlaceList::OnSelEndOK() {
-    if (!GetDroppedState() || m_bEnding) return;
+    // Only an entry chosen in the dropped list is a pick: not a step through
+    // the closed list, nor typed text.
+    if (!GetDroppedState() || GetCurSel() == CB_ERR || m_bEnding) return;
     CWnd* parent = GetParent();
     auto* grid = dynamic_cast<CGridCtrl*>(parent);
     HWND gridWnd = parent ? parent->GetSafeHwnd() : nullptr;

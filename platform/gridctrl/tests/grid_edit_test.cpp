@@ -143,6 +143,24 @@ TEST_F(GridEdit, AComboPickPostsTheCellAfterItsTextChanged) {
     EXPECT_GT(logIndex("picked 1,3 w=0 L2"), logIndex("end 1,3 L2"));
 }
 
+TEST_F(GridEdit, TextTypedIntoAComboCellIsNoPick) {
+    // An editable list takes typed text; a list of choices keeps the
+    // cell's text when nothing is chosen.
+    std::string error;
+    ASSERT_TRUE(ui::setCellText(gridWnd, 2, 3, "L1L2", error)) << vaelmor::gbkToUtf8(error);
+    EXPECT_EQ(grid->GetItemText(2, 3), "L1L2");
+    EXPECT_GE(logIndex("end 2,3 L1L2"), 0);
+    grid->SetItemText(3, 2, "VV");
+    ASSERT_TRUE(ui::clickCell(gridWnd, 3, 2, ui::ItemClick::Select, error));
+    ASSERT_TRUE(ui::clickCell(gridWnd, 3, 2, ui::ItemClick::Select, error));
+    CWnd* list = grid->GetEditWnd();
+    ASSERT_NE(list, nullptr);
+    pressKey(list->GetSafeHwnd(), VK_TAB);
+    EXPECT_EQ(grid->GetItemText(3, 2), "VV");
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(3, 3));
+    EXPECT_TRUE(logged("picked").empty()) << ::testing::PrintToString(dlg.log);
+}
+
 TEST_F(GridEdit, ACellScrolledOutOfViewIsScrolledToForThePick) {
     grid->SetRowCount(301);
     grid->SetCellType(300, 2, RUNTIME_CLASS(CGridCellCombo));
@@ -152,6 +170,13 @@ TEST_F(GridEdit, ACellScrolledOutOfViewIsScrolledToForThePick) {
     static_cast<CGridCellCombo*>(grid->GetCell(300, 2))->SetOptions(wires);
     std::string error;
     EXPECT_FALSE(grid->IsCellVisible(300, 2));
+    // A cell out of view still has its place and size.
+    CRect away, client;
+    EXPECT_TRUE(grid->GetCellRect(300, 2, &away));
+    grid->GetClientRect(&client);
+    EXPECT_GE(away.top, client.bottom);
+    EXPECT_EQ(away.Height(), grid->GetRowHeight(300));
+    EXPECT_EQ(away.Width(), grid->GetColumnWidth(2));
     ASSERT_TRUE(ui::pickCellEntry(gridWnd, 300, 2, "BVR", error)) << vaelmor::gbkToUtf8(error);
     EXPECT_TRUE(grid->IsCellVisible(300, 2));
     EXPECT_GE(logIndex("picked 300,2 w=0 BVR"), 0) << ::testing::PrintToString(dlg.log);

@@ -6,8 +6,9 @@
 //
 // The library registers them with the driver when it is loaded:
 //
-//   click/dblclick/rclick/toggle <grid> <row>,<col>   a click on a cell
-//   select <grid> <row>,<col>[-<row>,<col>]           a click, or a drag over a range
+//   select <grid> <row>,<col>                         a click on a cell
+//   select <grid> <row>,<col>-<row>,<col>             a drag from one cell to the other
+//   toggle/dblclick/rclick <grid> <row>,<col>         Ctrl+click, double and right click
 //   cell <grid> <row>,<col> <text>                    types the text into the cell
 //   cell <grid> <row>,<col>                           prints the cell's text
 //   pick <grid> <row>,<col> <entry>                   picks an entry of a combo cell
