@@ -3,49 +3,24 @@
 
 #include <afxwin.h>
 
-#include <vector>
+#include "vaelmor/dispatchcall.h"
 
 namespace baseutil {
 
 namespace {
 
-// The server's words travel in EXCEPINFO; they are handed on as the
-// error information of the thrown error, where _com_error looks for them.
-[[noreturn]] void raiseServerError(EXCEPINFO& info) {
-    if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
-    HRESULT code = info.scode ? info.scode : _com_error::WCodeToHRESULT(info.wCode);
-    ICreateErrorInfo* create = nullptr;
-    IErrorInfo* error = nullptr;
-    if (SUCCEEDED(CreateErrorInfo(&create))) {
-        create->SetSource(info.bstrSource);
-        create->SetDescription(info.bstrDescription);
-        create->SetHelpFile(info.bstrHelpFile);
-        create->SetHelpContext(info.dwHelpContext);
-        create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&error));
-        create->Release();
-    }
-    SysFreeString(info.bstrSource);
-    SysFreeString(info.bstrDescription);
-    SysFreeString(info.bstrHelpFile);
-    throw ServerError(code, error);
-}
-
 _variant_t invokeMember(IDispatch* object, DISPID id, WORD kind, std::initializer_list<_variant_t> args,
                         const _variant_t* putValue) {
     _variant_t result;
     if (!object) return result;
-    // IDispatch takes the arguments last first, a put value before them all.
-    std::vector<VARIANT> reversed;
-    reversed.reserve(args.size() + 1);
-    if (putValue) reversed.push_back(*putValue);
-    for (auto it = args.end(); it != args.begin();) reversed.push_back(*--it);
-    DISPID putId = DISPID_PROPERTYPUT;
-    DISPPARAMS params = {reversed.data(), putValue ? &putId : nullptr, (UINT)reversed.size(), putValue ? 1u : 0u};
     EXCEPINFO info = {};
-    UINT argError = 0;
-    HRESULT hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, kind, &params, putValue ? nullptr : &result,
-                                &info, &argError);
-    if (hr == DISP_E_EXCEPTION) raiseServerError(info);
+    HRESULT hr = vaelmor::com::invokeRaw(object, id, kind, args, putValue, &result, &info);
+    // The server's own words travel in EXCEPINFO and are handed on as the
+    // error information of the thrown error, where _com_error looks for them.
+    if (hr == DISP_E_EXCEPTION) {
+        HRESULT code = vaelmor::com::failureCode(hr, info);
+        throw ServerError(code, vaelmor::com::takeErrorInfo(info));
+    }
     if (FAILED(hr)) _com_issue_error(hr);
     return result;
 }

@@ -7,12 +7,8 @@
 
 namespace vaelmor::com {
 
-namespace {
-
-[[noreturn]] void raiseFromExcepInfo(HRESULT hr, EXCEPINFO& info) {
+IErrorInfo* takeErrorInfo(EXCEPINFO& info) {
     if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
-    HRESULT code = hr;
-    if (hr == DISP_E_EXCEPTION) code = info.scode ? info.scode : _com_error::WCodeToHRESULT(info.wCode);
     ICreateErrorInfo* create = nullptr;
     IErrorInfo* error = nullptr;
     if (SUCCEEDED(CreateErrorInfo(&create))) {
@@ -26,24 +22,37 @@ namespace {
     SysFreeString(info.bstrSource);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrHelpFile);
-    _com_raise_error(code, error);
+    info.bstrSource = info.bstrDescription = info.bstrHelpFile = nullptr;
+    return error;
 }
 
-_variant_t invokeWith(IDispatch* object, DISPID id, WORD flags, std::initializer_list<_variant_t> args,
-                      const _variant_t* putValue) {
-    if (!object) _com_issue_error(E_POINTER);
+HRESULT failureCode(HRESULT hr, const EXCEPINFO& info) {
+    if (hr != DISP_E_EXCEPTION) return hr;
+    return info.scode ? info.scode : _com_error::WCodeToHRESULT(info.wCode);
+}
+
+HRESULT invokeRaw(IDispatch* object, DISPID id, WORD flags, std::initializer_list<_variant_t> args,
+                  const _variant_t* putValue, _variant_t* result, EXCEPINFO* info) {
     std::vector<VARIANT> reversed;
     reversed.reserve(args.size() + 1);
     if (putValue) reversed.push_back(*putValue);
     for (auto it = args.end(); it != args.begin();) reversed.push_back(*--it);
     DISPID putId = DISPID_PROPERTYPUT;
     DISPPARAMS params = {reversed.data(), putValue ? &putId : nullptr, (UINT)reversed.size(), putValue ? 1u : 0u};
+    UINT argError = 0;
+    return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, putValue ? nullptr : result, info,
+                          &argError);
+}
+
+namespace {
+
+_variant_t invokeWith(IDispatch* object, DISPID id, WORD flags, std::initializer_list<_variant_t> args,
+                      const _variant_t* putValue) {
+    if (!object) _com_issue_error(E_POINTER);
     _variant_t result;
     EXCEPINFO info = {};
-    UINT argError = 0;
-    HRESULT hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, putValue ? nullptr : &result,
-                                &info, &argError);
-    if (FAILED(hr)) raiseFromExcepInfo(hr, info);
+    HRESULT hr = invokeRaw(object, id, flags, args, putValue, &result, &info);
+    if (FAILED(hr)) _com_raise_error(failureCode(hr, info), takeErrorInfo(info));
     return result;
 }
 

@@ -11,6 +11,21 @@
 
 namespace vaelmor::com {
 
+// The call itself, for callers that treat a server's exception apart from
+// other failures: the IDispatch protocol applied (arguments last first, a
+// put value as the named argument DISPID_PROPERTYPUT), the HRESULT returned,
+// the result in *result (null for a put) and the server's words in *info.
+HRESULT invokeRaw(IDispatch* object, DISPID id, WORD flags, std::initializer_list<_variant_t> args,
+                  const _variant_t* putValue, _variant_t* result, EXCEPINFO* info);
+
+// The server's words of a failed call as error information (the strings of
+// info are freed); null when none could be made. The caller owns the reference.
+IErrorInfo* takeErrorInfo(EXCEPINFO& info);
+
+// The HRESULT a failed call stands for: the server's own code after
+// DISP_E_EXCEPTION, else hr.
+HRESULT failureCode(HRESULT hr, const EXCEPINFO& info);
+
 DISPID dispatchIdOf(IDispatch* object, const wchar_t* name);
 
 _variant_t invoke(IDispatch* object, DISPID id, WORD flags, std::initializer_list<_variant_t> args = {});
