@@ -13,31 +13,17 @@
 #include "vaelmor/testing.h"
 
 using vaelmor::testing::makeTempDir;
-using vaelmor::testing::runCommand;
 using vaelmor::testing::writeFile;
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string output;
-};
+using HostRun = vaelmor::testing::CadhostRun;
 
 HostRun cadhost(const std::string& script, const std::string& arguments = "") {
-    std::string dir = makeTempDir("script");
-    writeFile(dir + "s.scr", script);
-    HostRun r;
-    r.status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --load " + CADUTILTEST_MODULE +
-                              " --script " + dir + "s.scr " + arguments + " </dev/null",
-                          &r.output);
-    return r;
+    return vaelmor::testing::runCadhost(script, std::string("--load ") + CADUTILTEST_MODULE + " " + arguments);
 }
 
-size_t at(const HostRun& r, const std::string& text) {
-    size_t p = r.output.find(text);
-    EXPECT_NE(p, std::string::npos) << "missing \"" << text << "\" in:\n" << r.output;
-    return p;
-}
+size_t at(const HostRun& r, const std::string& text) { return vaelmor::testing::positionIn(r, text); }
 
 // Two lines, (0,0)-(10,0) and (0,5)-(10,5), and a circle away from them;
 // returns the Linux path of the drawing file.

@@ -9,33 +9,17 @@
 
 using vaelmor::testing::makeTempDir;
 using vaelmor::testing::readFile;
-using vaelmor::testing::runCommand;
-using vaelmor::testing::writeFile;
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string output;
-};
+using HostRun = vaelmor::testing::CadhostRun;
 
 // Scripts and the output of cadhost are UTF-8; the texts of this file are GBK.
 HostRun cadhost(const std::string& script) {
-    std::string dir = makeTempDir("script");
-    writeFile(dir + "s.scr", vaelmor::gbkToUtf8(script));
-    HostRun r;
-    r.status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --load " + UITEST_MODULE + " --script " + dir +
-                              "s.scr </dev/null",
-                          &r.output);
-    return r;
+    return vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(script), std::string("--load ") + UITEST_MODULE);
 }
 
-size_t at(const HostRun& r, const std::string& gbk) {
-    std::string text = vaelmor::gbkToUtf8(gbk);
-    size_t p = r.output.find(text);
-    EXPECT_NE(p, std::string::npos) << "missing \"" << text << "\" in:\n" << r.output;
-    return p;
-}
+size_t at(const HostRun& r, const std::string& gbk) { return vaelmor::testing::positionIn(r, vaelmor::gbkToUtf8(gbk)); }
 
 }  // namespace
 

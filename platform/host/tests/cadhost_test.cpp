@@ -16,26 +16,13 @@ using vaelmor::testing::writeFile;
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string output;
-};
+using HostRun = vaelmor::testing::CadhostRun;
 
-HostRun cadhost(const std::string& script, const std::string& extra = "") {
-    std::string dir = makeTempDir("script");
-    writeFile(dir + "s.scr", script);
-    HostRun r;
-    r.status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --load " + HOSTTEST_MODULE +
-                              " --script " + dir + "s.scr " + extra + " </dev/null",
-                          &r.output);
-    return r;
+HostRun cadhost(const std::string& script, const std::string& arguments = "") {
+    return vaelmor::testing::runCadhost(script, std::string("--load ") + HOSTTEST_MODULE + " " + arguments);
 }
 
-size_t at(const HostRun& r, const std::string& text) {
-    size_t p = r.output.find(text);
-    EXPECT_NE(p, std::string::npos) << "missing \"" << text << "\" in:\n" << r.output;
-    return p;
-}
+size_t at(const HostRun& r, const std::string& text) { return vaelmor::testing::positionIn(r, text); }
 
 // The width and height a PNG file's header gives; 0 when it is not a PNG.
 std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {

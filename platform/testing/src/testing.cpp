@@ -1,6 +1,8 @@
 // The private folders of a test process and small file helpers for fixtures.
 #include "vaelmor/testing.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +94,22 @@ int runCommand(const std::string& command, std::string* output) {
     int status = pclose(pipe);
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CadhostRun runCadhost(const std::string& script, const std::string& arguments) {
+    std::string dir = makeTempDir("script");
+    writeFile(dir + "s.scr", script);
+    CadhostRun run;
+    run.status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --script " + dir + "s.scr " +
+                                arguments + " </dev/null",
+                            &run.output);
+    return run;
+}
+
+size_t positionIn(const CadhostRun& run, const std::string& text) {
+    size_t p = run.output.find(text);
+    EXPECT_NE(p, std::string::npos) << "missing \"" << text << "\" in:\n" << run.output;
+    return p;
 }
 
 }  // namespace vaelmor::testing

@@ -31,4 +31,19 @@ std::string sharedTool(const std::string& name);
 // it printed (stdout and stderr together).
 int runCommand(const std::string& command, std::string* output = nullptr);
 
+// One run of the install tree's cadhost: its exit status and everything it
+// printed.
+struct CadhostRun {
+    int status = -1;
+    std::string output;
+};
+
+// Writes the script into a fresh folder and runs cadhost on it with the
+// further arguments (modules to load, options, a drawing), its input closed.
+CadhostRun runCadhost(const std::string& script, const std::string& arguments = "");
+
+// Where text stands in the run's output; a test failure that shows the whole
+// output when it is not there.
+size_t positionIn(const CadhostRun& run, const std::string& text);
+
 }  // namespace vaelmor::testing
