@@ -1,0 +1,201 @@
+// The multi-drawing dialog; see CDlgSelFiles.h.
+//
+// Enter used to end the dialog through the default OK handling, which
+// never read the chosen list, so what the user had picked was lost; here
+// Enter ends it as the "确定" button does.
+#include "CDlgSelFiles.h"
+
+#include <shlobj.h>
+
+namespace {
+
+const char kCaption[] = "Vaelmor软件";
+
+// A folder and a name joined with one "\" between them.
+CString joined(CString folder, const CString& name) {
+    folder.TrimRight('\\');
+    return folder + "\\" + name;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgSelFiles, CResizingDialog)
+    ON_NOTIFY(NM_RCLICK, IDC_TREE_PATH, OnRclickTreePath)
+    ON_NOTIFY(TVN_ITEMEXPANDING, IDC_TREE_PATH, OnItemexpandingTreePath)
+    ON_NOTIFY(TVN_DELETEITEM, IDC_TREE_PATH, OnDeleteitemTreePath)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_TREE_PATH, OnSelchangedTreePath)
+    ON_CBN_SELCHANGE(IDC_COMBO_FILETYPE, OnSelchangeComboFileType)
+    ON_NOTIFY(NM_DBLCLK, IDC_LIST_FILES, OnDblclkListFiles)
+    ON_BN_CLICKED(IDC_BUTTON_ADD, OnButtonAdd)
+    ON_BN_CLICKED(IDC_BUTTON_DELETE, OnButtonDelete)
+    ON_BN_CLICKED(IDC_BUTTON_OK, OnButtonOk)
+    ON_BN_CLICKED(IDC_BUTTON_CANCEL, OnButtonCancel)
+END_MESSAGE_MAP()
+
+CDlgSelFiles::CDlgSelFiles(CWnd* pParent) : CResizingDialog(IDD, pParent) {}
+
+CDlgSelFiles::~CDlgSelFiles() = default;
+
+void CDlgSelFiles::DoDataExchange(CDataExchange* pDX) {
+    CResizingDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_COMBO_FILETYPE, m_cmbFileType);
+    DDX_Control(pDX, IDC_TREE_PATH, m_treePath);
+    DDX_Control(pDX, IDC_LIST_SELFILES, m_lstSelFiles);
+    DDX_Control(pDX, IDC_LIST_FILES, m_lstFiles);
+    DDX_Text(pDX, IDC_EDIT_PATH, m_strPath);
+}
+
+BOOL CDlgSelFiles::OnInitDialog() {
+    AddControl(IDC_COMBO_FILETYPE, RESIZE_HOR);
+    AddControl(IDC_GROUP_FILES, RESIZE_HOR);
+    AddControl(IDC_LIST_FILES, RESIZE_HOR);
+    AddControl(IDC_BUTTON_ADD, ANCHOR_RIGHT);
+    AddControl(IDC_GROUP_SELFILES, RESIZE_HOR | RESIZE_VER);
+    AddControl(IDC_LIST_SELFILES, RESIZE_HOR | RESIZE_VER);
+    AddControl(IDC_BUTTON_CANCEL, ANCHOR_RIGHT | ANCHOR_BOTTOM);
+    AddControl(IDC_BUTTON_OK, ANCHOR_BOTTOM);
+    AddControl(IDC_BUTTON_DELETE, ANCHOR_RIGHT | ANCHOR_BOTTOM);
+    CResizingDialog::OnInitDialog();
+
+    m_treePath.EnableImages();
+    m_treePath.PopulateTree(CSIDL_DRIVES);
+    SetIcon(AfxGetApp()->LoadIcon(IDI_KP_ICON), FALSE);
+    // Each folder selected on the way fills the file list for it.
+    m_treePath.SearchTreeExist(m_treePath.GetRootItem(), m_strPath);
+
+    if (m_strFileType.IsEmpty()) m_strFileType = "*.dwg";
+    int type = m_cmbFileType.FindStringExact(-1, m_strFileType);
+    if (type == CB_ERR) type = m_cmbFileType.AddString(m_strFileType);
+    m_cmbFileType.SetCurSel(type);
+    OnSelchangeComboFileType();
+
+    m_lstSelFiles.DeleteAllItems();
+    for (INT_PTR i = 0; i < m_arrFiles.GetSize(); ++i) m_lstSelFiles.InsertItem((int)i, m_arrFiles[i]);
+
+    m_tooltip.Create(this);
+    m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_ADD), "把<文件列表>中选中的文件添加到<被选中文件列表>中");
+    m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_DELETE), "从<被选中文件列表>中删除选中的文件名称");
+    m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_OK), "确认<被选中文件列表>的文件");
+    m_tooltip.Activate(TRUE);
+    return TRUE;
+}
+
+BOOL CDlgSelFiles::PreTranslateMessage(MSG* pMsg) {
+    if (m_hWnd && m_tooltip.m_hWnd) m_tooltip.RelayEvent(pMsg);
+    return CResizingDialog::PreTranslateMessage(pMsg);
+}
+
+void CDlgSelFiles::OnRclickTreePath(NMHDR* pNMHDR, LRESULT* pResult) {
+    m_treePath.GetContextMenu(pNMHDR, pResult);
+    *pResult = 0;
+}
+
+void CDlgSelFiles::OnItemexpandingTreePath(NMHDR* pNMHDR, LRESULT* pResult) {
+    m_treePath.OnFolderExpanding(pNMHDR, pResult);
+    *pResult = 0;
+}
+
+void CDlgSelFiles::OnDeleteitemTreePath(NMHDR* pNMHDR, LRESULT* pResult) {
+    m_treePath.OnDeleteShellItem(pNMHDR, pResult);
+    *pResult = 0;
+}
+
+void CDlgSelFiles::OnSelchangedTreePath(NMHDR* pNMHDR, LRESULT* pResult) {
+    CString path;
+    if (m_treePath.OnFolderSelected(pNMHDR, pResult, path)) {
+        m_strPath = path;
+        CString typed;
+        m_cmbFileType.GetWindowText(typed);
+        FillFileList(typed);
+        UpdateData(FALSE);
+    }
+    *pResult = 0;
+}
+
+void CDlgSelFiles::OnSelchangeComboFileType() {
+    const int selected = m_cmbFileType.GetCurSel();
+    CString type;
+    if (selected != CB_ERR) m_cmbFileType.GetLBText(selected, type);
+    else m_cmbFileType.GetWindowText(type);
+    m_strFileType = FillFileList(type);
+}
+
+CString CDlgSelFiles::FillFileList(CString pattern) {
+    if (pattern.Left(2) != "*.") pattern = "*." + pattern;
+    m_lstFiles.DeleteAllItems();
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(joined(m_strPath, pattern), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            CString name = found.cFileName;
+            name.MakeUpper();
+            m_lstFiles.InsertItem(0, name);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    return pattern;
+}
+
+void CDlgSelFiles::OnDblclkListFiles(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    auto* activate = (NMITEMACTIVATE*)pNMHDR;
+    if (activate->iItem < 0 || activate->iItem >= m_lstFiles.GetItemCount()) return;
+    const CString entry = m_lstFiles.GetItemText(activate->iItem, 0);
+    if (entry.IsEmpty()) return;
+    DeselectChosen();
+    AddChosen(joined(FolderForNames(), entry));
+}
+
+void CDlgSelFiles::OnButtonAdd() {
+    const CString folder = FolderForNames();
+    DeselectChosen();
+    POSITION pos = m_lstFiles.GetFirstSelectedItemPosition();
+    while (pos) {
+        const int item = m_lstFiles.GetNextSelectedItem(pos);
+        AddChosen(joined(folder, m_lstFiles.GetItemText(item, 0)));
+    }
+}
+
+CString CDlgSelFiles::FolderForNames() {
+    m_strPath.TrimRight('\\');
+    return m_strPath;
+}
+
+void CDlgSelFiles::DeselectChosen() {
+    for (int i = 0; i < m_lstSelFiles.GetItemCount(); ++i) m_lstSelFiles.SetItemState(i, 0, LVIS_SELECTED);
+}
+
+void CDlgSelFiles::AddChosen(const CString& fullName) {
+    bool already = false;
+    for (int i = 0; i < m_lstSelFiles.GetItemCount(); ++i)
+        if (m_lstSelFiles.GetItemText(i, 0).CompareNoCase(fullName) == 0) {
+            m_lstSelFiles.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+            already = true;
+        }
+    if (already) {
+        const CString question = "<被选中文件列表>中已经包含当前选择的文件: " + fullName + "\n是否继续添加?";
+        if (MessageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    }
+    const int at = m_lstSelFiles.InsertItem(0, fullName);
+    m_lstSelFiles.SetItemState(at, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void CDlgSelFiles::OnButtonDelete() {
+    for (POSITION pos = m_lstSelFiles.GetFirstSelectedItemPosition(); pos;
+         pos = m_lstSelFiles.GetFirstSelectedItemPosition())
+        m_lstSelFiles.DeleteItem(m_lstSelFiles.GetNextSelectedItem(pos));
+}
+
+void CDlgSelFiles::OnOK() { OnButtonOk(); }
+
+void CDlgSelFiles::OnButtonOk() {
+    if (!UpdateData(TRUE)) return;
+    m_arrFiles.RemoveAll();
+    for (int i = 0; i < m_lstSelFiles.GetItemCount(); ++i) m_arrFiles.Add(m_lstSelFiles.GetItemText(i, 0));
+    EndDialog(IDOK);
+}
+
+void CDlgSelFiles::OnButtonCancel() {
+    m_arrFiles.RemoveAll();
+    EndDialog(IDCANCEL);
+}
