@@ -16,32 +16,6 @@ namespace vaelmor::office {
 
 namespace {
 
-std::string folderOf(const std::string& part) {
-    size_t slash = part.rfind('/');
-    return slash == std::string::npos ? "" : part.substr(0, slash + 1);
-}
-
-std::string joinPart(const std::string& base, const std::string& target) {
-    if (!target.empty() && target[0] == '/') return target.substr(1);
-    std::string path = folderOf(base) + target;
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        std::string piece = path.substr(start, end - start);
-        if (piece == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!piece.empty() && piece != ".") {
-            parts.push_back(piece);
-        }
-        start = end + 1;
-    }
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
-    return out;
-}
-
 bool on(const XmlNode* n) {
     if (!n) return false;
     std::string v = n->attrOr("w:val", "1");
@@ -107,14 +81,14 @@ private:
 
     std::optional<std::map<std::string, std::pair<std::string, std::string>>> relationships(const std::string& part,
                                                                                               std::string& error) {
-        std::string name = folderOf(part) + "_rels/" + part.substr(part.rfind('/') + 1) + ".rels";
+        std::string name = relationshipsPartOf(part);
         if (!package_.has(name)) return std::nullopt;
         auto root = parse(name, error);
         if (!root) return std::nullopt;
         std::map<std::string, std::pair<std::string, std::string>> out;
         for (const XmlNode* r : root->childrenNamed("pr:Relationship")) {
             std::string type = r->attrOr("Type");
-            out[r->attrOr("Id")] = {type.substr(type.rfind('/') + 1), joinPart(part, r->attrOr("Target"))};
+            out[r->attrOr("Id")] = {type.substr(type.rfind('/') + 1), resolvePartName(part, r->attrOr("Target"))};
         }
         return out;
     }

@@ -26,6 +26,34 @@ const unsigned long long kMaxTotalSize = 1ull << 30;
 
 }  // namespace
 
+std::string resolvePartName(const std::string& base, const std::string& target) {
+    if (!target.empty() && target[0] == '/') return target.substr(1);
+    size_t slash = base.rfind('/');
+    std::string path = (slash == std::string::npos ? "" : base.substr(0, slash + 1)) + target;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string piece = path.substr(start, end - start);
+        if (piece == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!piece.empty() && piece != ".") {
+            parts.push_back(piece);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+    return out;
+}
+
+std::string relationshipsPartOf(const std::string& part) {
+    size_t slash = part.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : part.substr(0, slash + 1);
+    return folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
+}
+
 const std::string* Package::find(const std::string& name) const {
     auto it = parts_.find(name);
     return it == parts_.end() ? nullptr : &it->second;

@@ -9,6 +9,13 @@
 
 namespace vaelmor::office {
 
+// The part a relationship of part base points at: "xl/worksheets/../x.xml"
+// and the like become a part name; a target from "/" is taken from the root.
+std::string resolvePartName(const std::string& base, const std::string& target);
+
+// The relationships part of a part: "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels".
+std::string relationshipsPartOf(const std::string& part);
+
 class Package {
 public:
     // Reads every part. False, with a reason, for a missing file, a file

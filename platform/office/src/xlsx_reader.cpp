@@ -16,35 +16,6 @@ namespace {
 
 using namespace xlsx;
 
-// "xl/worksheets/../x.xml" and the like, to a part name.
-std::string joinPartName(const std::string& base, const std::string& target) {
-    if (!target.empty() && target[0] == '/') return target.substr(1);
-    std::vector<std::string> parts;
-    size_t slash = base.rfind('/');
-    std::string path = (slash == std::string::npos ? "" : base.substr(0, slash + 1)) + target;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        std::string piece = path.substr(start, end - start);
-        if (piece == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!piece.empty() && piece != ".") {
-            parts.push_back(piece);
-        }
-        start = end + 1;
-    }
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
-    return out;
-}
-
-std::string relsPartOf(const std::string& part) {
-    size_t slash = part.rfind('/');
-    std::string folder = slash == std::string::npos ? "" : part.substr(0, slash + 1);
-    return folder + "_rels/" + part.substr(slash + 1) + ".rels";
-}
-
 struct Relationship {
     std::string type;    // last path component of the type ("worksheet", "drawing", ...)
     std::string target;  // part name
@@ -72,7 +43,7 @@ private:
     }
 
     bool relationships(const std::string& part, std::map<std::string, Relationship>& out, std::string& error) const {
-        std::string relsName = relsPartOf(part);
+        std::string relsName = relationshipsPartOf(part);
         if (!package_.has(relsName)) return true;
         auto root = parsePart(relsName, error);
         if (!root) return false;
@@ -80,7 +51,7 @@ private:
             std::string type = r->attrOr("Type");
             type = type.substr(type.rfind('/') + 1);
             std::string target = r->attrOr("Target");
-            if (r->attrOr("TargetMode") != "External") target = joinPartName(part, target);
+            if (r->attrOr("TargetMode") != "External") target = resolvePartName(part, target);
             out[r->attrOr("Id")] = {type, target};
         }
         return true;
