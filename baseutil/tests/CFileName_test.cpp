@@ -39,34 +39,34 @@ TEST(CFileNameSplit, RootNameAndTitleByTheRuntimesRules) {
 }
 
 TEST(CFileNameExist, FilesAndFoldersWithOneTrailingSeparatorAside) {
-    vaelmor::testing::writeFile(vaelmor::resolveWindowsPath("C:\\图纸\\一层.dwg"), "0\nEOF\n");
+    vaelmor::testing::writeFile(vaelmor::resolveWindowsPath("C:\\文件名\\一层.dwg"), "0\nEOF\n");
     vaelmor::testing::writeFile(vaelmor::resolveWindowsPathExact("C:\\名称\\誠\\a.txt"), "x");
     struct Case {
         const char* path;
         bool exists;
     };
     const Case cases[] = {
-        {"C:\\图纸\\一层.dwg", true},
-        {"c:\\图纸\\一层.DWG", true},
-        {"C:\\图纸", true},
-        {"C:\\图纸\\", true},
-        {"C:\\图纸\\\\", false},   // only one separator goes
-        {"C:\\图纸\\二层.dwg", false},
+        {"C:\\文件名\\一层.dwg", true},
+        {"c:\\文件名\\一层.DWG", true},
+        {"C:\\文件名", true},
+        {"C:\\文件名\\", true},
+        {"C:\\文件名\\\\", false},   // only one separator goes
+        {"C:\\文件名\\二层.dwg", false},
         {"C:\\没有\\", false},
         {"C:\\名称\\誠", true},   // ends in a trail byte 0x5C, which is kept
         {"C:\\名称\\誠\\", true},
-        {"C:\\图纸\\*.dwg", true},  // the system's search takes a pattern
+        {"C:\\文件名\\*.dwg", true},  // the system's search takes a pattern
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(CFileName(c.path).Exist(), c.exists) << c.path;
 }
 
 TEST(CFileNameDescription, TheShellsTypeNameOrNothing) {
-    vaelmor::testing::writeFile(vaelmor::resolveWindowsPath("C:\\图纸\\一层.dwg"), "0\nEOF\n");
-    vaelmor::testing::writeFile(vaelmor::resolveWindowsPath("C:\\图纸\\说明.txt"), "x");
-    EXPECT_STREQ(CFileName("C:\\图纸\\一层.dwg").GetDescription(), "DWG 文件");
-    EXPECT_STREQ(CFileName("C:\\图纸\\说明.txt").GetDescription(), "文本文档");
-    EXPECT_STREQ(CFileName("C:\\图纸").GetDescription(), "文件夹");
-    EXPECT_STREQ(CFileName("C:\\图纸\\没有.dwg").GetDescription(), "");
+    vaelmor::testing::writeFile(vaelmor::resolveWindowsPath("C:\\文件名\\一层.dwg"), "0\nEOF\n");
+    vaelmor::testing::writeFile(vaelmor::resolveWindowsPath("C:\\文件名\\说明.txt"), "x");
+    EXPECT_STREQ(CFileName("C:\\文件名\\一层.dwg").GetDescription(), "DWG 文件");
+    EXPECT_STREQ(CFileName("C:\\文件名\\说明.txt").GetDescription(), "文本文档");
+    EXPECT_STREQ(CFileName("C:\\文件名").GetDescription(), "文件夹");
+    EXPECT_STREQ(CFileName("C:\\文件名\\没有.dwg").GetDescription(), "");
     EXPECT_STREQ(CFileName("").GetDescription(), "");
 }

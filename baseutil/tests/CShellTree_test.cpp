@@ -135,7 +135,7 @@ TEST(CShellPidlLists, MeasureWalkCopyAndJoin) {
 }
 
 TEST(CShellPidlLists, NamesAndFullyQualifiedLists) {
-    vaelmor::testing::writeFile(vaelmor::resolveWindowsPathExact("C:\\图纸\\a.txt"), "x");
+    vaelmor::testing::writeFile(vaelmor::resolveWindowsPathExact("C:\\名录\\a.txt"), "x");
     CShellPidl pidl;
     LPITEMIDLIST folderList = ILCreateFromPath("C:\\");
     LPSHELLFOLDER desktop = nullptr;
@@ -150,7 +150,7 @@ TEST(CShellPidlLists, NamesAndFullyQualifiedLists) {
     char name[MAX_PATH] = "";
     while (items->Next(1, &child, &fetched) == S_OK) {
         ASSERT_EQ(pidl.GetName(drive, child, SHGDN_NORMAL, name), 1);
-        if (std::string(name) == "图纸") {
+        if (std::string(name) == "名录") {
             LPITEMIDLIST full = pidl.GetFullyQualPidl(drive, child);
             ASSERT_NE(full, nullptr);
             char path[MAX_PATH] = "";
@@ -161,7 +161,7 @@ TEST(CShellPidlLists, NamesAndFullyQualifiedLists) {
         CoTaskMemFree(child);
     }
     items->Release();
-    EXPECT_EQ(found, "C:\\图纸");
+    EXPECT_EQ(found, "C:\\名录");
     EXPECT_EQ(pidl.GetName(drive, nullptr, SHGDN_NORMAL, name), 0);
     drive->Release();
     desktop->Release();

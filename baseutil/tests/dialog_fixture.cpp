@@ -53,6 +53,8 @@ void DialogTest::SetUp() {
     std::error_code ignored;
     fs::remove(vaelmor::resolveWindowsPathExact(kIniFile), ignored);
 
+    // The drawings as this test finds them, whatever an earlier one left.
+    fs::remove_all(vaelmor::resolveWindowsPathExact(kDrawings), ignored);
     const std::string drawings = kDrawings;
     for (const char* name : {"\\一层.dwg", "\\二层.dwg", "\\三层.dwg", "\\子目录\\四层.dwg"}) writeDrawing(drawings + name);
     vaelmor::testing::writeFile(vaelmor::resolveWindowsPath(drawings + "\\说明.txt"), "说明");
