@@ -124,9 +124,12 @@ void paint(HWND hwnd) {
         RECT text{field.left + 3, field.top + 3, field.right - 3 - metric(SM_CXVSCROLL), field.bottom - 3};
         bool focused = GetFocus() == hwnd;
         if (s.list.valid(s.cur)) {
-            if (focused && !s.dropped) FillRect(dc, &text, GetSysColorBrush(COLOR_HIGHLIGHT));
+            // The highlight shows only while the list is closed; the text
+            // colour follows the fill, so an open list never shows white on white.
+            bool highlighted = focused && !s.dropped;
+            if (highlighted) FillRect(dc, &text, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
             RECT t = text;
             t.left += 1;
             DrawTextA(dc, s.list.items[(size_t)s.cur].text.c_str(), -1, &t, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
