@@ -121,7 +121,7 @@ TEST(ShellNamespace, DesktopHoldsTheComputerAndItsDrives) {
 }
 
 TEST(ShellNamespace, PathToListAndBack) {
-    std::string root = makeTree("RoundTrip", {"Plans/B.dxf", "照明/设计.dxf"});
+    std::string root = makeTree("RoundTrip", {"Plans/B.dxf", "照明/设计.dxf", "誠/表.dxf"});
     struct Case { std::string given, back; };
     const Case cases[] = {
         {"c:\\roundtrip\\PLANS\\b.DWG", root + "\\Plans\\B.dwg"},  // the names as they are on disk
@@ -129,6 +129,7 @@ TEST(ShellNamespace, PathToListAndBack) {
         {root + "\\Plans\\", root + "\\Plans"},                    // a folder has no final "\"
         {"c:\\", "C:\\"},                                          // a drive root keeps it
         {root + "\\Plans\\..\\照明", root + "\\照明"},
+        {root + "\\誠\\表.dwg", root + "\\誠\\表.dwg"},  // trail bytes 0x5C are no separators
     };
     Folder d = desktop();
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "user_internal.h"
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/afx/uidriver.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/shell.h"
 #include "../driver/driver_internal.h"
 #include "winbase.h"
@@ -100,7 +101,7 @@ bool writeResult(FileDialog& d, const std::vector<std::string>& paths) {
         out.push_back('\0');
     } else {
         std::string folder = folderOf(paths[0]);
-        if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+        if (folder.size() > 3 && vaelmor::endsWithBackslash(folder)) folder.pop_back();
         out = folder;
         out.push_back('\0');
         for (const auto& p : paths) {
@@ -147,7 +148,7 @@ bool accept(HWND dlg, FileDialog& d) {
         bool there = exists(p, &isFolder);
         if (there && isFolder) {
             // A folder typed in the box is opened, as the dialog would go into it.
-            d.folder = p.back() == '\\' ? p : p + "\\";
+            d.folder = vaelmor::endsWithBackslash(p) ? p : p + "\\";
             SetDlgItemTextA(dlg, kNameBox, "");
             vaelmor::ui::print("\n[" + std::string(title) + "] 目录：" + d.folder);
             return false;
@@ -313,7 +314,7 @@ INT_PTR CALLBACK folderProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             char text[MAX_PATH] = "";
             GetDlgItemTextA(dlg, kNameBox, text, sizeof text);
             std::string path = text;
-            while (path.size() > 3 && path.back() == '\\') path.pop_back();
+            while (path.size() > 3 && vaelmor::endsWithBackslash(path)) path.pop_back();
             bool folder = false;
             if (path.empty() || !exists(path, &folder) || !folder) {
                 MessageBoxA(dlg, (path + "\n路径不存在。\n请检查路径是否正确。").c_str(), "浏览文件夹", MB_OK | MB_ICONEXCLAMATION);
@@ -417,7 +418,7 @@ bool answerFolderBrowser(const std::string& answer, std::string& error) {
         // The browser shows only the root and what lies below it.
         std::string root = d->root;
         if (root.back() != '\\') root += "\\";
-        std::string a = answer.back() == '\\' ? answer : answer + "\\";
+        std::string a = vaelmor::endsWithBackslash(answer) ? answer : answer + "\\";
         if (!startsWithNoCase(a, root)) {
             error = "文件夹 " + answer + " 不在 " + d->root + " 之内，无法选择。";
             return false;

@@ -34,4 +34,14 @@ inline size_t gbkCharLength(const char* p, const char* end) {
     return (isGbkLeadByte((unsigned char)*p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
 }
 
+// True when the text's last whole character is a "\": the trail byte of a
+// character such as "誠" is 0x5C too, and is no separator.
+inline bool endsWithBackslash(std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const char* last = nullptr;
+    for (; p < end; p += gbkCharLength(p, end)) last = p;
+    return last && *last == '\\' && last + 1 == end;
+}
+
 }  // namespace vaelmor

@@ -27,7 +27,7 @@ struct Entry {
 // ".." left out.
 std::vector<Entry> listFolder(const std::string& folder) {
     std::vector<Entry> out;
-    std::string pattern = folder + (folder.size() && folder.back() == '\\' ? "*" : "\\*");
+    std::string pattern = folder + (endsWithBackslash(folder) ? "*" : "\\*");
     WIN32_FIND_DATAA data;
     HANDLE h = FindFirstFileA(pattern.c_str(), &data);
     if (h == INVALID_HANDLE_VALUE) return out;
@@ -123,7 +123,7 @@ std::optional<ItemPath> itemsOfPath(const std::string& windowsPath) {
     std::vector<std::string> parts = splitPath(full.substr(3));
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].find_first_of("*?") != std::string::npos) return std::nullopt;
-        std::string probe = walked + (walked.back() == '\\' ? "" : "\\") + parts[i];
+        std::string probe = walked + (endsWithBackslash(walked) ? "" : "\\") + parts[i];
         WIN32_FIND_DATAA data;
         HANDLE h = FindFirstFileA(probe.c_str(), &data);
         if (h == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -141,7 +141,7 @@ std::optional<ItemPath> itemsBelow(const ItemPath& folder, const std::string& re
     if (folder.size() <= 1) return itemsOfPath(relative);  // the desktop and the computer take full paths
     std::optional<std::string> base = fileSystemPath(folder);
     if (!base) return std::nullopt;
-    std::optional<ItemPath> full = itemsOfPath(*base + (base->back() == '\\' ? "" : "\\") + relative);
+    std::optional<ItemPath> full = itemsOfPath(*base + (endsWithBackslash(*base) ? "" : "\\") + relative);
     // Only what lies below the folder: "..\x" is not its child.
     if (!full || full->size() <= folder.size()) return std::nullopt;
     for (size_t i = 0; i < folder.size(); ++i)
