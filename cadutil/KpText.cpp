@@ -1,6 +1,8 @@
 // KpText: texts placed freely or fitted into a table cell.
 #include "KpText.h"
 
+#include <cmath>
+
 #include "DbLayerTable.h"
 #include "DbText.h"
 #include "KpEnt.h"
@@ -87,6 +89,9 @@ OdResult KpText::CreateTextInGrid(OdDbObjectId& id, OdGeExtents3d cell, CString 
                                   double widthFactor, double rotation, int alignment, int replace, int kind,
                                   OdDbBlockTableRecord* owner) {
     if (text.IsEmpty() || height < kSmallest || widthFactor < kSmallest) return eInvalidInput;
+    // An infinite height or width factor never shrinks to fit: the fitting
+    // below would go on for ever.
+    if (!std::isfinite(height) || !std::isfinite(widthFactor)) return eInvalidInput;
     const OdGePoint3d p1 = cell.minPoint(), p2 = cell.maxPoint();
     if (p2.x < p1.x || p2.y < p1.y || p2.z < p1.z || p2.isEqualTo(p1)) return eInvalidExtents;
 

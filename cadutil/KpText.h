@@ -6,9 +6,9 @@
 // "系统文字层", and can first clear the cell of the texts it held.
 //
 // Results are OdResult codes: 0 done, 5 an empty text, a height or width
-// factor below 0.00001 or a kind other than 12001, 13 a text the host did
-// not take, 22 a cell with no extent; others come from the text style, the
-// append and the erasures.
+// factor below 0.00001 (or, for a cell, an infinite one) or a kind other
+// than 12001, 13 a text the host did not take, 22 a cell with no extent;
+// others come from the text style, the append and the erasures.
 #pragma once
 
 #include <afx.h>

@@ -5,6 +5,8 @@
 // styles and owners.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <odre.h>
 
 #include "DbBlockReference.h"
@@ -238,6 +240,9 @@ TEST_F(TextSession, GridRefusesBadInputBeforeAddingAnything) {
         {"no height", cellOf(0, 0, 20, 8), "A", 0.000009, 1, 12001, eInvalidInput},
         {"no width factor", cellOf(0, 0, 20, 8), "A", 3.5, 0.000009, 12001, eInvalidInput},
         {"not a single-line text", cellOf(0, 0, 20, 8), "A", 3.5, 1, 12002, eInvalidInput},
+        // Neither would ever fit, and must not keep the fitting going.
+        {"infinite height", cellOf(0, 0, 20, 8), "ABCDEFGHIJ", HUGE_VAL, 1, 12001, eInvalidInput},
+        {"infinite width factor", cellOf(0, 0, 20, 8), "ABCDEFGHIJ", 3.5, HUGE_VAL, 12001, eInvalidInput},
         {"cell upside down", cellOf(0, 8, 20, 0), "A", 3.5, 1, 12001, eInvalidExtents},
         {"cell of one point", cellOf(3, 3, 3, 3), "A", 3.5, 1, 12001, eInvalidExtents},
     };
