@@ -5,6 +5,7 @@
 // a library in the install folder above all - keeps its folder as it was.
 // A write goes to a temporary file that then takes the old file's place,
 // so the user's order is never left half written.
+#include <algorithm>
 #include <string>
 
 #include "KpViewBlocksButton.h"

@@ -145,7 +145,7 @@ TEST_F(GalleryCell, ABlockFillsItsCellWithinTwoPixelMargins) {
     addBlock(db.get(), "线", {line(0, 0, 10, 0)});
     RecordedCell cell(200, 100);
     draw(cell, CRect(100, 50, 154, 94), "线");
-    int move = cell.find("MoveTo(102,72)");
+    int move = cell.find("MoveToEx(102,72)");
     ASSERT_GE(move, 0) << cell.log->text();
     EXPECT_EQ(cell.find("LineTo(152,72)", move), move + 1) << cell.log->text();
 }
@@ -182,7 +182,7 @@ TEST_F(GalleryCell, EntitiesTakeTheirColoursOrTheCellPen) {
         Access::setEntityColours(gallery, c.entityColours);
         RecordedCell cell(54, 44);
         draw(cell, CRect(0, 0, 54, 44), name.c_str(), c.selected);
-        int move = cell.find("MoveTo(2,22)");
+        int move = cell.find("MoveToEx(2,22)");
         ASSERT_GE(move, 0) << cell.log->text();
         EXPECT_EQ(cell.penAt(move), (long)c.pen) << "colour " << c.colourIndex << " flag " << c.entityColours;
     }
@@ -237,7 +237,7 @@ TEST_F(GalleryCell, CellsWithNothingToDrawShowBackgroundAndFrameOnly) {
         RecordedCell cell(54, 44);
         draw(cell, CRect(0, 0, 54, 44), name);
         // The two pairs of frame edges and nothing else.
-        EXPECT_EQ(cell.count("MoveTo"), 2) << name;
+        EXPECT_EQ(cell.count("MoveToEx"), 2) << name;
         EXPECT_EQ(cell.count("LineTo"), 4) << name;
         for (const char* figure : {"Ellipse", "Arc", "Polygon", "Chord", "TextOut"})
             EXPECT_EQ(cell.count(figure), 0) << name << " " << figure;
@@ -288,7 +288,7 @@ TEST_F(GalleryCell, PolylinesCloseWhenTheirKindDoesAndBulgesBecomeArcs) {
     addBlock(db.get(), "旧", {old});
     for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(10, 0, 0), OdGePoint3d(10, 10, 0)})
         old->appendVertex(new OdDb2dVertex(p));
-    old->setClosed(true);
+    old->makeClosed();
 
     struct Case {
         const char* name;
@@ -303,13 +303,14 @@ TEST_F(GalleryCell, PolylinesCloseWhenTheirKindDoesAndBulgesBecomeArcs) {
         EXPECT_EQ(cell.count("LineTo") - 4, c.lines) << c.name;  // less the frame's
         EXPECT_EQ(cell.count("Arc"), c.arcs) << c.name;
     }
-    // Scale 2 (40 / 20 with the semicircle below): the arc from (0,0) to
-    // (10,0) counter-clockwise on the square of its circle.
+    // The semicircle below the first segment makes the block 15 high:
+    // scale 40 / 15, base (5, 2.5). The arc runs from (0,0) to (10,0)
+    // counter-clockwise on the square of its circle of radius 5.
     RecordedCell cell(54, 44);
     draw(cell, CRect(0, 0, 54, 44), "弧");
     auto arcs = cell.log->named("Arc");
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_EQ(arcs[0].toString(), "Arc(17,22,37,42,17,32,37,32)") << cell.log->text();
+    EXPECT_EQ(arcs[0].toString(), "Arc(14,16,40,42,14,28,40,28)") << cell.log->text();
 }
 
 TEST_F(GalleryCell, TheBulgeCentreAndTheArcsMiddle) {
@@ -344,15 +345,16 @@ TEST_F(GalleryCell, SolidsAndTheFirstThreeHatchesOfALevelAreFilled) {
         RecordedCell cell(54, 44);
         draw(cell, CRect(0, 0, 54, 44), "实");
         EXPECT_EQ(cell.count("Polygon"), 2) << "two triangles";
-        EXPECT_EQ(cell.pixel(27, 22), fill);
-        EXPECT_EQ(cell.pixel(20, 15), fill);
+        // Scale 4: the square runs from (7,2) to (47,42), its diagonal
+        // from (7,2) to (47,42) is the triangles' shared outline.
+        EXPECT_EQ(cell.pixel(15, 32), fill) << "triangle 0, 1, 2";
+        EXPECT_EQ(cell.pixel(40, 10), fill) << "triangle 1, 2, 3";
     }
     {
         RecordedCell cell(54, 44);
         draw(cell, CRect(0, 0, 54, 44), "四");
         EXPECT_EQ(cell.count("Polygon"), 3) << cell.log->text();
         // The fourth square is outlined, not filled.
-        auto polygons = cell.log->named("Polygon");
         EXPECT_EQ(cell.pixel(6, 22), fill) << "first square";
         EXPECT_EQ(cell.pixel(47, 22), RGB(0, 0, 0)) << "fourth square";
     }

@@ -70,7 +70,9 @@ TEST_F(GallerySelection, OrderMergesTheDrawingWithItsFileWhichReadingLeavesAlone
         // Neither reading nor the end of a gallery the user did not touch
         // makes or rewrites the file.
         EXPECT_EQ(vaelmor::testing::fileExists(order), c.fileThere) << c.what;
-        if (c.fileThere) EXPECT_EQ(vaelmor::testing::readFile(order), c.file) << c.what;
+        if (c.fileThere) {
+            EXPECT_EQ(vaelmor::testing::readFile(order), c.file) << c.what;
+        }
     }
 }
 
@@ -173,6 +175,7 @@ TEST_F(GallerySelection, ANewDrawingHasNoOrderFileAndMovesStillWork) {
     EXPECT_EQ(gallery.MoveLeft(), 1);
     EXPECT_EQ(displayed(gallery), (Names{"B", "A"}));
     EXPECT_EQ(strings(Access::order(gallery)), (Names{"B", "A", "*Model_Space"}));
+    EXPECT_FALSE(vaelmor::testing::fileExists(".srt")) << "no order file in the current folder";
 }
 
 // ---- What is shown
@@ -265,6 +268,19 @@ TEST_F(GallerySelection, AZoomTooLargeForTheControlFallsBackToTheWholeControl) {
     EXPECT_EQ(Access::zoom(gallery), 0);
     EXPECT_EQ(gallery.getZoomScale(), 0);
     EXPECT_TRUE(window.chosen.empty()) << "the right button selects nothing";
+
+    // While the button is held the block fills the whole control: its
+    // line runs through the control's centre, where the grid has the top
+    // edge of an empty cell; letting go draws the page again.
+    const COLORREF white = RGB(255, 255, 255), grey = RGB(128, 128, 128);
+    gallery.refreshWindow();
+    ASSERT_EQ(pixelOf(gallery, 70, 20), grey);
+    gallery.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(pixelOf(gallery, 70, 20), white);
+    EXPECT_EQ(pixelOf(gallery, 139, 20), grey) << "the enlarged cell's frame at the control's right edge";
+    gallery.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pixelOf(gallery, 70, 20), grey);
+    EXPECT_EQ(Access::zoom(gallery), 0) << "and stays 0";
 }
 
 TEST_F(GallerySelection, ThePointerOverACellShowsItsTip) {

@@ -50,7 +50,13 @@ bool GalleryWindow::open(KpViewBlocksButton& gallery, int width, int height, int
     if (!CreateEx(0, AfxRegisterWndClass(0, nullptr, (HBRUSH)(COLOR_BTNFACE + 1)), "图块", WS_POPUP | WS_CAPTION | WS_VISIBLE,
                   0, 0, frame.Width(), frame.Height(), nullptr, nullptr))
         return false;
-    return gallery.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, width, height), this, kGalleryId);
+    if (!gallery.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, width, height), this, kGalleryId))
+        return false;
+    // The window's first painting (its background over the whole client
+    // area) is done before a test draws, as a dialog shows before the user
+    // works in it.
+    vaelmor::ui::pumpMessages();
+    return true;
 }
 
 bool GalleryWindow::click(int x, int y, bool right) {
