@@ -153,15 +153,22 @@ int KpStr::IsFileName(const char* path) {
     const int len = text.GetLength();
     if (len == 0) return 0;
     const char* p = text;
-    for (int i = 0; i < len; i += charLengthAt(p, i, len)) {
-        if (charLengthAt(p, i, len) == 2) continue;
+    // Whether the character before is a backslash of its own: the second
+    // byte of "乗" is 5C too, and a backslash after it is no doubled one.
+    bool afterBackslash = false;
+    for (int i = 0, n = 1; i < len; i += n) {
+        n = charLengthAt(p, i, len);
+        bool backslash = n == 1 && p[i] == '\\';
+        bool doubled = afterBackslash && backslash;
+        afterBackslash = backslash;
+        if (n == 2) continue;
         switch (p[i]) {
         case ':':
             if (i != 1) return 0;
             break;
         case '\\':
             // "\\server" opens a network path; a doubled backslash later does not.
-            if (i > 1 && p[i - 1] == '\\') return 0;
+            if (i > 1 && doubled) return 0;
             break;
         case '/': case '*': case '?': case '"': case '<': case '>': case '|':
             return 0;

@@ -215,6 +215,8 @@ TEST(KpStrFiles, FileNamesPathsAndDrives) {
         {"C:\\a\\\\b.txt", 0}, {"a*.txt", 0},        {"a?.txt", 0},       {"a|b", 0},
         {"a<b", 0},          {"\"a\"", 0},          {"亅.txt", 1},      {"乗.txt", 1},
         {"C:\\照明\\系统.ini", 1},
+        {"C:\\乗\\a.txt", 1},     // the 5C that ends 乗 is no backslash before the next one
+        {"C:\\乗\\\\a.txt", 0},
     };
     for (const auto& [name, expected] : names) EXPECT_EQ(KpStr::IsFileName(name), expected) << name;
     EXPECT_EQ(KpStr::IsFileName(nullptr), 0);
