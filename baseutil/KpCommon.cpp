@@ -26,6 +26,12 @@ int lastBackslash(const CString& text) {
     return last;
 }
 
+// True when the last character is a backslash: the second byte of "乗" is
+// 5C too, and a folder that ends in it still needs its separator.
+bool endsWithBackslash(const CString& text) {
+    return !text.IsEmpty() && lastBackslash(text) == text.GetLength() - 1;
+}
+
 bool isWildcardName(const CString& name) {
     if (name.IsEmpty()) return false;
     for (int i = 0; i < name.GetLength(); ++i)
@@ -140,7 +146,7 @@ int KpCommon::MakeDir(const char* path) {
     CString step;
     for (int i = 0; i < (int)names.GetSize(); ++i) {
         if (i == 0) step = names[0];
-        else step += (step.Right(1) == "\\" ? "" : "\\") + names[i];
+        else step += (endsWithBackslash(step) ? "" : "\\") + names[i];
         if (folderExists(step)) continue;
         if (!CreateDirectoryA(step, nullptr)) return 0;
     }
@@ -154,7 +160,7 @@ CString KpCommon::GetRootPath(HINSTANCE instance) {
     if (slash >= 0) root = root.Left(slash);
     slash = lastBackslash(root);
     if (slash > 1) root = root.Left(slash);
-    if (root.Right(1) != "\\") root += "\\";
+    if (!endsWithBackslash(root)) root += "\\";
     return root;
 }
 
@@ -171,7 +177,7 @@ CString KpCommon::GetLibPath(HINSTANCE instance) {
 int KpCommon::KpCommon_GetAllFilesInPath(CStringArray& files, CString folder) {
     files.RemoveAll();
     if (!KpStr::IsPath(folder)) return 0;
-    if (folder.Right(1) != "\\") folder += "\\";
+    if (!endsWithBackslash(folder)) folder += "\\";
     std::deque<CString> queue{folder};
     while (!queue.empty()) {
         CString current = queue.front();

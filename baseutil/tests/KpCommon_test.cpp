@@ -60,6 +60,7 @@ TEST(KpCommonFolders, RootTextAndLibraryFoldersComeFromTheModulesFile) {
         {"arx/rootone.so", "D:\\arx\\rootone.so", "D:\\"},
         {"roottwo.so", "D:\\roottwo.so", "D:\\"},
         {"照明/arx/scribe.so", "D:\\照明\\arx\\scribe.so", "D:\\照明\\"},
+        {"乗/arx/frametool.so", "D:\\乗\\arx\\frametool.so", "D:\\乗\\"},  // 乗 ends in the byte 5C
     };
     HINSTANCE first = nullptr;
     for (const Case& c : cases) {
@@ -95,6 +96,12 @@ TEST(KpCommonFolders, MakeDirCreatesEveryMissingFolder) {
     EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "照明\\系统"), 1);
     EXPECT_TRUE(fs::is_directory(vaelmor::resolveWindowsPath((const char*)(base.windowsPath + "照明\\系统"))));
 
+    // A folder whose name ends in the byte 5C ("乗") is still joined to the
+    // next name with a separator.
+    EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "乗\\子"), 1);
+    EXPECT_TRUE(fs::is_directory(base.linuxPath + vaelmor::gbkToUtf8("乗/子")));
+    EXPECT_FALSE(fs::exists(base.linuxPath + vaelmor::gbkToUtf8("乗子")));
+
     writeFile(base.linuxPath + "file", "x");
     EXPECT_EQ(KpCommon::MakeDir(base.windowsPath + "file\\sub"), 0);
     EXPECT_EQ(KpCommon::MakeDir("x\\y"), 0);
@@ -118,6 +125,15 @@ TEST(KpCommonDelete, DeleteDirDeletesFilesAndKeepsFoldersOrTakesTheWholeFolder) 
     writeFile(whole.linuxPath + "sub/c.txt", "c");
     EXPECT_EQ(KpCommon::DeleteDir(whole.windowsPath.Left(whole.windowsPath.GetLength() - 1), 1), 1);
     EXPECT_FALSE(fs::exists(whole.linuxPath));
+
+    // A folder given without its final backslash, whose name ends in the
+    // byte 5C: its own files go, a file beside it named like it stays.
+    DriveFolder beside("beside");
+    writeFile(beside.linuxPath + vaelmor::gbkToUtf8("乗/a.txt"), "a");
+    writeFile(beside.linuxPath + vaelmor::gbkToUtf8("乗.txt"), "keep");
+    EXPECT_EQ(KpCommon::DeleteDir(beside.windowsPath + "乗", 0), 1);
+    EXPECT_FALSE(fileExists(beside.linuxPath + vaelmor::gbkToUtf8("乗/a.txt")));
+    EXPECT_TRUE(fileExists(beside.linuxPath + vaelmor::gbkToUtf8("乗.txt")));
 
     DriveFolder wild("wild");
     writeFile(wild.linuxPath + "a.txt", "a");
