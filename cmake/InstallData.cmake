@@ -1,9 +1,15 @@
 # Copies data/ into the install tree: KpTxt, Lib and word keep their names,
-# data/root/* lands in the root folder itself. Texts go from UTF-8 to GBK.
+# data/root/* lands in the root folder itself. Texts go from UTF-8 to GBK
+# (code page 936, as the platform converts it: GBK with the euro sign).
 # Called as: cmake -DSOURCE=data -DROOT=build/root -P InstallData.cmake
 cmake_policy(SET CMP0057 NEW)
 set(text_extensions .txt .ini .syl .lin .htm .html)
 foreach(area KpTxt Lib word root)
+  # The three folders are laid out even while they ship nothing (Git keeps
+  # no empty folder): every module looks for its text and library folders.
+  if(NOT area STREQUAL "root")
+    file(MAKE_DIRECTORY ${ROOT}/${area})
+  endif()
   file(GLOB_RECURSE files RELATIVE ${SOURCE}/${area} ${SOURCE}/${area}/*)
   foreach(rel IN LISTS files)
     set(src ${SOURCE}/${area}/${rel})
@@ -20,7 +26,7 @@ foreach(area KpTxt Lib word root)
     get_filename_component(dir ${dst} DIRECTORY)
     file(MAKE_DIRECTORY ${dir})
     if(ext IN_LIST text_extensions)
-      execute_process(COMMAND iconv -f UTF-8 -t GBK ${src}
+      execute_process(COMMAND iconv -f UTF-8 -t CP936 ${src}
         OUTPUT_FILE ${dst}.part RESULT_VARIABLE rc)
       if(NOT rc EQUAL 0)
         file(REMOVE ${dst}.part)
