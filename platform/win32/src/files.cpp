@@ -271,7 +271,7 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
 
 DWORD WINAPI GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer) {
     std::string w = toWindowsPath(tempFolder());
-    if (w.back() != '\\') w += '\\';
+    if (!endsWithBackslash(w)) w += '\\';
     return copyOut(w, lpBuffer, nBufferLength);
 }
 
@@ -283,7 +283,8 @@ UINT WINAPI GetTempFileNameA(LPCSTR lpPathName, LPCSTR lpPrefixString, UINT uUni
         return 0;
     }
     std::string folder = lpPathName;
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    // The last whole character decides: "乗" ends in the byte "\\" too.
+    if (!folder.empty() && !endsWithBackslash(folder) && folder.back() != '/') folder += '\\';
     std::string prefix = lpPrefixString ? std::string(lpPrefixString).substr(0, 3) : "";
     auto nameFor = [&](UINT n) {
         char hex[16];

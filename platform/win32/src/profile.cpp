@@ -166,7 +166,10 @@ bool isComment(const IniLine& l) { return !l.name.empty() && l.name[0] == ';'; }
 // drive) in the Windows folder, anything else against the current folder.
 std::string profilePath(LPCSTR fileName, bool forWrite) {
     std::string name = fileName ? fileName : "win.ini";
-    bool bare = name.find_first_of("\\/:") == std::string::npos;
+    bool bare = true;
+    const char* end = name.data() + name.size();
+    for (const char* p = name.data(); p < end; p += gbkCharLength(p, end))
+        if (*p == '\\' || *p == '/' || *p == ':') bare = false;
     if (!bare) return resolveWindowsPath(name);
     if (forWrite) makeFolders(resolveWindowsPathExact("C:\\WINDOWS"));
     return resolveWindowsPath("C:\\WINDOWS\\" + name);

@@ -157,6 +157,30 @@ TEST_F(FilesTest, DrivesKeepTheirOwnCurrentFolder) {
     SetCurrentDirectory(old);
 }
 
+TEST_F(FilesTest, TempFileNamesAreNewFilesInTheFolderGiven) {
+    // 乗 ends in the byte "\\": a folder of that name still gets its separator.
+    const std::string jou = "\xE4\xB9\x97";
+    vt::writeFile(dir_ + jou + "/keep", "x");
+    for (const std::string& folder : {w("乗"), w("乗\\")}) {
+        char first[MAX_PATH], second[MAX_PATH];
+        ASSERT_NE(GetTempFileName(folder.c_str(), "iniFile", 0, first), 0u) << folder;
+        ASSERT_NE(GetTempFileName(folder.c_str(), "iniFile", 0, second), 0u) << folder;
+        EXPECT_STRNE(first, second);
+        for (const char* name : {first, second}) {
+            EXPECT_EQ(std::string(name).rfind(w("乗\\ini"), 0), 0u) << name;
+            std::string created = resolveWindowsPathExact(name);
+            EXPECT_TRUE(vt::fileExists(created)) << name;
+            EXPECT_EQ(created.substr(0, created.rfind('/') + 1), dir_ + jou + "/") << name;
+        }
+    }
+    // A number of the caller's own names a file and creates nothing.
+    char named[MAX_PATH];
+    EXPECT_EQ(GetTempFileName(w("乗").c_str(), "k", 0x1F, named), 0x1Fu);
+    EXPECT_EQ(std::string(named), w("乗\\k1F.TMP"));
+    EXPECT_FALSE(vt::fileExists(resolveWindowsPathExact(named)));
+    EXPECT_EQ(GetTempFileName(w("none").c_str(), "k", 0, named), 0u);
+}
+
 TEST(SplitPath, SplitsAndJoinsAsTheRuntimeDoes) {
     struct Case { const char* path; const char* drive; const char* dir; const char* fname; const char* ext; };
     const Case cases[] = {

@@ -11,6 +11,7 @@
 #include <dirent.h>
 
 #include "../src/win32_internal.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 #include "windows.h"
@@ -208,6 +209,9 @@ TEST(Profile, CreatesMissingFilesAndFindsBareNamesInTheWindowsFolder) {
 
     ASSERT_TRUE(WritePrivateProfileSectionA("s", "a=1\0b=2\0", "bare.ini"));
     EXPECT_EQ(vt::readFile(windowsDrivesFolder() + "/c/WINDOWS/bare.ini"), "[s]\r\na=1\r\nb=2\r\n");
+    // "乗" ends in the byte "\\", which makes no folder of the name.
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", "乗.ini"));
+    EXPECT_EQ(vt::readFile(windowsDrivesFolder() + "/c/WINDOWS/" + gbkToUtf8("乗.ini")), "[s]\r\nk=v\r\n");
 }
 
 TEST(Profile, BadFilesReadWhatCanBeRead) {
