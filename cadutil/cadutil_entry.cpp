@@ -1,11 +1,13 @@
 // The library's load and unload, and the host's module entry points.
 //
 // The modules link cadutil, so it is loaded into the host before any of
-// them; when it loads it announces and registers its three preview entity
-// classes, and when it unloads it removes their class records. The host
-// can also load cadutil by name like a module; its ExModuleLoad and
-// ExModuleUnload then do nothing, as the registration is tied to the
-// library's own load, which happens once however often it is named.
+// them; when it loads it joins the extension modules' resource chain, so
+// that its own resources are found, and announces and registers its three
+// preview entity classes; when it unloads it removes their class records
+// and leaves the chain. The host can also load cadutil by name like a
+// module; its ExModuleLoad and ExModuleUnload then do nothing, as the
+// registration is tied to the library's own load, which happens once
+// however often it is named.
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,7 @@
 #include "KpEPoint.h"
 #include "KpETrans.h"
 #include "OdError.h"
+#include "afxwin.h"
 #include "cadutil_instance.h"
 #include "odre.h"
 #include "winbase.h"
@@ -20,6 +23,7 @@
 namespace {
 
 HINSTANCE instanceHandle = nullptr;
+AFX_EXTENSION_MODULE extensionModule = {};
 
 // An exception cannot leave the loader's call of a library constructor
 // without ending the process, so a registration that fails (a class of
@@ -38,10 +42,19 @@ void cadutilDetach() {
     reportFailure("KpEPoint", "removal", [] { KpEPoint::rxUninit(); });
     reportFailure("CAsdkVerticBreakLine", "removal", [] { CAsdkVerticBreakLine::rxUninit(); });
     reportFailure("KpETrans", "removal", [] { KpETrans::rxUninit(); });
+    AfxTermExtensionModule(extensionModule);
 }
 
 __attribute__((constructor)) void cadutilAttach() {
+    // A constructor cannot make the load fail: a library the extension
+    // machinery refuses says so and registers nothing.
+    if (!AfxInitExtensionModule(extensionModule, vaelmor::thisModule())) {
+        fprintf(stderr, "cadutil: the extension module could not be initialised\n");
+        return;
+    }
     instanceHandle = vaelmor::thisModule();
+    // The chain keeps the object until AfxTermExtensionModule deletes it.
+    new CDynLinkLibrary(extensionModule);
     odreMountClass("KpEPoint");
     odreMountClass("CAsdkVerticBreakLine");
     odreMountClass("KpETrans");

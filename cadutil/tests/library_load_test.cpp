@@ -1,14 +1,15 @@
 // cadutil loaded on its own, as the host loads a library that no module
-// holds: the preview classes are registered by the load, its module entry
-// points change nothing, and the records are gone when the library goes.
+// holds: the load registers the preview classes and puts the library on
+// the extension modules' resource chain, its module entry points change
+// nothing, and records and chain entry are gone when the library goes.
 //
 // The loader keeps the suite's libraries mapped after dlclose (they bind
 // to each other's inline symbols), so a library goes when the process
 // ends: cadutil removes its records then, from an exit handler that runs
 // before the drawing library's class dictionary is destroyed. The check
 // below is an exit handler registered before cadutil loads, so it runs
-// after cadutil's and before the dictionary's; a record still there ends
-// the process with status 3.
+// after cadutil's and before the dictionary's; a record or a chain entry
+// still there ends the process with status 3.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -18,6 +19,8 @@
 #include <cstdlib>
 
 #include "RxClass.h"
+#include "afxwin.h"
+#include "winbase.h"
 
 namespace {
 
@@ -30,9 +33,19 @@ int registeredCount() {
     return n;
 }
 
+HMODULE cadutilModule = nullptr;
+
+// The entries of the resource chain that belong to cadutil.
+int chainEntries() {
+    int n = 0;
+    for (CDynLinkLibrary* library : AfxExtensionLibraries())
+        if (cadutilModule && library->m_hModule == cadutilModule) ++n;
+    return n;
+}
+
 void checkRemovedAtExit() {
-    if (registeredCount() == 0) return;
-    fprintf(stderr, "cadutil's preview classes are still registered at exit\n");
+    if (registeredCount() == 0 && chainEntries() == 0) return;
+    fprintf(stderr, "cadutil's preview classes or its resource chain entry are still there at exit\n");
     _exit(3);
 }
 
@@ -44,6 +57,9 @@ TEST(LibraryLoad, PreviewClassesFromLoadToExit) {
     void* library = dlopen(CADUTIL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     EXPECT_EQ(registeredCount(), 3);
+    cadutilModule = vaelmor::moduleOfLibrary(library);
+    ASSERT_NE(cadutilModule, nullptr);
+    EXPECT_EQ(chainEntries(), 1);
 
     using Entry = void (*)();
     auto load = (Entry)dlsym(library, "ExModuleLoad");
@@ -55,5 +71,6 @@ TEST(LibraryLoad, PreviewClassesFromLoadToExit) {
     unload();
     unload();
     EXPECT_EQ(registeredCount(), 3);
+    EXPECT_EQ(chainEntries(), 1);
     EXPECT_EQ(odrxClassDictionary()->getAt(OdString("KpEPoint")), before);
 }
