@@ -2,8 +2,6 @@
 // (UCSORG, UCSXDIR, UCSYDIR) and object systems of an extrusion direction.
 #pragma once
 
-#include <functional>
-
 namespace vaelmor::host {
 
 struct Frame {
@@ -19,8 +17,8 @@ Frame ocsFrame(const double normal[3]);
 void toWorld(const Frame& frame, const double point[3], bool displacement, double out[3]);
 void fromWorld(const Frame& frame, const double point[3], bool displacement, double out[3]);
 
-// The normal of an entity by its host name, answered by the drawing side.
-using EntityNormalLookup = std::function<bool(const long name[2], double normal[3])>;
-extern EntityNormalLookup entityNormalLookup;
+// The extrusion direction of an entity of the current drawing by its host
+// name (world Z for a kind that has none); false when the name names none.
+bool entityNormal(const long name[2], double normal[3]);
 
 }  // namespace vaelmor::host

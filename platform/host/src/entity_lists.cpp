@@ -25,6 +25,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "OdError.h"
 #include "RxClass.h"
+#include "coordinates.h"
 #include "document_manager.h"
 #include "drawing_queries.h"
 #include "drawing_state.h"
@@ -265,6 +266,22 @@ void kindChanges(OdDbEntity* e, const sds_resbuf* list, Changes& c) {
 }
 
 }  // namespace
+
+namespace vaelmor::host {
+
+// The 210 group of the entity's definition list, where the kind has one.
+bool entityNormal(const long name[2], double normal[3]) {
+    sds_resbuf* list = sds_entget(name);
+    if (!list) return false;
+    normal[0] = normal[1] = 0.0;
+    normal[2] = 1.0;
+    for (const sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 210) std::memcpy(normal, rb->resval.rpoint, 3 * sizeof(double));
+    sds_relrb(list);
+    return true;
+}
+
+}  // namespace vaelmor::host
 
 extern "C" {
 

@@ -14,8 +14,6 @@ using namespace vaelmor::host;
 
 namespace vaelmor::host {
 
-EntityNormalLookup entityNormalLookup;
-
 namespace {
 
 void cross(const double a[3], const double b[3], double out[3]) {
@@ -99,7 +97,7 @@ bool frameOf(const sds_resbuf* rb, Frame& f) {
         return true;
     case RTENAME: {
         double normal[3];
-        if (!entityNormalLookup || !entityNormalLookup(rb->resval.rlname, normal)) return false;
+        if (!entityNormal(rb->resval.rlname, normal)) return false;
         f = ocsFrame(normal);
         return true;
     }
