@@ -84,6 +84,8 @@ void endSession() {
     s.console.finishLine();
     s.console.setHoldPrompt(false);
     s.modules.unloadAll();
+    // What the modules printed while they unloaded ends its line too.
+    s.console.finishLine();
     // After the modules, which may still hold objects of the drawing.
     HostDocManager::instance().close();
     s.commands = CommandTable();

@@ -59,7 +59,7 @@ SysVars::SysVars() {
     plain("EXPERT", VarValue::ofShort(0), false);
     plain("MODEMACRO", VarValue::ofText(""), false);
     plain("SCREENSIZE", VarValue::ofPoint(1000, 750, 0, false), false, true);
-    plain("ACADVER", VarValue::ofText("17.2s (LMS Tech)"), false, true);
+    plain("ACADVER", VarValue::ofText("17.2"), false, true);
     plain("PLATFORM", VarValue::ofText("Linux"), false, true);
 }
 
