@@ -6,6 +6,7 @@
 #include "DbHostAppServices.h"
 #include "DbText.h"
 #include "drawing_fixture.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"
 
 using vaelmor::testing::fileExists;
@@ -23,6 +24,11 @@ HostRun cadhost(const std::string& script, const std::string& arguments = "") {
 }
 
 size_t at(const HostRun& r, const std::string& text) { return vaelmor::testing::positionIn(r, text); }
+
+// Where text stands in the output after a position; npos when it does not.
+size_t after(const HostRun& r, size_t from, const std::string& text) {
+    return from == std::string::npos ? std::string::npos : r.output.find(text, from + 1);
+}
 
 // The width and height a PNG file's header gives; 0 when it is not a PNG.
 std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
@@ -172,4 +178,36 @@ TEST(Cadhost, ModulesLoadByTheirWindowsNames) {
         EXPECT_EQ(status, 0) << name << "\n" << out;
         EXPECT_NE(out.find("hosttest loaded"), std::string::npos) << name;
     }
+}
+
+TEST(Cadhost, ModulesUnloadAndLoadAgainByCommand) {
+    HostRun r = cadhost(std::string("ARX\n?\nARX\nUnload\nhosttest\nHT_SUB\nAPPLOAD ") + HOSTTEST_MODULE +
+                        "\nHT_SUB\nARX Unload hosttest.arx\nARX Load " + HOSTTEST_MODULE + "\nHT_SUB\n");
+    // The command that was unknown while the module was away fails the run.
+    EXPECT_EQ(r.status, 1) << r.output;
+    size_t listed = at(r, std::string("\n") + HOSTTEST_MODULE);
+    size_t unloaded = after(r, listed, "hosttest unloaded");
+    size_t unknown = after(r, unloaded, "Unknown command \"HT_SUB\"");
+    size_t loaded = after(r, unknown, "hosttest loaded");
+    size_t ran = after(r, loaded, "HT_SUB ran");
+    size_t second = after(r, after(r, ran, "hosttest unloaded"), "hosttest loaded");
+    EXPECT_NE(ran, std::string::npos) << r.output;
+    EXPECT_NE(after(r, second, "HT_SUB ran"), std::string::npos) << r.output;
+}
+
+TEST(Cadhost, QuitEndsTheScript) {
+    HostRun r = cadhost("HT_SUB\nQUIT\nNOSUCH\nHT_WAIT\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    at(r, "HT_SUB ran");
+    EXPECT_EQ(r.output.find("NOSUCH"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("HT_WAIT"), std::string::npos) << r.output;
+}
+
+TEST(Cadhost, TheTerminalGetsUtf8AndAProgressBar) {
+    // The prompt is GBK inside the host, like every text of the suite.
+    HostRun r = cadhost("HT_JIGMOVE\nESC\nHT_PROGRESS\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    at(r, vaelmor::gbkToUtf8("选择放置点<右键取消>:"));
+    // Output that is no terminal gets one mark per tenth, capped at full.
+    EXPECT_LT(at(r, "\n[##########]\n"), at(r, "HT_PROGRESS done"));
 }

@@ -49,6 +49,13 @@ TEST_F(DrawingCommands, SaveOpenAndNew) {
     EXPECT_STREQ(odreGetDocManager()->curDocument()->fileName(), "");
     ASSERT_TRUE(vaelmor::host::runScript("OPEN " + dir + "plan.dxf\n"));
     EXPECT_EQ(entityCount(odreGetDatabase()), 6);
+
+    // SAVE writes the drawing back to its own file; a new drawing asks for a name.
+    ASSERT_TRUE(vaelmor::host::runScript("EXPLODE\n50,6\n\nSAVE\nNEW\nSAVE\n" + dir + "new\nOPEN " + dir +
+                                         "plan.dxf\n"));
+    EXPECT_EQ(entityCount(odreGetDatabase()), 6 - 1 + 3);
+    EXPECT_TRUE(printed("Save drawing as:"));
+    EXPECT_TRUE(vaelmor::testing::fileExists(dir + "new.dxf"));
 }
 
 TEST_F(DrawingCommands, ADrawingThatDoesNotOpenLeavesTheCurrentOne) {

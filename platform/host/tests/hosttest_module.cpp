@@ -167,6 +167,15 @@ void HtKeyword() {
     sds_printf("\nHT_KEYWORD %s %s", resultName(r), kw);
 }
 
+// A long loop's progress, as the illuminance modules report it: the share
+// of each step, four steps of 30% (the bar stops at full).
+void HtProgress() {
+    sds_progressstart();
+    for (int i = 0; i < 4; ++i) sds_progresspercent(30);
+    sds_progressstop();
+    sds_printf("\nHT_PROGRESS done");
+}
+
 void ExModuleLoad() {
     sds_printf("\nhosttest loaded");
     odreMountCommand("HT_SEND", kGroup, "HtSend", 0, 0, 0, 0);
@@ -177,6 +186,7 @@ void ExModuleLoad() {
     odreMountCommand("HT_JIGMOVE", kGroup, "HtJigMove", 0, 0, 0, 0);
     odreMountCommand("HT_MARK", kGroup, "HtMark", 0, 0, 0, 0);
     odreMountCommand("HT_FAIL", kGroup, "HtFail", 0, 0, 0, 0);
+    odreMountCommand("HT_PROGRESS", kGroup, "HtProgress", 0, 0, 0, 0);
     HtMovePreview::rxInit();
     odreMountClass("HtMovePreview");
     previousPoint = OdGePoint3d(0, 0, 0);
