@@ -1,8 +1,14 @@
 // KpGlb's host-independent parts: the string conversion, result-buffer
-// lists built from texts, and the linetype names of a linetype file.
+// lists built from texts, and the linetype names of a linetype file; and
+// the messages it sends to the host's main window.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "KpGlb.h"
+#include "afxwin.h"
+#include "vaelmor/host.h"
+#include "vaelmor/hostui.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
@@ -79,4 +85,59 @@ TEST(KpGlbLinetypes, NamesOfALinetypeFile) {
     vaelmor::testing::writeFile(dir + "none.lin", ";; nothing\n*,x\n");
     EXPECT_EQ(KpGlb::GetLineStyleFromLineTypeFile(names, vaelmor::toWindowsPath(dir + "none.lin").c_str()), 0);
     EXPECT_EQ(names.GetSize(), 0);
+}
+
+namespace {
+
+// What the host's main window received, as a window of the test stands in
+// for it.
+struct CopyDataSeen {
+    int messages = 0;
+    WPARAM sender = 0;
+    ULONG_PTR dataWord = 0;
+    DWORD length = 0;
+    std::string bytes;
+};
+CopyDataSeen seen;
+
+LRESULT CALLBACK recordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg != WM_COPYDATA) return ::DefWindowProcA(hwnd, msg, wParam, lParam);
+    auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    ++seen.messages;
+    seen.sender = wParam;
+    seen.dataWord = data->dwData;
+    seen.length = data->cbData;
+    seen.bytes.assign(static_cast<const char*>(data->lpData), data->cbData);
+    return TRUE;
+}
+
+}  // namespace
+
+TEST(KpGlbHostWindow, CancelSendsEscEscAndTypingTakesTheFocus) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = recordingProc;
+    wc.lpszClassName = "KpGlbTestMain";
+    ::RegisterClassA(&wc);
+    HWND main = ::CreateWindowExA(0, "KpGlbTestMain", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                  nullptr, nullptr, nullptr);
+    ASSERT_NE(main, nullptr);
+    HWND previous = vaelmor::host::mainWindowHandle();
+    vaelmor::host::setMainWindowHandle(main);
+
+    // Sent, not posted: the window has it when the call returns. The length
+    // counts the terminating zero.
+    KpGlb::CancelLastZwCadCommand();
+    EXPECT_EQ(seen.messages, 1);
+    EXPECT_EQ(seen.sender, (WPARAM)main);
+    EXPECT_EQ(seen.dataWord, 1u);
+    EXPECT_EQ(seen.length, 3u);
+    EXPECT_EQ(seen.bytes, std::string("\x1b\x1b\0", 3));
+
+    KpGlb::SendCommandToZwCad("redraw ", 1);
+    EXPECT_EQ(::GetFocus(), main);
+
+    vaelmor::host::setMainWindowHandle(previous);
+    ::DestroyWindow(main);
+    // The typed text would be the next session's first command.
+    vaelmor::host::endSession();
 }
