@@ -11,12 +11,29 @@ namespace vaelmor::host {
 
 namespace {
 
+// A scale factor typed at the first request: "2" or "2x" (relative to the
+// current view alike here); 0 when the text is none.
+double scaleFactor(std::string text) {
+    if (!text.empty() && (text.back() == 'x' || text.back() == 'X')) text.pop_back();
+    double factor = 0;
+    return parseReal(text, factor) && factor > 0 ? factor : 0;
+}
+
 void zoom(Session& s) {
-    sds_initget(RSG_OTHER, "Window Extents Center");
-    sds_point p1;
-    int r = sds_getpoint(nullptr, "\nSpecify corner of window, enter a scale factor (nX), or [Extents/Center/Window]: ", p1);
-    if (r == RTCAN || r == RTNONE) return;
     VirtualView& v = s.view;
+    sds_point p1;
+    int r;
+    // An answer that is no point, keyword or factor is asked again, as a
+    // host does.
+    for (;;) {
+        sds_initget(RSG_OTHER, "Window Extents Center");
+        r = sds_getpoint(nullptr, "\nSpecify corner of window, enter a scale factor (nX), or [Extents/Center/Window]: ", p1);
+        if (r == RTCAN || r == RTNONE) return;
+        if (r != RTKWORD || s.lastInput == "Window" || s.lastInput == "Extents" || s.lastInput == "Center") break;
+        double factor = scaleFactor(s.lastInput);
+        if (factor > 0 && v.zoomScale(factor)) return;
+        s.print("\nRequires a point, a positive scale factor or a keyword.");
+    }
     if (r == RTKWORD && s.lastInput == "Extents") {
         OdGeExtents3d box;
         if (!drawingExtents(odreGetDatabase(), box) ||
@@ -35,19 +52,10 @@ void zoom(Session& s) {
     }
     if (r == RTKWORD && s.lastInput == "Window") {
         if (sds_getpoint(nullptr, "\nSpecify first corner: ", p1) != RTNORM) return;
-        r = RTNORM;
     }
-    if (r == RTNORM) {
-        sds_point p2;
-        if (sds_getcorner(p1, "\nSpecify opposite corner: ", p2) != RTNORM) return;
-        if (!v.zoomWindow(p1[0], p1[1], p2[0], p2[1])) s.fail("The window has no area.");
-        return;
-    }
-    // A scale factor: "2" or "2x" (relative to the current view alike here).
-    std::string t = s.lastInput;
-    if (!t.empty() && (t.back() == 'x' || t.back() == 'X')) t.pop_back();
-    double factor = 0;
-    if (!parseReal(t, factor) || !v.zoomScale(factor)) s.fail("Requires a point, a positive scale factor or a keyword.");
+    sds_point p2;
+    if (sds_getcorner(p1, "\nSpecify opposite corner: ", p2) != RTNORM) return;
+    if (!v.zoomWindow(p1[0], p1[1], p2[0], p2[1])) s.fail("The window has no area.");
 }
 
 }  // namespace

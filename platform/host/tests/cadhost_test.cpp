@@ -157,10 +157,13 @@ TEST(Cadhost, CommandLineOptions) {
 }
 
 TEST(Cadhost, ZoomChangesTheViewAndVariablesAnswerByName) {
-    // ZOOM W fits 0,0 100,50 (75 high on a 4:3 screen); "2x" halves it.
-    HostRun r = cadhost("_.zoom W 0,0 100,50 \nVIEWSIZE\nZOOM 2x\nVIEWSIZE\nPICKBOX\n7\nPICKBOX\n\n");
+    // ZOOM W fits 0,0 100,50 (75 high on a 4:3 screen); "2x" halves it,
+    // after a word that is none of its answers has been asked again.
+    HostRun r = cadhost("_.zoom W 0,0 100,50 \nVIEWSIZE\nZOOM far 2x\nVIEWSIZE\nPICKBOX\n7\nPICKBOX\n\n");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_LT(at(r, "VIEWSIZE = 75.0000"), at(r, "VIEWSIZE = 37.5000"));
+    size_t asked = at(r, "Requires a point, a positive scale factor or a keyword.");
+    EXPECT_LT(at(r, "VIEWSIZE = 75.0000"), asked);
+    EXPECT_LT(asked, at(r, "VIEWSIZE = 37.5000"));
     at(r, "Enter new value for PICKBOX <7>");
 }
 
