@@ -1,7 +1,7 @@
 // The common controls in a dialog, driven as a person would: the list
 // control's selection, sorting and hit test, the tree's expansion and
-// selection with their notifications, the spin with its buddy, the slider,
-// the tab, tooltips and image lists.
+// selection with their notifications and its sorting, the spin with its
+// buddy, the slider, the tab, tooltips and image lists.
 #include <algorithm>
 
 #include "afxcmn.h"
@@ -290,6 +290,40 @@ TEST_F(CommonControlsTest, TreeSelectionNotifiesWithTheOldAndNewItems) {
     HTREEITEM now = dlg.m_tree.GetSelectedItem();
     EXPECT_TRUE(now == nullptr || dlg.m_tree.GetItemText(now) == "锁定");
     EXPECT_EQ(dlg.m_tree.GetCount(), 2u);
+}
+
+TEST_F(CommonControlsTest, TreeSortsOneLevelByTextOrByTheCallersOrder) {
+    HTREEITEM lamp = dlg.m_tree.InsertItem("壁灯", dlg.lights);
+    dlg.m_tree.SetItemData(lamp, 9);
+    dlg.m_tree.InsertItem("B", dlg.locked);
+    dlg.m_tree.InsertItem("a", dlg.locked);
+    auto children = [&](HTREEITEM parent) {
+        std::vector<std::string> texts;
+        for (HTREEITEM c = dlg.m_tree.GetChildItem(parent); c; c = dlg.m_tree.GetNextSiblingItem(c))
+            texts.emplace_back(dlg.m_tree.GetItemText(c).GetString());
+        return texts;
+    };
+    // By text in GBK byte order, without regard to case, one level only.
+    ASSERT_TRUE(dlg.m_tree.SortChildren(TVI_ROOT));
+    EXPECT_EQ(children(TVI_ROOT), (std::vector<std::string>{"灯具", "锁定"}));
+    EXPECT_EQ(children(dlg.lights), (std::vector<std::string>{"吸顶灯", "筒灯", "壁灯"}));
+    ASSERT_TRUE(dlg.m_tree.SortChildren(dlg.lights));
+    EXPECT_EQ(children(dlg.lights), (std::vector<std::string>{"壁灯", "筒灯", "吸顶灯"}));
+    ASSERT_TRUE(dlg.m_tree.SortChildren(dlg.locked));
+    EXPECT_EQ(children(dlg.locked), (std::vector<std::string>{"a", "B", "不可见"}));
+    // By the caller's compare function of the items' data, with its parameter.
+    static LPARAM given;
+    TVSORTCB byData{dlg.lights,
+                    [](LPARAM a, LPARAM b, LPARAM sort) -> int {
+                        given = sort;
+                        return (int)(b - a);
+                    },
+                    42};
+    ASSERT_TRUE(dlg.m_tree.SortChildrenCB(&byData));
+    EXPECT_EQ(given, 42);
+    EXPECT_EQ(children(dlg.lights).front(), "壁灯");
+    EXPECT_EQ(dlg.m_tree.GetItemData(dlg.m_tree.GetChildItem(dlg.lights)), 9u);
+    EXPECT_EQ(dlg.m_tree.GetItemData(dlg.m_tree.GetNextSiblingItem(dlg.m_tree.GetChildItem(dlg.lights))), 7u);
 }
 
 TEST_F(CommonControlsTest, SpinStepsTheBuddyWithinItsRange) {

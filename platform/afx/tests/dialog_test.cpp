@@ -150,6 +150,37 @@ TEST_F(SampleDialogTest, DataExchangeMovesValuesBothWays) {
     EXPECT_EQ(dlg.m_cmbModel.GetCurSel(), 0);
 }
 
+TEST_F(SampleDialogTest, IndexExchangeOfComboAndListBoxes) {
+    // Into the controls: an index selects its item, -1 clears the selection.
+    {
+        CDataExchange out(&dlg, FALSE);
+        int model = 2, room = 1;
+        DDX_CBIndex(&out, IDC_MODEL, model);
+        DDX_LBIndex(&out, IDC_ROOMS, room);
+    }
+    EXPECT_EQ(dlg.m_cmbModel.GetCurSel(), 2);
+    EXPECT_EQ(SendDlgItemMessageA(h, IDC_ROOMS, LB_GETCURSEL, 0, 0), 1);
+    // Out of them: what the person chose, -1 for nothing.
+    ASSERT_TRUE(ui::select(control("1001"), "LED筒灯"));
+    ASSERT_TRUE(ui::select(control("1007"), "走廊"));
+    int model = -5, room = -5;
+    {
+        CDataExchange in(&dlg, TRUE);
+        DDX_CBIndex(&in, IDC_MODEL, model);
+        DDX_LBIndex(&in, IDC_ROOMS, room);
+    }
+    EXPECT_EQ(model, 0);
+    EXPECT_EQ(room, 2);
+    {
+        CDataExchange out(&dlg, FALSE);
+        int none = -1;
+        DDX_LBIndex(&out, IDC_ROOMS, none);
+    }
+    CDataExchange in(&dlg, TRUE);
+    DDX_LBIndex(&in, IDC_ROOMS, room);
+    EXPECT_EQ(room, -1);
+}
+
 TEST_F(SampleDialogTest, AnswersMessage3333AndRefusesWhatAPersonCouldNotDo) {
     EXPECT_EQ(::SendMessageA(h, 3333, 0, 0), 1);
     ::EnableWindow(GetDlgItem(h, IDC_CALC), FALSE);

@@ -1,7 +1,9 @@
 // The standard controls as a person and a program use them: edits held to
 // their limit, styles and selection; list boxes with one or several
 // selections and item data; editable combo boxes; three-state check boxes
-// and radio groups. The notifications they send are checked in order.
+// and radio groups; a simple combo box and a list box of several
+// selections picked by plain clicks. The notifications they send are
+// checked in order.
 #include "ui_fixture.h"
 #include "vaelmor/format.h"
 
@@ -21,6 +23,8 @@ enum {
     IDC_R1 = 1308,
     IDC_R2 = 1309,
     IDC_R3 = 1310,
+    IDC_SIMPLE = 1311,
+    IDC_PICKS = 1312,
 };
 
 void fillResources(vaelmor::afx::ResourceTable& rc) {
@@ -37,6 +41,9 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
                   .add(AUTORADIOBUTTON("一", IDC_R1, 145, 45, 30, 10, WS_GROUP))
                   .add(AUTORADIOBUTTON("二", IDC_R2, 145, 57, 30, 10))
                   .add(AUTORADIOBUTTON("三", IDC_R3, 145, 69, 30, 10))
+                  .add(COMBOBOX(IDC_SIMPLE, 7, 125, 60, 40, CBS_SIMPLE | CBS_SORT))
+                  .add(LISTBOX(IDC_PICKS, 75, 125, 60, 40, LBS_MULTIPLESEL | LBS_NOTIFY)
+                           .items({"照明", "插座", "空调"}))
                   .add(DEFPUSHBUTTON("确定", IDOK, 203, 149, 50, 14)));
 }
 
@@ -189,6 +196,45 @@ TEST_F(StandardControlsTest, EditableComboTypesAndPicks) {
     EXPECT_TRUE(logged(IDC_COMBO, CBN_SELCHANGE));
     EXPECT_EQ(combo.SelectString(-1, "t5"), 0);
     EXPECT_EQ(text(IDC_COMBO), "T5");
+}
+
+TEST_F(StandardControlsTest, SimpleComboShowsItsListAndPicksWithoutDroppingIt) {
+    CComboBox& combo = *(CComboBox*)dlg.GetDlgItem(IDC_SIMPLE);
+    for (const char* s : {"荧光灯", "LED", "金卤灯"}) combo.AddString(s);
+    // Its list is always shown: the window keeps the template's height.
+    CRect r;
+    combo.GetWindowRect(&r);
+    CRect templateRect(0, 0, 60, 40);
+    dlg.MapDialogRect(&templateRect);
+    EXPECT_EQ(r.Height(), templateRect.Height());
+    EXPECT_FALSE(combo.GetDroppedState());
+    ASSERT_TRUE(ui::select(combo.m_hWnd, "金卤灯"));
+    EXPECT_EQ(text(IDC_SIMPLE), "金卤灯");
+    EXPECT_EQ(combo.GetCurSel(), 1) << "sorted: LED, 金卤灯, 荧光灯";
+    EXPECT_TRUE(logged(IDC_SIMPLE, CBN_SELCHANGE));
+    EXPECT_FALSE(logged(IDC_SIMPLE, CBN_DROPDOWN));
+    // Its edit takes typed text as a drop-down's does.
+    ASSERT_TRUE(ui::setText(combo.m_hWnd, "吸顶灯"));
+    EXPECT_EQ(text(IDC_SIMPLE), "吸顶灯");
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+}
+
+TEST_F(StandardControlsTest, MultipleSelectionListTogglesWithPlainClicks) {
+    CListBox& picks = list(IDC_PICKS);
+    ASSERT_TRUE(ui::toggle(picks.m_hWnd, "照明"));
+    ASSERT_TRUE(ui::toggle(picks.m_hWnd, "空调"));
+    EXPECT_EQ(picks.GetSelCount(), 2);
+    EXPECT_TRUE(logged(IDC_PICKS, LBN_SELCHANGE));
+    // A second click takes an item out again; the others stay.
+    ASSERT_TRUE(ui::toggle(picks.m_hWnd, "照明"));
+    EXPECT_EQ(picks.GetSelCount(), 1);
+    EXPECT_EQ(picks.GetSel(2), 1);
+    // Selecting an item already chosen leaves it chosen.
+    ASSERT_TRUE(ui::select(picks.m_hWnd, "空调"));
+    ASSERT_TRUE(ui::select(picks.m_hWnd, "插座"));
+    int chosen[3] = {};
+    ASSERT_EQ(picks.GetSelItems(3, chosen), 2);
+    EXPECT_EQ(std::vector<int>(chosen, chosen + 2), (std::vector<int>{1, 2}));
 }
 
 TEST_F(StandardControlsTest, ThreeStateBoxesCycleAndRadioGroupsKeepOne) {

@@ -1,7 +1,8 @@
 // The title tips of the grid: the multi-line technical-parameter tip of
-// the style dialog's header cell "技术参数" (grid 251 only, and only for
-// that exact text), the ordinary tip of a text that does not fit its cell,
-// and no tip for one that fits.
+// the style dialog's header cell "技术参数" (grid 251 only, only for that
+// exact text, and empty while no style dialog gives the texts), the
+// ordinary tip of a text that does not fit its cell, and no tip for one
+// that fits.
 #include <gtest/gtest.h>
 
 #include "GridCtrl.h"
@@ -112,6 +113,19 @@ TEST_F(TitleTipTest, OtherCellsShowTheOrdinaryTipOnlyWhenTheirTextDoesNotFit) {
         grid.ShowWindow(SW_HIDE);
     }
     EXPECT_FALSE(asked);
+
+    // With no style dialog open the parameter header has no tip, even where
+    // its word does not fit; another grid shows the word itself.
+    CGridCtrl::SetTecParamTipSource(nullptr);
+    for (UINT id : {251u, 250u}) {
+        CGridCtrl& narrow = makeGrid(id, "技术参数");
+        narrow.SetColumnWidth(1, 30);
+        hover(narrow, 0, 1);
+        EXPECT_EQ(narrow.GetTitleTipWnd().IsShowing() != FALSE, id == 250u) << id;
+        narrow.GetTitleTipWnd().Hide();
+        narrow.ShowWindow(SW_HIDE);
+    }
+
     // Title tips can be turned off.
     CGridCtrl& grid = makeGrid(252, "x");
     grid.EnableTitleTips(FALSE);

@@ -1,7 +1,8 @@
 // Lines and figures as GDI puts them on pixels: which pixels a rectangle,
 // a line and a styled pen cover, arcs by radial points in both directions,
 // chords and pies, flood fills, the pen's raster operations, clipping,
-// saved states and the metric mapping mode.
+// saved states, the metric mapping mode, and the edges, focus rectangle
+// and frame controls of user32.
 #include <climits>
 
 #include "gdi_fixture.h"
@@ -239,4 +240,48 @@ TEST(GdiUser, EdgesInSystemColoursAndTheFocusRectangleUndoesItself) {
     EXPECT_EQ(p.count(kWhite), before - 18);  // every other pixel of the 36 of the frame
     DrawFocusRect(p.dc(), &focus);
     EXPECT_EQ(p.count(kWhite), before);
+}
+
+TEST(GdiUser, FrameControlsDrawInsideTheirRectangle) {
+    // The size grip: diagonal strokes in the shadow colour towards the
+    // lower right corner, nothing in the upper left half.
+    {
+        Picture p(30, 30);
+        RECT grip{10, 10, 26, 26};
+        EXPECT_TRUE(DrawFrameControl(p.dc(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP));
+        RECT ink = p.inkBox();
+        EXPECT_GE(ink.left, grip.left);
+        EXPECT_GE(ink.top, grip.top);
+        EXPECT_LE(ink.right, grip.right);
+        EXPECT_LE(ink.bottom, grip.bottom);
+        EXPECT_GT(p.count(GetSysColor(COLOR_BTNSHADOW)), 10);
+        for (int y = grip.top; y < grip.bottom; ++y)
+            for (int x = grip.left; x < grip.right; ++x)
+                if ((x - grip.left) + (y - grip.top) < grip.right - grip.left - 3) {
+                    EXPECT_EQ(p.at(x, y), kWhite) << x << "," << y;
+                }
+    }
+    // A check box shows its mark only when checked; a rectangle asked to
+    // be adjusted comes back inside its frame.
+    int marks[2] = {};
+    for (bool checked : {false, true}) {
+        Picture p(20, 20);
+        RECT box{2, 2, 15, 15};
+        EXPECT_TRUE(DrawFrameControl(p.dc(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0)));
+        marks[checked] = p.count(GetSysColor(COLOR_WINDOWTEXT));
+        if (!checked) {
+            EXPECT_EQ(p.at(8, 8), GetSysColor(COLOR_WINDOW));
+        }
+    }
+    EXPECT_EQ(marks[0], 0);
+    EXPECT_GT(marks[1], 5);
+    Picture p(20, 20);
+    RECT pushed{0, 0, 20, 20};
+    EXPECT_TRUE(DrawFrameControl(p.dc(), &pushed, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT));
+    EXPECT_EQ(pushed.left, 2);
+    EXPECT_EQ(pushed.bottom, 18);
+    EXPECT_EQ(p.at(10, 10), GetSysColor(COLOR_BTNFACE));
+    RECT other{0, 0, 5, 5};
+    EXPECT_FALSE(DrawFrameControl(p.dc(), &other, 99, 0));
+    EXPECT_FALSE(DrawFrameControl(nullptr, &other, DFC_BUTTON, DFCS_BUTTONPUSH));
 }
