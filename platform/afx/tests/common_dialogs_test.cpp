@@ -1,9 +1,12 @@
 // Message boxes, file dialogs and the folder browser, answered by the
 // driver: what they print, what an answer returns, what happens with no
-// answer, and the checks the file dialogs make before they accept a name.
+// answer, and the checks the file dialogs make before they accept a name;
+// help requests print the topic they would open.
 #include <shlobj.h>
 
 #include "afxdlgs.h"
+#include "htmlhelp.h"
+#include "sample_dialog.h"
 #include "ui_fixture.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
@@ -13,6 +16,25 @@ namespace ui = vaelmor::ui;
 namespace {
 
 class MessageBoxTest : public UiTest {};
+class HelpTest : public UiTest {};
+
+// The sample dialog with the help handler of the suite's dialogs.
+class CHelpedDlg : public CSampleDlg {
+public:
+    int helpedControl = 0;
+
+protected:
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo) {
+        helpedControl = pHelpInfo->iCtrlId;
+        ::HtmlHelp(nullptr, "C:\\suite\\RE.VEV::/照明横画/照明系统横画.html", HH_DISPLAY_TOPIC, 0);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpedDlg, CSampleDlg)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
 
 }  // namespace
 
@@ -135,4 +157,44 @@ TEST_F(FileDialogTest, FolderBrowserGivesThePathChosen) {
     // A folder that does not exist is refused; with no answer left, cancelled.
     ui::queueAction("folder C:\\没有");
     EXPECT_EQ(SHBrowseForFolderA(&bi), nullptr);
+}
+
+TEST_F(HelpTest, RequestsPrintTheTopicTheyWouldOpen) {
+    struct Case {
+        const char* file;
+        UINT command;
+        const char* topic;  // dwData of a topic; null for none
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"C:\\suite\\RE.VEV::/照明横画/照明系统横画.html", HH_DISPLAY_TOPIC, nullptr,
+         "[帮助] C:\\suite\\RE.VEV::/照明横画/照明系统横画.html"},
+        {"C:\\suite\\RE.VEV", HH_DISPLAY_TOPIC, "::/ME/利用系数法照度计算/利用系数法照度计算.html",
+         "[帮助] C:\\suite\\RE.VEV::/ME/利用系数法照度计算/利用系数法照度计算.html"},
+        {"C:\\suite\\RE.VEV", HH_DISPLAY_TOPIC, "/书写汉字/文字书写编辑.html#专业词汇库",
+         "[帮助] C:\\suite\\RE.VEV::/书写汉字/文字书写编辑.html#专业词汇库"},
+    };
+    for (const auto& c : cases) {
+        printed.clear();
+        EXPECT_NE(::HtmlHelpA(nullptr, c.file, c.command, (DWORD_PTR)c.topic), nullptr) << c.shown;
+        EXPECT_TRUE(printedText(c.shown)) << console();
+    }
+    printed.clear();
+    ::HtmlHelp(nullptr, "C:\\suite\\RE.VEV", HH_HELP_CONTEXT, 5511);
+    EXPECT_TRUE(printedText("[帮助] C:\\suite\\RE.VEV #5511")) << console();
+    printed.clear();
+    EXPECT_EQ(::HtmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0), nullptr);
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(HelpTest, F1InAControlAsksItsDialog) {
+    CHelpedDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SAMPLE));
+    dlg.ShowWindow(SW_SHOW);
+    ui::setTargetWindow(dlg.m_hWnd);
+    EXPECT_TRUE(ui::run("key F1 1002")) << ui::lastError();
+    ui::setTargetWindow(nullptr);
+    EXPECT_EQ(dlg.helpedControl, IDC_HEIGHT);
+    EXPECT_TRUE(printedText("[帮助] C:\\suite\\RE.VEV::/照明横画/照明系统横画.html")) << console();
+    dlg.DestroyWindow();
 }

@@ -2,9 +2,11 @@
 // buttons of the type, laid out as Windows lays them out. Its caption, text,
 // icon and buttons go to the console when it opens; the UI driver answers
 // it ("msgbox yes", or a click on a button), else its default button ends
-// it, so that a box never waits for a person who is not there.
+// it, so that a box never waits for a person who is not there. Help
+// requests (WinHelp, HTML Help) print the topic they would open.
 #include <algorithm>
 
+#include "htmlhelp.h"
 #include "user_internal.h"
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/afx/uidriver.h"
@@ -206,5 +208,20 @@ BOOL WINAPI WinHelpA(HWND, LPCSTR file, UINT command, ULONG_PTR data) {
 }
 
 BOOL WINAPI WinHelp(HWND hwnd, LPCSTR file, UINT command, ULONG_PTR data) { return WinHelpA(hwnd, file, command, data); }
+
+HWND WINAPI HtmlHelpA(HWND, LPCSTR file, UINT command, DWORD_PTR data) {
+    if (command == HH_CLOSE_ALL) return nullptr;
+    std::string topic = file ? file : "";
+    if (command == HH_DISPLAY_TOPIC && data) {
+        // The topic inside the file, given with or without its "::/".
+        std::string inside = (const char*)data;
+        if (inside.compare(0, 2, "::") != 0) inside = (inside.compare(0, 1, "/") == 0 ? "::" : "::/") + inside;
+        topic += inside;
+    } else if (command == HH_HELP_CONTEXT) topic += " #" + std::to_string((unsigned long long)data);
+    vaelmor::ui::print("\n[帮助] " + topic);
+    return GetDesktopWindow();
+}
+
+HWND WINAPI HtmlHelp(HWND hwnd, LPCSTR file, UINT command, DWORD_PTR data) { return HtmlHelpA(hwnd, file, command, data); }
 
 }  // extern "C"
