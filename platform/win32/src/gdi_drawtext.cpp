@@ -118,7 +118,10 @@ std::string ellipsize(const DeviceContext& dc, const std::string& s, int width, 
     std::string tail;
     std::string head = s;
     if (path) {
-        size_t slash = s.rfind('\\');
+        // The last "\" between whole characters: "誠" ends in the byte 5C.
+        size_t slash = std::string::npos;
+        for (size_t i = 0; i < s.size(); i += vaelmor::gbkCharLength(s.data() + i, s.data() + s.size()))
+            if (s[i] == '\\') slash = i;
         if (slash != std::string::npos && slash > 0) {
             tail = s.substr(slash);
             head = s.substr(0, slash);

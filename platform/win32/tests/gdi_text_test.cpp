@@ -162,4 +162,10 @@ TEST(GdiDrawText, CentresAndCutsWithAnEllipsis) {
     RECT calc{0, 0, 40, 20};
     DrawText(q.dc(), "照明系统设计", -1, &calc, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
     EXPECT_EQ(calc.right, 30);  // "照" and "..."
+
+    // A path keeps its last name whole: "誠" ends in the byte 5C, which is
+    // no separator, so the name kept is "\誠" and the cut is "C:...\誠".
+    RECT path{0, 0, 50, 20};
+    DrawText(q.dc(), "C:\\设计图纸\\誠", -1, &path, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_CALCRECT);
+    EXPECT_EQ(path.right, 48);
 }
