@@ -317,8 +317,13 @@ void KpLineOperate::splitOrList(OdDbObjectIdArray& pieces, OdDbObjectId curveId,
     curve.release();
     if (KpEnt::DeleteEnt(curveId) != eOk) {
         // The host kept the curve: its pieces go again, so that nothing
-        // lies doubled.
-        for (const OdDbObjectId& piece : made) KpEnt::DeleteEnt(piece);
+        // lies doubled. What kept the curve keeps its copies too, so they
+        // are erased directly when the host refuses them as well.
+        for (const OdDbObjectId& piece : made) {
+            if (KpEnt::DeleteEnt(piece) == eOk) continue;
+            OdDbObjectPtr object = piece.openObject(OdDb::kForWrite);
+            if (!object.isNull()) object->erase(true);
+        }
         pieces.append(curveId);
         return;
     }
