@@ -607,7 +607,7 @@ TEST_F(BreakLines, AnEndSnappedToALineSplitsItThereAfterTheLineIsMade) {
 
 // ---- Failures of the drawing
 
-TEST_F(BreakLines, ALineThatCannotBeMadeIsReportedAndNothingIsSplit) {
+TEST_F(BreakLines, ALineThatCannotBeMadeOrASnapToALostObjectChangesNothing) {
     OdDbObjectId upper = addLine(db, OdGePoint3d(20, 120, 0), OdGePoint3d(120, 120, 0));
     OdDbObjectIdArray before = liveEntities(db);
     BreakLine b;
@@ -622,6 +622,15 @@ TEST_F(BreakLines, ALineThatCannotBeMadeIsReportedAndNothingIsSplit) {
     EXPECT_EQ(liveEntities(db), before);
     EXPECT_FALSE(line.isErased());
     EXPECT_FALSE(upper.isErased());
+
+    // A snap whose selection holds an object the drawing lost gives up.
+    {
+        blocktest::UnreachableSelection lost(upper);
+        b = run("40,20\n70.75,119.5\n", {.splitPicked = 1, .splitEnd = 1, .snap = 1});
+    }
+    EXPECT_EQ(b.result, 0);
+    EXPECT_TRUE(b.newLine.isNull());
+    EXPECT_EQ(liveEntities(db), before);
 }
 
 TEST_F(BreakLines, ASplitThatFailsHalfWayLeavesTheCurveAloneAndListed) {

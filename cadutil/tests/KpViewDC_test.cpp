@@ -352,6 +352,15 @@ TEST_F(ViewInWindow, ABlockWithoutWidthIsFittedByItsHeight) {
     OdDbObjectId post = addBlock(db, "立杆", {newLine(OdGePoint3d(3, 0, 0), OdGePoint3d(3, 20, 0)).get()});
     ASSERT_EQ(KpView::DisplayBlockInWnd(&window, post, 0, 0.0), eOk);
     EXPECT_EQ(drawn(), "MoveToEx(100,100) LineTo(100,0) ");
+
+    // A block of one point has no scale that fits it: it is drawn at its
+    // own size in the middle.
+    OdDbPointPtr point = OdDbPoint::createObject();
+    point->setPosition(OdGePoint3d(3, 4, 0));
+    OdDbObjectId dot = addBlock(db, "点", {point.get()});
+    WindowPicture::log->clear();
+    ASSERT_EQ(KpView::DisplayBlockInWnd(&window, dot, 0, 0.0), eOk);
+    EXPECT_EQ(calls(WindowPicture::log->named("Ellipse")), "Ellipse(99,51,101,49) ");
 }
 
 TEST_F(ViewInWindow, TheFileFormReadsTheDrawingAndTheFormsReportAsTheyShould) {
