@@ -222,20 +222,15 @@ void appendCell(std::string& out, int row, int col, const Cell& c, SharedStrings
     const CellValue& v = c.value;
     bool hasFormula = !c.formula.empty() || !c.formulaAttrs.empty();
     if (hasFormula) {
-        if (v.kind == CellValue::Text) out += " t=\"str\"";
-        else if (v.kind == CellValue::Boolean) out += " t=\"b\"";
-        else if (v.kind == CellValue::Error) out += " t=\"e\"";
+        // A formula goes without its last result. Nothing here computes
+        // formulas, so a result read from a template is stale once a cell
+        // it sums has been filled, and an office suite that trusts a stored
+        // result (as LibreOffice does by default) would show the stale one;
+        // without it every suite computes the formula when the file opens.
         out += "><f";
         out += c.formulaAttrs;
         if (c.formula.empty()) out += "/>";
         else out += ">" + escaped(c.formula) + "</f>";
-        switch (v.kind) {
-        case CellValue::Number: out += "<v>" + formatNumber(v.number) + "</v>"; break;
-        case CellValue::Text: out += "<v>" + escaped(v.text, true) + "</v>"; break;
-        case CellValue::Boolean: out += v.number != 0 ? "<v>1</v>" : "<v>0</v>"; break;
-        case CellValue::Error: out += "<v>" + escaped(v.text) + "</v>"; break;
-        default: break;
-        }
         out += "</c>";
         return;
     }

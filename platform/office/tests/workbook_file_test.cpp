@@ -35,7 +35,8 @@ void expectSameCells(const Worksheet& a, const Worksheet& b) {
             const Cell* other = b.cell(r, c);
             if (cell.empty() && cell.style == 0) continue;
             ASSERT_NE(other, nullptr) << "cell " << r << "," << c << " lost";
-            EXPECT_EQ(other->value, cell.value) << "cell " << r << "," << c;
+            // A formula's result is the spreadsheet's to compute when it opens the file.
+            EXPECT_EQ(other->value, cell.formula.empty() ? cell.value : CellValue()) << "cell " << r << "," << c;
             EXPECT_EQ(other->formula, cell.formula) << "cell " << r << "," << c;
         }
 }
@@ -166,6 +167,10 @@ TEST(WorkbookFile, TemplateFilledAndSavedKeepsItsFormatting) {
     EXPECT_TRUE(back.styles.at(b.styleOf(20, 2)) == book.styles.at(s.styleOf(20, 2))) << "column styles stay";
 
     std::string sheetXml = partOf(filled, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheetXml.find("<f>SUM(C3:C7)</f></c>"), std::string::npos)
+        << "the template's sum goes without its stale result of 0";
+    EXPECT_EQ(b.cell(8, 3)->formula, L"SUM(C3:C7)");
+    EXPECT_EQ(b.cell(8, 3)->value, CellValue());
     EXPECT_NE(sheetXml.find("orientation=\"landscape\""), std::string::npos) << "page set-up kept";
     EXPECT_EQ(sheetXml.find("r:id"), std::string::npos) << "no link to the printer settings, which are not carried over";
     EXPECT_NE(sheetXml.find("horizontalCentered=\"1\""), std::string::npos);

@@ -139,7 +139,7 @@ struct CellValue {
 };
 
 struct Cell {
-    CellValue value;             // the value, or a formula's last result
+    CellValue value;             // the value, or a formula's last result as a file gave it (never saved)
     std::wstring formula;        // without the "="; empty when none
     std::string formulaAttrs;    // a file's shared/array formula attributes, kept as they were
     uint32_t style = 0;

@@ -1,0 +1,37 @@
+// Runs LibreOffice headless on a private profile; see office_suite.h.
+#include "office_suite.h"
+
+#include "vaelmor/testing.h"
+
+namespace vaelmor::office::testing {
+
+bool haveOfficeSuite() { return vaelmor::testing::runCommand("command -v soffice >/dev/null 2>&1") == 0; }
+
+bool officeSuiteText(const std::string& linuxPath, std::string& text, std::string& why) {
+    if (!haveOfficeSuite()) {
+        why = "LibreOffice (soffice) is not installed";
+        return false;
+    }
+    const bool workbook = linuxPath.size() > 5 && linuxPath.compare(linuxPath.size() - 5, 5, ".xlsx") == 0;
+    // Filter options 44,34,76: comma, double quote, UTF-8.
+    const std::string target = workbook ? "csv:Text - txt - csv (StarCalc):44,34,76" : "txt:Text (encoded):UTF8";
+    const std::string dir = vaelmor::testing::makeTempDir("suite");
+    // A profile of its own, so that tests running side by side do not meet.
+    const std::string command = "timeout 180 soffice -env:UserInstallation=file://" + dir + "profile --headless" +
+                                " --convert-to '" + target + "' --outdir '" + dir + "out' '" + linuxPath + "' 2>&1";
+    std::string output;
+    vaelmor::testing::runCommand(command, &output);
+    const size_t slash = linuxPath.rfind('/');
+    const std::string stem = linuxPath.substr(slash + 1, linuxPath.rfind('.') - slash - 1);
+    const std::string converted = dir + "out/" + stem + (workbook ? ".csv" : ".txt");
+    if (!vaelmor::testing::fileExists(converted)) {
+        why = "LibreOffice converted nothing: " + output;
+        return false;
+    }
+    text = vaelmor::testing::readFile(converted);
+    // The text export starts with a byte-order mark.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return true;
+}
+
+}  // namespace vaelmor::office::testing

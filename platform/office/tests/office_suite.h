@@ -1,0 +1,17 @@
+// What an office suite shows of a written file: LibreOffice converts it to
+// text, the first sheet of a workbook as comma-separated values, a document
+// as plain text, both UTF-8. Tests that use it skip where LibreOffice is not
+// installed (Debian's libreoffice-calc and libreoffice-writer).
+#pragma once
+
+#include <string>
+
+namespace vaelmor::office::testing {
+
+bool haveOfficeSuite();
+
+// True with the converted text; false with why (LibreOffice is missing, or
+// its conversion produced nothing).
+bool officeSuiteText(const std::string& linuxPath, std::string& text, std::string& why);
+
+}  // namespace vaelmor::office::testing
