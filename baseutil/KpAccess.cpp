@@ -86,9 +86,11 @@ int KpAccess::InitADOServer(CString fileName, CString password) {
         m_pConnection = nullptr;
         return 0;
     }
+    // Both values braced: a ";" or "}" in a folder name or a password would
+    // otherwise end the value early.
     CString text;
-    text.Format("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=%s;UID=sa;PWD=%s", (LPCSTR)fileName,
-                (LPCSTR)baseutil::bracedConnectionValue(password));
+    text.Format("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=%s;UID=sa;PWD=%s",
+                (LPCSTR)baseutil::bracedConnectionValue(fileName), (LPCSTR)baseutil::bracedConnectionValue(password));
     try {
         m_pConnection->Open(_bstr_t((LPCSTR)text), L"", L"", adOptionUnspecified);
     } catch (_com_error&) {

@@ -10,6 +10,8 @@
 #include "KpAccess.h"
 #include "access_fixture.h"
 #include "access_support.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/paths.h"
 
 using namespace accesstest;
 
@@ -194,6 +196,22 @@ TEST(KpAccessConnection, APasswordWithBracesAndSemicolonsOpensItsDatabase) {
         EXPECT_EQ(db.InitADOServer(file.windowsPath.c_str(), w), 0) << w;
     }
     EXPECT_EQ(messages.texts().size(), std::size(wrong));
+}
+
+TEST(KpAccessConnection, AFolderWithSemicolonsAndBracesOpensItsDatabase) {
+    const SeededDatabase seed = seededCopy();
+    const std::string parent = seed.linuxPath.substr(0, seed.linuxPath.rfind('/') + 1);
+    const char* folders[] = {"项目;2024", "{备份}", "a}b;PWD=x"};
+    for (const char* folder : folders) {
+        const std::string linuxFolder = parent + vaelmor::gbkToUtf8(folder);
+        std::filesystem::create_directory(linuxFolder);
+        std::filesystem::copy_file(seed.linuxPath, linuxFolder + "/" + vaelmor::gbkToUtf8("灯具库.db"));
+        const std::string windowsPath = vaelmor::toWindowsPath(linuxFolder) + "\\灯具库.mdb";
+        KpAccess db;
+        ASSERT_EQ(db.InitADOServer(windowsPath.c_str(), ""), 1) << folder;
+        KpStTable table;
+        EXPECT_EQ(db.GetSelData(table, kLuminaires), 3) << folder;
+    }
 }
 
 TEST(KpAccessConnection, PasswordsAreBracedForTheDriver) {
