@@ -130,7 +130,10 @@ OdDbStub* OdDbDatabaseImpl::namedDictionary(const wchar_t* name, bool create) {
     OdDbDictionary* nod = stubObject<OdDbDictionary>(namedObjects);
     if (!nod) return nullptr;
     OdDbObjectId id = nod->getAt(OdString(name));
-    if (!id.isNull() || !create) return (OdDbStub*)id;
+    // A name taken by an object of another kind (a damaged file) names no
+    // dictionary, and is not replaced: that would erase the object.
+    if (!id.isNull()) return stubObjectIf<OdDbDictionary>((OdDbStub*)id) ? (OdDbStub*)id : nullptr;
+    if (!create) return nullptr;
     OdDbDictionaryPtr d = OdDbDictionary::createObject();
     return (OdDbStub*)nod->enter(OdString(name), d.get());
 }

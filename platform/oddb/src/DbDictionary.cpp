@@ -3,7 +3,10 @@
 
 #include <cwctype>
 
+#include "DbEntity.h"
 #include "DbGroup.h"
+#include "DbSymbolTable.h"
+#include "DbSymbolTableRecord.h"
 #include "DxfIo.h"
 #include "RxInit.h"
 
@@ -184,6 +187,15 @@ void OdDbDictionary::dxfInEnd(OdDxfIn& in) {
     for (const auto& [name, handle] : m_readEntries) {
         OdDbStub* s = in.db().find(handle);
         if (!s || !s->object) continue;  // an object this library does not keep
+        // A damaged file can name a table, a record, an entity or the
+        // dictionary itself: taking it would hand that object a second
+        // owner and write it among the objects.
+        OdDbObject* o = s->object;
+        if (s == self || o->isKindOf(OdDbEntity::desc()) || o->isKindOf(OdDbSymbolTable::desc()) ||
+            o->isKindOf(OdDbSymbolTableRecord::desc())) {
+            in.warn("the dictionary entry \"" + name.toUtf8() + "\" names an object that no dictionary holds; it is passed over");
+            continue;
+        }
         m_entries[key(name)] = Entry{name, s};
         OdDbObjectAccess::setOwner(s->object, self);
     }

@@ -420,7 +420,8 @@ bool OdDbLinetypeTableRecord::dxfInField(OdDxfIn& in, const OdDxfGroup& g) {
     switch (g.code) {
         case 3: m_comments = in.str(g); return true;
         case 72: return true;
-        case 73: m_dashes.reserve((size_t)std::max(0, in.i16(g))); return true;
+        // The count is only a hint, and a damaged file may give any number.
+        case 73: m_dashes.reserve((size_t)std::clamp(in.i16(g), 0, 1000)); return true;
         case 40: m_patternLength = in.real(g); return true;
         case 49: m_dashes.emplace_back(); m_dashes.back().length = in.real(g); return true;
         default: break;

@@ -204,3 +204,56 @@ TEST(DxfRead, BrokenFilesFailNamingTheLineAndLeaveTheDrawingAsItWas) {
     }
     EXPECT_THROW(odDbDefaultAppServices()->readFile(windowsPath(goodPath + ".missing")), OdError);
 }
+
+TEST(DxfRead, DamagedCountsAndEntriesAreNotTakenAtTheirWord) {
+    OdDbDatabasePtr source = newDatabase();
+    OdDbLinetypeTablePtr lts = source->getLinetypeTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbLinetypeTableRecordPtr dashed = OdDbLinetypeTableRecord::createObject();
+    dashed->setName(OdString(L"DASHED"));
+    dashed->setNumDashes(2);
+    dashed->setDashLengthAt(0, 5.0);
+    dashed->setDashLengthAt(1, -2.5);
+    lts->add(dashed);
+    lts.release();
+    dashed.release();
+    std::string goodPath = tempPath("good.dxf");
+    source->writeFile(windowsPath(goodPath));
+    std::string good = vaelmor::testing::readFile(goodPath);
+
+    // A dash count past any memory, and the group dictionary's entry
+    // pointing at the record of layer "0".
+    std::string damaged = good;
+    size_t count = damaged.find(" 73\n2\n");
+    ASSERT_NE(count, std::string::npos);
+    damaged.replace(count, 6, " 73\n2147483647\n");
+    std::string entry = "ACAD_GROUP\n350\n";
+    size_t at = damaged.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    at += entry.size();
+    OdString layerZero = source->getLayerZeroId().getHandle().ascii();
+    damaged.replace(at, damaged.find('\n', at) - at, utf8(layerZero));
+    std::string path = tempPath("damaged.dxf");
+    vaelmor::testing::writeFile(path, damaged);
+
+    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
+    ASSERT_EQ(db->readWarnings().size(), 1u);
+    EXPECT_NE(db->readWarnings()[0].find(L"ACAD_GROUP"), -1) << utf8(db->readWarnings()[0]);
+    OdDbLinetypeTablePtr back = db->getLinetypeTableId().safeOpenObject();
+    OdDbLinetypeTableRecordPtr d = back->getAt(OdString(L"DASHED"), OdDb::kForRead);
+    ASSERT_FALSE(d.isNull());
+    EXPECT_EQ(d->numDashes(), 2);
+    // Layer "0" stays the layer table's; the drawing has a group dictionary of its own.
+    OdDbObjectPtr zero = db->getLayerZeroId().safeOpenObject();
+    EXPECT_EQ(zero->ownerId(), db->getLayerTableId());
+    OdDbObjectId groups = db->getGroupDictionaryId(false);
+    ASSERT_FALSE(groups.isNull());
+    EXPECT_FALSE(OdDbDictionary::cast(groups.safeOpenObject().get()).isNull());
+
+    // Written again, the layer is in its table only, and the file audits.
+    std::string again = tempPath("repaired.dxf");
+    db->writeFile(windowsPath(again));
+    std::string written = vaelmor::testing::readFile(again);
+    EXPECT_EQ(written.find("\nLAYER\n", written.find("OBJECTS")), std::string::npos);
+    ODDB_EXPECT_AUDIT(again);
+    EXPECT_TRUE(odDbDefaultAppServices()->readFile(windowsPath(again))->readWarnings().isEmpty());
+}
