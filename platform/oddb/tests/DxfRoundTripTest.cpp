@@ -35,6 +35,7 @@ OdString longValue() {
 struct Drawing {
     OdDbDatabasePtr db = newDatabase();
     OdDbObjectId layer, style, line, circle, arc, point, pline, text, mtext, solid, ref, attribute, group, block;
+    OdDbObjectId ucs, view, viewport;
 
     Drawing() {
         OdDbLinetypeTablePtr lts = db->getLinetypeTableId().safeOpenObject(OdDb::kForWrite);
@@ -94,6 +95,30 @@ struct Drawing {
         dims.release();
 
         for (const wchar_t* app : {L"照明系统", L"类型", L"编号", L"KP_DWGINFO"}) db->newRegApp(OdString(app));
+
+        OdDbUCSTablePtr ucss = db->getUCSTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbUCSTableRecordPtr north = OdDbUCSTableRecord::createObject();
+        north->setName(OdString(L"北向"));
+        north->setOrigin(OdGePoint3d(100, 200, 0));
+        north->setXAxis(OdGeVector3d(0, 1, 0));
+        north->setYAxis(OdGeVector3d(-1, 0, 0));
+        ucs = ucss->add(north);
+        ucss.release();
+        OdDbViewTablePtr views = db->getViewTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbViewTableRecordPtr whole = OdDbViewTableRecord::createObject();
+        whole->setName(OdString(L"全图"));
+        whole->setCenterPoint(OdGePoint2d(50, 25));
+        whole->setHeight(300);
+        whole->setWidth(400);
+        view = views->add(whole);
+        views.release();
+        OdDbViewportTablePtr vports = db->getViewportTableId().safeOpenObject();
+        OdDbViewportTableRecordPtr active = vports->getAt(OdString(L"*Active"), OdDb::kForWrite);
+        active->setCenterPoint(OdGePoint2d(60, 30));
+        active->setHeight(250);
+        viewport = active->objectId();
+        active.release();
+        vports.release();
 
         OdDbLinePtr ln = new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(100, 50, 0));
         ln->setLayer(layer);
@@ -248,6 +273,19 @@ TEST(DxfRoundTrip, EveryKindComesBackWithItsHandle) {
     EXPECT_DOUBLE_EQ(dim->dimlfac(), 0.5);
     EXPECT_EQ(dim->dimdec(), 0);
     EXPECT_EQ(dim->dimlunit(), 2);
+
+    OdDbUCSTableRecordPtr north = open<OdDbUCSTableRecord>(db, d.ucs);
+    EXPECT_EQ(north->getName(), OdString(L"北向"));
+    EXPECT_EQ(north->origin(), OdGePoint3d(100, 200, 0));
+    EXPECT_EQ(north->yAxis(), OdGeVector3d(-1, 0, 0));
+    OdDbViewTableRecordPtr whole = open<OdDbViewTableRecord>(db, d.view);
+    EXPECT_EQ(whole->getName(), OdString(L"全图"));
+    EXPECT_EQ(whole->centerPoint(), OdGePoint2d(50, 25));
+    EXPECT_DOUBLE_EQ(whole->width(), 400.0);
+    OdDbViewportTableRecordPtr active = open<OdDbViewportTableRecord>(db, d.viewport);
+    EXPECT_EQ(active->getName(), OdString(L"*Active"));
+    EXPECT_EQ(active->centerPoint(), OdGePoint2d(60, 30));
+    EXPECT_DOUBLE_EQ(active->height(), 250.0);
 
     OdDbLinePtr ln = open<OdDbLine>(db, d.line);
     EXPECT_EQ(ln->endPoint(), OdGePoint3d(100, 50, 0));
