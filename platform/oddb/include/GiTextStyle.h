@@ -6,6 +6,7 @@
 #include "GePoint3d.h"
 #include "OdString.h"
 
+class OdDbDatabase;
 class OdDbTextStyleTableRecord;
 class OdDbObjectId;
 class OdGiWorldDraw;
@@ -48,6 +49,10 @@ public:
 
     // Fills the style from a text style record of the database.
     void loadStyleRec(const OdDbTextStyleTableRecord* record);
+    // Loads the style's fonts for a drawing before it measures. Every
+    // measurement follows the font metric model, whatever the font files,
+    // so there is nothing to load; callers load as they would anyway.
+    void loadStyleRec(OdDbDatabase* database) const { (void)database; }
 
     // The box of a text drawn in this style at the origin, along x: the
     // metric model's width times the text size, one size tall. nLength -1

@@ -84,6 +84,48 @@ TEST(Entity, TextExtentsFollowTheMetricModel) {
     EXPECT_DOUBLE_EQ(OdGiTextMetric::width(OdString(L"中"), 3.5, 0.8), 2.8);
 }
 
+TEST(Entity, TextStylesMeasureByTheMetricModel) {
+    OdDbDatabasePtr db = newDatabase();
+    // As the previews make theirs: fonts, size and width factor set, then loaded.
+    OdGiTextStyle preview;
+    preview.setFileName(OdString(L"txt.shx"));
+    preview.setBigFontFileName(OdString(L"hztxt.shx"));
+    preview.setTextSize(3.5);
+    preview.setXScale(0.7);
+    preview.loadStyleRec(db.get());
+    OdGePoint3d lo, hi, end;
+    preview.textExtents(OdString(L"照明AB"), lo, hi, &end);
+    EXPECT_EQ(lo, OdGePoint3d(0, 0, 0));
+    EXPECT_NEAR(hi.x, 6 * 0.5 * 3.5 * 0.7, 1e-12);
+    EXPECT_DOUBLE_EQ(hi.y, 3.5);
+    EXPECT_NEAR(end.x, hi.x, 1e-12);
+    preview.textExtents(OdString(L"照明AB"), lo, hi, nullptr, 2);  // the first two characters
+    EXPECT_NEAR(hi.x, 4 * 0.5 * 3.5 * 0.7, 1e-12);
+    preview.textExtents(OdString(), lo, hi);
+    EXPECT_EQ(hi.x, 0.0);
+
+    // From a record: its fonts, size, width factor and obliquing.
+    OdDbTextStyleTablePtr styles = db->getTextStyleTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbTextStyleTableRecordPtr hz = OdDbTextStyleTableRecord::createObject();
+    hz->setName(OdString(L"HZ"));
+    hz->setFileName(OdString(L"txt.shx"));
+    hz->setBigFontFileName(OdString(L"hzdx.shx"));
+    hz->setTextSize(2.5);
+    hz->setXScale(0.8);
+    hz->setObliquingAngle(0.25);
+    OdDbObjectId hzId = styles->add(hz);
+    hz.release();
+    styles.release();
+    OdGiTextStyle fromRecord;
+    giFromDbTextStyle(hzId, fromRecord);
+    EXPECT_EQ(fromRecord.bigFontFileName(), OdString(L"hzdx.shx"));
+    EXPECT_DOUBLE_EQ(fromRecord.textSize(), 2.5);
+    EXPECT_DOUBLE_EQ(fromRecord.xScale(), 0.8);
+    EXPECT_DOUBLE_EQ(fromRecord.obliquingAngle(), 0.25);
+    fromRecord.textExtents(OdString(L"中"), lo, hi);
+    EXPECT_NEAR(hi.x, 2.0, 1e-12);
+}
+
 TEST(Entity, AlignedTextsArePlacedFromTheirAlignmentPoint) {
     struct Case {
         const char* what;
