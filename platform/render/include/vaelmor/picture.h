@@ -46,7 +46,8 @@ bool writePng(const std::vector<const RecordingWorldDraw*>& layers, const std::s
               const PictureOptions& options, std::string& error);
 
 // The screen colour of a colour index as 0x00RRGGBB, as painted on the
-// white page (index 7 and 255 black).
+// white page: index 7 (and no colour at all) black, colours too light
+// for the page (the whites and pale tints, 255 among them) darkened.
 unsigned pageColour(int colorIndex);
 
 // The line width in pixels of a line weight (hundredths of a millimetre).
