@@ -6,7 +6,6 @@
 #include <map>
 
 #include "OddbTestSupport.h"
-#include "vaelmor/testing.h"
 
 using namespace oddbtest;
 
@@ -124,13 +123,12 @@ TEST(AnnotationDxf, APlanWithEveryAnnotationKindComesBackAndPassesTheAudit) {
 }
 
 TEST(AnnotationDxf, LibreCadDrawsThePlan) {
-    std::string tool = vaelmor::testing::sharedTool("dxf-to-png");
-    if (tool.empty()) GTEST_SKIP() << "dxf-to-png needs librecad and poppler-utils";
     OdDbDatabasePtr db = annotatedPlan();
     std::string path = tempPath("annotated.dxf");
     db->writeFile(windowsPath(path));
-    std::string png = path + ".png";
-    std::string out;
-    EXPECT_EQ(vaelmor::testing::runCommand(tool + " '" + path + "' '" + png + "'", &out), 0) << out;
-    EXPECT_GT(vaelmor::testing::readFile(png).size(), 1000u);
+    bool skipped = false;
+    long ink = libreCadInk(path, skipped);
+    if (skipped) GTEST_SKIP() << "dxf-to-png needs librecad and poppler-utils";
+    // An empty page has none; the hatches alone cover a good part of it.
+    EXPECT_GT(ink, 10000);
 }

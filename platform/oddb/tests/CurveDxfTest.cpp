@@ -165,14 +165,14 @@ TEST(CurveDxf, EveryCurveKindComesBackAndAudits) {
 }
 
 TEST(CurveDxf, LibreCadDrawsTheCurves) {
-    std::string tool = vaelmor::testing::sharedTool("dxf-to-png");
-    if (tool.empty()) GTEST_SKIP() << "dxf-to-png is not on this machine";
     CurveDrawing d;
-    std::string path = tempPath("curves.dxf"), png = tempPath("curves.png");
+    std::string path = tempPath("curves.dxf");
     d.db->writeFile(windowsPath(path));
-    std::string out;
-    ASSERT_EQ(vaelmor::testing::runCommand(tool + " '" + path + "' '" + png + "'", &out), 0) << out;
-    EXPECT_GT(vaelmor::testing::readFile(png).size(), 1000u);
+    bool skipped = false;
+    long ink = libreCadInk(path, skipped);
+    if (skipped) GTEST_SKIP() << "dxf-to-png needs librecad and poppler-utils";
+    // An empty page has none; the curves show.
+    EXPECT_GT(ink, 1000);
 }
 
 TEST(CurveDxf, PolylinesOfVertexRecordsAndSplinesOfFitPointsFromOtherWriters) {

@@ -411,13 +411,12 @@ TEST(DxfRoundTrip, ReadAndWrittenAgainIsTheSameFile) {
 }
 
 TEST(DxfRoundTrip, LibreCadDrawsTheFile) {
-    std::string tool = vaelmor::testing::sharedTool("dxf-to-png");
-    if (tool.empty()) GTEST_SKIP() << "dxf-to-png needs librecad and poppler-utils";
     Drawing d;
     std::string path = tempPath("drawing.dxf");
     d.db->writeFile(windowsPath(path));
-    std::string png = path + ".png";
-    std::string out;
-    EXPECT_EQ(vaelmor::testing::runCommand(tool + " '" + path + "' '" + png + "'", &out), 0) << out;
-    EXPECT_GT(vaelmor::testing::readFile(png).size(), 1000u);
+    bool skipped = false;
+    long ink = libreCadInk(path, skipped);
+    if (skipped) GTEST_SKIP() << "dxf-to-png needs librecad and poppler-utils";
+    // An empty page has none; the texts and lines show.
+    EXPECT_GT(ink, 1000);
 }

@@ -1,6 +1,9 @@
 // Helpers of the drawing library's tests.
 #include "OddbTestSupport.h"
 
+#include <cairo.h>
+#include <gtest/gtest.h>
+
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
@@ -43,6 +46,31 @@ std::string auditFailure(const std::string& linuxPath, bool& skipped) {
     int rc = vaelmor::testing::runCommand(tool + " '" + linuxPath + "'", &out);
     if (rc == 0 && out.find(" 0 errors") != std::string::npos) return "";
     return out.empty() ? "dxf-audit failed" : out;
+}
+
+long libreCadInk(const std::string& linuxPath, bool& skipped) {
+    std::string tool = vaelmor::testing::sharedTool("dxf-to-png");
+    skipped = tool.empty();
+    if (skipped) return 0;
+    std::string png = linuxPath + ".png", out;
+    int rc = vaelmor::testing::runCommand(tool + " '" + linuxPath + "' '" + png + "'", &out);
+    EXPECT_EQ(rc, 0) << linuxPath << ": " << out;
+    cairo_surface_t* page = cairo_image_surface_create_from_png(png.c_str());
+    long ink = -1;
+    if (cairo_surface_status(page) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(page);
+        int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
+        int stride = cairo_image_surface_get_stride(page);
+        const unsigned char* data = cairo_image_surface_get_data(page);
+        ink = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const unsigned*>(data + (size_t)y * (size_t)stride);
+            for (int x = 0; x < w; ++x) ink += (row[x] & 0xFFFFFF) != 0xFFFFFF;
+        }
+    }
+    cairo_surface_destroy(page);
+    EXPECT_GE(ink, 0) << png << " is no picture";
+    return ink;
 }
 
 bool runEzdxf(const std::string& script, std::string* output) {

@@ -29,6 +29,11 @@ OdDbDatabasePtr roundTrip(OdDbDatabase* db, const std::string& fileName);
 // Sets skipped when the tool is not on this machine.
 std::string auditFailure(const std::string& linuxPath, bool& skipped);
 
+// Has LibreCAD draw a file (the shared dxf-to-png) and gives the number of
+// pixels of the page that are not white; sets skipped when the tool is not
+// on this machine, and fails the test when it does not draw the file.
+long libreCadInk(const std::string& linuxPath, bool& skipped);
+
 // Runs a python3 script with ezdxf (the system's python3); false when
 // python3 or ezdxf is missing.
 bool runEzdxf(const std::string& script, std::string* output = nullptr);
