@@ -166,6 +166,51 @@ TEST(CurveIntersect, Polylines) {
     for (const auto& c : cases) check(c);
 }
 
+TEST(CurveIntersect, EveryOtherPairOfKinds) {
+    const double r125 = std::sqrt(12.5);
+    OdDbEntityPtr (*const upperArc)() = [] { return arc(0, 0, 5, 0, 180); };
+    OdDbEntityPtr (*const climbing)() = [] { return polyline3d({{0, 0, 0}, {10, 0, 0}, {10, 10, 5}}, false); };
+    const IntersectCase cases[] = {
+        {"ray from a circle's centre", ray(0, 0, 1, 0), C(), kBoth, {{5, 0, 0}}, kExact},
+        {"ray up through an arc", ray(0, 0, 0, 1), upperArc(), kBoth, {{0, 5, 0}}, kExact},
+        {"ray from an ellipse's centre", ray(0, 0, 1, 0), E(), kBoth, {{10, 0, 0}}, kExact},
+        {"ray up through the parabola", ray(5, -1, 0, 1), parabola(), kBoth, {{5, 5, 0}}, kNumeric},
+        {"ray up through the polyline", ray(5, -10, 0, 1), P(), kBoth, {{5, -5, 0}, {5, 10, 0}}, kExact},
+        {"ray along a 3D polyline's rise", ray(10, 5, 1, 0), climbing(), kBoth, {}, kExact},
+        {"construction line through an arc", xline(0, 0, 0, 1), upperArc(), kBoth, {{0, 5, 0}}, kExact},
+        {"construction line through an ellipse", xline(0, 0, 0, 1), E(), kBoth, {{0, 5, 0}, {0, -5, 0}}, kExact},
+        {"construction line through a 2D polyline", xline(5, 0, 0, 1), polyline2d(shapeP(), true), kBoth,
+         {{5, -5, 0}, {5, 10, 0}}, kExact},
+        {"construction line through a 3D polyline", xline(5, 0, 0, 1), climbing(), kBoth, {{5, 0, 0}}, kExact},
+        // The ellipse touches the circle of radius 5 at the ends of its minor axis.
+        {"arc touching an ellipse", upperArc(), E(), kBoth, {{0, 5, 0}}, kNumeric},
+        {"arc through the parabola's ends and top", arc(5, 0, 5, 0, 180), parabola(), kBoth,
+         {{0, 0, 0}, {10, 0, 0}, {5, 5, 0}}, kNumeric},
+        {"arc ending on two sides of the polyline", arc(10, 10, 2, 180, 270), P(), kBoth, {{8, 10, 0}, {10, 8, 0}},
+         kExact},
+        {"arc and a 2D polyline", arc(10, 10, 2, 180, 270), polyline2d(shapeP(), true), kBoth,
+         {{8, 10, 0}, {10, 8, 0}}, kExact},
+        {"ellipse and a 2D polyline", polyline2d(shapeP(), true), ellipse(5, 10, OdGeVector3d(10, 0, 0), 0.2), kBoth,
+         {{0, 10 - std::sqrt(3.0), 0}, {10, 10 - std::sqrt(3.0), 0}}, 1e-12},
+        {"ellipse along a 3D polyline", polyline3d({{-20, 0, 0}, {20, 0, 0}}, false), E(), kBoth,
+         {{-10, 0, 0}, {10, 0, 0}}, kExact},
+        // y = x(10-x)/5 and y = 5 - x(10-x)/5 meet where x(10-x) = 12.5.
+        {"two splines crossing", parabola(), spline({{0, 5, 0}, {5, 0, 0}, {10, 5, 0}}), kBoth,
+         {{5 - r125, 2.5, 0}, {5 + r125, 2.5, 0}}, kNumeric},
+        {"spline and a 2D polyline", parabola(), polyline2d({{-1, 3.2, 0}, {11, 3.2, 0}}, false), kBoth,
+         {{2, 3.2, 0}, {8, 3.2, 0}}, kNumeric},
+        {"spline and a 3D polyline", parabola(), polyline3d({{5, -1, 0}, {5, 10, 0}}, false), kBoth, {{5, 5, 0}},
+         kNumeric},
+        {"2D and 3D polylines", polyline2d(shapeP(), true), polyline3d({{5, -10, 0}, {5, 20, 0}}, false), kBoth,
+         {{5, -5, 0}, {5, 10, 0}}, kExact},
+        {"two 3D polylines", polyline3d({{0, 0, 0}, {10, 10, 0}}, false), polyline3d({{0, 10, 0}, {10, 0, 0}}, false),
+         kBoth, {{5, 5, 0}}, kExact},
+        {"two lightweight polylines", P(), lwPolyline({{-5, 5, 0}, {15, 5, 0}}, false), kBoth, {{0, 5, 0}, {10, 5, 0}},
+         kExact},
+    };
+    for (const auto& c : cases) check(c);
+}
+
 TEST(CurveIntersect, SplineMeetsPolylineArc) {
     // The parabola mirrored and lowered: y = -x(10-x)/5 meets the half
     // circle (x-5)^2 + y^2 = 25 where y = -5 at x = 5 (touching: both
