@@ -237,6 +237,9 @@ TEST(DxfRoundTrip, EveryKindComesBackWithItsHandle) {
     EXPECT_NE(bytes.find("$INSUNITS\n 70\n4\n"), std::string::npos);
     OdDbDatabasePtr back = odDbDefaultAppServices()->readFile(windowsPath(path));
     OdDbDatabase* db = back.get();
+    // Both know the name they were given.
+    EXPECT_EQ(d.db->getFilename(), windowsPath(path));
+    EXPECT_EQ(db->getFilename(), windowsPath(path));
     EXPECT_TRUE(db->readWarnings().isEmpty()) << utf8(db->readWarnings().isEmpty() ? OdString() : db->readWarnings()[0]);
 
     OdDbLayerTableRecordPtr l = open<OdDbLayerTableRecord>(db, d.layer);
