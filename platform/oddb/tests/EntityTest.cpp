@@ -141,6 +141,12 @@ TEST(Entity, AlignedTextsArePlacedFromTheirAlignmentPoint) {
         {"centre top", OdDb::kTextCenter, OdDb::kTextTop, 7, -2},
         {"left middle", OdDb::kTextLeft, OdDb::kTextVertMid, 10, -1},
         {"right bottom", OdDb::kTextRight, OdDb::kTextBottom, 4, 0},
+        {"left top", OdDb::kTextLeft, OdDb::kTextTop, 10, -2},
+        {"left bottom", OdDb::kTextLeft, OdDb::kTextBottom, 10, 0},
+        {"centre bottom", OdDb::kTextCenter, OdDb::kTextBottom, 7, 0},
+        {"centre middle", OdDb::kTextCenter, OdDb::kTextVertMid, 7, -1},
+        {"right middle", OdDb::kTextRight, OdDb::kTextVertMid, 4, -1},
+        {"right top", OdDb::kTextRight, OdDb::kTextTop, 4, -2},
     };
     for (const Case& c : cases) {
         OdDbTextPtr t = text(L"照明AB", 2.0);
