@@ -6,6 +6,7 @@
 
 #include "access_translator.h"
 #include "command_text.h"
+#include "password_hash.h"
 #include "recordset.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
@@ -91,7 +92,7 @@ HRESULT ConnectionObject::Open(_bstr_t connectionString, _bstr_t, _bstr_t passwo
         raiseError(E_FAIL, L"The database '" + file + L"' cannot be opened (" + wide(e.what()) + L").");
     }
     fileName_ = file;
-    std::string stored;
+    std::optional<PasswordVerifier> stored;
     try {
         stored = storedPassword();
     } catch (const SqliteError& e) {
@@ -99,10 +100,10 @@ HRESULT ConnectionObject::Open(_bstr_t connectionString, _bstr_t, _bstr_t passwo
         raiseError(E_FAIL, L"The database '" + file + L"' is damaged and cannot be opened (" + wide(e.what()) + L").");
     }
     // SQLite has no password of its own: a database given one with ALTER
-    // DATABASE PASSWORD keeps it in a system table, and a connection that
-    // does not give it is refused. It keeps out a wrong password, not a
-    // reader of the file.
-    if (!stored.empty() && stored != utf8(request.password)) {
+    // DATABASE PASSWORD keeps a salted hash of it in a system table, and a
+    // connection that does not give it is refused. It keeps out a wrong
+    // password, not a reader of the file.
+    if (stored && !verifyPassword(*stored, utf8(request.password))) {
         closeDatabase();
         raiseError(E_FAIL, L"Not a valid password for the database '" + file + L"'.");
     }
@@ -268,31 +269,59 @@ ConnectionObject::Outcome ConnectionObject::makeTable(const std::string& target,
     return outcome;
 }
 
-std::string ConnectionObject::storedPassword() {
+// The password record, or nothing when the database has no password. A
+// record this code cannot read (the columns of another form, an unknown
+// algorithm) comes back as a verifier that no password passes.
+std::optional<PasswordVerifier> ConnectionObject::storedPassword() {
     SqliteDatabase& db = database();
     SqliteStatement exists(db.handle(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     exists.bind(1, Cell::ofText(kPasswordTable));
     exists.step();
-    if (exists.column(0).integer == 0) return "";
-    SqliteStatement read(db.handle(), std::string("SELECT [Password] FROM [") + kPasswordTable + "] LIMIT 1");
-    if (!read.step()) return "";
-    const Cell value = read.column(0);
-    return value.kind == Cell::Kind::Text ? value.bytes : "";
+    if (exists.column(0).integer == 0) return std::nullopt;
+    SqliteStatement read(db.handle(), std::string("SELECT * FROM [") + kPasswordTable + "] LIMIT 1");
+    if (!read.step()) return std::nullopt;
+    PasswordVerifier verifier;
+    for (int i = 0; i < read.columnCount(); ++i) {
+        const std::string name = read.columnName(i);
+        const Cell value = read.column(i);
+        if (name == "Algorithm" && value.kind == Cell::Kind::Text) verifier.algorithm = value.bytes;
+        else if (name == "Iterations" && value.kind == Cell::Kind::Integer) verifier.iterations = (long)value.integer;
+        else if (name == "Salt" && value.kind == Cell::Kind::Text) verifier.salt = value.bytes;
+        else if (name == "Hash" && value.kind == Cell::Kind::Text) verifier.hash = value.bytes;
+    }
+    return verifier;
 }
 
 void ConnectionObject::setPassword(const std::string& newPassword, const std::string& oldPassword) {
-    if (storedPassword() != oldPassword) raiseError(E_FAIL, L"Not a valid password for the database '" + fileName_ + L"'.");
+    const std::optional<PasswordVerifier> stored = storedPassword();
+    // As in Access, the old password must be given; a database without
+    // one takes NULL (or an empty text) as the old password.
+    if (stored ? !verifyPassword(*stored, oldPassword) : !oldPassword.empty())
+        raiseError(E_FAIL, L"Not a valid password for the database '" + fileName_ + L"'.");
+    PasswordVerifier verifier;
+    if (!newPassword.empty()) {
+        try {
+            verifier = makePasswordVerifier(newPassword);
+        } catch (const std::runtime_error& e) {
+            raiseError(E_FAIL, L"The password of the database '" + fileName_ + L"' cannot be set (" + wide(e.what()) +
+                                   L").");
+        }
+    }
     SqliteDatabase& db = database();
     const std::string table = std::string("[") + kPasswordTable + "]";
     db.execute("SAVEPOINT vaelmor_password");
     try {
-        if (newPassword.empty()) {
-            db.execute("DROP TABLE IF EXISTS " + table);
-        } else {
-            db.execute("CREATE TABLE IF NOT EXISTS " + table + " ([Password] LONGTEXT)");
-            db.execute("DELETE FROM " + table);
-            SqliteStatement insert(db.handle(), "INSERT INTO " + table + " ([Password]) VALUES (?)");
-            insert.bind(1, Cell::ofText(newPassword));
+        // Made anew, so that a table of another form does not stay behind.
+        db.execute("DROP TABLE IF EXISTS " + table);
+        if (!newPassword.empty()) {
+            db.execute("CREATE TABLE " + table +
+                       " ([Algorithm] VARCHAR(32), [Iterations] INT, [Salt] VARCHAR(64), [Hash] VARCHAR(64))");
+            SqliteStatement insert(db.handle(), "INSERT INTO " + table +
+                                                    " ([Algorithm], [Iterations], [Salt], [Hash]) VALUES (?, ?, ?, ?)");
+            insert.bind(1, Cell::ofText(verifier.algorithm));
+            insert.bind(2, Cell::ofInteger(verifier.iterations));
+            insert.bind(3, Cell::ofText(verifier.salt));
+            insert.bind(4, Cell::ofText(verifier.hash));
             insert.step();
         }
         db.execute("RELEASE vaelmor_password");

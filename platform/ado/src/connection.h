@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "com_object.h"
 #include "connection_string.h"
+#include "password_hash.h"
 #include "row_set.h"
 #include "sqlite_database.h"
 
@@ -75,7 +77,7 @@ private:
 
     Outcome makeTable(const std::string& target, const std::string& select, const std::vector<Cell>& parameters);
     void setPassword(const std::string& newPassword, const std::string& oldPassword);
-    std::string storedPassword();
+    std::optional<PasswordVerifier> storedPassword();
     void closeDatabase();
     RowSet tablesSchema(const VARIANT& restrictions);
     RowSet columnsSchema(const VARIANT& restrictions);
@@ -92,7 +94,7 @@ private:
     std::set<RecordsetObject*> recordsets_;     // open recordsets, closed with the connection
 };
 
-// The name of the system table that holds a database's password.
+// The name of the system table that holds the hash of a database's password.
 inline constexpr const char* kPasswordTable = "MSysDatabasePassword";
 
 }  // namespace vaelmor::ado

@@ -1,9 +1,12 @@
 // Opening and closing connections: the file by its Windows ".mdb" name,
 // the errors for a missing file, a file that is not a database and a
-// damaged one (each leaving the file as it was), and the password.
+// damaged one (each leaving the file as it was), and the password, which
+// the file keeps only as a salted hash.
 #include <gtest/gtest.h>
 
 #include "ado_fixture.h"
+#include "connection.h"
+#include "sqlite_database.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
@@ -135,6 +138,109 @@ TEST(Connection, APasswordOnceSetIsRequired) {
     EXPECT_EQ(openFailure(odbc(db.windowsPath)), "");
     // A database without a password takes any, as Access does.
     EXPECT_EQ(openFailure(odbc(db.windowsPath, "whatever")), "");
+}
+
+// The password record of a database file, read and written past ADO.
+struct PasswordRecord {
+    std::string algorithm, salt, hash;
+    long long iterations = 0;
+};
+
+PasswordRecord readPasswordRecord(const TestDatabase& db) {
+    vaelmor::ado::SqliteDatabase file(db.linuxPath, vaelmor::ado::LikeDialect::Ansi89);
+    vaelmor::ado::SqliteStatement read(
+        file.handle(), "SELECT [Algorithm], [Iterations], [Salt], [Hash] FROM [MSysDatabasePassword]");
+    PasswordRecord record;
+    if (!read.step()) return record;
+    record = {read.column(0).bytes, read.column(2).bytes, read.column(3).bytes, read.column(1).integer};
+    EXPECT_FALSE(read.step()) << "one record";
+    return record;
+}
+
+void writePasswordRecord(const TestDatabase& db, const PasswordRecord& record) {
+    vaelmor::ado::SqliteDatabase file(db.linuxPath, vaelmor::ado::LikeDialect::Ansi89);
+    vaelmor::ado::SqliteStatement write(
+        file.handle(), "UPDATE [MSysDatabasePassword] SET [Algorithm] = ?, [Iterations] = ?, [Salt] = ?, [Hash] = ?");
+    write.bind(1, vaelmor::ado::Cell::ofText(record.algorithm));
+    write.bind(2, vaelmor::ado::Cell::ofInteger(record.iterations));
+    write.bind(3, vaelmor::ado::Cell::ofText(record.salt));
+    write.bind(4, vaelmor::ado::Cell::ofText(record.hash));
+    write.step();
+}
+
+TEST(Connection, APasswordIsKeptAsASaltedHash) {
+    // GBK, as the suite gives it; the file would hold it in UTF-8.
+    const char password[] = "库密码 Vault-7731";
+    const TestDatabase first = TestDatabase::create("first", {"CREATE TABLE t (a INT)"});
+    const TestDatabase second = TestDatabase::create("second", {"CREATE TABLE t (a INT)"});
+    for (const TestDatabase* db : {&first, &second}) {
+        _ConnectionPtr connection = db->open();
+        execute(connection, (std::string("ALTER DATABASE PASSWORD [") + password + "] NULL").c_str());
+        connection->Close();
+        const std::string bytes = readFile(db->linuxPath);
+        for (const std::string& clear : {std::string(password), vaelmor::gbkToUtf8(password), std::string("Vault-7731")})
+            EXPECT_EQ(bytes.find(clear), std::string::npos) << "the file holds the password: " << clear;
+        EXPECT_EQ(openFailure(odbc(db->windowsPath, password)), "");
+        EXPECT_TRUE(contains(openFailure(odbc(db->windowsPath, "库密码 vault-7731")), "Not a valid password"));
+    }
+    // The same password gives each file a salt of its own, so that two
+    // files with one password cannot be told apart by their hash.
+    const PasswordRecord a = readPasswordRecord(first), b = readPasswordRecord(second);
+    EXPECT_EQ(a.algorithm, "PBKDF2-HMAC-SHA256");
+    EXPECT_GE(a.iterations, 100000);
+    EXPECT_EQ(a.salt.size(), 32u);
+    EXPECT_EQ(a.hash.size(), 64u);
+    EXPECT_NE(a.salt, b.salt);
+    EXPECT_NE(a.hash, b.hash);
+
+    // A new password gets a new salt; the old one no longer opens.
+    {
+        _ConnectionPtr connection = first.open(password);
+        execute(connection, (std::string("ALTER DATABASE PASSWORD [新] [") + password + "]").c_str());
+        connection->Close();
+    }
+    EXPECT_NE(readPasswordRecord(first).salt, a.salt);
+    EXPECT_TRUE(contains(openFailure(odbc(first.windowsPath, password)), "Not a valid password"));
+    EXPECT_EQ(openFailure(odbc(first.windowsPath, "新")), "");
+}
+
+TEST(Connection, APasswordRecordThatDoesNotVerifyLetsNoOneIn) {
+    const TestDatabase db = TestDatabase::create("tampered", {"CREATE TABLE t (a INT)"});
+    {
+        _ConnectionPtr connection = db.open();
+        execute(connection, "ALTER DATABASE PASSWORD [pw] NULL");
+        connection->Close();
+    }
+    const PasswordRecord good = readPasswordRecord(db);
+    struct Tamper { const char* what; PasswordRecord record; };
+    PasswordRecord algorithm = good, fewer = good, many = good, none = good, salt = good, hash = good;
+    algorithm.algorithm = "PBKDF2-HMAC-SHA1";
+    fewer.iterations = good.iterations - 1;
+    many.iterations = 2000000000;  // refused, not computed for minutes
+    none.iterations = 0;
+    salt.salt[0] = salt.salt[0] == '0' ? '1' : '0';
+    hash.hash = hash.hash.substr(0, 62);
+    const Tamper cases[] = {
+        {"another algorithm", algorithm}, {"another count", fewer}, {"a count out of range", many},
+        {"no rounds", none},              {"another salt", salt},   {"a short hash", hash},
+    };
+    for (const auto& c : cases) {
+        writePasswordRecord(db, c.record);
+        EXPECT_TRUE(contains(openFailure(odbc(db.windowsPath, "pw")), "Not a valid password")) << c.what;
+        EXPECT_TRUE(contains(openFailure(odbc(db.windowsPath)), "Not a valid password")) << c.what;
+    }
+    writePasswordRecord(db, good);
+    EXPECT_EQ(openFailure(odbc(db.windowsPath, "pw")), "");
+
+    // The clear-text record of earlier builds is not read as no password.
+    const TestDatabase old = TestDatabase::create("old", {"CREATE TABLE t (a INT)"});
+    {
+        vaelmor::ado::SqliteDatabase file(old.linuxPath, vaelmor::ado::LikeDialect::Ansi89);
+        file.execute("CREATE TABLE [MSysDatabasePassword] ([Password] LONGTEXT)");
+        file.execute("INSERT INTO [MSysDatabasePassword] VALUES ('pw')");
+    }
+    EXPECT_TRUE(contains(openFailure(odbc(old.windowsPath, "pw")), "Not a valid password"));
+    EXPECT_TRUE(contains(openFailure(odbc(old.windowsPath)), "Not a valid password"));
 }
 
 }  // namespace
