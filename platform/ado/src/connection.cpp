@@ -23,7 +23,7 @@ std::wstring bstrText(const _bstr_t& text) {
 void bindAll(SqliteStatement& statement, const std::vector<Cell>& parameters, const std::string& sql) {
     const int wanted = statement.parameterCount();
     if (wanted > (int)parameters.size())
-        raiseError(E_FAIL, L"No value given for one or more required parameters. Statement: " + wide(sql));
+        raiseError(E_FAIL, L"No value given for one or more required parameters. Statement: " + wide(statementForMessage(sql)));
     for (int i = 0; i < wanted; ++i) statement.bind(i + 1, parameters[(size_t)i]);
 }
 
@@ -70,7 +70,7 @@ HRESULT ConnectionObject::Open(_bstr_t connectionString, _bstr_t, _bstr_t passwo
     try {
         request = readDatabaseRequest(text);
     } catch (const ConnectionStringError& e) {
-        raiseError(E_FAIL, wide(e.what()) + L" (connection string: " + text + L")");
+        raiseError(E_FAIL, wide(e.what()) + L" (connection string: " + connectionStringForMessage(text) + L")");
     }
     // Through ODBC the password argument of Open is the driver's PWD.
     if (request.like == LikeDialect::Ansi89 && password.length()) request.password = bstrText(password);
@@ -149,7 +149,8 @@ SqliteDatabase& ConnectionObject::database() {
     return *database_;
 }
 
-void ConnectionObject::raiseDatabaseError(const SqliteError& error, const std::string& statement) {
+void ConnectionObject::raiseDatabaseError(const SqliteError& error, const std::string& sql) {
+    const std::string statement = statementForMessage(sql);
     const int primary = error.code() & 0xFF;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         raiseError(E_FAIL, L"The database '" + fileName_ + L"' is damaged (" + wide(error.what()) + L").");
@@ -203,7 +204,8 @@ ConnectionObject::Outcome ConnectionObject::run(const std::string& accessSql, co
     try {
         translation = translateAccessSql(accessSql);
     } catch (const TranslationError& e) {
-        raiseError(E_FAIL, L"The statement does not translate: " + wide(e.what()) + L". Statement: " + wide(accessSql));
+        raiseError(E_FAIL, L"The statement does not translate: " + wide(e.what()) + L". Statement: " +
+                               wide(statementForMessage(accessSql)));
     }
     Outcome outcome;
     try {

@@ -35,4 +35,13 @@ struct DatabaseRequest {
 // message ADO would give for another driver or provider, or no file.
 DatabaseRequest readDatabaseRequest(std::wstring_view text);
 
+// The connection string as an error message may show it: the value of every
+// password key ("PWD", "... Password") replaced by "***", even in a string
+// that does not parse.
+std::wstring connectionStringForMessage(std::wstring_view text);
+
+// A statement as an error message may show it: ALTER DATABASE PASSWORD
+// keeps its words, not the passwords after them.
+std::string statementForMessage(const std::string& statement);
+
 }  // namespace vaelmor::ado

@@ -244,3 +244,30 @@ TEST(Connection, APasswordRecordThatDoesNotVerifyLetsNoOneIn) {
 }
 
 }  // namespace
+
+// An error shows the statement or the connection string that failed, but
+// never a password that was in it.
+TEST(Connection, ErrorsNeverShowAPassword) {
+    const TestDatabase db = TestDatabase::create("shown", {"CREATE TABLE t (a INT)"});
+    _ConnectionPtr connection = db.open();
+    std::string shown;
+    try {
+        execute(connection, "ALTER DATABASE PASSWORD [新密码 9] [旧密码 8] extra");  // does not translate
+    } catch (const _com_error& e) {
+        shown = describe(e);
+    }
+    EXPECT_TRUE(contains(shown, "ALTER DATABASE PASSWORD ***")) << shown;
+    EXPECT_FALSE(contains(shown, "密码 9") || contains(shown, "密码 8")) << shown;
+
+    const char* unclosed[] = {
+        "DRIVER={Microsoft Access Driver (*.mdb)};DBQ={x.mdb;PWD=secret-41",
+        "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password='secret-41;Data Source='x",
+    };
+    for (const char* text : unclosed) {
+        shown = openFailure(text);
+        EXPECT_TRUE(contains(shown, "connection string")) << shown;
+        EXPECT_FALSE(contains(shown, "secret-41")) << shown;
+    }
+    shown = openFailure("DRIVER={Other};DBQ=x.mdb;PWD=secret-41");
+    EXPECT_FALSE(contains(shown, "secret-41")) << shown;
+}
