@@ -24,15 +24,8 @@ namespace {
 
 // The byte position just after the last "\" or "/" that starts a character.
 size_t nameStart(const CString& path) {
-    const char* p = path.GetString();
-    const char* end = p + path.GetLength();
-    size_t start = 0;
-    for (const char* q = p; q < end;) {
-        size_t n = vaelmor::gbkCharLength(q, end);
-        if (n == 1 && (*q == '\\' || *q == '/')) start = (size_t)(q - p) + 1;
-        q += n;
-    }
-    return start;
+    size_t last = vaelmor::gbkFindLastOf(std::string_view(path.GetString(), (size_t)path.GetLength()), "\\/");
+    return last == std::string_view::npos ? 0 : last + 1;
 }
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }

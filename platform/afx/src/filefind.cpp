@@ -30,15 +30,8 @@ BOOL CFileFind::FindFile(LPCSTR pstrName, DWORD) {
     // The root is the full folder of the pattern, up to its last separator
     // that starts a character.
     std::string full = vaelmor::fullWindowsPath(pstrName);
-    const char* p = full.c_str();
-    const char* end = p + full.size();
-    size_t rootLength = 0;
-    for (const char* q = p; q < end;) {
-        size_t n = vaelmor::gbkCharLength(q, end);
-        if (n == 1 && (*q == '\\' || *q == '/')) rootLength = (size_t)(q - p) + 1;
-        q += n;
-    }
-    m_strRoot = CString(p, (int)rootLength);
+    size_t last = vaelmor::gbkFindLastOf(full, "\\/");
+    m_strRoot = CString(full.c_str(), last == std::string::npos ? 0 : (int)last + 1);
     return TRUE;
 }
 

@@ -99,12 +99,8 @@ bool sameFile(const std::string& a, const std::string& b) {
 // otherwise find to be the file itself).
 std::string writtenLastName(LPCSTR windowsPath) {
     std::string full = fullWindowsPath(windowsPath);
-    size_t cut = 0;
-    const char* p = full.c_str();
-    const char* end = p + full.size();
-    for (const char* q = p; q < end; q += gbkCharLength(q, end))
-        if (*q == '\\') cut = (size_t)(q - p) + 1;
-    return storedFileName(gbkToUtf8(full.substr(cut)));
+    size_t last = gbkFindLastOf(full, "\\");
+    return storedFileName(gbkToUtf8(full.substr(last == std::string::npos ? 0 : last + 1)));
 }
 
 std::string tempFolder() {
@@ -242,11 +238,8 @@ DWORD WINAPI GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBu
     DWORD n = copyOut(full, lpBuffer, nBufferLength);
     if (lpFilePart && n < nBufferLength) {
         *lpFilePart = nullptr;
-        const char* end = lpBuffer + full.size();
-        const char* part = nullptr;
-        for (const char* q = lpBuffer; q < end; q += gbkCharLength(q, end))
-            if (*q == '\\') part = q + 1;
-        if (part && part < end) *lpFilePart = const_cast<LPSTR>(part);
+        size_t last = gbkFindLastOf(full, "\\");
+        if (last != std::string::npos && last + 1 < full.size()) *lpFilePart = lpBuffer + last + 1;
     }
     return n;
 }

@@ -136,11 +136,7 @@ bool isDriveRoot(const std::string& folder) {
 
 // Splits "C:\a\*.dwg" into the folder "C:\a\" and the pattern "*.dwg".
 void splitPattern(const std::string& path, std::string& folder, std::string& pattern) {
-    const char* p = path.c_str();
-    const char* end = p + path.size();
-    size_t cut = std::string::npos;
-    for (const char* q = p; q < end; q += gbkCharLength(q, end))
-        if (*q == '\\' || *q == '/') cut = (size_t)(q - p);
+    size_t cut = gbkFindLastOf(path, "\\/");
     if (cut != std::string::npos) {
         folder = path.substr(0, cut + 1);
         pattern = path.substr(cut + 1);

@@ -118,10 +118,7 @@ std::string ellipsize(const DeviceContext& dc, const std::string& s, int width, 
     std::string tail;
     std::string head = s;
     if (path) {
-        // The last "\" between whole characters: "誠" ends in the byte 5C.
-        size_t slash = std::string::npos;
-        for (size_t i = 0; i < s.size(); i += vaelmor::gbkCharLength(s.data() + i, s.data() + s.size()))
-            if (s[i] == '\\') slash = i;
+        size_t slash = vaelmor::gbkFindLastOf(s, "\\");
         if (slash != std::string::npos && slash > 0) {
             tail = s.substr(slash);
             head = s.substr(0, slash);

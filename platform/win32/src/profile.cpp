@@ -166,10 +166,7 @@ bool isComment(const IniLine& l) { return !l.name.empty() && l.name[0] == ';'; }
 // drive) in the Windows folder, anything else against the current folder.
 std::string profilePath(LPCSTR fileName, bool forWrite) {
     std::string name = fileName ? fileName : "win.ini";
-    bool bare = true;
-    const char* end = name.data() + name.size();
-    for (const char* p = name.data(); p < end; p += gbkCharLength(p, end))
-        if (*p == '\\' || *p == '/' || *p == ':') bare = false;
+    bool bare = gbkFindFirstOf(name, "\\/:") == std::string::npos;
     if (!bare) return resolveWindowsPath(name);
     if (forWrite) makeFolders(resolveWindowsPathExact("C:\\WINDOWS"));
     return resolveWindowsPath("C:\\WINDOWS\\" + name);

@@ -50,11 +50,8 @@ bool isRootFolder(const std::string& linuxPath) {
 
 // Splits a full Windows path at its last separator, walking GBK characters.
 void splitLast(const std::string& path, std::string& folder, std::string& name) {
-    const char* p = path.c_str();
-    const char* end = p + path.size();
-    size_t cut = 0;
-    for (const char* q = p; q < end; q += gbkCharLength(q, end))
-        if (*q == '\\' || *q == '/') cut = (size_t)(q - p) + 1;
+    size_t last = gbkFindLastOf(path, "\\/");
+    size_t cut = last == std::string::npos ? 0 : last + 1;
     folder = path.substr(0, cut);
     name = path.substr(cut);
 }

@@ -47,9 +47,7 @@ bool exists(const std::string& path, bool* folder = nullptr) {
 
 // The folder part of a Windows path, with its final "\".
 std::string folderOf(const std::string& path) {
-    size_t cut = std::string::npos;
-    for (size_t i = 0; i < path.size(); i += vaelmor::gbkCharLength(path.data() + i, path.data() + path.size()))
-        if (path[i] == '\\' || path[i] == '/') cut = i;
+    size_t cut = vaelmor::gbkFindLastOf(path, "\\/");
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 

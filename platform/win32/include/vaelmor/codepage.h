@@ -34,14 +34,29 @@ inline size_t gbkCharLength(const char* p, const char* end) {
     return (isGbkLeadByte((unsigned char)*p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
 }
 
-// True when the text's last whole character is a "\": the trail byte of a
-// character such as "誠" is 0x5C too, and is no separator.
-inline bool endsWithBackslash(std::string_view text) {
+// The position of the first or the last character of the text that is one
+// of the single-byte characters of the set, found by whole characters (the
+// trail byte of "誠" is 0x5C and is no "\"); npos when there is none.
+inline size_t gbkFindFirstOf(std::string_view text, std::string_view set) {
     const char* p = text.data();
     const char* end = p + text.size();
-    const char* last = nullptr;
-    for (; p < end; p += gbkCharLength(p, end)) last = p;
-    return last && *last == '\\' && last + 1 == end;
+    for (const char* q = p; q < end; q += gbkCharLength(q, end))
+        if (set.find(*q) != std::string_view::npos) return (size_t)(q - p);
+    return std::string_view::npos;
+}
+
+inline size_t gbkFindLastOf(std::string_view text, std::string_view set) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    size_t last = std::string_view::npos;
+    for (const char* q = p; q < end; q += gbkCharLength(q, end))
+        if (set.find(*q) != std::string_view::npos) last = (size_t)(q - p);
+    return last;
+}
+
+// True when the text's last whole character is a "\".
+inline bool endsWithBackslash(std::string_view text) {
+    return !text.empty() && gbkFindLastOf(text, "\\") == text.size() - 1;
 }
 
 }  // namespace vaelmor

@@ -32,9 +32,7 @@ ItemPath nominalItem(const std::string& path, DWORD fileAttributes) {
     std::string full = vaelmor::fullWindowsPath(path);
     if (full.size() == 3 && full[1] == ':')
         return ItemPath{ShellItem{ItemKind::Computer, ""}, ShellItem{ItemKind::Drive, full}};
-    size_t slash = std::string::npos;
-    for (size_t i = 0; i < full.size(); i += vaelmor::gbkCharLength(full.data() + i, full.data() + full.size()))
-        if (full[i] == '\\') slash = i;
+    size_t slash = vaelmor::gbkFindLastOf(full, "\\");
     std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
     bool folder = (fileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return ItemPath{ShellItem{ItemKind::Computer, ""}, ShellItem{ItemKind::Drive, "C:\\"},

@@ -65,16 +65,6 @@ LPITEMIDLIST encode(const ItemPath& items) {
     return reinterpret_cast<LPITEMIDLIST>(mem);
 }
 
-// A separator in a name, found by whole characters: the trail byte of a
-// GBK character such as "誠" is 0x5C and is no backslash.
-static bool holdsBackslash(const std::string& name) {
-    const char* p = name.data();
-    const char* end = p + name.size();
-    for (; p < end; p += gbkCharLength(p, end))
-        if (*p == '\\') return true;
-    return false;
-}
-
 bool wellFormed(const ItemPath& p) {
     for (size_t i = 0; i < p.size(); ++i) {
         ItemKind k = p[i].kind;
@@ -85,7 +75,7 @@ bool wellFormed(const ItemPath& p) {
         if (k == ItemKind::Drive && (p[i].name.size() != 3 || p[i].name[1] != ':' || p[i].name[2] != '\\'))
             return false;
         if ((k == ItemKind::Folder || k == ItemKind::File) &&
-            (p[i].name.empty() || holdsBackslash(p[i].name) || p[i].name == "." || p[i].name == ".."))
+            (p[i].name.empty() || gbkFindFirstOf(p[i].name, "\\") != std::string::npos || p[i].name == "." || p[i].name == ".."))
             return false;
     }
     return true;
