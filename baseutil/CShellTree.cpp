@@ -6,6 +6,7 @@
 
 #include <crt.h>
 
+#include "char_walk.h"
 #include "shell_allocator.h"
 
 namespace {
@@ -16,12 +17,6 @@ CString driveOf(const CString& path) {
     char drive[_MAX_DRIVE] = "";
     _splitpath(path, drive, nullptr, nullptr, nullptr);
     return drive;
-}
-
-bool endsWithBackslash(const CString& text) {
-    CString trimmed = text;
-    trimmed.TrimRight('\\');
-    return trimmed.GetLength() != text.GetLength();
 }
 
 }  // namespace
@@ -299,7 +294,7 @@ void CShellTree::TunnelTree(CString szFindPath) {
         ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kCaption, MB_OK | MB_ICONSTOP);
         return;
     }
-    if (!endsWithBackslash(szFindPath)) szFindPath += "\\";
+    if (!baseutil::endsWithBackslash(szFindPath)) szFindPath += "\\";
     HTREEITEM top = GetRootItem();
     if (!top || !SearchTree(GetChildItem(top), driveOf(szFindPath), FIND_DRIVE)) return;
     // The folder names after the drive's "\", one level each.

@@ -16,22 +16,6 @@
 
 namespace {
 
-// Byte position of the last backslash that is a character of its own.
-int lastBackslash(const CString& text) {
-    const char* p = text;
-    const int len = text.GetLength();
-    int last = -1;
-    for (int i = 0; i < len; i += baseutil::charLengthAt(p, i, len))
-        if (p[i] == '\\') last = i;
-    return last;
-}
-
-// True when the last character is a backslash: the second byte of "乗" is
-// 5C too, and a folder that ends in it still needs its separator.
-bool endsWithBackslash(const CString& text) {
-    return !text.IsEmpty() && lastBackslash(text) == text.GetLength() - 1;
-}
-
 bool isWildcardName(const CString& name) {
     if (name.IsEmpty()) return false;
     for (int i = 0; i < name.GetLength(); ++i)
@@ -42,14 +26,14 @@ bool isWildcardName(const CString& name) {
 // True for "C:", "C:\", "\\server", "\\server\share" and those with a
 // final backslash or a name made only of wildcards ("C:\*.*").
 bool isRootPath(CString path) {
-    int slash = lastBackslash(path);
+    int slash = path.ReverseFind('\\');
     if (slash >= 0 && isWildcardName(path.Mid(slash + 1))) path = path.Left(slash + 1);
     path.TrimRight('\\');
     if (path.GetLength() == 2 && path[1] == ':') return true;
     if (path.GetLength() >= 2 && path[0] == '\\' && path[1] == '\\') {
         CString rest = path.Mid(2);
-        int inner = lastBackslash(rest);
-        return inner < 0 || lastBackslash(rest.Left(inner)) < 0;
+        int inner = rest.ReverseFind('\\');
+        return inner < 0 || rest.Left(inner).ReverseFind('\\') < 0;
     }
     return path.IsEmpty();
 }
@@ -80,7 +64,7 @@ CString KpCommon::GetModuleName(HINSTANCE instance) {
 
 CString KpCommon::GetModulePath(HINSTANCE instance) {
     CString name = GetModuleName(instance);
-    int slash = lastBackslash(name);
+    int slash = name.ReverseFind('\\');
     return slash < 0 ? CString() : name.Left(slash + 1);
 }
 
@@ -146,7 +130,7 @@ int KpCommon::MakeDir(const char* path) {
     CString step;
     for (int i = 0; i < (int)names.GetSize(); ++i) {
         if (i == 0) step = names[0];
-        else step += (endsWithBackslash(step) ? "" : "\\") + names[i];
+        else step += (baseutil::endsWithBackslash(step) ? "" : "\\") + names[i];
         if (folderExists(step)) continue;
         if (!CreateDirectoryA(step, nullptr)) return 0;
     }
@@ -156,11 +140,11 @@ int KpCommon::MakeDir(const char* path) {
 CString KpCommon::GetRootPath(HINSTANCE instance) {
     CString root = GetModuleName(instance);
     if (root.IsEmpty()) return root;
-    int slash = lastBackslash(root);
+    int slash = root.ReverseFind('\\');
     if (slash >= 0) root = root.Left(slash);
-    slash = lastBackslash(root);
+    slash = root.ReverseFind('\\');
     if (slash > 1) root = root.Left(slash);
-    if (!endsWithBackslash(root)) root += "\\";
+    if (!baseutil::endsWithBackslash(root)) root += "\\";
     return root;
 }
 
@@ -177,7 +161,7 @@ CString KpCommon::GetLibPath(HINSTANCE instance) {
 int KpCommon::KpCommon_GetAllFilesInPath(CStringArray& files, CString folder) {
     files.RemoveAll();
     if (!KpStr::IsPath(folder)) return 0;
-    if (!endsWithBackslash(folder)) folder += "\\";
+    if (!baseutil::endsWithBackslash(folder)) folder += "\\";
     std::deque<CString> queue{folder};
     while (!queue.empty()) {
         CString current = queue.front();

@@ -4,6 +4,7 @@
 // taken for one. Private to the library.
 #pragma once
 
+#include <afx.h>
 #include <windows.h>
 
 namespace baseutil {
@@ -18,6 +19,12 @@ inline int lastCharStart(const char* text, int len) {
     int last = -1;
     for (int i = 0; i < len; i += charLengthAt(text, i, len)) last = i;
     return last;
+}
+
+// True when the last character is a backslash of its own: the second byte
+// of "乗" is 5C too, and a folder that ends in it still needs its separator.
+inline bool endsWithBackslash(const CString& text) {
+    return !text.IsEmpty() && text.ReverseFind('\\') == text.GetLength() - 1;
 }
 
 }  // namespace baseutil
