@@ -122,46 +122,20 @@ DatabaseRequest readDatabaseRequest(std::wstring_view text) {
 namespace vaelmor::ado {
 
 std::wstring connectionStringForMessage(std::wstring_view s) {
-    std::wstring out;
-    size_t i = 0;
-    while (i < s.size()) {
-        // One "key=value" piece: up to the next ";" outside braces and quotes
-        // (to the end when one is not closed).
-        size_t end = i;
-        wchar_t open = 0;
-        for (; end < s.size(); ++end) {
-            const wchar_t c = s[end];
-            if (open) {
-                if (c == open) open = 0;
-            } else if (c == L'{') {
-                open = L'}';
-            } else if (c == L'"' || c == L'\'') {
-                open = c;
-            } else if (c == L';') {
+    const std::wstring folded = lower(std::wstring(s));
+    size_t cut = std::wstring::npos;
+    for (std::wstring_view key : {L"pwd", L"password"}) {
+        for (size_t at = folded.find(key); at < cut; at = folded.find(key, at + 1)) {
+            size_t eq = at + key.size();
+            while (eq < folded.size() && std::iswspace(folded[eq])) ++eq;
+            if (eq < folded.size() && folded[eq] == L'=') {
+                cut = eq + 1;
                 break;
             }
         }
-        std::wstring_view piece = s.substr(i, end - i);
-        const size_t eq = piece.find(L'=');
-        const std::wstring key = eq == piece.npos ? L"" : lower(trim(piece.substr(0, eq)));
-        const bool secret = key == L"pwd" || (key.size() >= 8 && key.compare(key.size() - 8, 8, L"password") == 0);
-        if (secret) out += std::wstring(piece.substr(0, eq + 1)) + L"***";
-        else out += piece;
-        if (end < s.size()) out += L';';
-        i = end + 1;
     }
-    // A brace or quote left open swallows the pieces after it, password
-    // keys among them: whatever follows such a key is not shown.
-    const std::wstring folded = lower(out);
-    for (std::wstring_view key : {L"pwd", L"password"}) {
-        for (size_t at = folded.find(key); at != std::wstring::npos; at = folded.find(key, at + 1)) {
-            size_t eq = at + key.size();
-            while (eq < folded.size() && std::iswspace(folded[eq])) ++eq;
-            if (eq >= folded.size() || folded[eq] != L'=' || folded.compare(eq + 1, 3, L"***") == 0) continue;
-            return out.substr(0, eq + 1) + L"***";
-        }
-    }
-    return out;
+    if (cut == std::wstring::npos) return std::wstring(s);
+    return std::wstring(s.substr(0, cut)) + L"***";
 }
 
 std::string statementForMessage(const std::string& statement) {

@@ -35,9 +35,10 @@ struct DatabaseRequest {
 // message ADO would give for another driver or provider, or no file.
 DatabaseRequest readDatabaseRequest(std::wstring_view text);
 
-// The connection string as an error message may show it: the value of every
-// password key ("PWD", "... Password") replaced by "***", even in a string
-// that does not parse.
+// The connection string as an error message may show it: cut after its
+// first password key ("PWD", "... Password"), whose value shows as "***".
+// Nothing after that key is shown, as a brace or a quote left open there
+// may have swallowed the pieces that follow.
 std::wstring connectionStringForMessage(std::wstring_view text);
 
 // A statement as an error message may show it: ALTER DATABASE PASSWORD
