@@ -1,4 +1,4 @@
-// KpSExpression: core-specification expressions, read from the right. The
+// KpSExpression: expressions of cable cores, read from the right. The
 // count of a term stands before its "x" and the multiplier of a group before
 // its "(", so walking the tokens from the last to the first meets each
 // cross-section before the numbers that multiply it.

@@ -1,7 +1,7 @@
-// KpSExpression: cable core-specification expressions such as "3x95+1x50"
+// KpSExpression: expressions of cable cores such as "3x95+1x50"
 // (three cores of 95 and one of 50), "2x(3x70+1x35)" (two cables of that
 // make-up) and "3x95,2x50" (parallel cables). The lighting-system design
-// matches its cable database against a wanted specification with these:
+// matches its cable database against the cores it wants with these:
 // one normal form, tokens, the terms with their counts multiplied out, the
 // total number of cores, the distinct cross-sections, and a sort by the
 // largest cross-section.

@@ -1,4 +1,4 @@
-// KpSExpression: the worked table of core specifications row by row (normal
+// KpSExpression: the worked table of cable-core expressions row by row (normal
 // form, terms, cores and cables, cross-sections), the sort by the largest
 // cross-section, and texts that are no expression at all.
 #include <gtest/gtest.h>

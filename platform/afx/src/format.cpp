@@ -198,7 +198,7 @@ void stripFractionZeros(std::string& text) {
     text.erase(last, end - last);
 }
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -210,14 +210,14 @@ struct Spec {
     char conversion = 0;
 };
 
-void pad(std::string& out, const Spec& spec, std::string body, bool zeroAllowed) {
-    size_t width = spec.width > 0 ? (size_t)spec.width : 0;
+void pad(std::string& out, const Directive& directive, std::string body, bool zeroAllowed) {
+    size_t width = directive.width > 0 ? (size_t)directive.width : 0;
     if (body.size() >= width) {
         out += body;
-    } else if (spec.left) {
+    } else if (directive.left) {
         out += body;
         out.append(width - body.size(), ' ');
-    } else if (spec.zero && zeroAllowed) {
+    } else if (directive.zero && zeroAllowed) {
         // Zeros go after the sign and after a "0x" prefix.
         size_t at = 0;
         if (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) at = 1;
@@ -229,54 +229,54 @@ void pad(std::string& out, const Spec& spec, std::string body, bool zeroAllowed)
     }
 }
 
-void formatFloat(std::string& out, const Spec& spec, double value) {
-    char c = spec.conversion;
+void formatFloat(std::string& out, const Directive& directive, double value) {
+    char c = directive.conversion;
     bool upper = c == 'E' || c == 'G' || c == 'F';
     std::string sign;
     if (std::signbit(value)) sign = "-";
-    else if (spec.plus) sign = "+";
-    else if (spec.space) sign = " ";
+    else if (directive.plus) sign = "+";
+    else if (directive.space) sign = " ";
     double magnitude = std::fabs(value);
     if (!std::isfinite(value)) {
         std::string word = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
-        pad(out, spec, sign + word, false);
+        pad(out, directive, sign + word, false);
         return;
     }
-    int precision = spec.precision < 0 ? 6 : spec.precision;
+    int precision = directive.precision < 0 ? 6 : directive.precision;
     std::string body;
     if (c == 'f' || c == 'F') {
-        body = fixedForm(magnitude, precision, spec.alternate);
+        body = fixedForm(magnitude, precision, directive.alternate);
     } else if (c == 'e' || c == 'E') {
         std::string digits;
         int exponent;
         exponentDigits(magnitude, precision, digits, exponent);
-        body = exponentForm(digits, exponent, spec.alternate, upper);
+        body = exponentForm(digits, exponent, directive.alternate, upper);
     } else {
         int significant = precision == 0 ? 1 : precision;
         std::string digits;
         int exponent;
         exponentDigits(magnitude, significant - 1, digits, exponent);
         if (exponent < significant && exponent >= -4)
-            body = fixedForm(magnitude, significant - 1 - exponent, spec.alternate);
+            body = fixedForm(magnitude, significant - 1 - exponent, directive.alternate);
         else
-            body = exponentForm(digits, exponent, spec.alternate, upper);
-        if (!spec.alternate) stripFractionZeros(body);
+            body = exponentForm(digits, exponent, directive.alternate, upper);
+        if (!directive.alternate) stripFractionZeros(body);
     }
-    pad(out, spec, sign + body, true);
+    pad(out, directive, sign + body, true);
 }
 
 // Rebuilds the directive for the C library with resolved width and precision.
-std::string cDirective(const Spec& spec, const char* length, char conversion) {
+std::string cDirective(const Directive& directive, const char* length, char conversion) {
     std::string d = "%";
-    if (spec.left) d += '-';
-    if (spec.plus) d += '+';
-    if (spec.space) d += ' ';
-    if (spec.alternate) d += '#';
-    if (spec.zero) d += '0';
-    if (spec.width > 0) d += std::to_string(spec.width);
-    if (spec.precision >= 0) {
+    if (directive.left) d += '-';
+    if (directive.plus) d += '+';
+    if (directive.space) d += ' ';
+    if (directive.alternate) d += '#';
+    if (directive.zero) d += '0';
+    if (directive.width > 0) d += std::to_string(directive.width);
+    if (directive.precision >= 0) {
         d += '.';
-        d += std::to_string(spec.precision);
+        d += std::to_string(directive.precision);
     }
     d += length;
     d += conversion;
@@ -327,65 +327,65 @@ void appendFormatV(std::string& out, const char* format, va_list args) {
             continue;
         }
         ++p;
-        Spec spec;
+        Directive directive;
         for (;; ++p) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '+') spec.plus = true;
-            else if (*p == ' ') spec.space = true;
-            else if (*p == '#') spec.alternate = true;
-            else if (*p == '0') spec.zero = true;
+            if (*p == '-') directive.left = true;
+            else if (*p == '+') directive.plus = true;
+            else if (*p == ' ') directive.space = true;
+            else if (*p == '#') directive.alternate = true;
+            else if (*p == '0') directive.zero = true;
             else break;
         }
         if (*p == '*') {
             int w = va_arg(ap, int);
             if (w < 0) {
-                spec.left = true;
+                directive.left = true;
                 w = -w;
             }
-            spec.width = w;
+            directive.width = w;
             ++p;
         } else {
-            while (*p >= '0' && *p <= '9') spec.width = spec.width * 10 + (*p++ - '0');
+            while (*p >= '0' && *p <= '9') directive.width = directive.width * 10 + (*p++ - '0');
         }
         if (*p == '.') {
             ++p;
-            spec.precision = 0;
+            directive.precision = 0;
             if (*p == '*') {
                 int prec = va_arg(ap, int);
-                spec.precision = prec < 0 ? -1 : prec;
+                directive.precision = prec < 0 ? -1 : prec;
                 ++p;
             } else {
-                while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + (*p++ - '0');
+                while (*p >= '0' && *p <= '9') directive.precision = directive.precision * 10 + (*p++ - '0');
             }
         }
         bool wideText = false;
         bool narrowText = false;
-        if (p[0] == 'h' && p[1] == 'h') spec.length = Spec::hh, p += 2;
-        else if (p[0] == 'h') spec.length = Spec::h, narrowText = true, ++p;
-        else if (p[0] == 'l' && p[1] == 'l') spec.length = Spec::ll, p += 2;
-        else if (p[0] == 'l') spec.length = Spec::l, wideText = true, ++p;
-        else if (p[0] == 'w') spec.length = Spec::l, wideText = true, ++p;
-        else if (p[0] == 'L') spec.length = Spec::L, ++p;
-        else if (p[0] == 'q') spec.length = Spec::ll, ++p;
-        else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') spec.length = Spec::ll, p += 3;
-        else if (p[0] == 'I' && p[1] == '3' && p[2] == '2') spec.length = Spec::bits32, p += 3;
-        else if (p[0] == 'I' || p[0] == 'z' || p[0] == 't' || p[0] == 'j') spec.length = Spec::pointerSized, ++p;
-        spec.conversion = *p;
+        if (p[0] == 'h' && p[1] == 'h') directive.length = Directive::hh, p += 2;
+        else if (p[0] == 'h') directive.length = Directive::h, narrowText = true, ++p;
+        else if (p[0] == 'l' && p[1] == 'l') directive.length = Directive::ll, p += 2;
+        else if (p[0] == 'l') directive.length = Directive::l, wideText = true, ++p;
+        else if (p[0] == 'w') directive.length = Directive::l, wideText = true, ++p;
+        else if (p[0] == 'L') directive.length = Directive::L, ++p;
+        else if (p[0] == 'q') directive.length = Directive::ll, ++p;
+        else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') directive.length = Directive::ll, p += 3;
+        else if (p[0] == 'I' && p[1] == '3' && p[2] == '2') directive.length = Directive::bits32, p += 3;
+        else if (p[0] == 'I' || p[0] == 'z' || p[0] == 't' || p[0] == 'j') directive.length = Directive::pointerSized, ++p;
+        directive.conversion = *p;
         if (!*p) break;
         ++p;
-        switch (spec.conversion) {
+        switch (directive.conversion) {
         case 'd':
         case 'i': {
             long long v;
-            switch (spec.length) {
-            case Spec::hh: v = (signed char)va_arg(ap, int); break;
-            case Spec::h: v = (short)va_arg(ap, int); break;
-            case Spec::l: v = va_arg(ap, long); break;
-            case Spec::ll: v = va_arg(ap, long long); break;
-            case Spec::pointerSized: v = va_arg(ap, intptr_t); break;
+            switch (directive.length) {
+            case Directive::hh: v = (signed char)va_arg(ap, int); break;
+            case Directive::h: v = (short)va_arg(ap, int); break;
+            case Directive::l: v = va_arg(ap, long); break;
+            case Directive::ll: v = va_arg(ap, long long); break;
+            case Directive::pointerSized: v = va_arg(ap, intptr_t); break;
             default: v = va_arg(ap, int); break;
             }
-            appendC(out, cDirective(spec, "ll", 'd'), v);
+            appendC(out, cDirective(directive, "ll", 'd'), v);
             break;
         }
         case 'u':
@@ -393,15 +393,15 @@ void appendFormatV(std::string& out, const char* format, va_list args) {
         case 'X':
         case 'o': {
             unsigned long long v;
-            switch (spec.length) {
-            case Spec::hh: v = (unsigned char)va_arg(ap, unsigned); break;
-            case Spec::h: v = (unsigned short)va_arg(ap, unsigned); break;
-            case Spec::l: v = va_arg(ap, unsigned long); break;
-            case Spec::ll: v = va_arg(ap, unsigned long long); break;
-            case Spec::pointerSized: v = va_arg(ap, uintptr_t); break;
+            switch (directive.length) {
+            case Directive::hh: v = (unsigned char)va_arg(ap, unsigned); break;
+            case Directive::h: v = (unsigned short)va_arg(ap, unsigned); break;
+            case Directive::l: v = va_arg(ap, unsigned long); break;
+            case Directive::ll: v = va_arg(ap, unsigned long long); break;
+            case Directive::pointerSized: v = va_arg(ap, uintptr_t); break;
             default: v = va_arg(ap, unsigned); break;
             }
-            appendC(out, cDirective(spec, "ll", spec.conversion), v);
+            appendC(out, cDirective(directive, "ll", directive.conversion), v);
             break;
         }
         case 'e':
@@ -410,48 +410,48 @@ void appendFormatV(std::string& out, const char* format, va_list args) {
         case 'F':
         case 'g':
         case 'G': {
-            double v = spec.length == Spec::L ? (double)va_arg(ap, long double) : va_arg(ap, double);
-            formatFloat(out, spec, v);
+            double v = directive.length == Directive::L ? (double)va_arg(ap, long double) : va_arg(ap, double);
+            formatFloat(out, directive, v);
             break;
         }
         case 'a':
         case 'A': {
-            double v = spec.length == Spec::L ? (double)va_arg(ap, long double) : va_arg(ap, double);
-            appendC(out, cDirective(spec, "", spec.conversion), v);
+            double v = directive.length == Directive::L ? (double)va_arg(ap, long double) : va_arg(ap, double);
+            appendC(out, cDirective(directive, "", directive.conversion), v);
             break;
         }
         case 'c':
         case 'C': {
             std::string body;
-            if ((spec.conversion == 'C' && !narrowText) || wideText) {
+            if ((directive.conversion == 'C' && !narrowText) || wideText) {
                 wchar_t wc = (wchar_t)va_arg(ap, wint_t);
                 body = wideToGbk(std::wstring_view(&wc, 1));
             } else {
                 body.assign(1, (char)va_arg(ap, int));
             }
-            pad(out, spec, body, true);
+            pad(out, directive, body, true);
             break;
         }
         case 's':
         case 'S': {
             std::string body;
-            if ((spec.conversion == 'S' && !narrowText) || wideText) {
+            if ((directive.conversion == 'S' && !narrowText) || wideText) {
                 const wchar_t* ws = va_arg(ap, const wchar_t*);
                 body = ws ? wideToGbk(ws) : "(null)";
-                if (spec.precision >= 0) body.resize(cutAtCharacter(body, (size_t)spec.precision));
+                if (directive.precision >= 0) body.resize(cutAtCharacter(body, (size_t)directive.precision));
             } else {
                 const char* s = va_arg(ap, const char*);
                 if (!s) s = "(null)";
-                body.assign(s, spec.precision >= 0 ? strnlen(s, (size_t)spec.precision) : std::strlen(s));
+                body.assign(s, directive.precision >= 0 ? strnlen(s, (size_t)directive.precision) : std::strlen(s));
             }
-            pad(out, spec, body, true);
+            pad(out, directive, body, true);
             break;
         }
         case 'p': {
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%0*llX", (int)(2 * sizeof(void*)),
                           (unsigned long long)(uintptr_t)va_arg(ap, void*));
-            Spec plain = spec;
+            Directive plain = directive;
             plain.zero = false;
             pad(out, plain, buffer, false);
             break;
@@ -464,7 +464,7 @@ void appendFormatV(std::string& out, const char* format, va_list args) {
             break;
         default:
             // The original runtime wrote an unknown conversion letter as it stands.
-            out += spec.conversion;
+            out += directive.conversion;
             break;
         }
     }
