@@ -1,4 +1,4 @@
-// The dialog hidden while the user picks; see CDialogHider.h.
+// The dialog hider; see CDialogHider.h.
 #include "CDialogHider.h"
 
 CDialogHider::CDialogHider(CWnd* dialog) : m_pDialog(nullptr), m_hWnd(nullptr) {
@@ -9,8 +9,7 @@ CDialogHider::CDialogHider(CWnd* dialog) : m_pDialog(nullptr), m_hWnd(nullptr) {
 }
 
 CDialogHider::~CDialogHider() {
-    // The dialogs free themselves when their window goes: the handle must
-    // still name this very dialog before the pointer is used.
-    if (!m_pDialog || !::IsWindow(m_hWnd) || CWnd::FromHandlePermanent(m_hWnd) != m_pDialog) return;
-    m_pDialog->ShowWindow(SW_SHOW);
+    // A dialog closed while the engineer picked may have freed itself with
+    // its window: only the same object on the same window is shown.
+    if (m_pDialog && ::IsWindow(m_hWnd) && CWnd::FromHandlePermanent(m_hWnd) == m_pDialog) m_pDialog->ShowWindow(SW_SHOW);
 }

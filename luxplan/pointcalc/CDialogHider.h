@@ -1,23 +1,20 @@
-// The guard that keeps a calculation dialog out of the way while the user
-// picks in the drawing: made at the start of a sub-command's picking, it
-// hides the dialog; when it goes, the dialog shows again, so every way out
-// of the command (a pick, a cancel, an early return) brings it back.
+// The guard that hides a calculation dialog while the engineer picks in
+// the drawing, and shows it again when the pick is over, however the
+// command ends.
 #pragma once
 
 #include <afxwin.h>
 
 class CDialogHider {
 public:
-    // Hides the dialog when it has a window; remembers none otherwise.
+    // Hides the dialog when it has a window.
     explicit CDialogHider(CWnd* dialog);
     // Shows it again when it still has its window.
-    virtual ~CDialogHider();
+    ~CDialogHider();
     CDialogHider(const CDialogHider&) = delete;
     CDialogHider& operator=(const CDialogHider&) = delete;
 
 private:
     CWnd* m_pDialog;    // the dialog to show again; null when it had no window
-    // Its window, so that a dialog closed (and freed) while the user
-    // picked is recognised without touching the freed object.
-    HWND m_hWnd;
+    HWND m_hWnd;        // its window then, so that a dialog freed meanwhile is not touched
 };

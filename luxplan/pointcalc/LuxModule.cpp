@@ -2,6 +2,7 @@
 #include "LuxModule.h"
 
 #include "DbConnectionCache.h"
+#include "LumenCommands.h"
 #include "LuminairesFromDrawing.h"
 #include "LuxModuleGlobals.h"
 #include "PointDialogCommands.h"
@@ -16,9 +17,9 @@ const LuxCommand kLuxCommands[] = {
     {"DrawRectOnLight", "DrawRectOnLight", DrawRectOnLight},
     {"DRAW_LIGHT", "DRAW_LIGHT", DRAW_LIGHT},
     {"ORLUM_CALH_PERDOT", "ORLUM_CALH_PERDOT", nullptr},
-    {"KPOrlum_LYXS", "KPOrlum_LYXS", nullptr},
-    {"KPOrlum_LYXS_RECT", "KPOrlum_LYXS_RECT", nullptr},
-    {"KPOrlum_LYXS_POLYGON", "KPOrlum_LYXS_POLYGON", nullptr},
+    {"KPOrlum_LYXS", "KPOrlum_LYXS", KPOrlum_LYXS},
+    {"KPOrlum_LYXS_RECT", "KPOrlum_LYXS_RECT", KPOrlum_LYXS_RECT},
+    {"KPOrlum_LYXS_POLYGON", "KPOrlum_LYXS_POLYGON", KPOrlum_LYXS_POLYGON},
     {"ORLUM_DOT", "Orlum_DOT", Orlum_DOT},
     {"ORLUM_LIGHTOFF", "ORLUM_LIGHTOFF", ORLUM_LIGHTOFF},
     {"ORLUM_LIGHTON", "KPOrlum_DOT_LIGHTON", KPOrlum_DOT_LIGHTON},

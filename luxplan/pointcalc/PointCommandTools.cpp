@@ -34,23 +34,6 @@ int HasCurrentDocument() {
     return documents && documents->curDocument() ? 1 : 0;
 }
 
-void DeleteEntityById(OdDbObjectId id) {
-    if (id.isNull() || !id.isValid() || id.isErased()) return;
-    sds_name name;
-    if (odreGetSdsName(name, id) == RTNORM) sds_entdel(name);
-}
-
-void AppendToBlock(OdDbObjectId& id, OdDbEntityPtr entity, const char* blockName, OdDbDatabase* db) {
-    id = OdDbObjectId();
-    if (!db || entity.isNull() || !blockName) return;
-    OdDbBlockTablePtr blocks = db->getBlockTableId().openObject();
-    if (blocks.isNull()) return;
-    OdDbBlockTableRecordPtr block = blocks->getAt(KpGlb::TransToOdStr(blockName), OdDb::kForWrite);
-    if (block.isNull()) return;
-    id = block->appendOdDbEntity(entity.get());
-    odreCloseIt(0, db, block.get(), entity.get());
-}
-
 void ZoomWindow(OdGePoint3d corner1, OdGePoint3d corner2) {
     CString command;
     command.Format("_.zoom W %f,%f %f,%f ", corner1.x, corner1.y, corner2.x, corner2.y);
@@ -63,4 +46,23 @@ void FocusHostWindow() {
     if (!host) return;
     ::SetActiveWindow(host);
     ::SetFocus(host);
+}
+
+void DeleteEntityById(OdDbObjectId id) {
+    if (!id.isValid() || id.isErased() || id.isNull()) return;
+    sds_name name;
+    if (odreGetSdsName(name, id) == RTNORM) sds_entdel(name);
+}
+
+OdDbObjectId AppendToBlock(OdDbObjectId& id, OdDbEntity* entity, const char* blockName, OdDbDatabase* database) {
+    id.setNull();
+    if (!entity || !database) return id;
+    OdDbBlockTablePtr table = database->getBlockTableId().openObject(OdDb::kForRead);
+    if (table.isNull()) return id;
+    OdDbBlockTableRecordPtr block =
+        OdDbBlockTableRecord::cast(table->getAt(KpGlb::TransToOdStr(blockName), OdDb::kForWrite).get());
+    if (block.isNull()) return id;
+    id = block->appendOdDbEntity(entity);
+    odreCloseIt(0, database, block.get(), entity);
+    return id;
 }

@@ -7,11 +7,11 @@
 
 #include <afx.h>
 
-#include "DbEntity.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
 
 class OdDbDatabase;
+class OdDbEntity;
 
 // value = floor(value x 10^decimals) / 10^decimals, the floor taken as a
 // 32-bit whole number; always 1.
@@ -28,15 +28,14 @@ int HasCurrentDocument();
 // dialog's work goes on at the command line.
 void FocusHostWindow();
 
-// Erases the entity through the host (its entity name, then sds_entdel)
-// when the id is valid, not null and not erased already; anything else is
-// left alone.
+// Erases the entity through the host (sds_entdel) when the id is valid,
+// not erased and not null; otherwise nothing.
 void DeleteEntityById(OdDbObjectId id);
 
-// Appends a new entity to the block table record of that name ("*Model_Space")
-// and hands both to the host. The id is the new entity's, null when the
-// block table or the record is missing.
-void AppendToBlock(OdDbObjectId& id, OdDbEntityPtr entity, const char* blockName, OdDbDatabase* db);
+// Appends the entity to the block of the name in the database and hands
+// both to the host; the id is the new entity's, null when the block table
+// or the block was not found.
+OdDbObjectId AppendToBlock(OdDbObjectId& id, OdDbEntity* entity, const char* blockName, OdDbDatabase* database);
 
 // Types "_.zoom W x1,y1 x2,y2 " into the host, the running command
 // cancelled first and the focus given to the host.

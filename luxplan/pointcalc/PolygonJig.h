@@ -1,37 +1,34 @@
-// The drag that draws a polygonal room outline vertex by vertex: a closed
-// polyline whose last vertex follows the cursor on a rubber band from the
-// vertex before, so that the user always sees the room as it would close.
-// Each click fixes the moving vertex and adds a new one; Enter (or the
-// right button) ends the outline, Esc drops it.
+// The drag of a polygonal room: a closed polyline whose last vertex
+// follows the cursor on a rubber band from the vertex before, a vertex
+// fixed at each click, until Enter or a right click ends the outline (or
+// Esc throws it away).
 #pragma once
 
-#include "DbObjectId.h"
 #include "DbPolyline.h"
 #include "EdJig.h"
-#include "GePoint3d.h"
 
 class PolygonJig : public OdEdJig {
 public:
-    // Both points at the origin, no polyline yet, the moving vertex 1.
+    // The host's user-interface object (odreGetUiBase).
     explicit PolygonJig(OdEdUIBase* ui);
     ~PolygonJig() override;
 
-    // The cursor point, with a rubber band from the last point; 3D points
-    // and an empty answer accepted.
+    // 3D points and a null response accepted; the cursor on a rubber band
+    // from the last point.
     DragStatus sampler() override;
     // The moving vertex to the cursor's x and y.
     bool update() override;
     OdDbEntity* entity() const override;
 
-    // Drags the outline from the start point (world coordinates). After
-    // Enter the outline, without the vertex that followed the cursor, is
-    // added to model space and its id given; after Esc nothing is added
-    // and the id is null.
-    OdDbObjectId PickPolygon(const OdGePoint3d& start);
+    // The outline picked from the start point (world coordinates): the id
+    // of the closed polyline added to model space when Enter or a right
+    // click ended it, the vertex under the cursor left off; the null id,
+    // nothing added, when it was cancelled.
+    OdDbObjectId PickPolygon(OdGePoint3d start);
 
 private:
-    OdGePoint3d m_lastPoint;        // the fixed end of the rubber band: the vertex clicked last
+    OdGePoint3d m_lastPoint;        // the fixed end of the rubber band
     OdGePoint3d m_currentPoint;     // where the cursor is
-    OdDbPolylinePtr m_polyline;     // the outline being drawn; not in the drawing while it is dragged
-    int m_nMovingIndex;             // the vertex that follows the cursor
+    OdDbPolylinePtr m_polyline;     // the outline being built
+    int m_movingIndex;              // the vertex that follows the cursor
 };

@@ -26,7 +26,7 @@ bool PickRectangleOutline(OdDbObjectId& outline) {
     const OdGePoint2d corners[4] = {{a.x, a.y}, {a.x, b.y}, {b.x, b.y}, {b.x, a.y}};
     for (unsigned i = 0; i < 4; ++i) rectangle->addVertexAt(i, corners[i], 0.0, -1.0, -1.0);
     rectangle->setClosed(true);
-    AppendToBlock(outline, rectangle, "*Model_Space", odreGetDatabase());
+    AppendToBlock(outline, rectangle.get(), "*Model_Space", odreGetDatabase());
     return true;
 }
 

@@ -15,6 +15,7 @@
 //   design_dialog_drawing.cpp  drawing, style editing, reading back, loading a box
 //   design_dialog_record.cpp   the dialog's saved box and a scheme's record
 //   design_dialog_preview.cpp  the box preview's frame, marker and guides
+//   typical_schemes.cpp        saving and deleting typical schemes
 //   circuit_operations.cpp     the circuit buttons under the grid, the circuit clipboard
 //   component_slots.cpp        a picked component put into its slot, the picker opened
 //   box_preview.cpp            the preview's incoming line, bus and circuits
@@ -152,6 +153,18 @@ public:
     // so that the picker knows it is freed by the dialog.
     void ClosePicker();
 
+    // --- Typical schemes (typical_schemes.cpp)
+    // The design box as the scheme file named in combo 1000, the name put
+    // into the list once; 1 when written.
+    int SaveSchemeFile();
+    // The scheme's block out of the library database: 0 when erased, 66
+    // without a database, 14 when its block table cannot be opened, 5 when
+    // it holds no block of that name.
+    OdResult RemoveSchemeBlock(CString schemeName, OdDbDatabase* library);
+    // The hand-draw command's word on the picture of the scheme being saved.
+    void SchemePictureSaved(const CString& schemeName) override;
+    void SchemePictureFailed(const CString& schemeName) override;
+
     // What the dialog holds, in the order of its declaration.
     KpAccess* m_pEquipDb = nullptr;        // "低压设备数据库.mdb"
     KpAccess* m_pLineDb = nullptr;         // "低压线路数据库.mdb"
@@ -258,6 +271,15 @@ protected:
     afx_msg void OnSchemeSelChange();
     void OnSchemeGalleryClick();
 
+    // typical_schemes.cpp, and the sub-dialogs' buttons: the typical
+    // circuits (KpDlgLumqXClacir.cpp), the personal settings
+    // (LsPersonalSettingsDlg.cpp), the demand factor (LsDemandFactorDlg.cpp)
+    afx_msg void OnSaveScheme();
+    afx_msg void OnDeleteScheme();
+    afx_msg void OnBtnTypicalCircuit();
+    afx_msg void OnPersonalSettings();
+    afx_msg void OnDemandFactorButton();
+
     // circuit_operations.cpp
     afx_msg void OnAppendCircuit();
     afx_msg void OnDeleteCircuits();
@@ -311,6 +333,9 @@ private:
     // The block button whose click the last message 5400 handled: its
     // click notification that may follow is the same click.
     UINT m_nBlockClickByMessage = 0;
+    // The scheme whose picture the hand-draw command is to draw: its save
+    // is confirmed when the picture is in the library.
+    CString m_strSchemeBeingSaved;
 };
 
 // Sets the module's system mode for its own life and puts the old one back.

@@ -95,7 +95,12 @@ int numberKey(const CString& number) {
     return numberPart.IsEmpty() ? 0 : std::atoi(numberPart);
 }
 
-int loadKey(const CString& load) { return std::atoi(load); }
+// A load written as a fraction is no number, as to the calculations.
+int loadKey(const CString& load) {
+    CString trimmed = load;
+    trimmed.Trim();
+    return KpStr::IsFraction(nullptr, nullptr, trimmed) ? 0 : std::atoi(load);
+}
 
 }  // namespace
 

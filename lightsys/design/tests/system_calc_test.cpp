@@ -274,3 +274,13 @@ TEST(CheckPlanRules, CircuitsWithoutDevicesAndTheOrderOfTheMessages) {
     EXPECT_EQ(b.circuits[5].checkResult, 2);
     EXPECT_EQ(toVector(unbalanced), std::vector<std::string>{"3AL1"});
 }
+
+TEST(CalcPlanLoads, APowerOrFactorWrittenAsAFractionIsNoNumber) {
+    LsPlanSet set;
+    LsPlanBox box;
+    box.circuits.Add(planCircuit("WL1", "L1", {device("荧光灯", "1/2"), device("荧光灯", "36")}, "1/2"));
+    set.boxes.Add(box);
+    ASSERT_EQ(LsSystemCalc::CalcPlanLoads(set), 1);
+    // The fraction's device adds nothing, the fraction's factor is none.
+    EXPECT_STREQ(set.boxes[0].circuits[0].load, "36");
+}

@@ -56,11 +56,15 @@ BEGIN_MESSAGE_MAP(KpDlgLumqEXtfx, CDialog)
     ON_BN_CLICKED(IDC_XTFX_EXTRACT_THIS, ExtractThisDrawing)
     ON_NOTIFY(NM_CLICK, IDC_XTFX_BOX_GRID, OnBoxGridClick)
     ON_NOTIFY(NM_CLICK, IDC_XTFX_CIRCUIT_GRID, OnCircuitGridClick)
+    ON_NOTIFY(GVN_ENDLABELEDIT, IDC_XTFX_CIRCUIT_GRID, OnCircuitEndEdit)
     ON_BN_CLICKED(IDC_XTFX_EXTRACT_SEVERAL, ExtractSeveralDrawings)
     ON_BN_CLICKED(IDC_XTFX_DEFINE_BOX, OnDefineBox)
+    ON_BN_CLICKED(IDC_XTFX_DRAW_SYSTEMS, GenerateSystems)
+    ON_BN_CLICKED(IDC_XTFX_DEMAND_FACTOR, OnSetDemandFactor)
     ON_BN_CLICKED(IDC_XTFX_HIGHLIGHT, OnHighlightToggle)
     ON_CBN_DROPDOWN(IDC_XTFX_STYLE, OnStyleDropDown)
     ON_BN_CLICKED(IDC_XTFX_EXTRACT_WINDOW, OnExtractWindow)
+    ON_BN_CLICKED(IDC_XTFX_BALANCE, BalanceAllBoxes)
 END_MESSAGE_MAP()
 
 KpDlgLumqEXtfx::KpDlgLumqEXtfx(CWnd* parent)
@@ -106,8 +110,12 @@ void KpDlgLumqEXtfx::DoDataExchange(CDataExchange* pDX) {
 
 BOOL KpDlgLumqEXtfx::PreTranslateMessage(MSG* pMsg) {
     // A modeless dialog: Esc and Enter would end it through OnCancel or
-    // OnOK, so they are swallowed.
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)) return TRUE;
+    // OnOK, so they are swallowed - but in the circuit grid they end or
+    // cancel the edit of a cell, as in any grid.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)) {
+        HWND grid = m_pCircuitGrid ? m_pCircuitGrid->GetSafeHwnd() : nullptr;
+        if (!grid || (pMsg->hwnd != grid && !::IsChild(grid, pMsg->hwnd))) return TRUE;
+    }
     if (!::IsWindow(GetSafeHwnd())) return FALSE;
     if (::IsWindow(m_tooltip.GetSafeHwnd())) m_tooltip.RelayEvent(pMsg);
     return CDialog::PreTranslateMessage(pMsg);

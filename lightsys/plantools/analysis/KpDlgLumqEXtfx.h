@@ -28,6 +28,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include "KpStTable.h"
 #include "LsPlanSet.h"
 #include "LsSystemCalc.h"
 #include "analysis_resource.h"
@@ -106,6 +107,50 @@ public:
     // demand factor ("%.2f"), then the grids are refreshed.
     void FinishExtraction();
 
+    // --- The edits of the circuit grid and the default demand factor
+    // (circuit_editing.cpp)
+    // Every circuit of every box gets the module's default demand factor
+    // ("%.2f"); the loads and checks are computed again and shown. What
+    // 设定需用系数 does once its dialog (LsDemandFactorDlg) has ended, also
+    // when it was cancelled.
+    void ApplyDefaultDemandFactor();
+
+    // --- Phase tables and the write-back to the plan devices
+    // (phase_tables.cpp). A phase table holds one record (number, phase,
+    // load) per circuit. Devices are the block references of the current
+    // drawing whose box and circuit numbers are the plan's in any letter
+    // case.
+    // The single-phase circuits (L1, L2, L3, A, B, C) of the first box of
+    // that number (as written), in circuit order; no boxes or no number
+    // leave the table as it was.
+    static void ListSinglePhaseCircuits(KpStTable& table, CArray<LsPlanBox, const LsPlanBox&>& boxes,
+                                        CString boxNumber);
+    // The phases of the table into the circuits of the first box of that
+    // number (the first record of a circuit's number counts), their check
+    // results back to 0.
+    static void ApplyPhaseTable(CArray<LsPlanBox, const LsPlanBox&>& boxes, KpStTable& table, CString boxNumber);
+    // "回路相序" of the devices of each record's circuit; layers stay as
+    // they are.
+    static void WritePhasesToDevices(KpStTable& table, CString boxNumber);
+    // "回路编号" and "回路相序" of the circuit's devices, every layer
+    // unlocked meanwhile and locked again; an empty new number or phase
+    // leaves that tag.
+    static void WriteCircuitToDevices(CString boxNumber, CString circuitNumber, CString newNumber, CString newPhase);
+
+    // --- The automatic three-phase balancing (phase_balancing.cpp)
+    // Every box of the last check's unbalanced list balanced, the devices
+    // and the plan set given the new phases, the grids refreshed.
+    void BalanceAllBoxes();
+    // New phases for the table's circuits by the greedy split; 1 when
+    // written, 0 (with a message for three circuits or fewer) when the box
+    // is left alone.
+    static int BalanceBox(KpStTable& table);
+
+    // --- The generation of the distribution boxes (box_generation.cpp)
+    // Every box of the plan set designed from its circuits' templates into
+    // the module's systems to draw, then LUMQ_DRAWXT typed.
+    void GenerateSystems();
+
     CGridCtrl* m_pBoxGrid;               // 55580: the boxes of the plan set
     CGridCtrl* m_pCircuitGrid;           // 55581: the circuits of the current box
     CString m_drawingFolder;             // the drawing's folder as the last extraction from this drawing found it
@@ -145,6 +190,8 @@ protected:
     afx_msg void OnHighlightToggle();
     afx_msg void OnStyleDropDown();
     afx_msg void OnExtractWindow();
+    afx_msg void OnCircuitEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnSetDemandFactor();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -157,6 +204,12 @@ private:
     void ApplyWarningCheck();
     // Cancels the host's command and types a sub-command, the host focused.
     static void TypeSubCommand(const char* command);
+    // Loads and checks of the whole plan set computed again, the warning
+    // list refilled.
+    void RecomputeLoads();
+    // The current box's load and every row of its circuits (phase, loads,
+    // verdict) shown again; both grids redrawn.
+    void ShowCurrentBoxResults();
 };
 
 // Empties a plan set: its boxes and their texts.

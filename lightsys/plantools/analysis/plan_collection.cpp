@@ -30,12 +30,6 @@ struct DeviceTags {
     CString blockName;
 };
 
-// Numbers are one number whatever their letter case.
-std::string numberKey(CString number) {
-    number.MakeUpper();
-    return std::string(number.GetString(), (size_t)number.GetLength());
-}
-
 bool readTag(OdDbEntity* entity, const char* application, CString& value) {
     return KpXData::GetEntXData(value, entity, application) == eOk;
 }
@@ -65,7 +59,7 @@ std::unordered_map<std::string, std::vector<DeviceTags>> devicesOfBoxes(
         CString boxNumber;
         OdDbBlockReferencePtr reference = taggedReference(it->objectId(), boxNumber);
         if (reference.isNull()) continue;
-        auto box = wanted.find(numberKey(boxNumber));
+        auto box = wanted.find(PlanNumberKey(boxNumber));
         if (box == wanted.end()) continue;
         DeviceTags tags;
         tags.id = it->objectId();
@@ -140,7 +134,7 @@ LsPlanBox collectBox(const CString& number, const std::vector<DeviceTags>& devic
             note(notes, drawingName, text);
             continue;
         }
-        const std::string key = numberKey(tags.circuit);
+        const std::string key = PlanNumberKey(tags.circuit);
         auto found = circuitOf.find(key);
         if (found == circuitOf.end()) {
             LsPlanCircuit circuit;
@@ -169,7 +163,7 @@ void mergeBox(LsPlanBox& into, const LsPlanBox& from) {
         const LsPlanCircuit& circuit = from.circuits[c];
         INT_PTR same = -1;
         for (INT_PTR k = 0; k < into.circuits.GetSize() && same < 0; ++k)
-            if (numberKey(into.circuits[k].number) == numberKey(circuit.number)) same = k;
+            if (PlanNumberKey(into.circuits[k].number) == PlanNumberKey(circuit.number)) same = k;
         if (same < 0) {
             into.circuits.Add(circuit);
             continue;
@@ -182,6 +176,13 @@ void mergeBox(LsPlanBox& into, const LsPlanBox& from) {
 }
 
 }  // namespace
+
+std::string PlanNumberKey(CString number) {
+    number.MakeUpper();
+    return std::string(number.GetString(), (size_t)number.GetLength());
+}
+
+bool SamePlanNumber(const CString& a, const CString& b) { return PlanNumberKey(a) == PlanNumberKey(b); }
 
 void ReadDevicePower(LsPlanDevice& device, CString powerText) {
     if (powerText.IsEmpty()) powerText = "0";
@@ -205,7 +206,7 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
     for (const OdDbObjectId& id : ids) {
         CString number;
         if (taggedReference(id, number).isNull()) continue;
-        if (wanted.insert(numberKey(number)).second) numbers.Add(number);
+        if (wanted.insert(PlanNumberKey(number)).second) numbers.Add(number);
     }
     if (numbers.IsEmpty()) return 0;
     KpStr::SortStrArrByEndDigit(numbers, 1);
@@ -213,10 +214,10 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
     auto devices = devicesOfBoxes(database, wanted);
     const bool merging = !set.boxes.IsEmpty();
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
-        LsPlanBox box = collectBox(numbers[i], devices[numberKey(numbers[i])], notes, drawingName);
+        LsPlanBox box = collectBox(numbers[i], devices[PlanNumberKey(numbers[i])], notes, drawingName);
         INT_PTR same = -1;
         for (INT_PTR k = 0; merging && k < set.boxes.GetSize() && same < 0; ++k)
-            if (numberKey(set.boxes[k].number) == numberKey(box.number)) same = k;
+            if (PlanNumberKey(set.boxes[k].number) == PlanNumberKey(box.number)) same = k;
         if (same < 0)
             set.boxes.Add(box);
         else

@@ -25,6 +25,8 @@
 #include "LsPlanSet.h"
 #include "OdArray.h"
 
+#include <string>
+
 // 1 when the candidates name at least one box, which is then collected
 // from the database into the set; 0 for no candidates or none tagged with
 // a box, the set left as it was. Notes on devices left out are appended to
@@ -36,3 +38,10 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
 // count, the letter X (either case) and a lamp's power ("2x36": 72.000000
 // W of 2 lamps); no text counts as "0".
 void ReadDevicePower(LsPlanDevice& device, CString powerText);
+
+// The rule by which box and circuit numbers are one number: letter case
+// does not count ("hl1" is "HL1"). The key of a number under it, and the
+// test of two numbers; whatever finds the devices of a collected box or
+// circuit again goes by it.
+std::string PlanNumberKey(CString number);
+bool SamePlanNumber(const CString& a, const CString& b);

@@ -38,6 +38,11 @@ const char kRemembered[] =
 
 class LightGridTest : public PointDialogTest {
 protected:
+    // The models of a lamp name in the tree's lamp table, of every maker.
+    size_t modelsOf(const char* lampName) const {
+        return rows("KpData.mdb", std::string("SELECT DISTINCT [光源型号] FROM [光源] WHERE [光源名称] = '") + lampName + "'")
+            .size();
+    }
     void openRoom() {
         startOnSampleRoom();
         ASSERT_TRUE(open()) << utf8(printed());
@@ -69,7 +74,7 @@ TEST_F(LightGridTest, EveryLuminaireOfTheRoomIsARowWithItsLampChoices) {
     EXPECT_EQ(optionsOf(*grid, 1, 9).size(), 10u);
     const std::vector<std::string> names = optionsOf(*grid, 1, 6);
     EXPECT_EQ(names.size(), 6u);
-    EXPECT_EQ(optionsOf(*grid, 1, 7).size(), 8u);                                 // the T5 models
+    EXPECT_EQ(optionsOf(*grid, 1, 7).size(), modelsOf("T5直管荧光灯"));
     EXPECT_EQ(optionsOf(*grid, 1, 8), (std::vector<std::string>{"14"}));
     EXPECT_FALSE(run("@cell 4512 1,0 别的灯\n"));
     EXPECT_EQ(cell(1, 0), "格栅荧光灯");
@@ -109,7 +114,7 @@ TEST_F(LightGridTest, ALampNamePickedFillsModelAndPowerAndANameWithoutModelsKeep
     EXPECT_EQ(cell(1, 7), "LED T8 9W/840");
     EXPECT_EQ(cell(1, 8), "9");
     EXPECT_EQ(cell(1, 16), "3000");     // 3 x 1000 lm
-    EXPECT_EQ(optionsOf(*grid, 1, 7).size(), 5u);
+    EXPECT_EQ(optionsOf(*grid, 1, 7).size(), modelsOf("LED灯"));
     // A model picked offers its powers and takes the first.
     ASSERT_TRUE(run("@pick 4512 1,7 LED平板灯 36W/840\n")) << utf8(printed());
     EXPECT_EQ(cell(1, 8), "36");
@@ -137,7 +142,7 @@ TEST_F(LightGridTest, TheSecondGroupsChoicesFollowItsOwnLampName) {
     grid = dialog()->m_pLightGrid;
     EXPECT_EQ(optionsOf(*grid, 1, 12), (std::vector<std::string>{"MH 150W", "MH 250W", "MH 400W"}));
     EXPECT_EQ(optionsOf(*grid, 1, 13), (std::vector<std::string>{"250"}));
-    EXPECT_EQ(optionsOf(*grid, 1, 7).size(), 8u);
+    EXPECT_EQ(optionsOf(*grid, 1, 7).size(), modelsOf("T5直管荧光灯"));
     ASSERT_TRUE(run("@pick 4512 1,12 MH 400W\n")) << utf8(printed());
     EXPECT_EQ(cell(1, 13), "400");
     EXPECT_EQ(cell(1, 16), "3600");     // the second group counts 0 lamps

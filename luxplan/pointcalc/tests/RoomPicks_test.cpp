@@ -180,12 +180,12 @@ TEST_F(RoomPickTest, AppendToBlockEraseAndZoom) {
     OdDbObjectId id;
     OdDbLinePtr line = OdDbLine::createObject();
     line->setEndPoint(OdGePoint3d(100, 0, 0));
-    AppendToBlock(id, line, "没有的块", db);
+    AppendToBlock(id, line.get(), "没有的块", db);
     EXPECT_TRUE(id.isNull());
-    AppendToBlock(id, line, "*Model_Space", db);
+    AppendToBlock(id, line.get(), "*Model_Space", db);
     ASSERT_FALSE(id.isNull());
     EXPECT_EQ(id.openObject()->ownerId(), db->getModelSpaceId());
-    AppendToBlock(id, OdDbLinePtr(), "*Model_Space", db);
+    AppendToBlock(id, nullptr, "*Model_Space", db);
     EXPECT_TRUE(id.isNull());
 
     const OdDbObjectId drawn = addOutline(0, 0, 10, 10);

@@ -8,6 +8,7 @@
 #include "KpXData.h"
 #include "LsModuleGlobals.h"
 #include "analysis_commands.h"
+#include "drawing_commands.h"
 #include "lightsys_entry.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
@@ -48,6 +49,7 @@ void AnalysisTest::SetUp() {
     vaelmor::host::addCommand("LUMQ_XTFX", kLsCommandGroup, Lumq_Xtfx);
     vaelmor::host::addCommand("LUMQ_DLXTFX", kLsCommandGroup, Lumq_DlXtfx);
     vaelmor::host::addCommand("LUMQ_XTFX_SEL", kLsCommandGroup, Lumq_Xtfx_Sel);
+    vaelmor::host::addCommand("LUMQ_DRAWXT", kLsCommandGroup, Lumq_DrawXT);
     handOvers().clear();
     for (const char* command : {"Lumq_Hzxt", "Lumq_DlHzxt"})
         vaelmor::host::addCommand(command, kLsCommandGroup, [command] {
@@ -75,6 +77,7 @@ void AnalysisTest::SetUp() {
     g.blockClassConfig = g.txtPath + "file.cfg";
     g.standardList = g.txtPath + "LSTAND.TXT";
     g.styleFile = g.txtPath + "lumq.syl";
+    g.floorCurrentTable = g.txtPath + "LtsysFloorCurrent.txt";
     g.circuitTemplateFile = g.txtPath + "LumqHlModel.txt";
     g.lightingComponentLibrary = g.libPath + "LTSys.dwg";
     g.lightingSchemeLibrary = g.libPath + "LumqModel.dwg";

@@ -1,10 +1,10 @@
 // What the system-analysis tests share: the plan-tool session of
 // plan_fixture.h with the analysis commands mounted as the module mounts
-// them, the module globals pointed at every data and library file of the
-// private install tree (the library drawings made there when the build has
-// none), a stand-in for the design dialog's commands that notes the
-// hand-over it is given, and helpers that tag plan devices and read the
-// dialog's grids.
+// them, and the drawing command that 绘制系统图 types; the module globals
+// pointed at every data and library file of the private install tree (the
+// library drawings made there when the build has none), a stand-in for
+// the design dialog's commands that notes the hand-over it is given, and
+// helpers that tag plan devices and read the dialog's grids.
 #pragma once
 
 #include <string>

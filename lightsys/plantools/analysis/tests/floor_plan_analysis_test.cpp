@@ -8,12 +8,15 @@
 // demand factors and the templates the shipped correspondence proposes;
 // the warnings name the unbalanced phases; "定义配电箱" opens the design
 // dialog on the box. The window selection and the power dialog are
-// mounted too.
+// mounted too. While the design dialog holds the handed-over box, the
+// analysis draws no diagrams; once it is closed, it does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "DbBlockTableRecord.h"
 #include "DbHostAppServices.h"
+#include "KpXData.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
@@ -93,4 +96,43 @@ TEST(FloorPlanAnalysisInTheHost, TheTaggedPlanIsExtractedIntoBothGrids) {
     EXPECT_LT(closed, vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("“动力系统分析与生成—Vaelmor软件” (对话框 131)")));
     EXPECT_GT(vaelmor::testing::readFile(dir + "analysis.png").size(), 1000u);
     printf("the picture: %sanalysis.png\n", dir.c_str());
+}
+
+TEST(FloorPlanAnalysisInTheHost, WhileTheDesignDialogHoldsAHandedOverBoxTheDiagramsWait) {
+    const std::string root = privateTree();
+    const std::string dir = vaelmor::testing::makeTempDir("floor");
+    fs::copy_file(FLOOR_PLAN, dir + "floor_plan.dxf");
+    const std::string script =
+        "LUMQ_HLFP\n@window 130\n@set 1001 1AL1\n@click 213\n@set 1003 WL1\n@select 1015 L1\n@click 215\n"
+        "@select 55583 1,0\n@click 217\nW 0,1000 7200,2000\n\n@close\n"
+        "LUMQ_XTFX\n@window 131\n@click 1016\n@click 1020\n"
+        // The design dialog is open on the box: 绘制系统图 only says so.
+        "@window 102\n@window 131\n@click 1026\n"
+        // Closed, it gives the analysis its drawing back.
+        "@window 102\n@close\n@window 131\n@click 1026\n20000,0\n"
+        "SAVEAS " + dir + "drawn.dxf\n";
+    vaelmor::testing::CadhostRun run = vaelmor::testing::runCadhost(
+        vaelmor::gbkToUtf8(script), "--root '" + root + "' --load lightsys '" + dir + "floor_plan.dxf'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string waiting =
+        vaelmor::gbkToUtf8("您已从“定义配电箱”中打开绘制照明系统对话框，请在该对话框进行绘制!");
+    const size_t said = vaelmor::testing::positionIn(run, waiting);
+    EXPECT_EQ(run.output.find(waiting, said + 1), std::string::npos) << "said once";
+    const size_t drawn = vaelmor::testing::positionIn(run, "Lumq_DrawXT");
+    EXPECT_LT(said, drawn);
+
+    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(dir + "drawn.dxf").c_str()));
+    ASSERT_FALSE(db.isNull());
+    int buses = 0;
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        CString role, box;
+        KpXData::GetEntXData(role, it->objectId(), "类型");
+        KpXData::GetEntXData(box, it->objectId(), "配电箱编号");
+        if (role == "中间线") {
+            ++buses;
+            EXPECT_STREQ(box, "1AL1");
+        }
+    }
+    EXPECT_EQ(buses, 1);
 }
