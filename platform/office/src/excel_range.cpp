@@ -80,7 +80,7 @@ protected:
             {L"Merge", 0x234},         {L"UnMerge", 0x568},     {L"Address", 0xEC},        {L"ClearContents", 0x71},
             {L"Clear", 0x6F},          {L"Select", 0xEB},       {L"Activate", 0x130},      {L"Offset", 0xFE},
             {L"Resize", 0x100},        {L"EntireRow", 0xF7},    {L"EntireColumn", 0xF6},   {L"Worksheet", 0x15C},
-            {L"Application", 0x94}};
+            {L"Insert", 0xFC},         {L"Application", 0x94}};
         return members;
     }
 
@@ -187,6 +187,7 @@ protected:
         case 0xF7: return com::setResult(result, newRange(app(), block_.book, block_.sheet, {r.top, 1, r.bottom, kMaxColumns}, RangeKind::Rows), false);
         case 0xF6: return com::setResult(result, newRange(app(), block_.book, block_.sheet, {1, r.left, kMaxRows, r.right}, RangeKind::Columns), false);
         case 0x15C: return com::setResult(result, newWorksheet(app(), block_.book, block_.sheet), false);
+        case 0xFC: return insert(result);
         case 0x94: return com::setResult(result, static_cast<IDispatch*>(app()), true);
         }
         com::raiseDispatchError(DISP_E_MEMBERNOTFOUND);
@@ -429,6 +430,24 @@ private:
         if (c->value.kind == CellValue::Number) return com::setResult(result, formatValue(c->value, L"General"));
         if (c->value.kind == CellValue::Boolean) return com::setResult(result, c->value.number ? L"TRUE" : L"FALSE");
         com::setResult(result, c->value.text);
+    }
+
+    // Whole rows go in above the block's rows, as many as it has; the cells
+    // below and the formulas that refer to them follow (Workbook::insertRows).
+    // Shifting part of a sheet's rows or columns aside is not offered.
+    void insert(VARIANT* result) {
+        const CellRect& r = block_.rect;
+        const bool wholeRows = kind_ == RangeKind::Rows || (r.left == 1 && r.right == kMaxColumns);
+        if (!wholeRows) raiseApplicationError(L"Range 类的 Insert 方法只能插入整行。");
+        const Worksheet& sheet = *block_.sheet;
+        // The spreadsheet refuses what would push filled cells off the sheet.
+        if (!sheet.rows.empty() && std::prev(sheet.rows.end())->first + r.rows() > kMaxRows)
+            for (auto it = sheet.rows.lower_bound(kMaxRows - r.rows() + 1); it != sheet.rows.end(); ++it)
+                for (const CellEntry& e : it->second.cells)
+                    if (!e.empty()) raiseApplicationError(L"为了防止可能的数据丢失，不能移去工作表中的非空白单元格。");
+        block_.workbook().insertRows(*block_.sheet, r.top, r.rows());
+        block_.changed();
+        com::setResult(result, true);
     }
 
     void columnWidth(bool put, const DispatchArguments& args, VARIANT* result) {

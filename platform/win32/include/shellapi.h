@@ -1,7 +1,9 @@
-// The shell's file operations and file information. Only the delete is
-// supported: what it removes goes to the suite's trash folder
-// (~/.local/share/vaelmor/trash) when undo is allowed, as Windows sends it
-// to the recycle bin. SHGetFileInfo belongs to the shell namespace and is
+// The shell's file operations, file information and ShellExecute. Only the
+// delete of the file operations is supported: what it removes goes to the
+// suite's trash folder (~/.local/share/vaelmor/trash) when undo is allowed,
+// as Windows sends it to the recycle bin. ShellExecute runs no program:
+// it says on the console which file the associated program would open or
+// print (see vaelmor/shellexec.h). SHGetFileInfo belongs to the shell namespace and is
 // in the shell32 library (platform/win32/shell), which its callers link.
 #pragma once
 
@@ -90,6 +92,21 @@ DWORD_PTR WINAPI SHGetFileInfo(LPCSTR pszPath, DWORD dwFileAttributes, SHFILEINF
 // name of a path may hold "*" and "?".
 int WINAPI SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 int WINAPI SHFileOperation(LPSHFILEOPSTRUCTA lpFileOp);
+
+// The results of ShellExecute below 33 are errors.
+#define SE_ERR_FNF 2
+#define SE_ERR_PNF 3
+#define SE_ERR_ACCESSDENIED 5
+#define SE_ERR_NOASSOC 31
+
+// lpOperation null, "open", "edit" or "explore" opens the file or folder;
+// "print" prints a file. Success is a value above 32; a missing file gives
+// SE_ERR_FNF (its folder missing SE_ERR_PNF), another verb SE_ERR_NOASSOC,
+// with the last error set to match.
+HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
+                               LPCSTR lpDirectory, INT nShowCmd);
+HINSTANCE WINAPI ShellExecute(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
+                              LPCSTR lpDirectory, INT nShowCmd);
 
 #ifdef __cplusplus
 }

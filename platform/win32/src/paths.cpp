@@ -280,8 +280,9 @@ std::string mapExtension(std::string_view name, const char* const (*table)[2], s
     return std::string(name);
 }
 
-const char* const kStoredToReported[][2] = {{"dxf", "dwg"}, {"xlsx", "xls"}, {"db", "mdb"}};
-const char* const kReportedToStored[][2] = {{"dwg", "dxf"}, {"xls", "xlsx"}, {"mdb", "db"}};
+const char* const kStoredToReported[][2] = {{"dxf", "dwg"}, {"xlsx", "xls"}, {"docx", "doc"}, {"db", "mdb"}};
+const char* const kReportedToStored[][2] = {{"dwg", "dxf"}, {"xls", "xlsx"}, {"doc", "docx"}, {"mdb", "db"}};
+constexpr size_t kMappedFormats = sizeof kStoredToReported / sizeof kStoredToReported[0];
 
 }  // namespace
 
@@ -316,7 +317,7 @@ std::string toWindowsPath(std::string_view linuxPath) {
 }
 
 std::string reportedFileName(std::string_view storedName) {
-    return mapExtension(storedName, kStoredToReported, 3);
+    return mapExtension(storedName, kStoredToReported, kMappedFormats);
 }
 
 std::string storedFileName(std::string_view windowsName) {
@@ -325,7 +326,7 @@ std::string storedFileName(std::string_view windowsName) {
     size_t dot = windowsName.rfind('.');
     if (dot != std::string_view::npos && dot > 0 && equalsNoCase(windowsName.substr(dot), ".exe"))
         return std::string(windowsName.substr(0, dot));
-    return mapExtension(windowsName, kReportedToStored, 3);
+    return mapExtension(windowsName, kReportedToStored, kMappedFormats);
 }
 
 std::string windowsDrivesFolder() { return drivesFolder(); }

@@ -53,7 +53,7 @@ TEST(Wildcard, MatchesAsWindowsSearchDoes) {
 
 TEST(FindFirstFile, ListsStoredFormatsUnderTheSuitesNames) {
     std::string dir = vt::makeTempDir("find");
-    for (const char* f : {"Table.dxf", "readme.TXT", "a.xlsx", "k.db", "\xE6\x95\xB0\xE4\xB9\x97.txt"})
+    for (const char* f : {"Table.dxf", "readme.TXT", "a.xlsx", "k.db", "r.docx", "\xE6\x95\xB0\xE4\xB9\x97.txt"})
         vt::writeFile(dir + f, "x");
     vt::writeFile(dir + "Sub/inner.txt", "x");
     std::string w = toWindowsPath(dir);
@@ -62,7 +62,8 @@ TEST(FindFirstFile, ListsStoredFormatsUnderTheSuitesNames) {
     const Case cases[] = {
         {"*.dwg", {"Table.dwg"}},
         {"*.DXF", {"Table.dxf"}},  // asked for by its stored name, it keeps it
-        {"*.*", {".", "..", "a.xls", "k.mdb", "readme.TXT", "Sub", "Table.dwg", "数乗.txt"}},
+        {"*.*", {".", "..", "a.xls", "k.mdb", "r.doc", "readme.TXT", "Sub", "Table.dwg", "数乗.txt"}},
+        {"*.doc", {"r.doc"}},
         {"t*", {"Table.dwg"}},
         {"?ABLE.dwg", {"Table.dwg"}},
         {"table.DWG", {"Table.dwg"}},

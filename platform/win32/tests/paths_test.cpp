@@ -105,10 +105,11 @@ TEST_F(PathsTest, LinuxPathsInTheWindowsForm) {
     for (const Case& c : cases) EXPECT_EQ(toWindowsPath(c.linux), c.windows) << c.linux;
 }
 
-TEST(StoredNames, MapTheThreeFormatsBothWays) {
+TEST(StoredNames, MapTheWindowsOnlyFormatsBothWays) {
     struct Case { const char* windows; const char* stored; };
     const Case cases[] = {
         {"Table.dwg", "Table.dxf"}, {"a.xls", "a.xlsx"}, {"k.mdb", "k.db"},
+        {"照度计算书.doc", "照度计算书.docx"}, {"R.DOC", "R.DOCX"},
         {"B.DWG", "B.DXF"},         {"x.txt", "x.txt"},  {".dwg", ".dwg"},
         {"dwg", "dwg"},             {"a.dwg.bak", "a.dwg.bak"},
     };

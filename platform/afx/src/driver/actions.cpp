@@ -10,6 +10,7 @@
 #include "driver_internal.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/shellexec.h"
 
 namespace vaelmor::ui {
 
@@ -114,7 +115,11 @@ bool run(const std::string& line) {
 
 const std::string& lastError() { return state().lastError; }
 
-void setConsole(std::function<void(const std::string&)> write) { state().console = std::move(write); }
+void setConsole(std::function<void(const std::string&)> write) {
+    // What the shell would open is shown where the message boxes are.
+    vaelmor::setShellConsole(write);
+    state().console = std::move(write);
+}
 
 void print(const std::string& gbk) {
     ActionState& s = state();

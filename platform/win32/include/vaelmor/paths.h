@@ -5,8 +5,9 @@
 // folder $VAELMOR_DRIVES/l (default ~/.local/share/vaelmor/drives/l).
 // Resolution turns backslashes into slashes, GBK into UTF-8, and matches each
 // component that does not exist as written without regard to case, as
-// Windows would. The three Windows-only formats are stored in open ones:
-// ".dwg" as DXF in ".dxf", ".xls" as ".xlsx", ".mdb" as SQLite in ".db";
+// Windows would. The Windows-only formats are stored in open ones:
+// ".dwg" as DXF in ".dxf", ".xls" as ".xlsx", ".doc" as ".docx", ".mdb"
+// as SQLite in ".db";
 // and a program "x.exe" is the built program x, which has no extension.
 #pragma once
 
@@ -30,7 +31,7 @@ std::string resolveWindowsPathExact(std::string_view windowsPath);
 std::string toWindowsPath(std::string_view linuxPath);
 
 // The name the suite expects for a stored file name: "Table.dxf" -> "Table.dwg",
-// "a.xlsx" -> "a.xls", "k.db" -> "k.mdb"; other names unchanged.
+// "a.xlsx" -> "a.xls", "r.docx" -> "r.doc", "k.db" -> "k.mdb"; other names unchanged.
 std::string reportedFileName(std::string_view storedName);
 
 // The stored name for a name the suite uses: the inverse of reportedFileName,

@@ -213,6 +213,11 @@ public:
     void clearContents(int row, int col);
     // The cell goes, formats too.
     void eraseCell(int row, int col);
+    // count empty rows before row: the rows from there down move with their
+    // cells, formats and formulas (whose texts Workbook::insertRows then
+    // rewrites), merged areas move or grow, and the new rows take the
+    // formats of the row above. Rows pushed off the sheet are lost.
+    void insertRows(int row, int count);
     // The pool of texts and the formulas, for the file reader and writer.
     const CellTexts& texts() const { return texts_; }
     CellTexts& texts() { return texts_; }
@@ -260,6 +265,10 @@ public:
 
     std::shared_ptr<Worksheet> sheet(std::wstring_view name) const;  // case-insensitive
 
+    // Rows inserted into one of the sheets, with every formula of the
+    // workbook that refers to its moved rows following them.
+    void insertRows(Worksheet& sheet, int row, int count);
+
     // .xlsx files (Linux paths). A failed load leaves the workbook empty
     // and says why; a failed save leaves the file as it was.
     bool load(const std::string& linuxPath, std::string& error);
@@ -276,6 +285,14 @@ public:
     std::vector<DefinedName> definedNames;
     std::string keptStylesXml;  // dxfs and the colour palette of a template
 };
+
+// A formula with its references to rows from fromRow down moved by count,
+// as inserting rows moves them: a block that spans fromRow grows, one
+// pushed off the sheet becomes #REF!. References naming sheetName (case
+// aside) are to the sheet; so are those without a sheet name when
+// ownSheet, that is, when the formula lies on that sheet.
+std::wstring shiftRowReferences(std::wstring_view formula, int fromRow, int count, std::wstring_view sheetName,
+                                bool ownSheet);
 
 // Sheet names as the spreadsheet allows them: 1 to 31 characters, none of
 // : \ / ? * [ ], not starting or ending with an apostrophe.
