@@ -13,9 +13,9 @@
 // schemes with the saved state (OrlumSchemes.cpp).
 //
 // The luminaire setting (208), the luminaire and lamp databases (209, 359)
-// and the illuminance standards (235) are dialogs of their own; so is the
-// Word report (238, 341). Their buttons stand in the template, with their
-// tooltips, and are answered by those dialogs' handlers.
+// and the illuminance standards (235) are dialogs of their own. Their
+// buttons stand in the template, with their tooltips, and are answered by
+// those dialogs' handlers. The Word report (238, 341) is OrlumReport.cpp.
 #pragma once
 
 #include <afxcmn.h>
@@ -62,6 +62,12 @@ public:
     // Whether the scheme file has a section of the name, ASCII letters
     // compared upper-cased.
     int SchemeExists(CString name);
+
+    // The Word report (OrlumReport.cpp): 出计算书 (238) and 编辑模板 (341),
+    // and the room index of the report, which sets the areas too.
+    afx_msg void WriteWordReport();
+    afx_msg void EditReportTemplate();
+    double CalcRoomIndex();
 
     // The calculation on the fields (OrlumCalculation.cpp).
     void RecalcUtilisationFactor(int decimals);
