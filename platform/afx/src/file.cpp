@@ -116,6 +116,13 @@ BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
     if (nOpenFlags & modeCreate) flags |= (nOpenFlags & modeNoTruncate) ? O_CREAT : (O_CREAT | O_TRUNC);
 
     std::string linuxPath = vaelmor::resolveWindowsPath(lpszFileName);
+    // A read-only file is refused for writing before anything is
+    // truncated, whoever asks: Windows keeps that attribute even for an
+    // administrator, where Linux lets its superuser write.
+    struct stat before;
+    if ((nOpenFlags & 3) != modeRead && ::stat(linuxPath.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
+        !(before.st_mode & S_IWUSR))
+        return fail(ERROR_ACCESS_DENIED);
     int fd;
     do {
         fd = ::open(linuxPath.c_str(), flags, 0666);

@@ -94,6 +94,8 @@ TEST(StdioFileText, ReadsEveryLineEndAndKeepsWhatTextModeKeeps) {
 TEST(FileOpen, ReportsFailuresAsWindows) {
     Folder folder;
     writeFile(folder.linux("present.bin"), "x");
+    writeFile(folder.linux("readonly.bin"), "kept");
+    ASSERT_TRUE(SetFileAttributesA(folder.windows("readonly.bin"), FILE_ATTRIBUTE_READONLY));
     struct OpenCase {
         const char* name;
         CString path;
@@ -106,6 +108,9 @@ TEST(FileOpen, ReportsFailuresAsWindows) {
         {"missing folder", folder.windows("none\\x.bin"), CFile::modeCreate | CFile::modeWrite, CFileException::badPath, 3},
         {"a folder", folder.windows(""), CFile::modeRead, CFileException::accessDenied, 5},
         {"empty name", "", CFile::modeRead, CFileException::badPath, 3},
+        {"read-only for writing", folder.windows("readonly.bin"), CFile::modeWrite, CFileException::accessDenied, 5},
+        {"read-only recreated", folder.windows("readonly.bin"), CFile::modeCreate | CFile::modeWrite,
+         CFileException::accessDenied, 5},
     };
     for (const auto& c : cases) {
         CFile file;
@@ -115,6 +120,9 @@ TEST(FileOpen, ReportsFailuresAsWindows) {
         EXPECT_EQ(error.m_lOsError, c.osError) << c.name;
         EXPECT_EQ(error.m_strFileName, c.path) << c.name;
     }
+    EXPECT_EQ(readFile(folder.linux("readonly.bin")), "kept") << "nothing was truncated";
+    CFile reading;
+    EXPECT_TRUE(reading.Open(folder.windows("readonly.bin"), CFile::modeRead)) << "reading is allowed";
     EXPECT_EQ(fileExceptionCause([&] { CFile file(folder.windows("missing.bin"), CFile::modeRead); }),
               CFileException::fileNotFound);
 
