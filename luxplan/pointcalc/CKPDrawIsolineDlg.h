@@ -200,6 +200,7 @@ protected:
     afx_msg void OnRectRoom();
     afx_msg void OnPolygonRoom();
     afx_msg void OnUgrAtPoint();
+    afx_msg void OnReport();  // 351: types KPOrlum_DOT_JSS (PointExcelReport.cpp)
     afx_msg void OnVerticalPlane();
     afx_msg void OnLegendClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCalCountSpin(NMHDR* pNMHDR, LRESULT* pResult);

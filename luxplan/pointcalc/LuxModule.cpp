@@ -6,6 +6,7 @@
 #include "LuminairesFromDrawing.h"
 #include "LuxModuleGlobals.h"
 #include "PointDialogCommands.h"
+#include "PointExcelReport.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -25,7 +26,7 @@ const LuxCommand kLuxCommands[] = {
     {"ORLUM_LIGHTON", "KPOrlum_DOT_LIGHTON", KPOrlum_DOT_LIGHTON},
     {"KPOrlum_DOT_RECT", "KPOrlum_DOT_RECT", KPOrlum_DOT_RECT},
     {"KPOrlum_DOT_POLYGON", "KPOrlum_DOT_POLYGON", KPOrlum_DOT_POLYGON},
-    {"KPOrlum_DOT_JSS", "KPOrlum_DOT_JSS", nullptr},
+    {"KPOrlum_DOT_JSS", "KPOrlum_DOT_JSS", KPOrlum_DOT_JSS},
     {"KPOrlum_DOT_CalUGRPt", "KPOrlum_DOT_CalUGRPt", KPOrlum_DOT_CalUGRPt},
 };
 const int kLuxCommandCount = sizeof kLuxCommands / sizeof kLuxCommands[0];
