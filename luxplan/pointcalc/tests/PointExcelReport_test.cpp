@@ -12,6 +12,7 @@
 
 #include "DbBlockTableRecord.h"
 #include "DbPoint.h"
+#include "DbPolyline.h"
 #include "DbText.h"
 #include "KpXData.h"
 #include "LuxModuleGlobals.h"
@@ -93,6 +94,17 @@ protected:
         return out;
     }
 
+    // The rings about the picked points: open polylines of three vertices.
+    int rings() const {
+        int count = 0;
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+            OdDbPolylinePtr p = OdDbPolyline::cast(it->entity().get());
+            count += !p.isNull() && !p->isClosed() && p->numVerts() == 3 && p->colorIndex() == 7;
+        }
+        return count;
+    }
+
     bool runReport(const std::string& picks, const std::string& answers = "") {
         return run("KPOrlum_DOT_JSS\n" + picks + "\n@file " + reportFile + "\n" + answers);
     }
@@ -126,6 +138,15 @@ TEST_F(PointReportTest, EachLuminaireGetsARowAndEachPickedPointAColumnOfNumbers)
     addPoint(0, 1000);
     ASSERT_TRUE(runReport("1000,0\n0,1000\n1000,0\n")) << utf8(printed());
     EXPECT_EQ(marks(), (std::vector<std::string>{"P1", "P2", "P3"})) << "the marks stay after the report";
+    EXPECT_EQ(rings(), 3);
+    // The marks as the drawing keeps them: read by a DXF client, and drawn
+    // (the first point's two labels and rings, picked twice).
+    ASSERT_TRUE(run("SAVEAS " + drawingDir + "marked.dxf\n_.zoom W 990,-8 1010,8\nPNG " + drawingDir + "marked.png\n"));
+    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    if (!audit.empty()) {
+        std::string said;
+        EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + drawingDir + "marked.dxf'", &said), 0) << said;
+    }
 
     auto book = workbook();
     const vaelmor::office::Worksheet& s = *book->sheets[0];
@@ -249,6 +270,17 @@ TEST_F(PointReportTest, WhatEndsTheReportEarlyKeepsOrDeletesTheMarks) {
     ASSERT_TRUE(runReport("1000,0\n"));
     ASSERT_TRUE(runReport("1000,0\n", "@msgbox yes\n"));
     EXPECT_EQ(marks(), (std::vector<std::string>{"P1", "P1"}));
+}
+
+TEST_F(PointReportTest, AWorkbookTheSpreadsheetCannotOpenIsAnExecutionErrorAndTheMarksStay) {
+    add(dialog()->m_luminaires, luminaire("格栅灯"));
+    addPoint(1000, 0);
+    vaelmor::testing::writeFile(txt + vaelmor::gbkToUtf8("逐点法照度计算书模板.xlsx"), "not a workbook");
+    ASSERT_TRUE(runReport("1000,0\n", "@msgbox ok\n")) << utf8(printed());
+    EXPECT_TRUE(shows("Excel 执行错误!"));
+    EXPECT_EQ(marks().size(), 1u);
+    EXPECT_EQ(vaelmor::testing::readFile(vaelmor::resolveWindowsPath(reportFile)), "not a workbook")
+        << "the unfilled copy is left";
 }
 
 TEST_F(PointReportTest, WithoutACalculationOrADialogNothingIsPicked) {
