@@ -171,9 +171,11 @@ TEST_F(LumenReportTest, EveryPlaceholderIsFilledAndOnlyTheMarkerLineGetsALineMor
 
 TEST_F(LumenReportTest, BeforeACalculationTheMarkerLineStaysAsWritten) {
     dialog()->m_dActualLux = 0;
+    dialog()->m_dHeight = 0;
     clickReport(report);
     const std::vector<std::string> lines = paragraphs(report);
     ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "A=97.0|RI=0.00|A=97.0") << "no walls, no room index";
     EXPECT_EQ(lines.back(), "计算功率密度小于标准功率密度");
 }
 
