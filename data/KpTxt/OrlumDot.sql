@@ -375,6 +375,15 @@ INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [
   VALUES ('筒灯', 'TD-218', '紧凑型荧光灯TD-218配光曲线', '紧凑型荧光灯', 'TC-D 18W/840', 18, 3, 2, '', '', 0, 0, 0, 2400);
 INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [光源名称], [光源型号], [功率], [镇流器功率], [数量], [光源名称1], [光源型号1], [功率1], [镇流器功率1], [数量1], [光通量])
   VALUES ('工矿灯', 'GK-400', '金属卤化物灯GK-400配光曲线', '金属卤化物灯', 'MH 400W', 400, 32, 1, '', '', 0, 0, 0, 32000);
+-- The wall washers of the sample office: a type that 灯具型号 does not
+-- hold, so that its curve is the replacement an engineer chose for it (the
+-- batten's, whose wide distribution is what a single-lamp wall washer
+-- without its own photometry comes closest to), remembered with its lamp:
+-- one T5 HE 28 W lamp, 2600 lm, the rated flux at 25 °C of its IEC 60081
+-- lamp data sheet (16 mm high-efficiency, colour 840), on an electronic
+-- ballast losing 3 W.
+INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [光源名称], [光源型号], [功率], [镇流器功率], [数量], [光源名称1], [光源型号1], [功率1], [镇流器功率1], [数量1], [光通量])
+  VALUES ('洗墙荧光灯', 'XQ-128', 'T8直管荧光灯JS-136配光曲线', 'T5直管荧光灯', 'T5 HE 28W/840', 28, 3, 1, '', '', 0, 0, 0, 2600);
 
 CREATE TABLE [古斯位置指数] ([H_R] INT NOT NULL, [0] DOUBLE, [1] DOUBLE, [2] DOUBLE, [3] DOUBLE, [4] DOUBLE, [5] DOUBLE, [6] DOUBLE, [7] DOUBLE, [8] DOUBLE, [9] DOUBLE, [10] DOUBLE, [11] DOUBLE, [12] DOUBLE, [13] DOUBLE, [14] DOUBLE, [15] DOUBLE, [16] DOUBLE, [17] DOUBLE, [18] DOUBLE, [19] DOUBLE, [20] DOUBLE);
 INSERT INTO [古斯位置指数] ([H_R], [0], [1], [2], [3], [4], [5], [6], [7], [8], [9], [10], [11], [12], [13], [14], [15], [16], [17], [18], [19], [20]) VALUES (0, 1.00, 1.04, 1.11, 1.18, 1.27, 1.38, 1.50, 1.62, 1.76, 1.90, 2.05, 2.20, 2.35, 2.50, 2.66, 2.81, 2.95, 3.10, 3.24, 3.38, 3.52);

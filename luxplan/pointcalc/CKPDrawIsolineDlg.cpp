@@ -49,7 +49,11 @@ CRect FrameRect(CWnd* dialog, int frameId) {
 IMPLEMENT_DYNAMIC(CKPDrawIsolineDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CKPDrawIsolineDlg, CDialog)
+    ON_BN_CLICKED(IDC_PD_RECT_ROOM, OnRectRoom)
+    ON_BN_CLICKED(IDC_PD_POLYGON_ROOM, OnPolygonRoom)
+    ON_BN_CLICKED(IDC_PD_LIGHTS_OFF, OnLightsOff)
     ON_BN_CLICKED(IDC_PD_LIGHTS_ON, OnLightsOn)
+    ON_BN_CLICKED(IDC_PD_UGR_POINT, OnUgrAtPoint)
     ON_BN_CLICKED(IDC_PD_BATCH_MODIFY, OnBatchModify)
     ON_BN_CLICKED(IDC_PD_VERTICAL, OnVerticalPlane)
     ON_BN_CLICKED(IDC_PD_DRAW, SendResultsToDrawer)
@@ -279,7 +283,8 @@ void CKPDrawIsolineDlg::OnDestroy() {
         SaveDefaultLamps();
     }
     if (HasCurrentDocument()) {
-        EraseEntity(m_roomId);
+        DeleteEntityById(m_roomId);
+        TouchSwitchedOff();
         OdDbDatabase* db = odreGetDatabase();
         const double size = 0.3 * KpScale::GetDrawScale(db) / KpScale::GetArchScale(db);
         // Left in force: the drawing keeps showing the result points so.

@@ -21,6 +21,8 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include <map>
+
 #include "CIconButton.h"
 #include "ChineseEnglishNames.h"
 #include "DbObjectId.h"
@@ -94,6 +96,31 @@ public:
     // Remembers every row's lamps in 默认光源 of "OrlumDot.mdb".
     void SaveDefaultLamps();
 
+    // The room and its luminaires in the drawing (the room commands and
+    // the switching commands call these).
+    // m_sRoomName from the last single-line text inside the room, else
+    // the last multi-line text; nothing without a valid outline.
+    void FindRoomName();
+    // m_dStepX and m_dStepY: the outline's extents over the grid counts.
+    void UpdateGridFromRoom();
+    // Green temporary rectangles (colour 3) round the entities, gone with
+    // the next redraw; the host window activated first. Nothing is drawn
+    // for a non-zero flag.
+    void MarkLuminaires(OdArray<OdDbObjectId> ids, int flag = 0);
+    // Each id that is the block of a luminaire of the list: into m_offIds
+    // with its colour kept, the block's colour index lowered by one when
+    // above 0, the luminaire out of the list. Other ids are ignored.
+    void SwitchOffLuminaires(OdArray<OdDbObjectId> ids);
+    // Each block reference inside the room that is not in the list is
+    // read into it; one this dialog switched off gets its own colour back
+    // and leaves m_offIds. One in the list already: "\n灯已经打开!".
+    void SwitchOnLuminaires(OdArray<OdDbObjectId> ids);
+    // Opens each switched-off block for writing and lets it go unchanged.
+    void TouchSwitchedOff();
+    // The glare rating at an eye point (world coordinates, z the eye
+    // height) looking in a direction (radians from the X axis).
+    double CalcUgrAtPoint(OdGePoint3d eye, double direction);
+
     // The members of the point method, in their order.
     CIconButton m_btnBatchModify;       // 324
     CComboBox m_cmbRange;               // 399 照度范围: 相对, 绝对
@@ -140,6 +167,7 @@ public:
     int m_nReportKind;                  // 1 m_luminaires, 2 m_planeLuminaires, 0 none
     OdDbObjectId m_roomId;              // the room outline drawn by a room command
     OdArray<OdDbObjectId> m_offIds;     // luminaire blocks switched off
+    std::map<OdDbObjectId, OdUInt16> m_offColours;  // the colour index each had when switched off
     double m_dStandLPD;                 // settings key m_dStandLPD, W/m2
     int m_nStandLx;                     // settings key m_nStandLx, lx
     int m_nUGR;                         // settings key m_nUGR
@@ -168,6 +196,10 @@ protected:
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg LRESULT OnModuleQuery(WPARAM, LPARAM);
     afx_msg void OnLightsOn();
+    afx_msg void OnLightsOff();
+    afx_msg void OnRectRoom();
+    afx_msg void OnPolygonRoom();
+    afx_msg void OnUgrAtPoint();
     afx_msg void OnVerticalPlane();
     afx_msg void OnLegendClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCalCountSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -186,6 +218,10 @@ protected:
 
 private:
     void CreateGrids();
+    // What both room buttons do before the room command is typed: the
+    // lamps remembered, the results, luminaires and switched-off list
+    // dropped.
+    void StartNewRoom(const char* command);
     void AddToolTips();
     void SetDrawerOptions();
     void SetToolTip(int control, const char* text);

@@ -3,6 +3,7 @@
 
 #include "DbConnectionCache.h"
 #include "LumenCommands.h"
+#include "LuminairesFromDrawing.h"
 #include "LuxModuleGlobals.h"
 #include "PointDialogCommands.h"
 #include "odre.h"
@@ -13,19 +14,19 @@ const char kLuxCommandGroup[] = "KPOrlum";
 // The order in which the commands are mounted. The handlers of the lumen
 // dialog and of the sub-commands come with them.
 const LuxCommand kLuxCommands[] = {
-    {"DrawRectOnLight", "DrawRectOnLight", nullptr},
-    {"DRAW_LIGHT", "DRAW_LIGHT", nullptr},
+    {"DrawRectOnLight", "DrawRectOnLight", DrawRectOnLight},
+    {"DRAW_LIGHT", "DRAW_LIGHT", DRAW_LIGHT},
     {"ORLUM_CALH_PERDOT", "ORLUM_CALH_PERDOT", nullptr},
     {"KPOrlum_LYXS", "KPOrlum_LYXS", KPOrlum_LYXS},
     {"KPOrlum_LYXS_RECT", "KPOrlum_LYXS_RECT", KPOrlum_LYXS_RECT},
     {"KPOrlum_LYXS_POLYGON", "KPOrlum_LYXS_POLYGON", KPOrlum_LYXS_POLYGON},
     {"ORLUM_DOT", "Orlum_DOT", Orlum_DOT},
-    {"ORLUM_LIGHTOFF", "ORLUM_LIGHTOFF", nullptr},
-    {"ORLUM_LIGHTON", "KPOrlum_DOT_LIGHTON", nullptr},
-    {"KPOrlum_DOT_RECT", "KPOrlum_DOT_RECT", nullptr},
-    {"KPOrlum_DOT_POLYGON", "KPOrlum_DOT_POLYGON", nullptr},
+    {"ORLUM_LIGHTOFF", "ORLUM_LIGHTOFF", ORLUM_LIGHTOFF},
+    {"ORLUM_LIGHTON", "KPOrlum_DOT_LIGHTON", KPOrlum_DOT_LIGHTON},
+    {"KPOrlum_DOT_RECT", "KPOrlum_DOT_RECT", KPOrlum_DOT_RECT},
+    {"KPOrlum_DOT_POLYGON", "KPOrlum_DOT_POLYGON", KPOrlum_DOT_POLYGON},
     {"KPOrlum_DOT_JSS", "KPOrlum_DOT_JSS", nullptr},
-    {"KPOrlum_DOT_CalUGRPt", "KPOrlum_DOT_CalUGRPt", nullptr},
+    {"KPOrlum_DOT_CalUGRPt", "KPOrlum_DOT_CalUGRPt", KPOrlum_DOT_CalUGRPt},
 };
 const int kLuxCommandCount = sizeof kLuxCommands / sizeof kLuxCommands[0];
 
@@ -55,6 +56,7 @@ int LuxModuleLoad(HINSTANCE instance) {
 void LuxModuleUnload() {
     odreUnmountCmdGroup(kLuxCommandGroup);
     CloseDbConnections();
+    ForgetDeviceKinds();
     destroyDialog(LuxGlobals().lumenDialog);
     destroyDialog(LuxGlobals().pointDialog);
 }

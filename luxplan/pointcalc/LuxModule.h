@@ -25,5 +25,6 @@ extern const char kLuxCommandGroup[];
 // instance is given. The number of commands mounted.
 int LuxModuleLoad(HINSTANCE instance);
 // What ExModuleUnload does: the group unmounted, every cached connection
-// closed, the lumen and then the point dialog destroyed and freed.
+// closed and the device kinds forgotten, the lumen and then the point
+// dialog destroyed and freed.
 void LuxModuleUnload();

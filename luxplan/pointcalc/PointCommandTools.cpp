@@ -8,7 +8,6 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
-#include "DbObject.h"
 #include "KpGlb.h"
 #include "odre.h"
 #include "sds.h"
@@ -35,10 +34,11 @@ int HasCurrentDocument() {
     return documents && documents->curDocument() ? 1 : 0;
 }
 
-void EraseEntity(OdDbObjectId id) {
-    if (id.isNull() || !id.isValid() || id.isErased()) return;
-    OdDbObjectPtr entity = id.openObject(OdDb::kForWrite);
-    if (!entity.isNull()) entity->erase();
+void ZoomWindow(OdGePoint3d corner1, OdGePoint3d corner2) {
+    CString command;
+    command.Format("_.zoom W %f,%f %f,%f ", corner1.x, corner1.y, corner2.x, corner2.y);
+    KpGlb::CancelLastZwCadCommand();
+    KpGlb::SendCommandToZwCad(command, 1);
 }
 
 void FocusHostWindow() {

@@ -1,13 +1,14 @@
-// Small tools that the point method's commands and its report share: the
-// rounding of shown values down to a number of decimals, the column names
-// of the report's sheet, whether the host has a drawing open, the focus
-// given back to the host, erasing an entity the point dialog drew, and
-// the room commands' erasing and appending of an outline.
+// Small tools that the commands of both calculation dialogs and the report
+// share: the rounding of shown values down to a number of decimals, the
+// column names of the report's sheet, whether the host has a drawing open,
+// the focus given back to the host, erasing an entity a dialog drew,
+// appending one to a block of the drawing and zooming to a window.
 #pragma once
 
 #include <afx.h>
 
 #include "DbObjectId.h"
+#include "GePoint3d.h"
 
 class OdDbDatabase;
 class OdDbEntity;
@@ -27,10 +28,6 @@ int HasCurrentDocument();
 // dialog's work goes on at the command line.
 void FocusHostWindow();
 
-// Erases the entity through the host when the id is valid, not null and
-// not erased already; anything else is left alone.
-void EraseEntity(OdDbObjectId id);
-
 // Erases the entity through the host (sds_entdel) when the id is valid,
 // not erased and not null; otherwise nothing.
 void DeleteEntityById(OdDbObjectId id);
@@ -39,3 +36,7 @@ void DeleteEntityById(OdDbObjectId id);
 // both to the host; the id is the new entity's, null when the block table
 // or the block was not found.
 OdDbObjectId AppendToBlock(OdDbObjectId& id, OdDbEntity* entity, const char* blockName, OdDbDatabase* database);
+
+// Types "_.zoom W x1,y1 x2,y2 " into the host, the running command
+// cancelled first and the focus given to the host.
+void ZoomWindow(OdGePoint3d corner1, OdGePoint3d corner2);

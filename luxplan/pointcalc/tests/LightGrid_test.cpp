@@ -57,7 +57,9 @@ protected:
 
 TEST_F(LightGridTest, EveryLuminaireOfTheRoomIsARowWithItsLampChoices) {
     openRoom();
-    ASSERT_EQ(grid->GetRowCount(), 9);
+    // The twelve luminaires inside the room: eight louvres, two downlights
+    // and two wall washers, in drawing order.
+    ASSERT_EQ(grid->GetRowCount(), 13);
     const std::vector<std::string> row = {"格栅荧光灯", "GS-314", "2.8", "0", "0", "0", "T5直管荧光灯", "T5 HE 14W/840",
                                           "14", "2", "3", "", "", "0", "0", "0", "3600",
                                           "T5直管荧光灯GS-314配光曲线"};

@@ -164,9 +164,18 @@ TEST_F(PointDialogTest, DrawingHandsTheOptionsResultsAndRoomToTheDrawerAndTypesD
         << utf8(printed());
     putResults(*d, 20, 12);
     clearPrinted();
+    int polylinesBefore = 0;
+    {
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
+            polylinesBefore += it->entity()->isKindOf(OdDbPolyline::desc());
+    }
     ASSERT_TRUE(run("@click 336\n")) << utf8(printed());
+    // The dialog was hidden when DRAW_LIGHT began, and DRAW_LIGHT drew the
+    // cells into the room and showed it again.
     EXPECT_EQ(typed("DRAW_LIGHT"), 1);
-    EXPECT_FALSE(::IsWindowVisible(d->m_hWnd));
+    EXPECT_FALSE(shownWhenTyped("DRAW_LIGHT"));
+    EXPECT_TRUE(::IsWindowVisible(d->m_hWnd));
 
     KpLXPDrawDllTestAccess drawer(d->m_drawer);
     EXPECT_EQ(drawer.countX(), 20);
@@ -186,10 +195,6 @@ TEST_F(PointDialogTest, DrawingHandsTheOptionsResultsAndRoomToTheDrawerAndTypesD
     EXPECT_DOUBLE_EQ(drawer.cellWidth(), 500.0);
     EXPECT_DOUBLE_EQ(drawer.cellHeight(), 500.0);
 
-    // What the command DRAW_LIGHT then does with the drawer: the cells are
-    // drawn into the room.
-    EXPECT_EQ(d->m_drawer.DrawLight(), 1);
-    d->ShowWindow(SW_SHOW);
     const std::string dir = vaelmor::testing::makeTempDir("drawn");
     ASSERT_TRUE(run("ZOOM\nE\nPNG " + dir + "cells.png\nSAVEAS " + dir + "cells.dxf\n")) << utf8(printed());
     OdDbDatabasePtr saved = odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(dir + "cells.dxf").c_str()));
@@ -198,7 +203,7 @@ TEST_F(PointDialogTest, DrawingHandsTheOptionsResultsAndRoomToTheDrawerAndTypesD
     OdDbBlockTableRecordPtr space = saved->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
         cells += it->entity()->isKindOf(OdDbPolyline::desc());
-    EXPECT_EQ(cells, 21 * 13 + 2 + 1);   // the cells, the two walls and the room outline
+    EXPECT_EQ(cells, 21 * 13 + polylinesBefore);   // the cells beside what the room had
     const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;

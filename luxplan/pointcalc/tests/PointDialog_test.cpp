@@ -156,7 +156,17 @@ TEST_F(PointDialogTest, WithoutThePointDatabaseTheDialogStillOpensAndClosesWriti
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(::IsWindowVisible(d->m_hWnd));
     EXPECT_EQ(d->m_nameMap.GetSize(), 0);
+    // Without the database no luminaire of the room is read; the grid
+    // still holds luminaires put in by hand, whose lamps closing cannot
+    // remember.
     loadRoomLuminaires();
+    EXPECT_EQ(d->m_luminaires.GetSize(), 0);
+    LuminaireRecord light;
+    light.name = "格栅荧光灯";
+    light.model = "GS-314";
+    light.position.z = 2800.0;
+    for (int i = 0; i < 8; ++i) d->m_luminaires.Add(light);
+    d->FillLightGrid();
     EXPECT_EQ(d->m_pLightGrid->GetRowCount(), 9);
     ASSERT_TRUE(run("@close\n")) << utf8(printed());
     EXPECT_EQ(setting(kSection, "m_sCalCount"), "50*75");
@@ -234,7 +244,7 @@ TEST_F(PointDialogTest, LightsOnRemembersTheLampsAndTypesRedrawAndTheCommand) {
     ASSERT_TRUE(open());
     loadRoomLuminaires();
     ASSERT_TRUE(execute("OrlumDot.mdb", "DELETE FROM [默认光源]"));
-    ASSERT_TRUE(run("@click 323\n")) << utf8(printed());
+    ASSERT_TRUE(run("@click 323\n\n")) << utf8(printed());
     EXPECT_EQ(typed("ORLUM_LIGHTON"), 1);
     EXPECT_EQ(rows("OrlumDot.mdb", "SELECT [光通量] FROM [默认光源] WHERE [灯具型号] = 'GS-314'"),
               std::vector<std::string>{"3600"});

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "DbBlockReference.h"
+#include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbConnectionCache.h"
 #include "DbPolyline.h"
@@ -14,6 +15,7 @@
 #include "KpScale.h"
 #include "KpStTable.h"
 #include "KpXData.h"
+#include "LuminairesFromDrawing.h"
 #include "LuxModuleGlobals.h"
 #include "PointDialogCommands.h"
 #include "luxpaint_module.h"
@@ -31,6 +33,29 @@ namespace {
 CString windowsOf(const std::string& linuxPath) { return vaelmor::toWindowsPath(linuxPath).c_str(); }
 
 }  // namespace
+
+void PointDialogTest::mountCommands() {
+    vaelmor::host::addCommand("ORLUM_DOT", "KPOrlum", Orlum_DOT);
+    const struct {
+        const char* name;
+        void (*handler)();
+    } commands[] = {
+        {"DrawRectOnLight", DrawRectOnLight},       {"DRAW_LIGHT", DRAW_LIGHT},
+        {"ORLUM_CALH_PERDOT", nullptr},             {"ORLUM_LIGHTOFF", ORLUM_LIGHTOFF},
+        {"ORLUM_LIGHTON", KPOrlum_DOT_LIGHTON},     {"KPOrlum_DOT_RECT", KPOrlum_DOT_RECT},
+        {"KPOrlum_DOT_POLYGON", KPOrlum_DOT_POLYGON}, {"KPOrlum_DOT_CalUGRPt", KPOrlum_DOT_CalUGRPt},
+    };
+    for (const auto& c : commands) {
+        const std::string name = c.name;
+        void (*handler)() = c.handler;
+        vaelmor::host::addCommand(name, "KPOrlum", [this, name, handler] {
+            ++subCommands[name];
+            CKPDrawIsolineDlg* open = dialog();
+            shownAtCommand[name] = open && ::IsWindowVisible(open->m_hWnd);
+            if (handler) handler();
+        });
+    }
+}
 
 void PointDialogTest::SetUp() {
     root = vaelmor::testing::makeTempDir("pointdlg");
@@ -50,6 +75,7 @@ void PointDialogTest::SetUp() {
     g.iniFile = g.txtPath + "luxplan.ini";
     g.tintFile = g.txtPath + "Tintset.syl";
     luxpaint::setRoot(g.rootPath);
+    ForgetDeviceKinds();
 }
 
 void PointDialogTest::TearDown() {
@@ -59,6 +85,7 @@ void PointDialogTest::TearDown() {
     vaelmor::ui::setTargetWindow(nullptr);
     if (started) vaelmor::host::endSession();
     CloseDbConnections();
+    ForgetDeviceKinds();
 }
 
 void PointDialogTest::startOnNewDrawing() {
@@ -67,9 +94,7 @@ void PointDialogTest::startOnNewDrawing() {
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));
     started = true;
-    vaelmor::host::addCommand("ORLUM_DOT", "KPOrlum", Orlum_DOT);
-    for (const char* command : {"DRAW_LIGHT", "ORLUM_LIGHTON", "ORLUM_CALH_PERDOT"})
-        vaelmor::host::addCommand(command, "TEST", [this, command] { ++subCommands[command]; });
+    mountCommands();
     vaelmor::ui::setStrictMessageBoxes(true);
     ASSERT_TRUE(run("SAVEAS " + drawingDir + "room.dxf\n"));
     db = odreGetDatabase();
@@ -86,9 +111,7 @@ void PointDialogTest::startOnSampleRoom() {
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));
     started = true;
-    vaelmor::host::addCommand("ORLUM_DOT", "KPOrlum", Orlum_DOT);
-    for (const char* command : {"DRAW_LIGHT", "ORLUM_LIGHTON", "ORLUM_CALH_PERDOT"})
-        vaelmor::host::addCommand(command, "TEST", [this, command] { ++subCommands[command]; });
+    mountCommands();
     vaelmor::ui::setStrictMessageBoxes(true);
     db = odreGetDatabase();
     ASSERT_NE(db, nullptr);
@@ -108,46 +131,23 @@ int PointDialogTest::typed(const std::string& command) const {
     return it == subCommands.end() ? 0 : it->second;
 }
 
+bool PointDialogTest::shownWhenTyped(const std::string& command) const {
+    auto it = shownAtCommand.find(command);
+    return it != shownAtCommand.end() && it->second;
+}
+
 void PointDialogTest::roomLuminaires(LuminaireArray& lights) const {
-    lights.SetSize(0);
-    const double scale = KpScale::GetArchScale(db);
-    KpAccess* remembered = GetDbConnection(OrlumDotPath());
+    CollectLuminairesInRoom(sampleRoomOutline(), &lights);
+}
+
+OdDbObjectId PointDialogTest::sampleRoomOutline() const {
     OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
-        OdDbBlockReferencePtr block = OdDbBlockReference::cast(it->entity().get());
-        if (block.isNull()) continue;
-        LuminaireRecord light;
-        CString value;
-        if (KpXData::GetEntXData(light.name, block.get(), "名称") != eOk || light.name.IsEmpty()) continue;
-        KpXData::GetEntXData(light.model, block.get(), "型号");
-        KpXData::GetEntXData(value, block.get(), "设备高");
-        light.position = block->position();
-        light.position.z = MountingHeightToDrawing(atof(value), scale);
-        light.rotationZ = RotationFromRadians(block->rotation());
-        if (KpXData::GetEntXData(value, block.get(), "X轴旋转") == eOk) light.tiltX = atoi(value);
-        if (KpXData::GetEntXData(value, block.get(), "Y轴旋转") == eOk) light.tiltY = atoi(value);
-        light.blockId = it->objectId();
-        CStringArray row;
-        if (remembered &&
-            remembered->GetSelData(row, "SELECT [配光曲线表],[光源名称],[光源型号],[功率],[镇流器功率],[数量],"
-                                        "[光源名称1],[光源型号1],[功率1],[镇流器功率1],[数量1],[光通量] FROM [默认光源] "
-                                        "WHERE [灯具名称] = '" + light.name + "' AND [灯具型号] = '" + light.model + "'") > 0 &&
-            row.GetSize() >= 12) {
-            light.curveTable = row[0];
-            light.lamp1.lampName = row[1];
-            light.lamp1.lampModel = row[2];
-            light.lamp1.power = atoi(row[3]);
-            light.lamp1.ballastPower = atoi(row[4]);
-            light.lamp1.count = atoi(row[5]);
-            light.lamp2.lampName = row[6];
-            light.lamp2.lampModel = row[7];
-            light.lamp2.power = atoi(row[8]);
-            light.lamp2.ballastPower = atoi(row[9]);
-            light.lamp2.count = atoi(row[10]);
-            light.flux = atoi(row[11]);
-        }
-        lights.Add(light);
+        OdDbPolylinePtr outline = OdDbPolyline::cast(it->entity().get());
+        if (!outline.isNull() && outline->isClosed() && KpGlb::TransToCStr(outline->layer()) == "房间轮廓")
+            return it->objectId();
     }
+    return OdDbObjectId();
 }
 
 void PointDialogTest::loadRoomLuminaires() {
@@ -165,6 +165,33 @@ OdDbObjectId PointDialogTest::addOutline(double x0, double y0, double x1, double
     outline->setClosed(true);
     OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
     return space->appendOdDbEntity(outline);
+}
+
+OdDbObjectId PointDialogTest::addBlockReference(const char* blockName, const OdGePoint3d& at, double rotation,
+                                                const std::vector<std::pair<std::string, std::string>>& xdata) {
+    OdDbObjectId definition;
+    {
+        OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        definition = blocks->getAt(KpGlb::TransToOdStr(blockName));
+        if (definition.isNull()) {
+            OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+            block->setName(KpGlb::TransToOdStr(blockName));
+            definition = blocks->add(block.get());
+            OdDbPolylinePtr square = OdDbPolyline::createObject();
+            const OdGePoint2d corners[4] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}};
+            for (unsigned i = 0; i < 4; ++i) square->addVertexAt(i, corners[i]);
+            square->setClosed(true);
+            block->appendOdDbEntity(square);
+        }
+    }
+    OdDbBlockReferencePtr reference = OdDbBlockReference::createObject();
+    reference->setBlockTableRecord(definition);
+    reference->setPosition(at);
+    reference->setRotation(rotation);
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    const OdDbObjectId id = space->appendOdDbEntity(reference);
+    for (const auto& x : xdata) KpXData::SetEntXData(id, x.first.c_str(), x.second.c_str());
+    return id;
 }
 
 std::string PointDialogTest::xdata(const OdDbObjectId& id, const char* application) const {
