@@ -17,7 +17,7 @@
 #include "KpScale.h"
 #include "PointCommandTools.h"
 #include "PointIlluminance.h"
-#include "RoomOutlineTest.h"
+#include "RoomOutlineFilter.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -67,7 +67,7 @@ bool CKPDrawIsolineDlg::BuildRoomGrid(OdArray<OdGePoint3d>& grid) {
     m_dStepX = width / countX;
     m_dStepY = height / countY;
     const OdGePoint3d& low = box.minPoint();
-    RoomOutlineTest room(ring);
+    RoomOutlineFilter room(ring);
     // Repeated addition, as the points were always placed: the far edge
     // is left out where the sum passes it by rounding.
     for (double u = 0.0; u <= width; u += m_dStepX)

@@ -1,6 +1,6 @@
-// The room grid's test of points against the outline; see
-// RoomOutlineTest.h.
-#include "RoomOutlineTest.h"
+// The room grid's filter of points against the outline; see
+// RoomOutlineFilter.h.
+#include "RoomOutlineFilter.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ double squaredDistanceToSegment(double px, double py, const OdGePoint3d& a, cons
 
 }  // namespace
 
-RoomOutlineTest::RoomOutlineTest(const OdGePoint3dArray& ring) : ring_(ring) {
+RoomOutlineFilter::RoomOutlineFilter(const OdGePoint3dArray& ring) : ring_(ring) {
     if (ring_.size() >= 3 && !ring_.last().isEqualTo(ring_.first())) ring_.append(OdGePoint3d(ring_.first()));
     double longest = 0.0;
     for (unsigned i = 0; i + 1 < ring_.size(); ++i) {
@@ -37,7 +37,7 @@ RoomOutlineTest::RoomOutlineTest(const OdGePoint3dArray& ring) : ring_(ring) {
     band_ = band * band;
 }
 
-bool RoomOutlineTest::Contains(const OdGePoint3d& p) {
+bool RoomOutlineFilter::Contains(const OdGePoint3d& p) {
     // An outline of fewer than three corners is KpGeo's alone.
     if (ring_.size() < 4) return KpGeo::IsPointInPolygon(ring_, p) > 0;
     int winding = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KpGeo.h"
-#include "RoomOutlineTest.h"
+#include "RoomOutlineFilter.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ OdGePoint3dArray ringOf(const std::vector<std::pair<double, double>>& corners) {
 
 }  // namespace
 
-TEST(RoomOutlineTest, AnswersAsKpGeoForPointsOnNearAndAwayFromTheOutline) {
+TEST(RoomOutlineFilter, AnswersAsKpGeoForPointsOnNearAndAwayFromTheOutline) {
     const std::vector<std::vector<std::pair<double, double>>> outlines = {
         {{0, 0}, {10000, 0}, {10000, 6000}, {0, 6000}},
         {{0, 0}, {10000, 0}, {10000, 3000}, {5000, 3000}, {5000, 6000}, {0, 6000}},
@@ -33,7 +33,7 @@ TEST(RoomOutlineTest, AnswersAsKpGeoForPointsOnNearAndAwayFromTheOutline) {
     std::uniform_real_distribution<double> anywhere(-500, 10500), hair(-2e-3, 2e-3);
     for (size_t o = 0; o < outlines.size(); ++o) {
         const OdGePoint3dArray ring = ringOf(outlines[o]);
-        RoomOutlineTest test(ring);
+        RoomOutlineFilter filter(ring);
         std::vector<OdGePoint3d> points;
         for (int i = 0; i <= 40; ++i)
             for (int j = 0; j <= 24; ++j) points.emplace_back(i * 250.0, j * 250.0, 0);
@@ -53,7 +53,7 @@ TEST(RoomOutlineTest, AnswersAsKpGeoForPointsOnNearAndAwayFromTheOutline) {
         for (const OdGePoint3d& p : points) {
             OdGePoint3dArray copy = ring;
             const bool expected = KpGeo::IsPointInPolygon(copy, p) > 0;
-            if (test.Contains(p) != expected && ++differences <= 5)
+            if (filter.Contains(p) != expected && ++differences <= 5)
                 ADD_FAILURE() << "outline " << o << " point " << p.x << "," << p.y << ": KpGeo says " << expected;
         }
         EXPECT_EQ(differences, 0) << "outline " << o;

@@ -9,10 +9,10 @@
 #include "GePoint3d.h"
 #include "OdArray.h"
 
-class RoomOutlineTest {
+class RoomOutlineFilter {
 public:
     // The outline's vertices in order, closed or not.
-    explicit RoomOutlineTest(const OdGePoint3dArray& ring);
+    explicit RoomOutlineFilter(const OdGePoint3dArray& ring);
     bool Contains(const OdGePoint3d& p);
 
 private:
