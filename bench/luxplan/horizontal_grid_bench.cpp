@@ -11,7 +11,7 @@
 // numeric core's own rate; and the goal that the dialog adds nothing per
 // pair. The second difference is noisy on a busy machine: run it twice.
 //
-//   luxplan_horizontal_grid_bench [REPEATS]     default 20
+//   luxplan_horizontal_grid_bench [TURNS]     default 10 (of 3 runs each)
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -95,7 +95,7 @@ double timeDialog(CKPDrawIsolineDlg* dialog, const LuminaireArray& luminaires, c
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const std::string root = privateTree();
     if (root.empty()) {
         std::printf("no temporary folder\n");
@@ -125,11 +125,16 @@ int main(int argc, char** argv) {
     luxbench::fillRoom(twice, 12, 5, kWidth, kDepth);
     dialog->m_roomId = addRoom(odreGetDatabase());
 
+    // In turns, a few runs each, so that a change of the machine's speed
+    // touches all four alike; the best of each counts.
     size_t points = 0, samePoints = 0, finePoints = 0, sameFine = 0;
-    const double fine = timeDialog(dialog, luminaires, "100*150", repeats, finePoints);
-    const double fineDoubled = timeDialog(dialog, twice, "100*150", repeats, sameFine);
-    const double doubled = timeDialog(dialog, twice, "50*75", repeats, samePoints);
-    const double grid = timeDialog(dialog, luminaires, "50*75", repeats, points);
+    double grid = 1e30, doubled = 1e30, fine = 1e30, fineDoubled = 1e30;
+    for (int turn = 0; turn < repeats; ++turn) {
+        grid = std::min(grid, timeDialog(dialog, luminaires, "50*75", 3, points));
+        doubled = std::min(doubled, timeDialog(dialog, twice, "50*75", 3, samePoints));
+        fine = std::min(fine, timeDialog(dialog, luminaires, "100*150", 3, finePoints));
+        fineDoubled = std::min(fineDoubled, timeDialog(dialog, twice, "100*150", 3, sameFine));
+    }
     const int count = (int)luminaires.GetSize();
     if (points == 0 || samePoints != points || sameFine != finePoints || finePoints <= points) {
         std::printf("the calculation gave no points: are the curves in the install tree?\n%s\n",
@@ -161,7 +166,7 @@ int main(int argc, char** argv) {
 
     std::printf("horizontal illuminance through the point dialog, %d luminaires\n", count);
     std::printf("  density 50 x 75: %zu points, %.0f pairs, the whole calculation %.2f ms (best of %d): %.1f M pairs/s\n",
-                points, pairs, grid * 1e3, repeats, pairs / grid / 1e6);
+                points, pairs, grid * 1e3, 3 * repeats, pairs / grid / 1e6);
     std::printf("    with %d luminaires: %.2f ms; at 100 x 150 (%zu points): %.2f and %.2f ms\n", (int)twice.GetSize(),
                 doubled * 1e3, finePoints, fine * 1e3, fineDoubled * 1e3);
     std::printf("  per pair in the dialog: %8.1f M pairs/s   the numeric core's own: %8.1f M pairs/s\n",
