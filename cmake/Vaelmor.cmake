@@ -75,6 +75,12 @@ function(vaelmor_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   vaelmor_apply_common(${name})
+  # A test's own code is mostly expectation macros, which the optimiser
+  # spends most of a test build on; -O1 compiles them in half the time and
+  # the code under test keeps the build's own optimisation.
+  if(CMAKE_BUILD_TYPE MATCHES "Release|RelWithDebInfo")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPENDS} vaelmor_test_main GTest::gtest GTest::gmock)

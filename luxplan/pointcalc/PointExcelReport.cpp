@@ -160,13 +160,6 @@ bool fileExists(const CString& path) { return ::GetFileAttributesA(path) != INVA
 
 double ReportCellValue(double illuminance) { return std::round(illuminance * 10) / 10; }
 
-// 生成计算书 in the point dialog: the report's picking runs as a host command.
-void CKPDrawIsolineDlg::OnReport() {
-    FocusHostWindow();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("KPOrlum_DOT_JSS ", 1);
-}
-
 void DeleteEntityList(OdArray<OdDbObjectId> ids) {
     for (unsigned i = 0; i < ids.size(); ++i) KpEnt::DeleteEnt(ids[i]);
 }

@@ -148,7 +148,7 @@ protected:
         *result = 0;
     }
     afx_msg void OnHScroll(UINT code, UINT, CScrollBar* bar) {
-        if (bar && bar->GetDlgCtrlID() == IDC_SLIDER && code == TB_ENDTRACK)
+        if (bar == (CScrollBar*)&m_slider && code == TB_ENDTRACK)
             log.push_back(vaelmor::format("slider %d", m_slider.GetPos()));
     }
     afx_msg void OnTabChanging(NMHDR*, LRESULT* result) {

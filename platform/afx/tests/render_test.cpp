@@ -173,3 +173,37 @@ TEST(CdcCalls, ReachTheDcWithTheirArguments) {
     EXPECT_EQ(selected.front().args[2], 900);
     EXPECT_EQ(selected.front().args[8], GB2312_CHARSET);
 }
+
+// A null DC, region, source or font is an argument in its own right: the
+// screen's DC, no clipping, no source for a pattern copy, the system font.
+TEST(CdcCalls, ANullArgumentMeansWhatWin32MakesOfIt) {
+    CClientDC screen(nullptr);
+    ASSERT_NE(screen.GetSafeHdc(), nullptr);
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 10, 10));
+    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+    CRgn corner;
+    ASSERT_TRUE(corner.CreateRectRgn(0, 0, 5, 5));
+    memory.SelectClipRgn(&corner);
+    EXPECT_NE(memory.SelectClipRgn(nullptr), ERROR);
+    CBrush red;
+    ASSERT_TRUE(red.CreateSolidBrush(RGB(255, 0, 0)));
+    CBrush* oldBrush = memory.SelectObject(&red);
+    EXPECT_TRUE(memory.BitBlt(0, 0, 10, 10, nullptr, 0, 0, PATCOPY));
+    EXPECT_EQ(memory.GetPixel(8, 8), RGB(255, 0, 0));  // the clipping is gone
+    memory.SelectObject(oldBrush);
+    memory.SelectObject(oldBitmap);
+
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "w", WS_POPUP, CRect(30, 40, 130, 140), nullptr, 0));
+    window.SetFont(nullptr, FALSE);
+    EXPECT_EQ(window.SendMessage(WM_GETFONT), 0);
+    CPoint p(1, 2);
+    window.MapWindowPoints(nullptr, &p, 1);  // to the screen
+    EXPECT_EQ(p, CPoint(31, 42));
+    window.CenterWindow(nullptr);
+    EXPECT_FALSE(window.IsChild(nullptr));
+    window.DestroyWindow();
+}

@@ -253,3 +253,23 @@ TEST_F(StandardControlsTest, ThreeStateBoxesCycleAndRadioGroupsKeepOne) {
     EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_R1, IDC_R3), IDC_R1);
     EXPECT_EQ(IsDlgButtonChecked(h, IDC_R3), (UINT)BST_UNCHECKED);
 }
+
+// MFC code casts the CWnd* of a control to its control class
+// ((CEdit*)GetDlgItem(id)); the object it gets is of that class, and a
+// window of no control class stays a plain CWnd.
+TEST_F(StandardControlsTest, TheCwndOfAControlIsOfItsControlClass) {
+    const struct { int id; CRuntimeClass* kind; } cases[] = {
+        {IDC_NAME, RUNTIME_CLASS(CEdit)},      {IDC_SINGLE, RUNTIME_CLASS(CListBox)},
+        {IDC_COMBO, RUNTIME_CLASS(CComboBox)}, {IDC_THREE, RUNTIME_CLASS(CButton)},
+        {IDOK, RUNTIME_CLASS(CButton)},
+    };
+    for (const auto& c : cases) {
+        CWnd* item = dlg.GetDlgItem(c.id);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_TRUE(item->IsKindOf(c.kind)) << c.id << " is a " << item->GetRuntimeClass()->m_lpszClassName;
+    }
+    CWnd* editOfCombo = dlg.GetDlgItem(IDC_COMBO)->GetWindow(GW_CHILD);
+    ASSERT_NE(editOfCombo, nullptr);
+    EXPECT_TRUE(editOfCombo->IsKindOf(RUNTIME_CLASS(CEdit)));
+    EXPECT_STREQ(CWnd::FromHandle(GetDesktopWindow())->GetRuntimeClass()->m_lpszClassName, "CWnd");
+}

@@ -345,9 +345,8 @@ std::wstring wideText(std::string_view utf8, bool spreadsheetEscapes) {
 std::string formatNumber(double value) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
-    std::string s(buf, r.ptr);
-    if (s == "-0") s = "0";
-    return s;
+    if (r.ptr - buf == 2 && buf[0] == '-' && buf[1] == '0') return "0";
+    return std::string(buf, r.ptr);
 }
 
 bool parseDouble(std::string_view text, double& value) {

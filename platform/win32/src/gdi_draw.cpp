@@ -58,8 +58,10 @@ double radialAngle(const EllipseBox& e, PointD p) {
 
 std::vector<PointD> ellipsePoints(const EllipseBox& e, double t0, double sweep) {
     double r = std::max({e.rx, e.ry, 1.0});
-    int n = (int)std::ceil(std::fabs(sweep) * r / 2.0);
-    n = std::clamp(n, 8, 4000);
+    // Bounded while still a double: the count of a huge ellipse or sweep
+    // does not fit an int, and a sweep that is no number gets the fewest.
+    double segments = std::ceil(std::fabs(sweep) * r / 2.0);
+    int n = segments >= 8 ? (int)std::min(segments, 4000.0) : 8;
     std::vector<PointD> pts;
     pts.reserve((size_t)n + 1);
     for (int i = 0; i <= n; ++i) {

@@ -141,7 +141,7 @@ namespace {
 std::string smallBmp() {
     auto le = [](uint32_t v, int n) {
         std::string s;
-        for (int i = 0; i < n; ++i) s += (char)((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < n; ++i) s += (char)(i < 4 ? (v >> (8 * i)) & 0xFF : 0);
         return s;
     };
     std::string rows = std::string("\x00\x00\xFF\x00\xFF\x00", 6) + std::string(2, '\0') +  // red, green

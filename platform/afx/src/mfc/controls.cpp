@@ -13,7 +13,10 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 namespace vaelmor::afx {
-CScrollBar* scrollBarFromHandle(HWND hwnd) { return static_cast<CScrollBar*>(CWnd::FromHandle(hwnd)); }
+// The scroll bar of WM_HSCROLL and WM_VSCROLL is also a slider or a spin
+// button, which is no CScrollBar: as in MFC the handler gets that control's
+// object under the CScrollBar* and casts it back to the control's class.
+CScrollBar* scrollBarFromHandle(HWND hwnd) { return reinterpret_cast<CScrollBar*>(CWnd::FromHandle(hwnd)); }
 }  // namespace vaelmor::afx
 
 // CStatic.

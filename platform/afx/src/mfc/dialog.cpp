@@ -44,7 +44,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {
         vaelmor::ui::print("\n找不到对话框资源 " + key.toString() + "。");
         return FALSE;
     }
-    HWND parent = pParentWnd->GetSafeHwnd();
+    HWND parent = vaelmor::afx::safeHwnd(pParentWnd);
     HWND dlg = vaelmor::user::createDialogWindow(module, *res, parent, nullptr, 0, modal, this);
     vaelmor::user::mfcHooks().createContext = nullptr;
     return dlg != nullptr;
@@ -68,7 +68,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINT
 HWND CDialog::PreModal() {
     m_nModalResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
-    return CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &m_hWndTop);
+    return CWnd::GetSafeOwner_(vaelmor::afx::safeHwnd(m_pParentWnd), &m_hWndTop);
 }
 
 void CDialog::PostModal() {

@@ -3,6 +3,7 @@
 
 #include "vaelmor/codepage.h"
 #include "afxdlgs.h"
+#include "mfc_internal.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
@@ -39,7 +40,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
 
 INT_PTR CFileDialog::DoModal() {
     HWND top = nullptr;
-    m_ofn.hwndOwner = CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &top);
+    m_ofn.hwndOwner = CWnd::GetSafeOwner_(vaelmor::afx::safeHwnd(m_pParentWnd), &top);
     BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
     if (top) ::EnableWindow(top, TRUE);
     return ok ? IDOK : IDCANCEL;

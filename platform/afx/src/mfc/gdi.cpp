@@ -83,9 +83,7 @@ IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
 namespace vaelmor::afx {
-HGDIOBJ safeObject(const CGdiObject* o);
 HGDIOBJ safeObject(const CGdiObject* o) { return o ? o->m_hObject : nullptr; }
-HDC safeDC(const CDC* dc);
 HDC safeDC(const CDC* dc) { return dc ? dc->m_hDC : nullptr; }
 }  // namespace vaelmor::afx
 
@@ -199,7 +197,7 @@ CSize CBitmap::GetBitmapDimension() const { return CSize(0, 0); }
 BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
 BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
 int CRgn::CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode) {
-    return ::CombineRgn((HRGN)m_hObject, (HRGN)pRgn1->GetSafeHandle(), (HRGN)pRgn2->GetSafeHandle(), nCombineMode);
+    return ::CombineRgn((HRGN)m_hObject, (HRGN)pRgn1->GetSafeHandle(), (HRGN)vaelmor::afx::safeObject(pRgn2), nCombineMode);
 }
 BOOL CRgn::SetRectRgn(int x1, int y1, int x2, int y2) { return ::SetRectRgn((HRGN)m_hObject, x1, y1, x2, y2); }
 BOOL CRgn::SetRectRgn(LPCRECT r) { return ::SetRectRgn((HRGN)m_hObject, r->left, r->top, r->right, r->bottom); }
@@ -259,7 +257,7 @@ HDC CDC::Detach() {
     return h;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC->GetSafeHdc())); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(vaelmor::afx::safeDC(pDC))); }
 
 BOOL CDC::DeleteDC() {
     if (!m_hDC) return FALSE;
@@ -388,8 +386,8 @@ void CDC::LPtoDP(LPSIZE s) const {
 }
 
 int CDC::GetClipBox(LPRECT r) const { return ::GetClipBox(m_hDC, r); }
-int CDC::SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, (HRGN)pRgn->GetSafeHandle()); }
-int CDC::SelectClipRgn(CRgn* pRgn, int nMode) { return ::ExtSelectClipRgn(m_hDC, (HRGN)pRgn->GetSafeHandle(), nMode); }
+int CDC::SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, (HRGN)vaelmor::afx::safeObject(pRgn)); }
+int CDC::SelectClipRgn(CRgn* pRgn, int nMode) { return ::ExtSelectClipRgn(m_hDC, (HRGN)vaelmor::afx::safeObject(pRgn), nMode); }
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) { return ::IntersectClipRect(m_hDC, x1, y1, x2, y2); }
 int CDC::IntersectClipRect(LPCRECT r) { return ::IntersectClipRect(m_hDC, r->left, r->top, r->right, r->bottom); }
 int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) { return ::ExcludeClipRect(m_hDC, x1, y1, x2, y2); }
@@ -515,10 +513,10 @@ BOOL CDC::PaintRgn(CRgn* pRgn) { return ::PaintRgn(m_hDC, (HRGN)pRgn->GetSafeHan
 
 BOOL CDC::PatBlt(int x, int y, int w, int h, DWORD rop) { return ::PatBlt(m_hDC, x, y, w, h, rop); }
 BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* pSrcDC, int xs, int ys, DWORD rop) {
-    return ::BitBlt(m_hDC, x, y, w, h, pSrcDC->GetSafeHdc(), xs, ys, rop);
+    return ::BitBlt(m_hDC, x, y, w, h, vaelmor::afx::safeDC(pSrcDC), xs, ys, rop);
 }
 BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* pSrcDC, int xs, int ys, int ws, int hs, DWORD rop) {
-    return ::StretchBlt(m_hDC, x, y, w, h, pSrcDC->GetSafeHdc(), xs, ys, ws, hs, rop);
+    return ::StretchBlt(m_hDC, x, y, w, h, vaelmor::afx::safeDC(pSrcDC), xs, ys, ws, hs, rop);
 }
 COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 COLORREF CDC::GetPixel(POINT p) const { return ::GetPixel(m_hDC, p.x, p.y); }
@@ -562,13 +560,13 @@ CPaintDC::~CPaintDC() {
     ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(vaelmor::afx::safeHwnd(pWnd)) { Attach(::GetDC(m_hWnd)); }
 CClientDC::~CClientDC() {
     HDC h = Detach();
     if (h) ::ReleaseDC(m_hWnd, h);
 }
 
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(vaelmor::afx::safeHwnd(pWnd)) { Attach(::GetWindowDC(m_hWnd)); }
 CWindowDC::~CWindowDC() {
     HDC h = Detach();
     if (h) ::ReleaseDC(m_hWnd, h);
@@ -576,7 +574,7 @@ CWindowDC::~CWindowDC() {
 
 // CWnd's members that need the GDI classes.
 
-void CWnd::SetFont(CFont* pFont, BOOL bRedraw) { SendMessage(WM_SETFONT, (WPARAM)pFont->GetSafeHandle(), bRedraw); }
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) { SendMessage(WM_SETFONT, (WPARAM)vaelmor::afx::safeObject(pFont), bRedraw); }
 CFont* CWnd::GetFont() const { return CFont::FromHandle((HFONT)::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)); }
 CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
 CDC* CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }

@@ -27,4 +27,11 @@ void forgetTemporary(HWND hwnd);
 // Frees the temporary DCs and GDI objects (at idle time, as MFC does).
 void deleteTempGdiMaps();
 
+// The handle of an object that may be missing (a null parent, owner, DC,
+// font or region is a valid argument to many members): null for null.
+// Calling GetSafeHwnd through a null pointer instead is undefined.
+HWND safeHwnd(const CWnd* wnd);
+HDC safeDC(const CDC* dc);
+HGDIOBJ safeObject(const CGdiObject* object);
+
 }  // namespace vaelmor::afx

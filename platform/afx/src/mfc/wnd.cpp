@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "afxwin.h"
+#include "afxcmn.h"
 #include "mfc_internal.h"
 #include "vaelmor/format.h"
 #include "../user/user_internal.h"
@@ -96,6 +96,47 @@ void forgetTemporary(HWND hwnd) {
 
 CWnd* wndFromHandle(HWND hwnd) { return CWnd::FromHandle(hwnd); }
 
+namespace {
+
+// The temporary object of a window is of the control class of its window
+// class, so that the casts MFC code makes of what FromHandle and
+// GetDlgItem give ((CComboBox*)GetDlgItem(id), GetEditControl) reach an
+// object of that class. The control classes add no data; a temporary gets
+// no messages, so its class changes nothing else.
+template <class Control>
+std::unique_ptr<CWnd> make() {
+    return std::make_unique<Control>();
+}
+
+std::unique_ptr<CWnd> temporaryFor(HWND hwnd) {
+    static const struct {
+        const char* windowClass;
+        std::unique_ptr<CWnd> (*create)();
+    } controls[] = {
+        {"Button", make<CButton>},
+        {"Static", make<CStatic>},
+        {"Edit", make<CEdit>},
+        {"ComboBox", make<CComboBox>},
+        {"ListBox", make<CListBox>},
+        {"ScrollBar", make<CScrollBar>},
+        {WC_LISTVIEWA, make<CListCtrl>},
+        {WC_HEADERA, make<CHeaderCtrl>},
+        {WC_TREEVIEWA, make<CTreeCtrl>},
+        {WC_TABCONTROLA, make<CTabCtrl>},
+        {UPDOWN_CLASSA, make<CSpinButtonCtrl>},
+        {TRACKBAR_CLASSA, make<CSliderCtrl>},
+        {PROGRESS_CLASSA, make<CProgressCtrl>},
+        {TOOLTIPS_CLASSA, make<CToolTipCtrl>},
+    };
+    char name[64] = "";
+    ::GetClassNameA(hwnd, name, (int)sizeof name);
+    for (const auto& c : controls)
+        if (vaelmor::user::equalNoCase(name, c.windowClass)) return c.create();
+    return std::make_unique<CWnd>();
+}
+
+}  // namespace
+
 }  // namespace vaelmor::afx
 
 using vaelmor::afx::maps;
@@ -124,7 +165,6 @@ CWnd::~CWnd() {
 namespace vaelmor::afx {
 // Not inline, so that a caller's assumption that "this" is not null cannot
 // take the test away: MFC code calls GetSafeHwnd through null pointers.
-HWND safeHwnd(const CWnd* wnd);
 HWND safeHwnd(const CWnd* wnd) { return wnd ? wnd->m_hWnd : nullptr; }
 }  // namespace vaelmor::afx
 
@@ -136,7 +176,7 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
     auto& t = maps().temporary;
     auto it = t.find(hWnd);
     if (it != t.end()) return it->second.get();
-    auto temp = std::make_unique<CWnd>();
+    auto temp = vaelmor::afx::temporaryFor(hWnd);
     temp->m_hWnd = hWnd;
     CWnd* p = temp.get();
     t.emplace(hWnd, std::move(temp));
@@ -267,13 +307,13 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
 BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                   UINT nID, void* pContext) {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), (HMENU)(UINT_PTR)nID, pContext);
+                    rect.bottom - rect.top, vaelmor::afx::safeHwnd(pParentWnd), (HMENU)(UINT_PTR)nID, pContext);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                     CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), (HMENU)(UINT_PTR)nID, lpParam);
+                    rect.bottom - rect.top, vaelmor::afx::safeHwnd(pParentWnd), (HMENU)(UINT_PTR)nID, lpParam);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
@@ -579,11 +619,11 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
 }
 
 void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
-    if (pScrollBar && ((CWnd*)pScrollBar)->SendChildNotifyLastMsg()) return;
+    if (pScrollBar && reinterpret_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg()) return;
     Default();
 }
 
 void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
-    if (pScrollBar && ((CWnd*)pScrollBar)->SendChildNotifyLastMsg()) return;
+    if (pScrollBar && reinterpret_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg()) return;
     Default();
 }

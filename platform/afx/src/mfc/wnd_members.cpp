@@ -64,7 +64,7 @@ BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
-BOOL CWnd::IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, pWnd->GetSafeHwnd()); }
+BOOL CWnd::IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, vaelmor::afx::safeHwnd(pWnd)); }
 void CWnd::SetWindowText(LPCSTR lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
 int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const { return ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount); }
 
@@ -85,9 +85,9 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetS
 // Family.
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-CWnd* CWnd::SetParent(CWnd* pWndNewParent) { return FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd())); }
+CWnd* CWnd::SetParent(CWnd* pWndNewParent) { return FromHandle(::SetParent(m_hWnd, vaelmor::afx::safeHwnd(pWndNewParent))); }
 CWnd* CWnd::GetOwner() const { return m_hWndOwner ? FromHandle(m_hWndOwner) : GetParent(); }
-void CWnd::SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd->GetSafeHwnd(); }
+void CWnd::SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = vaelmor::afx::safeHwnd(pOwnerWnd); }
 
 CWnd* CWnd::GetParentOwner() const {
     HWND h = m_hWnd;
@@ -123,7 +123,7 @@ CWnd* CWnd::ChildWindowFromPoint(POINT point, UINT nFlags) const {
 
 HWND PASCAL CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop) {
     HWND h = hParent;
-    if (!h) h = AfxGetMainWnd()->GetSafeHwnd();
+    if (!h) h = vaelmor::afx::safeHwnd(AfxGetMainWnd());
     // A popup cannot be owned by a child window.
     while (h && (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD)) h = ::GetParent(h);
     HWND top = h, temp = h;
@@ -144,7 +144,7 @@ HWND PASCAL CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop) {
 }
 
 CWnd* PASCAL CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop) {
-    return FromHandle(GetSafeOwner_(pParent->GetSafeHwnd(), pWndTop));
+    return FromHandle(GetSafeOwner_(vaelmor::afx::safeHwnd(pParent), pWndTop));
 }
 
 // Dialog items.
@@ -179,11 +179,11 @@ int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) {
 }
 
 CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const {
-    return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+    return FromHandle(::GetNextDlgTabItem(m_hWnd, vaelmor::afx::safeHwnd(pWndCtl), bPrevious));
 }
 
 CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const {
-    return FromHandle(::GetNextDlgGroupItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+    return FromHandle(::GetNextDlgGroupItem(m_hWnd, vaelmor::afx::safeHwnd(pWndCtl), bPrevious));
 }
 
 void CWnd::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
@@ -203,9 +203,9 @@ void CWnd::ScreenToClient(LPRECT lpRect) const {
     ::ScreenToClient(m_hWnd, ((LPPOINT)lpRect) + 1);
 }
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const {
-    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), lpPoint, nCount);
+    ::MapWindowPoints(m_hWnd, vaelmor::afx::safeHwnd(pwndTo), lpPoint, nCount);
 }
-void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const { ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), (LPPOINT)lpRect, 2); }
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const { ::MapWindowPoints(m_hWnd, vaelmor::afx::safeHwnd(pwndTo), (LPPOINT)lpRect, 2); }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
     return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy, nFlags);
@@ -222,7 +222,7 @@ BOOL CWnd::CheckAutoCenter() { return TRUE; }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     DWORD style = GetStyle();
-    HWND center = pAlternateOwner->GetSafeHwnd();
+    HWND center = vaelmor::afx::safeHwnd(pAlternateOwner);
     if (!pAlternateOwner) center = (style & WS_CHILD) ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
     RECT dlg;
     ::GetWindowRect(m_hWnd, &dlg);

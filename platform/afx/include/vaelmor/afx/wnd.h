@@ -49,7 +49,9 @@ public:
     explicit CWnd(HWND hWnd);
     ~CWnd() override;
 
-    // The handle, also through a null pointer (pParent->GetSafeHwnd()), as MFC code relies on.
+    // The handle. MFC code also asks a null pointer (pParent->GetSafeHwnd());
+    // that is undefined behaviour, kept harmless in a normal build, reported
+    // by the sanitizers: ask pParent ? pParent->GetSafeHwnd() : nullptr.
     HWND GetSafeHwnd() const;
     operator HWND() const { return GetSafeHwnd(); }
     BOOL operator==(const CWnd& wnd) const { return wnd.m_hWnd == m_hWnd; }
