@@ -1,0 +1,45 @@
+// The Word report of the built module in cadhost, as an engineer makes it
+// on the shipped sample: KPOrlum_LYXS, 计算, 出计算书 with the file chosen,
+// then 编辑模板. The document is read back as LibreOffice shows it where
+// it is installed, and as paragraphs otherwise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "office_suite.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/office/document.h"
+#include "vaelmor/paths.h"
+#include "vaelmor/testing.h"
+
+TEST(LumenReportInTheHost, TheSampleSchemeGivesTheShippedReportWithItsVerdict) {
+    const std::string root = vaelmor::testing::makeTempDir("suite");
+    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string dir = vaelmor::testing::makeTempDir("report");
+    const std::string document = vaelmor::toWindowsPath(dir) + "照度计算书.doc";
+    const std::string script = "KPOrlum_LYXS\n@window 215\n@click 239\n@click 238\n@file " + document + "\n@click 341\n";
+    const vaelmor::testing::CadhostRun run =
+        vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(script), "--root '" + root + "' --load luxplan");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(vaelmor::gbkToUtf8("[打开] " + vaelmor::toWindowsPath(root) + "KpTxt\\report.txt")),
+              std::string::npos)
+        << run.output;
+
+    const std::string stored = vaelmor::resolveWindowsPath(document);
+    std::string shown, why;
+    if (!vaelmor::office::testing::officeSuiteText(stored, shown, why)) {
+        vaelmor::office::Document doc;
+        std::string error;
+        ASSERT_TRUE(doc.load(stored, error)) << error << run.output;
+        shown = vaelmor::wideToUtf8(doc.text());
+        for (char& c : shown)
+            if (c == '\r') c = '\n';
+    }
+    // The sample as shipped: 9 luminaires, 333.8 lx, 8.57 W/m2 against 9;
+    // the company and designer of the sample setup.ini.
+    for (const char* line : {"设计单位：Vaelmor 示例设计院        设计人：设计人\n", "灯具数 N：9 盏\n",
+                             "标准照度：300 lx        计算平均照度：333.8 lx\n",
+                             "计算照度大于等于标准照度,采用标准功率密度9(W/m2)\n计算功率密度小于标准功率密度,通过!"})
+        EXPECT_NE(shown.find(vaelmor::gbkToUtf8(line)), std::string::npos) << vaelmor::gbkToUtf8(line) << "\n" << shown;
+    EXPECT_EQ(shown.find("<%"), std::string::npos) << shown;
+}
