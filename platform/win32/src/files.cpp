@@ -136,6 +136,9 @@ BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
     if (!lpFileName || !*lpFileName) return fail(ERROR_PATH_NOT_FOUND);
     std::string path = resolveWindowsPath(lpFileName);
     if (isFolder(path)) return fail(ERROR_ACCESS_DENIED);
+    // A read-only file stays, whoever asks, as on Windows.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) return fail(ERROR_ACCESS_DENIED);
     if (unlink(path.c_str()) == 0) return TRUE;
     return failFromErrno(path);
 }

@@ -94,6 +94,8 @@ TEST_F(FilesTest, AttributesTellFoldersFilesAndMissing) {
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
     EXPECT_TRUE(SetFileAttributes(w("f.txt").c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_TRUE(GetFileAttributes(w("f.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(DeleteFile(w("f.txt").c_str())) << "a read-only file is not deleted";
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
     EXPECT_TRUE(SetFileAttributes(w("f.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_FALSE(GetFileAttributes(w("f.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(_access(w("F.TXT").c_str(), 0), 0);
