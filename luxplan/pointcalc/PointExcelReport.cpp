@@ -281,8 +281,9 @@ void KPOrlum_DOT_JSS() {
         if (vertical)
             for (size_t j = 0; j < positions.size(); ++j) {
                 CString values;
-                KpXData::GetEntXData(values, picked[(unsigned)j], "计算值");
-                KpStr::SplitStrBySymbol(pointValues[j], values, "#");
+                // A point without values has none, not one empty one.
+                if (KpXData::GetEntXData(values, picked[(unsigned)j], "计算值") == eOk && !values.Trim().IsEmpty())
+                    KpStr::SplitStrBySymbol(pointValues[j], values, "#");
             }
         for (int i = 0; i < count; ++i) {
             LuminaireRecord light = luminaires[i];

@@ -245,6 +245,15 @@ TEST_F(LumenReportTest, WhatStopsTheReportLeavesFilesAsTheyWere) {
     EXPECT_TRUE(act("click 238"));
     EXPECT_EQ(vaelmor::testing::readFile(stored), "earlier report");
 
+    // Yes, but the file is read-only: said, and the file stays.
+    ASSERT_TRUE(SetFileAttributesA(report.c_str(), FILE_ATTRIBUTE_READONLY));
+    ui::queueAction("file " + report);
+    ui::queueAction("msgbox yes");
+    EXPECT_TRUE(act("click 238"));
+    EXPECT_TRUE(said("无法覆盖" + report + ":共享冲突.\n源文件或目标文件可能正在使用!")) << vaelmor::gbkToUtf8(said());
+    EXPECT_EQ(vaelmor::testing::readFile(stored), "earlier report");
+    ASSERT_TRUE(SetFileAttributesA(report.c_str(), FILE_ATTRIBUTE_NORMAL));
+
     // Yes: replaced.
     ui::queueAction("file " + report);
     ui::queueAction("msgbox yes");

@@ -223,6 +223,19 @@ TEST_F(PointReportTest, VerticalPlaneValuesComeFromThePointsAndAMismatchEndsTheR
         for (int col : {14, 15}) EXPECT_EQ(valueOf(s, row, col).kind, CellValue::Empty) << row << "," << col;
 }
 
+TEST_F(PointReportTest, AVerticalPlanePointWithoutValuesLeavesItsColumnEmpty) {
+    dialog()->m_nReportKind = 2;
+    add(dialog()->m_planeLuminaires, luminaire("格栅灯"));
+    addPoint(0, 0);
+    addPoint(100, 0, "9.96");
+    ASSERT_TRUE(runReport("0,0\n100,0\n")) << utf8(printed());
+    auto book = workbook();
+    const vaelmor::office::Worksheet& s = *book->sheets[0];
+    EXPECT_EQ(valueOf(s, 3, 13).kind, CellValue::Empty) << "no 计算值 is not one value of 0";
+    EXPECT_EQ(valueOf(s, 3, 14).kind, CellValue::Empty) << "the points after it stay empty too";
+    EXPECT_EQ(textOf(s, 3, 2), "格栅灯");
+}
+
 TEST_F(PointReportTest, WhatEndsTheReportEarlyKeepsOrDeletesTheMarks) {
     add(dialog()->m_luminaires, luminaire("格栅灯"));
     addPoint(1000, 0);
