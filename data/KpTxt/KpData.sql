@@ -3,7 +3,8 @@
 -- lamp (lamp type, model, power of one lamp in W, luminous flux of one
 -- lamp in lm, maker; "通用" for a lamp of no maker); the lumen method's
 -- luminaire types 灯具型号 and a utilisation-factor table for each; the
--- reflectances of surface materials 物体反射率.
+-- reflectances of surface materials 物体反射率; the illuminance standards
+-- 照度标准 with their template and one table per category of buildings.
 --
 -- Sources. Fluxes are the rated values at 25 °C of the lamp data sheets of
 -- IEC 60081 (double-capped fluorescent lamps: T8 26 mm tri-phosphor, T5
@@ -72,8 +73,8 @@ INSERT INTO [光源] ([光源名称], [光源型号], [功率], [光通量], [�
 INSERT INTO [光源] ([光源名称], [光源型号], [功率], [光通量], [生产厂家]) VALUES ('LED灯', 'LC-LED平板灯 36W/840', 36, 3600, '砺川光电');
 
 -- The lumen method's luminaire types: lamp type and model, the greatest
--- spacing-to-height ratio, the maker, the picture in 照度曲线\ (none
--- shipped), the utilisation-factor table (named by lamp type and model)
+-- spacing-to-height ratio, the maker, the picture in 照度曲线\ (small
+-- bitmaps of ours: the shape of each class's intensity curve), the utilisation-factor table (named by lamp type and model)
 -- and the model's names, each followed by "^".
 CREATE TABLE [灯具型号] (
   [光源名称] TEXT(50) NOT NULL,
@@ -84,8 +85,8 @@ CREATE TABLE [灯具型号] (
   [利用系数表] TEXT(64),
   [名称] TEXT(255)
 );
-INSERT INTO [灯具型号] ([光源名称], [灯具型号], [距高比], [生产厂家], [位图], [利用系数表], [名称]) VALUES ('T5直管荧光灯', 'GS-314', 1.300000, '通用', '', 'T5直管荧光灯GS-314', '格栅荧光灯^嵌入式格栅灯^');
-INSERT INTO [灯具型号] ([光源名称], [灯具型号], [距高比], [生产厂家], [位图], [利用系数表], [名称]) VALUES ('紧凑型荧光灯', 'TD-218', 1.100000, '通用', '', '紧凑型荧光灯TD-218', '筒灯^');
+INSERT INTO [灯具型号] ([光源名称], [灯具型号], [距高比], [生产厂家], [位图], [利用系数表], [名称]) VALUES ('T5直管荧光灯', 'GS-314', 1.300000, '通用', 'GS-314.bmp', 'T5直管荧光灯GS-314', '格栅荧光灯^嵌入式格栅灯^');
+INSERT INTO [灯具型号] ([光源名称], [灯具型号], [距高比], [生产厂家], [位图], [利用系数表], [名称]) VALUES ('紧凑型荧光灯', 'TD-218', 1.100000, '通用', 'TD-218.bmp', '紧凑型荧光灯TD-218', '筒灯^');
 
 -- Their utilisation factors by the effective ceiling-cavity reflectance
 -- class, the wall reflectance class and the room cavity ratio 1 to 10:
@@ -364,3 +365,120 @@ INSERT INTO [物体反射率] ([物体], [颜色], [反射率]) VALUES ('玻璃'
 INSERT INTO [物体反射率] ([物体], [颜色], [反射率]) VALUES ('玻璃', '茶色镀膜', '0.21');
 INSERT INTO [物体反射率] ([物体], [颜色], [反射率]) VALUES ('玻璃', '乳白', '0.65');
 INSERT INTO [物体反射率] ([物体], [颜色], [反射率]) VALUES ('玻璃', '镜面', '0.90');
+
+-- The illuminance standards of the standards dialog, from GB 50034-2013
+-- 建筑照明设计标准: one category of buildings a row of 照度标准 (ordered by
+-- ID), each with a table of its own named after it, one place a row: the
+-- maintained illuminance in lx of the reference plane, the unified glare
+-- rating limit UGR and the colour rendering index Ra of §5.2 and §5.3
+-- (tables 5.2.1 and 5.3.1 to 5.3.7), and the current and target lighting
+-- power density limits in W/m2 of §6.3 (tables 6.3.1 to 6.3.7). Where the
+-- standard gives no UGR limit ("—") or no power density for a place, the
+-- row holds 0. A place the standard lists under two levels of
+-- illuminance (a room and its local task, "*") keeps the general one.
+-- 照度标准模板 is what a new category starts with: the common rooms of
+-- §5.5 (table 5.5.1, normal level) with their densities of table 6.3.13.
+CREATE TABLE [照度标准] ([ID] COUNTER PRIMARY KEY, [场所] TEXT(50) NOT NULL);
+INSERT INTO [照度标准] ([场所]) VALUES ('住宅建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('图书馆建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('办公建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('商店建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('旅馆建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('医疗建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('教育建筑');
+
+-- GB 50034-2013 tables 5.5.1, 6.3.13.
+CREATE TABLE [照度标准模板] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [照度标准模板] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('门厅', 100, 0.0, 0.0, 0, 60);
+INSERT INTO [照度标准模板] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('走廊、流动区域、楼梯间', 50, 2.5, 2.0, 25, 60);
+INSERT INTO [照度标准模板] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('厕所、盥洗室、浴室', 75, 3.5, 3.0, 0, 60);
+INSERT INTO [照度标准模板] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('控制室', 300, 9.0, 8.0, 22, 80);
+INSERT INTO [照度标准模板] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('风机房、空调机房', 100, 4.0, 3.5, 0, 60);
+
+-- GB 50034-2013 tables 5.2.1, 6.3.1.
+CREATE TABLE [住宅建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('起居室', 100, 6.0, 5.0, 0, 80);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('卧室', 75, 6.0, 5.0, 0, 80);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('餐厅', 150, 6.0, 5.0, 0, 80);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('厨房', 100, 6.0, 5.0, 0, 80);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('卫生间', 100, 6.0, 5.0, 0, 80);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('电梯前厅', 75, 0.0, 0.0, 0, 60);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('走道、楼梯间', 50, 0.0, 0.0, 0, 60);
+INSERT INTO [住宅建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('车库', 30, 2.0, 1.8, 0, 60);
+
+-- GB 50034-2013 tables 5.3.1, 6.3.2.
+CREATE TABLE [图书馆建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('一般阅览室、开放式阅览室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('多媒体阅览室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('老年阅览室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('珍善本、舆图阅览室', 500, 0.0, 0.0, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('陈列室、目录厅(室)、出纳厅', 300, 11.0, 10.0, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('档案库', 200, 0.0, 0.0, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('书库、书架', 50, 0.0, 0.0, 0, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('工作间', 300, 0.0, 0.0, 19, 80);
+INSERT INTO [图书馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('采编、修复工作间', 500, 0.0, 0.0, 19, 80);
+
+-- GB 50034-2013 tables 5.3.2, 6.3.3.
+CREATE TABLE [办公建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('普通办公室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('高档办公室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('会议室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('视频会议室', 750, 0.0, 0.0, 19, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('接待室、前台', 200, 0.0, 0.0, 0, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('服务大厅、营业厅', 300, 11.0, 10.0, 22, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('设计室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('文件整理、复印、发行室', 300, 0.0, 0.0, 0, 80);
+INSERT INTO [办公建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('资料、档案存放室', 200, 0.0, 0.0, 0, 80);
+
+-- GB 50034-2013 tables 5.3.3, 6.3.4.
+CREATE TABLE [商店建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('一般商店营业厅', 300, 10.0, 9.0, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('一般室内商业街', 200, 0.0, 0.0, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('高档商店营业厅', 500, 16.0, 14.5, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('一般超市营业厅', 300, 11.0, 10.0, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('高档超市营业厅', 500, 17.0, 15.5, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('仓储式超市', 300, 11.0, 10.0, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('专卖店营业厅', 300, 11.0, 10.0, 22, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('农贸市场', 200, 0.0, 0.0, 25, 80);
+INSERT INTO [商店建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('收款台', 500, 0.0, 0.0, 0, 80);
+
+-- GB 50034-2013 tables 5.3.5, 6.3.5.
+CREATE TABLE [旅馆建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('客房', 75, 7.0, 6.0, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('中餐厅', 200, 9.0, 8.0, 22, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('西餐厅', 150, 6.5, 5.5, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('酒吧间、咖啡厅', 75, 0.0, 0.0, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('多功能厅、宴会厅', 300, 13.5, 12.0, 22, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('会议室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('大堂', 200, 9.0, 8.0, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('总服务台', 300, 0.0, 0.0, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('休息厅', 200, 0.0, 0.0, 22, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('客房层走廊', 50, 4.0, 3.5, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('厨房', 500, 0.0, 0.0, 0, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('游泳池', 200, 0.0, 0.0, 22, 80);
+INSERT INTO [旅馆建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('健身房', 200, 0.0, 0.0, 22, 80);
+
+-- GB 50034-2013 tables 5.3.6, 6.3.6.
+CREATE TABLE [医疗建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('治疗室、检查室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('化验室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('手术室', 750, 0.0, 0.0, 19, 90);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('诊室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('候诊室、挂号厅', 200, 6.5, 5.5, 22, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('病房', 100, 5.0, 4.5, 19, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('走道', 100, 4.5, 4.0, 19, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('护士站', 300, 9.0, 8.0, 0, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('药房', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [医疗建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('重症监护室', 300, 0.0, 0.0, 19, 90);
+
+-- GB 50034-2013 tables 5.3.7, 6.3.7.
+CREATE TABLE [教育建筑] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('教室、阅览室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('实验室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('美术教室', 500, 15.0, 13.5, 19, 90);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('多媒体教室', 300, 9.0, 8.0, 19, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('电子信息机房', 500, 0.0, 0.0, 19, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('计算机教室、电子阅览室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('楼梯间', 100, 0.0, 0.0, 22, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('教室黑板', 500, 0.0, 0.0, 0, 80);
+INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('学生宿舍', 150, 5.0, 4.5, 22, 80);
