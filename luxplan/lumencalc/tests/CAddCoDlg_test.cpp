@@ -44,7 +44,9 @@ protected:
                 if (!picture.empty()) png(picture);
             });
         queue(actions);
-        return dlg.DoModal();
+        const INT_PTR result = dlg.DoModal();
+        vaelmor::ui::clearQueuedActions();  // a look the dialog did not live to see
+        return result;
     }
     static Grid read(CAddCoDlg& dlg) {
         Grid g;
