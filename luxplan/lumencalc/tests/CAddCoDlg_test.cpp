@@ -219,6 +219,13 @@ TEST_F(CuEditor, ANewTableNameOfSixtyTwoBytesIsCreatedAndOneMoreRefused) {
     EXPECT_NE(run(longer.c_str(), {"click 保存修改"}), IDOK);
     EXPECT_TRUE(said("表名太长!"));
     EXPECT_FALSE(hasTable(longer.c_str()));
+    // Nor can a name with a quote or a closing bracket go into the statements.
+    for (const char* bad : {"A]B", "O'Neil"}) {
+        forget();
+        EXPECT_NE(run(bad, {"click 保存修改"}), IDOK) << bad;
+        EXPECT_TRUE(said("存在不合法字符!")) << bad;
+        EXPECT_FALSE(hasTable(bad)) << bad;
+    }
 }
 
 TEST_F(CuEditor, AFailedInsertLeavesTheOldRows) {

@@ -74,10 +74,13 @@ TEST_F(LuminaireDb, ALampTypeAndModelOfSixtyTwoBytesAreTakenAndOneMoreRefused) {
     run({"select 304 参考灯", "set 257 " + over, "click 373"});
     EXPECT_TRUE(said("【名称】、【型号】不合法！\n总长度不可超出64字符！\n存在一些非法字符！"));
     EXPECT_TRUE(luminaire(lamp.c_str(), over.c_str()).empty());
-    forget();
-    run({"select 304 参考灯", "set 257 O'Neil", "click 373"});
-    EXPECT_TRUE(said("【名称】、【型号】不合法！"));
+    for (const char* bad : {"O'Neil", "A]B"}) {
+        forget();
+        run({"select 304 参考灯", std::string("set 257 ") + bad, "click 373"});
+        EXPECT_TRUE(said("【名称】、【型号】不合法！")) << bad;
+    }
     EXPECT_TRUE(luminaire(lamp.c_str(), "O''Neil").empty());
+    EXPECT_TRUE(luminaire(lamp.c_str(), "A]B").empty());
 }
 
 TEST_F(LuminaireDb, ANewLuminaireWhoseTableAnotherRowNamesIsRefused) {
