@@ -241,6 +241,15 @@ TEST_F(CuEditor, AFailedInsertLeavesTheOldRows) {
     EXPECT_EQ(stored("有备注"), before);
 }
 
+TEST_F(CuEditor, ATableWithoutRowsIsSaidAndShowsNoLabels) {
+    Grid shown;
+    queue({"msgbox ok"});
+    run("空表", {}, &shown);
+    EXPECT_TRUE(said("数据库有误!请检查空表表的[有效顶棚反射比]"));
+    EXPECT_EQ(shown.ceilings, std::vector<std::string>(10, ""));
+    EXPECT_EQ(shown.ratios, std::vector<std::string>(10, ""));
+}
+
 TEST_F(CuEditor, CancellingWritesNothing) {
     const Table before = stored("公式70");
     EXPECT_EQ(run("公式70", {"cell -1 3,1 0.11", "click 取消修改"}), IDCANCEL);

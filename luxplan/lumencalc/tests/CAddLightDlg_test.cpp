@@ -130,6 +130,19 @@ TEST_F(LuminaireDb, APictureChosenOutsideThePictureFolderWarnsAndItsNameIsSaved)
     EXPECT_EQ(cell, "r80.bmp");
 }
 
+TEST_F(LuminaireDb, AllMakersListEveryLuminaireOfTheLampTypeAndAMakerOnlyItsOwn) {
+    const auto models = [](std::vector<std::string>& into) {
+        return [&into](CAddLightDlg& d) {
+            for (int i = 0; i < d.m_list.GetItemCount(); ++i) into.push_back(d.m_list.GetItemText(i, 1).GetString());
+        };
+    };
+    std::vector<std::string> all, maker;
+    run({"select 304 参考灯"}, models(all));
+    run({"select 304 参考灯", "select 379 乙厂"}, models(maker));
+    EXPECT_EQ(all, std::vector<std::string>({"R-80", "R-70", "R-缺"}));
+    EXPECT_EQ(maker, std::vector<std::string>({"R-70"}));
+}
+
 TEST_F(LuminaireDb, TheCuEditorOpensOnTheLuminairesTableOrAsksForASave) {
     std::string table;
     // The look runs while the editor waits for the engineer.
