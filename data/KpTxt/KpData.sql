@@ -370,11 +370,11 @@ INSERT INTO [物体反射率] ([物体], [颜色], [反射率]) VALUES ('玻璃'
 -- 建筑照明设计标准: one category of buildings a row of 照度标准 (ordered by
 -- ID), each with a table of its own named after it, one place a row: the
 -- maintained illuminance in lx of the reference plane, the unified glare
--- rating limit UGR and the colour rendering index Ra of §5.2 and §5.3
--- (tables 5.2.1 and 5.3.1 to 5.3.7), and the current and target lighting
--- power density limits in W/m2 of §6.3 (tables 6.3.1 to 6.3.7). Where the
--- standard gives no UGR limit ("—") or no power density for a place, the
--- row holds 0. A place the standard lists under two levels of
+-- rating limit UGR and the colour rendering index Ra of §5.2, §5.3 and
+-- §5.5 (tables 5.2.1, 5.3.1 to 5.3.7 and 5.5.1), and the current and
+-- target lighting power density limits in W/m2 of §6.3 (tables 6.3.1 to
+-- 6.3.7 and 6.3.13). Where the standard gives no UGR limit ("—") or no
+-- power density for a place, the row holds 0. A place the standard lists under two levels of
 -- illuminance (a room and its local task, "*") keeps the general one.
 -- 照度标准模板 is what a new category starts with: the common rooms of
 -- §5.5 (table 5.5.1, normal level) with their densities of table 6.3.13.
@@ -386,6 +386,7 @@ INSERT INTO [照度标准] ([场所]) VALUES ('商店建筑');
 INSERT INTO [照度标准] ([场所]) VALUES ('旅馆建筑');
 INSERT INTO [照度标准] ([场所]) VALUES ('医疗建筑');
 INSERT INTO [照度标准] ([场所]) VALUES ('教育建筑');
+INSERT INTO [照度标准] ([场所]) VALUES ('通用房间或场所');
 
 -- GB 50034-2013 tables 5.5.1, 6.3.13.
 CREATE TABLE [照度标准模板] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
@@ -482,3 +483,36 @@ INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目
 INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('楼梯间', 100, 0.0, 0.0, 22, 80);
 INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('教室黑板', 500, 0.0, 0.0, 0, 80);
 INSERT INTO [教育建筑] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('学生宿舍', 150, 5.0, 4.5, 22, 80);
+
+-- GB 50034-2013 tables 5.5.1, 6.3.13: the rooms common to public and
+-- industrial buildings, at both levels where the standard has two.
+CREATE TABLE [通用房间或场所] ([ID] COUNTER PRIMARY KEY, [场所名称] TEXT(100) NOT NULL, [照度] INT, [现行功率密度] DOUBLE, [目标功率密度] DOUBLE, [统一眩光] DOUBLE, [显色指数] INT);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('门厅(普通)', 100, 0.0, 0.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('门厅(高档)', 200, 0.0, 0.0, 0, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('走廊、流动区域、楼梯间(普通)', 50, 2.5, 2.0, 25, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('走廊、流动区域、楼梯间(高档)', 100, 4.0, 3.5, 25, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('厕所、盥洗室、浴室(普通)', 75, 3.5, 3.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('厕所、盥洗室、浴室(高档)', 150, 6.0, 5.0, 0, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('电梯前厅(普通)', 100, 0.0, 0.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('电梯前厅(高档)', 150, 0.0, 0.0, 0, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('休息室', 100, 0.0, 0.0, 22, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('更衣室', 150, 0.0, 0.0, 22, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('储藏室', 100, 0.0, 0.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('公共车库', 50, 2.5, 2.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('试验室(一般)', 300, 9.0, 8.0, 22, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('试验室(精细)', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('计量室、测量室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('电话站、网络中心', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('计算机站', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('控制室(一般)', 300, 9.0, 8.0, 22, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('主控制室', 500, 15.0, 13.5, 19, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('风机房、空调机房', 100, 4.0, 3.5, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('泵房', 100, 4.0, 3.5, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('冷冻站', 150, 6.0, 5.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('压缩空气站', 150, 6.0, 5.0, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('锅炉房、煤气站的操作层', 100, 5.0, 4.5, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('仓库(大件库)', 50, 2.5, 2.0, 0, 20);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('仓库(一般件库)', 100, 4.0, 3.5, 0, 60);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('仓库(半成品库)', 150, 6.0, 5.0, 0, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('仓库(精细件库)', 200, 7.0, 6.0, 0, 80);
+INSERT INTO [通用房间或场所] ([场所名称], [照度], [现行功率密度], [目标功率密度], [统一眩光], [显色指数]) VALUES ('车辆加油站', 100, 5.0, 4.5, 0, 60);

@@ -399,7 +399,7 @@ TEST(LuxplanDatabases, IlluminanceStandardsHaveATablePerCategoryAndTheStandardsV
             EXPECT_TRUE(place.emplace(c[0] + "/" + r[0], r).second) << "twice: " << shown;
             EXPECT_GT(std::stoi(r[1]), 0) << shown;
             EXPECT_GE(std::stod(r[2]), std::stod(r[3])) << shown;
-            EXPECT_GE(std::stoi(r[5]), 60) << shown;
+            EXPECT_GE(std::stoi(r[5]), 20) << shown;  // Ra 20 of a store of large pieces
         }
     }
     EXPECT_GE(kpdata.rows("SELECT [场所名称] FROM [照度标准模板]").size(), 1u);
@@ -413,6 +413,7 @@ TEST(LuxplanDatabases, IlluminanceStandardsHaveATablePerCategoryAndTheStandardsV
         {"办公建筑", "普通办公室", 300, 9.0, 8.0, 19, 80},  {"办公建筑", "高档办公室", 500, 15.0, 13.5, 19, 80},
         {"教育建筑", "教室、阅览室", 300, 9.0, 8.0, 19, 80}, {"医疗建筑", "手术室", 750, 0, 0, 19, 90},
         {"商店建筑", "一般商店营业厅", 300, 10.0, 9.0, 22, 80}, {"住宅建筑", "起居室", 100, 6.0, 5.0, 0, 80},
+        {"通用房间或场所", "走廊、流动区域、楼梯间(普通)", 50, 2.5, 2.0, 25, 60},
     };
     for (const auto& c : cases) {
         const std::string key = std::string(c.category) + "/" + c.name;  // GBK literals
