@@ -4,6 +4,8 @@
 // already (its flux and maker change), of another power (a new row) and
 // of an empty model; a lamp type with a slash refused; and a delete that
 // takes the row clicked, whatever the fields were edited to since.
+#include <algorithm>
+
 #include "CAddLampDlg.h"
 #include "CResourceOverride.h"
 #include "lumendb_fixture.h"
@@ -103,4 +105,27 @@ TEST_F(LampDb, DeletingAMakersLastLampTakesTheMakerFromTheFilter) {
     EXPECT_TRUE(lamps("T8直管荧光灯", "T8 36W").size() == 1u);  // 通用's 36 W stays
     EXPECT_EQ(std::count(makers.begin(), makers.end(), "甲厂"), 0);
     EXPECT_EQ(std::count(makers.begin(), makers.end(), "全部"), 1);
+}
+
+TEST_F(LampDb, AMakerWithoutLampsOfTheTypeAnyMoreLeavesTheFilter) {
+    std::vector<std::string> makers, listed;
+    bool offered = false;
+    // Another program takes 甲厂's lamps away while the dialog lists them.
+    queue({"select 305 T8直管荧光灯"});
+    look([this, &offered] {
+        auto* d = static_cast<CAddLampDlg*>(CWnd::FromHandlePermanent(vaelmor::ui::findWindow(IDD_ADD_LAMP)));
+        offered = d->m_cmbMaker.FindStringExact(-1, "甲厂") != CB_ERR;
+        exec("DELETE FROM [光源] WHERE [生产厂家] = '甲厂'");
+    });
+    run({"select 378 甲厂"}, [&](CAddLampDlg& d) {
+        for (int i = 0; i < d.m_cmbMaker.GetCount(); ++i) {
+            CString m;
+            d.m_cmbMaker.GetLBText(i, m);
+            makers.push_back(m.GetString());
+        }
+        for (int i = 0; i < d.m_list.GetItemCount(); ++i) listed.push_back(d.m_list.GetItemText(i, 2).GetString());
+    });
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(std::count(makers.begin(), makers.end(), "甲厂"), 0);
+    EXPECT_EQ(listed, std::vector<std::string>({"36", "58", "18"}));
 }

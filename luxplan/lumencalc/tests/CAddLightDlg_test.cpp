@@ -10,6 +10,7 @@
 
 #include "CAddLightDlg.h"
 #include "CResourceOverride.h"
+#include "DialogTools.h"
 #include "lumendb_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
@@ -37,7 +38,16 @@ protected:
 
 TEST_F(LuminaireDb, ANewLuminaireGetsItsTableCopiedFromTheOneClickedLast) {
     // 参考灯 lists R-80 first, and loads it: its table is 公式80.
-    EXPECT_EQ(run({"select 304 参考灯", "set 304 T8", "set 257 ABC-1", "set 256 1.4", "click 373"}), IDCANCEL);
+    std::string lampType, listed;
+    EXPECT_EQ(run({"select 304 参考灯", "set 304 T8", "set 257 ABC-1", "set 256 1.4", "click 373"},
+                  [&](CAddLightDlg& d) {
+                      lampType = SelectedText(d.m_cmbLampName).GetString();
+                      listed = d.m_list.GetItemText(0, 1).GetString();
+                  }),
+              IDCANCEL);
+    // The new lamp type is listed and chosen, with its luminaire.
+    EXPECT_EQ(lampType, "T8");
+    EXPECT_EQ(listed, "ABC-1");
     const auto row = luminaire("T8", "ABC-1");
     ASSERT_EQ(row.size(), 5u);
     EXPECT_EQ(row[3], "T8ABC-1");
