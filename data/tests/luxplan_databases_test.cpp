@@ -377,3 +377,65 @@ TEST(LuxplanDatabases, EveryNamedLuminaireAndLampHasItsEnglishName) {
     for (const auto& r : kpdata.rows("SELECT [光源名称] FROM [光源]")) used.insert(r[0]);
     for (const std::string& name : used) EXPECT_TRUE(english.count(name)) << vaelmor::gbkToUtf8(name);
 }
+
+// The standards as the standards dialog reads them: every category of
+// 照度标准 has its table, each place once, with an illuminance, a colour
+// rendering index and current densities no lower than the target ones;
+// the template a new category starts with holds rows; and the values of
+// a few places are those of GB 50034-2013.
+TEST(LuxplanDatabases, IlluminanceStandardsHaveATablePerCategoryAndTheStandardsValues) {
+    Database kpdata("KpData.mdb");
+    ASSERT_TRUE(kpdata.opened);
+    const auto categories = kpdata.rows("SELECT [场所] FROM [照度标准] ORDER BY ID");
+    ASSERT_GE(categories.size(), 5u);
+    std::map<std::string, std::vector<std::string>> place;  // "category/place" -> values
+    for (const auto& c : categories) {
+        const auto rows = kpdata.rows(("SELECT [场所名称],[照度],[现行功率密度],[目标功率密度],[统一眩光],[显色指数] FROM [" +
+                                       c[0] + "] ORDER BY ID")
+                                          .c_str());
+        EXPECT_GE(rows.size(), 5u) << vaelmor::gbkToUtf8(c[0]);
+        for (const auto& r : rows) {
+            const std::string shown = vaelmor::gbkToUtf8(c[0] + "/" + r[0]);
+            EXPECT_TRUE(place.emplace(c[0] + "/" + r[0], r).second) << "twice: " << shown;
+            EXPECT_GT(std::stoi(r[1]), 0) << shown;
+            EXPECT_GE(std::stod(r[2]), std::stod(r[3])) << shown;
+            EXPECT_GE(std::stoi(r[5]), 20) << shown;  // Ra 20 of a store of large pieces
+        }
+    }
+    EXPECT_GE(kpdata.rows("SELECT [场所名称] FROM [照度标准模板]").size(), 1u);
+    const struct {
+        const char* category;
+        const char* name;
+        int lux;
+        double density, target;
+        int ugr, ra;
+    } cases[] = {
+        {"办公建筑", "普通办公室", 300, 9.0, 8.0, 19, 80},  {"办公建筑", "高档办公室", 500, 15.0, 13.5, 19, 80},
+        {"教育建筑", "教室、阅览室", 300, 9.0, 8.0, 19, 80}, {"医疗建筑", "手术室", 750, 0, 0, 19, 90},
+        {"商店建筑", "一般商店营业厅", 300, 10.0, 9.0, 22, 80}, {"住宅建筑", "起居室", 100, 6.0, 5.0, 0, 80},
+        {"通用房间或场所", "走廊、流动区域、楼梯间(普通)", 50, 2.5, 2.0, 25, 60},
+    };
+    for (const auto& c : cases) {
+        const std::string key = std::string(c.category) + "/" + c.name;  // GBK literals
+        const auto found = place.find(key);
+        ASSERT_NE(found, place.end()) << vaelmor::gbkToUtf8(c.name);
+        EXPECT_EQ(std::stoi(found->second[1]), c.lux) << vaelmor::gbkToUtf8(c.name);
+        EXPECT_DOUBLE_EQ(std::stod(found->second[2]), c.density) << vaelmor::gbkToUtf8(c.name);
+        EXPECT_DOUBLE_EQ(std::stod(found->second[3]), c.target) << vaelmor::gbkToUtf8(c.name);
+        EXPECT_EQ((int)std::stod(found->second[4]), c.ugr) << vaelmor::gbkToUtf8(c.name);
+        EXPECT_EQ(std::stoi(found->second[5]), c.ra) << vaelmor::gbkToUtf8(c.name);
+    }
+}
+
+// Every picture a lumen-method luminaire names is a bitmap in 照度曲线.
+TEST(LuxplanDatabases, LumenLuminairePicturesAreBitmapsOfThePictureFolder) {
+    Database kpdata("KpData.mdb");
+    ASSERT_TRUE(kpdata.opened);
+    for (const auto& r : kpdata.rows("SELECT [位图] FROM [灯具型号]")) {
+        ASSERT_FALSE(r[0].empty());
+        const std::string bitmap = vaelmor::testing::readFile(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/" +
+                                                              vaelmor::gbkToUtf8("照度曲线/" + r[0]));
+        ASSERT_GT(bitmap.size(), 54u) << vaelmor::gbkToUtf8(r[0]);
+        EXPECT_EQ(bitmap.substr(0, 2), "BM") << vaelmor::gbkToUtf8(r[0]);
+    }
+}

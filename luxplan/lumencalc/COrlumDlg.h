@@ -7,15 +7,13 @@
 // power density with its verdict. Its values live on in section
 // "COrlumDlg" of luxplan.ini and in named schemes.
 //
-// The members are spread over four files by topic: the dialog itself
+// The members are spread over six files by topic: the dialog itself
 // (COrlumDlg.cpp), the calculation over the numeric core
-// (OrlumCalculation.cpp), the lamp groups (OrlumLampGroups.cpp) and the
-// schemes with the saved state (OrlumSchemes.cpp).
-//
-// The luminaire setting (208), the luminaire and lamp databases (209, 359)
-// and the illuminance standards (235) are dialogs of their own. Their
-// buttons stand in the template, with their tooltips, and are answered by
-// those dialogs' handlers. The Word report (238, 341) is OrlumReport.cpp.
+// (OrlumCalculation.cpp), the lamp groups (OrlumLampGroups.cpp), the
+// schemes with the saved state (OrlumSchemes.cpp), the luminaire setting,
+// the standards and the two databases its buttons open
+// (OrlumLuminaire.cpp), and the Word report of 238 and 341
+// (OrlumReport.cpp).
 #pragma once
 
 #include <afxcmn.h>
@@ -54,6 +52,10 @@ public:
     void FillLampModels(int group);
     void FillLampPowers(int group);
     void LookupLampFlux(int group);
+
+    // The ">>" of the luminaire (208): the luminaire setting dialog, with
+    // the lamp settings kept per luminaire in luxplan.ini.
+    afx_msg void ChooseLuminaireType();
 
     // Schemes: one section each of m_sSchemeFile, keys 1 to 33.
     int SaveScheme(CString name);
@@ -173,6 +175,10 @@ protected:
     afx_msg void OnChangeLamps2();
     afx_msg void OnLampsSpin1(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnLampsSpin2(NMHDR* pNMHDR, LRESULT* pResult);
+    // The standards and the databases (235, 209, 359).
+    afx_msg void OnChooseStandard();
+    afx_msg void OnLuminaireDb();
+    afx_msg void OnLampDb();
     // The schemes.
     afx_msg void OnSchemeSelected();
     afx_msg void OnNewScheme();
@@ -217,6 +223,10 @@ private:
     void WriteValues(const CString& section, const CString& file, bool withSchemeName);
     void ReadValues(const CString& section, const CString& file);
     CString SelectedSchemeName() const;
+    // The twelve lamp keys of a luminaire's section of luxplan.ini: the
+    // lamp groups' list positions, counts, powers, ballasts and fluxes.
+    void SaveLuminaireLamps(const CString& luminaire);
+    void RestoreLuminaireLamps(const CString& luminaire);
 
     bool m_bWritingFields = false;          // WriteFields is writing: the change handlers keep still
     bool m_bStateRestored = false;          // the saved state was read on opening, so it may be written back

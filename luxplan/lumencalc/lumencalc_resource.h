@@ -1,6 +1,7 @@
 // The ids of the lumen method's resources: the lumen-method dialog with its
-// controls, the maintenance-factor menu, the scheme-name dialog and the
-// reflectance dialog. The icons of the icon buttons are luxplan's own
+// controls, the maintenance-factor menu, the scheme-name dialog, the
+// reflectance dialog, and the database dialogs (utilisation-factor tables,
+// luminaires, lamps, standards) with the luminaire setting. The icons of the icon buttons are luxplan's own
 // (luxplan_resource.h).
 #pragma once
 
@@ -85,3 +86,78 @@
 #define IDC_REFLECT_MINUS 321
 #define IDC_REFLECT_MATERIAL 1082         // 当前选择
 #define IDC_REFLECT_COLOUR 1087           // 精选选择
+
+// The utilisation-factor table editor.
+#define IDD_ADD_CU 210
+#define IDC_CU_FRAME 302                // the grid lies on its client rectangle
+#define IDC_CU_TABLENAME 303
+#define IDC_CU_SERIES 310               // "<<" / ">>": the 70 or the 80 series
+
+// The utilisation-factor look-up.
+#define IDD_QUERY_CU 202
+#define IDC_QUERY_INDEX 288             // the room index, as the caller wrote it
+#define IDC_QUERY_CEILING 289
+#define IDC_QUERY_WALL 290
+#define IDC_QUERY_TABLENAME 307
+#define IDC_QUERY_FRAME 306
+#define IDC_QUERY_CU 220
+
+// The lumen method's luminaire database.
+#define IDD_ADD_LIGHT 208
+#define IDC_LIGHT_LAMPNAME 304
+#define IDC_LIGHT_MODEL 257
+#define IDC_LIGHT_RATIO 256
+#define IDC_LIGHT_MAKER 379
+#define IDC_LIGHT_SAVE 373
+#define IDC_LIGHT_DELETE 248
+#define IDC_LIGHT_EDIT_CU 250
+#define IDC_LIGHT_BACKUP 384
+#define IDC_LIGHT_PICTURE 299
+#define IDC_LIGHT_LIST 261
+
+// The lamp database.
+#define IDD_ADD_LAMP 209
+#define IDC_LAMP_NAME 305
+#define IDC_LAMP_MODEL 296
+#define IDC_LAMP_POWER 294
+#define IDC_LAMP_FLUX 295
+#define IDC_LAMP_MAKER 378
+#define IDC_LAMP_SAVE 292
+#define IDC_LAMP_DELETE 293
+#define IDC_LAMP_BACKUP 385
+#define IDC_LAMP_LIST 229
+
+// The illuminance standards, their right-click menu and the two dialogs
+// of a new category and a new place.
+#define IDD_STANDARD 207
+#define IDC_STANDARD_TREE 236
+#define IDC_STANDARD_LUX 360
+#define IDC_STANDARD_LPD 361            // current power density
+#define IDC_STANDARD_TARGET_LPD 362
+#define IDC_STANDARD_UGR 363
+#define IDC_STANDARD_RA 364
+#define IDR_STANDARD_MENU 207
+#define ID_STANDARD_NEW_CATEGORY 32791  // 新建大类
+#define ID_STANDARD_NEW_PLACE 32792     // 新建小类, 新建
+#define ID_STANDARD_DELETE 32793        // 删除
+#define IDD_NEW_CATEGORY 217
+#define IDC_NEW_CATEGORY_NAME 351
+#define IDD_NEW_PLACE 218
+#define IDC_NEW_PLACE_NAME 363
+#define IDC_NEW_PLACE_LUX 352
+#define IDC_NEW_PLACE_LPD 361
+#define IDC_NEW_PLACE_TARGET_LPD 362
+#define IDC_NEW_PLACE_UGR 364
+#define IDC_NEW_PLACE_RA 365
+
+// The luminaire setting.
+#define IDD_SET_LIGHT 201
+#define IDC_SETLIGHT_LAMPTYPE 226
+#define IDC_SETLIGHT_MODELS 279
+#define IDC_SETLIGHT_PICTURE 282
+#define IDC_SETLIGHT_RATIO 277
+#define IDC_SETLIGHT_NAME 227
+#define IDC_SETLIGHT_ADD_NAME 327
+#define IDC_SETLIGHT_REMOVE_NAME 328
+#define IDC_SETLIGHT_CU 229
+#define IDC_SETLIGHT_VIEW_CU 228

@@ -6,8 +6,10 @@
 #include <htmlhelp.h>
 
 #include "CAddDotLightDlg.h"
+#include "CAddLampDlg.h"
 #include "CKPDrawIsolineDlg.h"
 #include "CResourceOverride.h"
+#include "CStandardDlg.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
@@ -138,9 +140,10 @@ void CKPDrawIsolineDlg::SendResultsToDrawer() {
 }
 
 void CKPDrawIsolineDlg::OnLampDb() {
-    // The lamp database dialog of the lumen method opens here once the
-    // module has it; without a drawing the button does nothing.
     if (!HasCurrentDocument()) return;
+    CResourceOverride resources;
+    CAddLampDlg dialog(nullptr);
+    dialog.DoModal();
 }
 
 void CKPDrawIsolineDlg::OnLuminaireDb() {
@@ -169,9 +172,10 @@ void CKPDrawIsolineDlg::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CKPDrawIsolineDlg::OnChooseStandard() {
-    // The standards dialog of the lumen method opens here once the module
-    // has it, and its choice goes to ApplyStandard.
     if (!HasCurrentDocument()) return;
+    CResourceOverride resources;
+    CStandardDlg dialog(nullptr);
+    if (dialog.DoModal() == IDOK) ApplyStandard(dialog.m_dStandLPD, dialog.m_nStandLx, dialog.m_nUGR);
 }
 
 void CKPDrawIsolineDlg::ApplyStandard(double standLPD, int standLx, int standUGR) {

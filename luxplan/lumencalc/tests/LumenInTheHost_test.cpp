@@ -7,6 +7,7 @@
 // settings file holds the state the dialog closed with.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "DbBlockTableRecord.h"
@@ -104,4 +105,39 @@ TEST(LumenInTheHost, TheSampleSchemeIsCalculatedForAPickedRoom) {
             << out;
         EXPECT_GT(vaelmor::testing::readFile(dir + "librecad.png").size(), 1000u);
     }
+}
+
+// The database dialogs on the shipped data, opened from the lumen dialog's
+// buttons in cadhost: the standards of GB 50034-2013 give the office its
+// 300 lx, the luminaire setting shows the sample's luminaire with its
+// picture, and the luminaire and lamp databases and the CU editor open on
+// the shipped rows; a picture of each is kept to be looked at.
+TEST(LumenInTheHost, TheDatabaseDialogsWorkOnTheShippedData) {
+    const std::string root = vaelmor::testing::makeTempDir("suite");
+    fs::copy(std::string(VAELMOR_BUILD_ROOT), root, fs::copy_options::recursive);
+    const char* folder = std::getenv("VAELMOR_PNG_DIR");
+    const std::string dir = folder && *folder ? std::string(folder) + "/" : vaelmor::testing::makeTempDir("lumendb");
+    const std::string script =
+        "KPOrlum_LYXS\n@window 215\n@click 235\n@window 207\n@select 236 办公建筑\\普通办公室\n@png " + dir +
+        "standards-shipped.png\n@click 确定\n@window 215\n@print\n"
+        "@click 208\n@window 201\n@png " + dir + "luminaire-setting.png\n@close\n"
+        "@window 215\n@click 209\n@window 208\n@png " + dir + "luminaire-db.png\n@click 250\n@window 210\n@png " + dir +
+        "cu-editor-shipped.png\n@click 取消修改\n@window 208\n@close\n"
+        "@window 215\n@click 359\n@window 209\n@png " + dir + "lamp-db.png\n@close\n@window 215\n@close\n";
+    const vaelmor::testing::CadhostRun run =
+        vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(script), "--root '" + root + "' --load luxplan");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t printed = run.output.find("@print");
+    ASSERT_NE(printed, std::string::npos) << run.output;
+    EXPECT_NE(controlLine(run.output, printed, 226).find(shows("300")), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("位图不存在")), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("数据库有误")), std::string::npos) << run.output;
+    const CString settings = vaelmor::toWindowsPath(root + "KpTxt/luxplan.ini").c_str();
+    EXPECT_STREQ(KpIniFile::ReadKey("照度标准—Vaelmor软件", "子", CString(), settings), "普通办公室");
+    EXPECT_EQ(KpIniFile::ReadKey("照度标准—Vaelmor软件", "m_nUGR", 0, settings), 19);
+    // The setting ran: the lamps shown were kept under the sample's luminaire.
+    EXPECT_STRNE(KpIniFile::ReadKey("GS-314 格栅荧光灯", "灯数量", CString(), settings), "");
+    for (const char* picture :
+         {"standards-shipped.png", "luminaire-setting.png", "luminaire-db.png", "cu-editor-shipped.png", "lamp-db.png"})
+        EXPECT_GT(vaelmor::testing::readFile(dir + picture).size(), 1000u) << picture;
 }

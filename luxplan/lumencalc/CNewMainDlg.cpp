@@ -1,0 +1,48 @@
+// The new-category dialog; see CNewMainDlg.h.
+#include "CNewMainDlg.h"
+
+#include <htmlhelp.h>
+
+#include "LuxModuleGlobals.h"
+
+namespace {
+
+const char kCaption[] = "Vaelmor软件";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CNewMainDlg, CDialog)
+    ON_WM_HELPINFO()
+    ON_MESSAGE(3333, OnModuleQuery)
+END_MESSAGE_MAP()
+
+CNewMainDlg::CNewMainDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CNewMainDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NEW_CATEGORY_NAME, m_sName);
+    DDV_MaxChars(pDX, m_sName, 30);
+}
+
+BOOL CNewMainDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
+    return TRUE;
+}
+
+void CNewMainDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (m_sName.IsEmpty()) {
+        MessageBox("请填写<名称>", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+BOOL CNewMainDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
+    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
+                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    return CDialog::OnHelpInfo(pHelpInfo);
+}
+
+LRESULT CNewMainDlg::OnModuleQuery(WPARAM, LPARAM) { return 1; }

@@ -1,0 +1,55 @@
+// The new-place dialog; see CNewSubDlg.h.
+#include "CNewSubDlg.h"
+
+#include <htmlhelp.h>
+
+#include "LuxModuleGlobals.h"
+
+namespace {
+
+const char kCaption[] = "Vaelmor软件";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CNewSubDlg, CDialog)
+    ON_WM_HELPINFO()
+    ON_MESSAGE(3333, OnModuleQuery)
+END_MESSAGE_MAP()
+
+CNewSubDlg::CNewSubDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CNewSubDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NEW_PLACE_UGR, m_editUGR);
+    DDX_Control(pDX, IDC_NEW_PLACE_LPD, m_editLPD);
+    DDX_Control(pDX, IDC_NEW_PLACE_TARGET_LPD, m_editTargetLPD);
+    DDX_Text(pDX, IDC_NEW_PLACE_NAME, m_sName);
+    DDX_Text(pDX, IDC_NEW_PLACE_LUX, m_nLux);
+    DDX_Text(pDX, IDC_NEW_PLACE_LPD, m_dLPD);
+    DDX_Text(pDX, IDC_NEW_PLACE_TARGET_LPD, m_dTargetLPD);
+    DDX_Text(pDX, IDC_NEW_PLACE_UGR, m_dUGR);
+    DDX_Text(pDX, IDC_NEW_PLACE_RA, m_nRa);
+}
+
+BOOL CNewSubDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
+    return TRUE;
+}
+
+void CNewSubDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (m_sName.IsEmpty()) {
+        MessageBox("请填写<名称>", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+BOOL CNewSubDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
+    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
+                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    return CDialog::OnHelpInfo(pHelpInfo);
+}
+
+LRESULT CNewSubDlg::OnModuleQuery(WPARAM, LPARAM) { return 1; }
