@@ -256,8 +256,15 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
     RECT oldClient = clientRectOf(*w);
     POINT oldOrigin = clientOriginOnScreen(*w);
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
-    if (!(wp.flags & SWP_NOREDRAW) && wasVisible) invalidateInParent(*w);
-    w->rect = {wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
+    const RECT newRect{wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
+    // Only a window that leaves its place uncovers its parent there. A frame
+    // change, a show of a shown window or a z-order move leaves the parent's
+    // pixels alone: a parent repainted there would cover a child that has
+    // already painted itself (a grid whose scroll bars appear and that then
+    // updates at once), and the child would not paint again.
+    const bool leavesPlace = !EqualRect(&oldRect, &newRect);
+    if (!(wp.flags & SWP_NOREDRAW) && wasVisible && leavesPlace) invalidateInParent(*w);
+    w->rect = newRect;
     if (!(wp.flags & SWP_NOZORDER)) {
         std::vector<HWND>* siblings = nullptr;
         std::vector<HWND> tops;
@@ -292,9 +299,11 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
     bool moved = newOrigin.x != oldOrigin.x || newOrigin.y != oldOrigin.y;
     if (!resized) wp.flags |= kNoClientSize;
     if (!moved) wp.flags |= kNoClientMove;
+    // A child moved in the z-order repaints too: it shows over the siblings
+    // it overlaps, now that its parent is not repainted under it.
     if (!(wp.flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE) &&
         (resized || moved || !wasVisible || (wp.flags & SWP_FRAMECHANGED) || oldRect.left != w->rect.left ||
-         oldRect.top != w->rect.top))
+         oldRect.top != w->rect.top || (w->isChild() && !(wp.flags & SWP_NOZORDER))))
         invalidateTree(*w, nullptr, true);
     if (wasVisible && !(w->style & WS_VISIBLE)) invalidateInParent(*w);
     send(hwnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&wp);
