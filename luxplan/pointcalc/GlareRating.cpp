@@ -11,8 +11,10 @@
 #include "DbConnectionCache.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
+#include "KpScale.h"
 #include "KpStTable.h"
 #include "LuxModuleGlobals.h"
+#include "odre.h"
 #include "sds.h"
 
 const int kGlareDirections = 36;
@@ -63,10 +65,10 @@ bool inFront(const OdGePoint3d& eye, const OdGePoint3d& light, double direction)
 
 bool seenAtGlareAngle(double theta) { return theta > kSteepest && theta < kFlattest; }
 
-// The contribution before the index, d in metres with drawing units taken
-// as millimetres.
-double glareTerm(double illuminance, double theta, double distance) {
-    const double metres = distance * 0.001;
+// The contribution before the index, d in metres: drawing units times the
+// condition-drawing scale are millimetres, as for the illuminance.
+double glareTerm(double illuminance, double theta, double distance, double scale) {
+    const double metres = distance * scale * 0.001;
     const double ratio = illuminance / std::cos(theta);
     return ratio * ratio * (2.0 / (metres * metres));
 }
@@ -80,7 +82,13 @@ double ratingOf(double sum) {
 
 double GlareDirection(int k) { return k * kPi / 18; }
 
+bool InFrontOfEye(const OdGePoint3d& eye, const OdGePoint3d& light, double direction) {
+    return inFront(eye, light, direction);
+}
+
 double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray& luminaires) {
+    if (luminaires.GetSize() == 0) return 0.0;
+    const double scale = KpScale::GetArchScale(odreGetDatabase());
     double sum = 0.0;
     for (int i = 0; i < (int)luminaires.GetSize(); ++i) {
         const LuminaireRecord& l = luminaires[i];
@@ -93,7 +101,7 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
         CurveTable a, b;
         if (!LoadCurveTable(l.curveTable, &a, &b)) continue;
         const double illuminance = CalcPointIlluminance(eye, l, &a, &b);
-        sum += glareTerm(illuminance, theta, distance) / (p * p);
+        sum += glareTerm(illuminance, theta, distance, scale) / (p * p);
     }
     return ratingOf(sum);
 }
@@ -215,7 +223,7 @@ std::vector<GlareCalculation::Seen> GlareCalculation::SeenFrom(const OdGePoint3d
         if (!aboveAndInView(eye, position, &distance, &theta) || !seenAtGlareAngle(theta)) continue;
         if (!light_.HasCurves(i)) continue;
         const OdGeVector3d across(position.x - eye.x, position.y - eye.y, 0);
-        seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance), across.x, across.y,
+        seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance, light_.Scale()), across.x, across.y,
                         across.length()});
     }
     return seen;
