@@ -5,7 +5,7 @@
 // calculation reads the curves and the index table once. Printed: the
 // grid's time beside the goal, the single requests' time for a sample of
 // points with the grid's time they point to, and the largest difference
-// between the two.
+// between the two, and the database queries of each.
 //
 //   luxplan_ugr_grid_bench [SAMPLE]     default 12 points asked as written
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GlareRating.h"
+#include "adodb.h"
 #include "bench_room.h"
 
 namespace {
@@ -42,15 +43,22 @@ int main(int argc, char** argv) {
         for (int i = 0; i < side; ++i) grid.emplace_back((i + 0.5) * 12000 / side, (j + 0.5) * 10000 / side, 0);
 
     double best = 1e30, bestLoad = 1e30;
+    long long queries = 0;
     std::vector<double> kept((size_t)points);
     for (int r = 0; r < 5; ++r) {
+        const long long before = vaelmor::ado::statementsRun();
         const double start = luxbench::now();
         const GlareCalculation calculation(luminaires);
         const double loaded = luxbench::now();
         for (int p = 0; p < points; ++p) kept[(size_t)p] = calculation.GreatestUgr(grid[(size_t)p]);
         best = std::min(best, luxbench::now() - start);
         bestLoad = std::min(bestLoad, loaded - start);
+        queries = vaelmor::ado::statementsRun() - before;
     }
+    // What a single rating asks, for comparison.
+    const long long beforeSingle = vaelmor::ado::statementsRun();
+    UgrAtPoint(grid[(size_t)points / 2], 0, luminaires);
+    const long long singleQueries = vaelmor::ado::statementsRun() - beforeSingle;
 
     double difference = 0, highest = 0;
     const double start = luxbench::now();
@@ -66,6 +74,12 @@ int main(int argc, char** argv) {
     std::printf("  kept calculation: %8.2f ms for the grid   goal < 10 ms   %s\n", best * 1e3,
                 best < 0.010 ? "met" : "NOT MET");
     std::printf("    of which %.2f ms read the curves and the index table\n", bestLoad * 1e3);
+    // A curve costs two statements (the table's existence and its rows),
+    // so the goal of one curve query per luminaire is 2 per luminaire.
+    const long long goal = 2LL * (long long)luminaires.GetSize() + 1;
+    std::printf("  database queries of the grid: %lld   goal <= %lld (a curve read once per luminaire, the index table once)   %s\n",
+                queries, goal, queries <= goal ? "met" : "NOT MET");
+    std::printf("  database queries of one rating as written: %lld\n", singleQueries);
     std::printf("  as written:       %8.1f ms a point on %d points, %.1f s for the grid\n", perPoint * 1e3, sample,
                 perPoint * points);
     std::printf("  largest difference from the single requests: %.3g (greatest rating %.2f)\n", difference, highest);
