@@ -67,6 +67,12 @@ BEGIN_MESSAGE_MAP(CKPDrawIsolineDlg, CDialog)
     ON_NOTIFY(UDN_DELTAPOS, IDC_PD_CALCOUNT_SPIN, OnCalCountSpin)
     ON_EN_KILLFOCUS(IDC_PD_CALCOUNT, OnCalCountKillFocus)
     ON_NOTIFY(NM_CLICK, IDC_PD_LEGEND_GRID, OnLegendClick)
+    ON_BN_CLICKED(IDC_PD_HORIZONTAL, CalcHorizontalGrid)
+    ON_BN_CLICKED(IDC_PD_REPORT, OnReport)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_PD_RANGE_SPIN, OnRangeStepSpin)
+    ON_EN_KILLFOCUS(IDC_PD_RANGEMIN, OnRangeEditKillFocus)
+    ON_EN_KILLFOCUS(IDC_PD_RANGESTEP, OnRangeEditKillFocus)
+    ON_WM_CTLCOLOR()
     ON_NOTIFY(GVN_ENDLABELEDIT, IDC_PD_LIGHT_GRID, OnLightGridEndEdit)
     ON_MESSAGE(GVM_COMBOPICKED, OnGridComboPicked)
     ON_MESSAGE(3333, OnModuleQuery)
@@ -129,6 +135,7 @@ BOOL CKPDrawIsolineDlg::PreTranslateMessage(MSG* pMsg) {
         HWND focus = ::GetFocus();
         for (CGridCtrl* grid : {m_pLightGrid, m_pResultGrid})
             if (grid && focus && ::IsChild(grid->GetSafeHwnd(), focus)) return CDialog::PreTranslateMessage(pMsg);
+        if (pMsg->wParam == VK_RETURN) ApplyRangeOnEnter();
         return TRUE;
     }
     if (!GetSafeHwnd()) return FALSE;

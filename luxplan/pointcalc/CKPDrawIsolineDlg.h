@@ -121,6 +121,42 @@ public:
     // height) looking in a direction (radians from the X axis).
     double CalcUgrAtPoint(OdGePoint3d eye, double direction);
 
+    // The horizontal illuminance (button 337): every luminaire's light
+    // summed at the points of the room grid, then the statistics, the
+    // default standard, the power densities, their verdicts, the
+    // uniformity and the legend.
+    void CalcHorizontalGrid();
+    // The points of the lattice of m_nCalCountX x m_nCalCountY cells over
+    // the outline's extents that lie inside it or on it, z = 0, column by
+    // column; sets m_dStepX and m_dStepY. False without a valid outline
+    // (silently) or for one without area ("\n房间没有面积!").
+    bool BuildRoomGrid(OdArray<OdGePoint3d>& grid);
+    // What follows the sums of a horizontal calculation: statistics, the
+    // standard from the average when none is set, power densities and
+    // their verdicts, uniformity, the controls and the legend.
+    void FinishHorizontalResult(const OdArray<double>& sums);
+
+    // Maximum, minimum and average texts and the legend range of the
+    // per-point values (at least one); the glare cap holds maximum and
+    // minimum at 3000. The legend is not rebuilt.
+    void SetResultStatistics(const OdArray<double>& values, bool glareCap);
+    // One column per level of the legend range, the first level one step
+    // above the lower end, at most 200.
+    void FillLegendGrid();
+
+    // The standard power density in proportion to the average reached;
+    // 0.0 for a zero average or without a standard illuminance.
+    double ConvertedLPD(double standLPD);
+    // The label of the limit and the verdict tooltips of the result
+    // fields; nothing without a standard illuminance.
+    void ShowVerdicts();
+    // Installed power over the room's area, W/m2; 0.0 below 0.001 m2.
+    double CalcPowerDensity();
+    // Smallest over mean of the result points strictly inside the box of
+    // the luminaires, cut to two decimals, into m_dUniformity; kept when
+    // no point lies inside.
+    void CalcWorkAreaUniformity();
+
     // The members of the point method, in their order.
     CIconButton m_btnBatchModify;       // 324
     CComboBox m_cmbRange;               // 399 照度范围: 相对, 绝对
@@ -214,10 +250,17 @@ protected:
     afx_msg LRESULT OnGridComboPicked(WPARAM, LPARAM lParam);
     afx_msg void OnLightGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnBatchModify();
+    afx_msg void OnRangeStepSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRangeEditKillFocus();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnReport();
     DECLARE_MESSAGE_MAP()
 
 private:
     void CreateGrids();
+    // Enter outside the grids: the legend range typed into 221 and 244
+    // checked and applied.
+    void ApplyRangeOnEnter();
     // What both room buttons do before the room command is typed: the
     // lamps remembered, the results, luminaires and switched-off list
     // dropped.
