@@ -3,13 +3,18 @@
 // handlers mounted, the folders and the settings file named after the
 // module's own file, and at the end the connections closed and the
 // dialogs freed. The module file itself is loaded and unloaded by cadhost,
-// and its point dialog opened and closed there on the sample room.
+// and its point dialog opened and closed there on the sample room, where
+// its buttons pick the room and switch a luminaire off and on.
 #include "lux_fixture.h"
 
 #include <filesystem>
 
+#include "DbBlockReference.h"
+#include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
+#include "DbPolyline.h"
+#include "KpGlb.h"
 #include "KpIniFile.h"
 
 #include "DbConnectionCache.h"
@@ -133,4 +138,58 @@ TEST(LuxModuleInTheHost, ThePointDialogOpensOnTheSampleRoomAndClosesKeepingItsSe
         EXPECT_GT(vaelmor::testing::readFile(dir + "librecad.png").size(), 1000u);
     }
     printf("the pictures: %sdialog.png, librecad.png\n", dir.c_str());
+}
+
+// The sub-commands of the built module, looked up by their handler
+// exports: the room picked from the dialog's rectangle button on the
+// sample room, a louvre luminaire switched off and on again from the
+// dialog's buttons, the drawing saved after each, read back and audited.
+TEST(LuxModuleInTheHost, TheDialogsButtonsPickTheRoomAndSwitchALuminaireOffAndOn) {
+    const std::string root = vaelmor::testing::makeTempDir("suite");
+    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string dir = vaelmor::testing::makeTempDir("switched");
+    std::filesystem::copy_file(OFFICE_ROOM, dir + "office_room.dxf");
+    const std::string louvre = "W 900,1150 1600,1850\n\n";
+    const std::string script = "ORLUM_DOT\n@window 214\n@click 335\n0,0\n10000,6000\n@png " + dir + "room.png\n"
+                               "@click 333\n" + louvre + "SAVEAS " + dir + "off.dxf\n"
+                               "@click 323\n" + louvre + "SAVEAS " + dir + "on.dxf\nARX\nUnload\nluxplan\n";
+    const auto run = vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(script),
+                                                  "--root '" + root + "' --load luxplan '" + dir + "office_room.dxf'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("对话框已关闭")), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("灯已经打开")), std::string::npos) << run.output;
+
+    // The louvre at (1250, 1500) and the outline the rectangle drew.
+    struct Saved { const char* file; int colour; };
+    for (const Saved& s : {Saved{"off.dxf", 255}, Saved{"on.dxf", 256}}) {
+        OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(dir + s.file).c_str()));
+        ASSERT_FALSE(db.isNull()) << s.file;
+        int louvres = 0, outlines = 0;
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+            OdDbBlockReferencePtr block = OdDbBlockReference::cast(it->entity().get());
+            if (!block.isNull() && block->position().isEqualTo(OdGePoint3d(1250, 1500, 0))) {
+                ++louvres;
+                EXPECT_EQ(block->colorIndex(), s.colour) << s.file;
+            }
+            OdDbPolylinePtr outline = OdDbPolyline::cast(it->entity().get());
+            // The sample's own outline on its layer aside, the one picked.
+            if (!outline.isNull() && outline->isClosed() && outline->numVerts() == 4 &&
+                KpGlb::TransToCStr(outline->layer()) != "房间轮廓") {
+                OdGePoint2d corner;
+                outline->getPointAt(2, corner);
+                outlines += corner.isEqualTo(OdGePoint2d(10000, 6000));
+            }
+        }
+        EXPECT_EQ(louvres, 1) << s.file;
+        EXPECT_EQ(outlines, 1) << s.file;
+        const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+        if (!audit.empty()) {
+            std::string out;
+            EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + s.file + "'", &out), 0) << out;
+            EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
+        }
+    }
+    EXPECT_GT(vaelmor::testing::readFile(dir + "room.png").size(), 1000u);
+    printf("the picture: %sroom.png\n", dir.c_str());
 }
