@@ -132,6 +132,17 @@ public:
     // column; sets m_dStepX and m_dStepY. False without a valid outline
     // (silently) or for one without area ("\n房间没有面积!").
     bool BuildRoomGrid(OdArray<OdGePoint3d>& grid);
+    // The glare over the room grid (button 354): each point's greatest
+    // rating over 36 directions, judged against m_nUGR.
+    void CalcUgrGrid();
+    // The rated points (the greatest rating in z) as the result: the
+    // statistics of those above 0 with the glare cap, the legend and the
+    // verdict.
+    void FinishGlareResult(const OdArray<OdGePoint3d>& rated);
+    // The illuminance on a vertical plane picked in plan (ORLUM_CALH_PERDOT,
+    // the dialog hidden).
+    void CalcVerticalPlane();
+
     // What follows the sums of a horizontal calculation: statistics, the
     // standard from the average when none is set, power densities and
     // their verdicts, uniformity, the controls and the legend.
