@@ -55,6 +55,14 @@ int main(int argc, char** argv) {
         bestLoad = std::min(bestLoad, loaded - start);
         queries = vaelmor::ado::statementsRun() - before;
     }
+    // The same reads apart: the curves, then the index table.
+    long long mark = vaelmor::ado::statementsRun();
+    const IlluminanceCalculation curves(luminaires);
+    const long long curveStatements = vaelmor::ado::statementsRun() - mark;
+    mark = vaelmor::ado::statementsRun();
+    GuthIndexTable index;
+    index.Load();
+    const long long indexStatements = vaelmor::ado::statementsRun() - mark;
     // What a single rating asks, for comparison.
     const long long beforeSingle = vaelmor::ado::statementsRun();
     UgrAtPoint(grid[(size_t)points / 2], 0, luminaires);
@@ -74,12 +82,16 @@ int main(int argc, char** argv) {
     std::printf("  kept calculation: %8.2f ms for the grid   goal < 10 ms   %s\n", best * 1e3,
                 best < 0.010 ? "met" : "NOT MET");
     std::printf("    of which %.2f ms read the curves and the index table\n", bestLoad * 1e3);
-    // A curve costs two statements (the table's existence and its rows),
-    // so the goal of one curve query per luminaire is 2 per luminaire.
-    const long long goal = 2LL * (long long)luminaires.GetSize() + 1;
-    std::printf("  database queries of the grid: %lld   goal <= %lld (a curve read once per luminaire, the index table once)   %s\n",
-                queries, goal, queries <= goal ? "met" : "NOT MET");
-    std::printf("  database queries of one rating as written: %lld\n", singleQueries);
+    // A curve read is two statements: the table's existence, then its rows.
+    const long long curveReads = curveStatements / 2;
+    const bool readsMet = curveReads <= (long long)luminaires.GetSize() && indexStatements == 1 &&
+                          queries == curveStatements + indexStatements;
+    std::printf("  database statements of the grid: %lld - %lld curve reads of 2 statements for %d luminaires, "
+                "%lld read of the index table\n",
+                queries, curveReads, (int)luminaires.GetSize(), indexStatements);
+    std::printf("    goal: at most one curve read per luminaire and one read of the index table   %s\n",
+                readsMet ? "met" : "NOT MET");
+    std::printf("  database statements of one rating (one eye, one direction) as written: %lld\n", singleQueries);
     std::printf("  as written:       %8.1f ms a point on %d points, %.1f s for the grid\n", perPoint * 1e3, sample,
                 perPoint * points);
     std::printf("  largest difference from the single requests: %.3g (greatest rating %.2f)\n", difference, highest);

@@ -229,25 +229,28 @@ std::vector<GlareCalculation::Seen> GlareCalculation::SeenFrom(const OdGePoint3d
     return seen;
 }
 
+double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2],
+                                      const Seen& s) const {
+    const OdGePoint3d& position = light_.Luminaire(s.luminaire).position;
+    // In front, as inFront works it out, with the distance across kept;
+    // the division only where the angle is within a hair of a right one.
+    if (s.across == 0.0) return 0.0;
+    const double dot = s.dx * ahead[0] + s.dy * ahead[1];
+    if (dot <= 0.0) return 0.0;
+    if (dot < 1e-9 * s.across && !(std::min(1.0, dot / s.across) > rightAngleCosine())) return 0.0;
+    // Clearly outside the table's T/R (1.9) or H/R (3.0): no index to find.
+    const double r = s.dx * back[0] - s.dy * back[1];
+    const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
+    if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) return 0.0;
+    const double p = index_.Lookup(eye.x, eye.y, eye.z, position.x, position.y, position.z, back[0], back[1]);
+    if (std::fabs(p) < 0.00001) return 0.0;
+    return s.term / (p * p);
+}
+
 double GlareCalculation::Rating(const OdGePoint3d& eye, double ahead[2], double back[2],
                                 const std::vector<Seen>& seen) const {
     double sum = 0.0;
-    for (const Seen& s : seen) {
-        const OdGePoint3d& position = light_.Luminaire(s.luminaire).position;
-        // In front, as inFront works it out, with the distance across kept;
-        // the division only where the angle is within a hair of a right one.
-        if (s.across == 0.0) continue;
-        const double dot = s.dx * ahead[0] + s.dy * ahead[1];
-        if (dot <= 0.0) continue;
-        if (dot < 1e-9 * s.across && !(std::min(1.0, dot / s.across) > rightAngleCosine())) continue;
-        // Clearly outside the table's T/R (1.9) or H/R (3.0): no index to find.
-        const double r = s.dx * back[0] - s.dy * back[1];
-        const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
-        if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) continue;
-        const double p = index_.Lookup(eye.x, eye.y, eye.z, position.x, position.y, position.z, back[0], back[1]);
-        if (std::fabs(p) < 0.00001) continue;
-        sum += s.term / (p * p);
-    }
+    for (const Seen& s : seen) sum += Contribution(eye, ahead, back, s);
     return ratingOf(sum);
 }
 
@@ -265,9 +268,23 @@ double GlareCalculation::UgrAtPoint(const OdGePoint3d& eye, double direction) co
 
 double GlareCalculation::GreatestUgr(const OdGePoint3d& eye) const {
     const std::vector<Seen> seen = SeenFrom(eye);
+    // A luminaire counts only within atan(1.9) = 62.3 degrees of its
+    // bearing (T/R up to 1.9): each adds to the sums of the directions
+    // within 7 steps (70 degrees) of the nearest one, the others would
+    // take nothing. The sums take the luminaires in list order as the
+    // rating of one direction does, so the values are the same.
+    double sums[kGlareDirections] = {};
+    for (const Seen& s : seen) {
+        if (s.across == 0.0) continue;
+        const int nearest = (int)std::lround(std::atan2(s.dy, s.dx) / (kPi / 18));
+        for (int step = -7; step <= 7; ++step) {
+            const int k = ((nearest + step) % kGlareDirections + kGlareDirections) % kGlareDirections;
+            sums[k] += Contribution(eye, ahead_[k], back_[k], s);
+        }
+    }
     double greatest = 0.0;
     for (int k = 0; k < kGlareDirections; ++k) {
-        const double u = Rating(eye, k, seen);
+        const double u = ratingOf(sums[k]);
         if (u > greatest) greatest = u;
     }
     return greatest;

@@ -83,6 +83,8 @@ private:
     std::vector<Seen> SeenFrom(const OdGePoint3d& eye) const;
     double Rating(const OdGePoint3d& eye, int direction, const std::vector<Seen>& seen) const;
     double Rating(const OdGePoint3d& eye, double ahead[2], double back[2], const std::vector<Seen>& seen) const;
+    // What one seen luminaire adds to the sum of one direction.
+    double Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2], const Seen& s) const;
 
     IlluminanceCalculation light_;
     GuthIndexTable index_;
