@@ -14,10 +14,10 @@
 #include "CurveTable.h"
 #include "DbPolyline.h"
 #include "GridCtrl.h"
-#include "KpGeo.h"
 #include "KpScale.h"
 #include "PointCommandTools.h"
 #include "PointIlluminance.h"
+#include "RoomOutlineFilter.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -67,12 +67,13 @@ bool CKPDrawIsolineDlg::BuildRoomGrid(OdArray<OdGePoint3d>& grid) {
     m_dStepX = width / countX;
     m_dStepY = height / countY;
     const OdGePoint3d& low = box.minPoint();
+    RoomOutlineFilter room(ring);
     // Repeated addition, as the points were always placed: the far edge
     // is left out where the sum passes it by rounding.
     for (double u = 0.0; u <= width; u += m_dStepX)
         for (double v = 0.0; v <= height; v += m_dStepY) {
             const OdGePoint3d candidate(low.x + u, low.y + v, 0.0);
-            if (KpGeo::IsPointInPolygon(ring, candidate)) grid.append(candidate);
+            if (room.Contains(candidate)) grid.append(candidate);
         }
     return true;
 }

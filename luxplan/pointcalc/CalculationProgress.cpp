@@ -4,7 +4,17 @@
 
 #include "sds.h"
 
-CalculationProgress::CalculationProgress(long long count) : count_(count) { sds_progressstart(); }
+CalculationProgress::CalculationProgress(long long count) : count_(count) {
+    sds_progressstart();
+    if (count_ < 100) return;
+    // The share grows by repeated addition, as it always did.
+    const double increment = 100.0 / (double)count_;
+    double share = 0.0;
+    do {
+        share += increment;
+        ++period_;
+    } while (!(share - 1.0 > 1e-11));
+}
 
 CalculationProgress::~CalculationProgress() { Stop(); }
 
@@ -14,15 +24,21 @@ void CalculationProgress::Step() {
         sds_progresspercent((int)(100 / count_));
         return;
     }
-    share_ += 100.0 / (double)count_;
-    if (share_ - 1.0 > 1e-11) {
+    if (++since_ == period_) {
         sds_progresspercent(1);
-        share_ = 0.0;
+        since_ = 0;
     }
 }
 
 void CalculationProgress::Steps(long long steps) {
-    for (long long i = 0; i < steps; ++i) Step();
+    if (count_ < 100) {
+        for (long long i = 0; i < steps; ++i) Step();
+        return;
+    }
+    if (!running_) return;
+    since_ += steps;
+    for (long long moves = since_ / period_; moves > 0; --moves) sds_progresspercent(1);
+    since_ %= period_;
 }
 
 void CalculationProgress::Stop() {

@@ -22,7 +22,8 @@ public:
     void Stop();
 
 private:
-    long long count_;      // steps of the calculation
-    double share_ = 0.0;   // percent gathered since the bar last moved
+    long long count_;        // steps of the calculation
+    long long period_ = 0;   // steps from one move of the bar to the next (from 100 steps on)
+    long long since_ = 0;    // steps since the bar last moved
     bool running_ = true;
 };

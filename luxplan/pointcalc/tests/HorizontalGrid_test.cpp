@@ -181,3 +181,12 @@ TEST_F(HorizontalGridTest, ACurveThatIsNotThereStopsWithItsMessageKeepingTheLumi
     EXPECT_NEAR(valueAt(1000, 1000), 1000 * 200.0 / 9000, 1e-9);
     EXPECT_EQ(controlText(IDC_PD_AVGVALUE), "0.0");
 }
+
+TEST_F(HorizontalGridTest, ADensityOfNoCellsGivesTheExtentsCornersInsteadOfEndlessSteps) {
+    addLuminaire(2000, 1500, 3000, 1000, "试验平光200");
+    for (const char* density : {"0", "0*0", "-5*-5"}) {
+        ASSERT_TRUE(calculate(addOutline(0, 0, 4000, 3000), density)) << density << utf8(printed());
+        EXPECT_EQ(dialog()->m_resultPoints.size(), 4u) << density;
+        EXPECT_GE(valueAt(4000, 3000), 0.0) << density;
+    }
+}
