@@ -67,6 +67,9 @@ void CKPDrawIsolineDlg::CalcVerticalPlane() {
         const sds_point middle = {(start[0] + end[0]) / 2, (start[1] + end[1]) / 2, (start[2] + end[2]) / 2};
         picked = sds_getpoint(middle, "\n选择观看的方向:", view) == RTNORM;
     }
+    // A dialog closed while the user picked has freed itself: nothing of
+    // it may be touched.
+    if (Current() != this) return;
     if (!picked) {
         sds_printf("\n命令取消!");
         ShowWindow(SW_SHOW);

@@ -17,11 +17,14 @@
 #include "PointDialogCommands.h"
 #include "PointIlluminance.h"
 #include "point_dialog_fixture.h"
+#include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/format.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+
+namespace ui = vaelmor::ui;
 
 namespace {
 
@@ -145,8 +148,19 @@ TEST_F(VerticalPlaneTest, APlaneWithoutWidthOrACancelledPickComputesNothing) {
         EXPECT_TRUE(::IsWindowVisible(d->m_hWnd)) << cancelled;
         EXPECT_EQ(picture(), before) << cancelled;
     }
+    // A dialog closed while the user picks is not touched again.
+    ui::registerVerb("close-point-dialog", [this](const std::string&, std::string&) {
+        if (dialog()) dialog()->DestroyWindow();
+        return true;
+    });
+    ASSERT_TRUE(run("@click 353\n0,0\n@close-point-dialog\n10000,0\n5000,3000\n")) << utf8(printed());
+    EXPECT_EQ(dialog(), nullptr);
+    ASSERT_TRUE(open()) << utf8(printed());
+    ASSERT_TRUE(run("@click 353\n0,0\n@close-point-dialog\nESC\n")) << utf8(printed());
+    EXPECT_EQ(dialog(), nullptr);
     // With the dialog gone the command says so.
-    d->DestroyWindow();
+    ASSERT_TRUE(open()) << utf8(printed());
+    dialog()->DestroyWindow();
     clearPrinted();
     ASSERT_TRUE(run("ORLUM_CALH_PERDOT\n")) << utf8(printed());
     EXPECT_TRUE(shows("对话框已关闭!"));
