@@ -145,7 +145,7 @@ TEST_F(BatchModifyTest, TheCurveCellOpensTheChooserWhoseChoiceGoesToAll) {
         }
         return true;
     });
-    ASSERT_TRUE(run("@select 4512 1,0-3,5\n@click 324\n@select 6000 1,17-1,16\n@note-chooser\n@select 304 T5直管荧光灯\n"
+    ASSERT_TRUE(run("@select 4512 1,0-3,5\n@click 324\n@select 6000 1,17\n@note-chooser\n@select 304 T5直管荧光灯\n"
                     "@select 379 通用\n@select 353 #0\n@click IDOK\n@click 402\n"))
         << utf8(printed());
     EXPECT_EQ(message, "你正在:\n改变配光曲线");

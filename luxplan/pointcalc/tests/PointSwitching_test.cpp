@@ -148,7 +148,7 @@ TEST_F(PointSwitchingTest, ANameClickMarksTheSelectedRowsAndZoomsToTheClickedOne
 
     // The header and the columns between do nothing.
     clearPrinted();
-    ASSERT_TRUE(run("@click 4512 0,0\n@click 4512 2,3\n")) << utf8(printed());
+    ASSERT_TRUE(run("@select 4512 0,0\n@select 4512 2,3\n")) << utf8(printed());
     EXPECT_EQ(typed("DrawRectOnLight"), 1);
     EXPECT_FALSE(shows("_.zoom"));
 }
@@ -167,13 +167,12 @@ TEST_F(PointSwitchingTest, TheCurveColumnOpensTheChooserAndOnlyItsChoiceChangesT
         }
         return true;
     });
-    // The press on the curve cell opens the chooser when the button comes up.
-    ASSERT_TRUE(run("@select 4512 2,17-2,16\n@note-chooser\n@click IDCANCEL\n")) << utf8(printed());
+    ASSERT_TRUE(run("@select 4512 2,17\n@note-chooser\n@click IDCANCEL\n")) << utf8(printed());
     EXPECT_EQ(message, "你正在:\n改变配光曲线");
     EXPECT_EQ(d->m_luminaires[1].curveTable, before);
     EXPECT_EQ(cell(2, 17), std::string(before.GetString()));
 
-    ASSERT_TRUE(run("@select 4512 2,17-2,16\n@select 304 T5直管荧光灯\n@select 379 通用\n@select 353 #0\n"
+    ASSERT_TRUE(run("@select 4512 2,17\n@select 304 T5直管荧光灯\n@select 379 通用\n@select 353 #0\n"
                     "@click IDOK\n"))
         << utf8(printed());
     EXPECT_STREQ(d->m_luminaires[1].curveTable, "T5直管荧光灯GS-314配光曲线");
