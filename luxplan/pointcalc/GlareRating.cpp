@@ -181,16 +181,19 @@ double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double ligh
 double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                               double c, double s) const {
     const double dx = lightX - eyeX, dy = lightY - eyeY;
-    const double r = dx * c - dy * s;
-    const double t = std::fabs(dx * s + dy * c);
-    const double h = lightZ - eyeZ;
+    return LookupByDistances(lightZ - eyeZ, dx * c - dy * s, std::fabs(dx * s + dy * c));
+}
+
+double GuthIndexTable::LookupByDistances(double h, double r, double t) const {
     if (h <= 0.0) {
         sds_printf("计算古斯位置指数P时 dH < 0");
         return 0.0;
     }
     const double hr = h / r, tr = t / r;
     if (!(tr <= 1.9 && hr <= 3.0 && hr >= 0.0 && tr >= 0.0)) return 0.0;
-    return Cell((int)std::floor((hr + 0.05) * 10.0 + 0.5), (int)std::floor((tr + 0.05) * 10.0 + 0.5));
+    // "%.0f" of the query rounds halves away from zero, as std::round does
+    // (adding 0.5 first would round 0.49999999999999994 up).
+    return Cell((int)std::round((hr + 0.05) * 10.0), (int)std::round((tr + 0.05) * 10.0));
 }
 
 GlareCalculation::GlareCalculation(const LuminaireArray& luminaires) : light_(luminaires) {
@@ -242,7 +245,7 @@ double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead
     const double r = s.dx * back[0] - s.dy * back[1];
     const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
     if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) return 0.0;
-    const double p = index_.Lookup(eye.x, eye.y, eye.z, position.x, position.y, position.z, back[0], back[1]);
+    const double p = index_.LookupByDistances(position.z - eye.z, r, t);
     if (std::fabs(p) < 0.00001) return 0.0;
     return s.term / (p * p);
 }

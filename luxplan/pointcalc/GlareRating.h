@@ -49,6 +49,9 @@ public:
     // The same with cos and sin of minus the viewing angle given.
     double Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                   double cosine, double sine) const;
+    // The same by the height above the eye, the distance along the line of
+    // sight and the distance to its side.
+    double LookupByDistances(double height, double ahead, double aside) const;
 
 private:
     void Index();
