@@ -59,7 +59,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PointSwitchingTest, TwoLuminairesAndAWallOffGoOneShadeLowerAndOutOfTheGridAndTheGrid) {
+TEST_F(PointSwitchingTest, TwoLuminairesAndAWallOffGoOneShadeLowerAndOutOfTheGridAndTheCalculation) {
     openSampleRoom();
     CKPDrawIsolineDlg* d = dialog();
     const OdDbObjectId first = blockAt(1250, 1500), second = blockAt(3750, 1500), wall = addWall();
