@@ -5,7 +5,7 @@
 // calculation reads the curves and the index table once. Printed: the
 // grid's time beside the goal, the single requests' time for a sample of
 // points with the grid's time they point to, and the largest difference
-// between the two.
+// between the two, and the database queries of each.
 //
 //   luxplan_ugr_grid_bench [SAMPLE]     default 12 points asked as written
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GlareRating.h"
+#include "adodb.h"
 #include "bench_room.h"
 
 namespace {
@@ -42,15 +43,30 @@ int main(int argc, char** argv) {
         for (int i = 0; i < side; ++i) grid.emplace_back((i + 0.5) * 12000 / side, (j + 0.5) * 10000 / side, 0);
 
     double best = 1e30, bestLoad = 1e30;
+    long long queries = 0;
     std::vector<double> kept((size_t)points);
     for (int r = 0; r < 5; ++r) {
+        const long long before = vaelmor::ado::statementsRun();
         const double start = luxbench::now();
         const GlareCalculation calculation(luminaires);
         const double loaded = luxbench::now();
         for (int p = 0; p < points; ++p) kept[(size_t)p] = calculation.GreatestUgr(grid[(size_t)p]);
         best = std::min(best, luxbench::now() - start);
         bestLoad = std::min(bestLoad, loaded - start);
+        queries = vaelmor::ado::statementsRun() - before;
     }
+    // The same reads apart: the curves, then the index table.
+    long long mark = vaelmor::ado::statementsRun();
+    const IlluminanceCalculation curves(luminaires);
+    const long long curveStatements = vaelmor::ado::statementsRun() - mark;
+    mark = vaelmor::ado::statementsRun();
+    GuthIndexTable index;
+    index.Load();
+    const long long indexStatements = vaelmor::ado::statementsRun() - mark;
+    // What a single rating asks, for comparison.
+    const long long beforeSingle = vaelmor::ado::statementsRun();
+    UgrAtPoint(grid[(size_t)points / 2], 0, luminaires);
+    const long long singleQueries = vaelmor::ado::statementsRun() - beforeSingle;
 
     double difference = 0, highest = 0;
     const double start = luxbench::now();
@@ -66,6 +82,16 @@ int main(int argc, char** argv) {
     std::printf("  kept calculation: %8.2f ms for the grid   goal < 10 ms   %s\n", best * 1e3,
                 best < 0.010 ? "met" : "NOT MET");
     std::printf("    of which %.2f ms read the curves and the index table\n", bestLoad * 1e3);
+    // A curve read is two statements: the table's existence, then its rows.
+    const long long curveReads = curveStatements / 2;
+    const bool readsMet = curveReads <= (long long)luminaires.GetSize() && indexStatements == 1 &&
+                          queries == curveStatements + indexStatements;
+    std::printf("  database statements of the grid: %lld - %lld curve reads of 2 statements for %d luminaires, "
+                "%lld read of the index table\n",
+                queries, curveReads, (int)luminaires.GetSize(), indexStatements);
+    std::printf("    goal: at most one curve read per luminaire and one read of the index table   %s\n",
+                readsMet ? "met" : "NOT MET");
+    std::printf("  database statements of one rating (one eye, one direction) as written: %lld\n", singleQueries);
     std::printf("  as written:       %8.1f ms a point on %d points, %.1f s for the grid\n", perPoint * 1e3, sample,
                 perPoint * points);
     std::printf("  largest difference from the single requests: %.3g (greatest rating %.2f)\n", difference, highest);

@@ -115,7 +115,8 @@ public:
     // read into it; one this dialog switched off gets its own colour back
     // and leaves m_offIds. One in the list already: "\n灯已经打开!".
     void SwitchOnLuminaires(OdArray<OdDbObjectId> ids);
-    // Opens each switched-off block for writing and lets it go unchanged.
+    // Gives each switched-off block that is still there the colour it had
+    // when it was switched off (a new room and the close call this).
     void TouchSwitchedOff();
     // The glare rating at an eye point (world coordinates, z the eye
     // height) looking in a direction (radians from the X axis).
@@ -131,6 +132,17 @@ public:
     // column; sets m_dStepX and m_dStepY. False without a valid outline
     // (silently) or for one without area ("\n房间没有面积!").
     bool BuildRoomGrid(OdArray<OdGePoint3d>& grid);
+    // The glare over the room grid (button 354): each point's greatest
+    // rating over 36 directions, judged against m_nUGR.
+    void CalcUgrGrid();
+    // The rated points (the greatest rating in z) as the result: the
+    // statistics of those above 0 with the glare cap, the legend and the
+    // verdict.
+    void FinishGlareResult(const OdArray<OdGePoint3d>& rated);
+    // The illuminance on a vertical plane picked in plan (ORLUM_CALH_PERDOT,
+    // the dialog hidden).
+    void CalcVerticalPlane();
+
     // What follows the sums of a horizontal calculation: statistics, the
     // standard from the average when none is set, power densities and
     // their verdicts, uniformity, the controls and the legend.
@@ -254,10 +266,14 @@ protected:
     afx_msg void OnRangeEditKillFocus();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnReport();
+    afx_msg void OnLightGridClick(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     void CreateGrids();
+    // The selected rows' luminaires into m_markIds, the view zoomed to the
+    // row's luminaire and DrawRectOnLight typed.
+    void MarkSelectedAndZoom(int row);
     // Enter outside the grids: the legend range typed into 221 and 244
     // checked and applied.
     void ApplyRangeOnEnter();

@@ -7,7 +7,9 @@
 // "OrlumDot.mdb".
 #include <cmath>
 
+#include "CBatchLightDlg.h"
 #include "CKPDrawIsolineDlg.h"
+#include "CResourceOverride.h"
 #include "DbBlockReference.h"
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
@@ -318,8 +320,13 @@ void CKPDrawIsolineDlg::OnBatchModify() {
         ShowMessage("请选择同一名称、型号的灯具!", MB_ICONSTOP);
         return;
     }
-    // The batch dialog edits copies of the taken records here once the
-    // module has it, and FillLightGrid shows what it gave back.
+    LuminaireArray taken;
+    for (INT_PTR i = 0; i < indexes.GetSize(); ++i) taken.Add(m_luminaires[indexes[i]]);
+    CResourceOverride resources;
+    CBatchLightDlg batch(nullptr);
+    if (batch.RunBatchModify(taken) != IDOK || batch.m_lights.GetSize() != indexes.GetSize()) return;
+    for (INT_PTR i = 0; i < indexes.GetSize(); ++i) m_luminaires[indexes[i]] = batch.m_lights[i];
+    FillLightGrid();
 }
 
 void CKPDrawIsolineDlg::SaveDefaultLamps() {

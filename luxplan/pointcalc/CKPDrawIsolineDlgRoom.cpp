@@ -80,9 +80,9 @@ void CKPDrawIsolineDlg::StartNewRoom(const char* command) {
     FocusHostWindow();
     m_resultPoints.clear();
     m_luminaires.SetSize(0);
-    TouchSwitchedOff();
-    // The blocks switched off so far keep their lowered colour: the new
+    // The blocks switched off so far take their own colours back: the new
     // room does not know them.
+    TouchSwitchedOff();
     m_offIds.clear();
     m_offColours.clear();
     UpdateData(FALSE);
@@ -145,9 +145,18 @@ void CKPDrawIsolineDlg::MarkLuminaires(OdArray<OdDbObjectId> ids, int flag) {
 }
 
 void CKPDrawIsolineDlg::TouchSwitchedOff() {
+    // Each block switched off gets the colour it had back before the list
+    // is dropped, so that no block stays a shade lower (a ByBlock one
+    // would otherwise come back as red).
     for (const OdDbObjectId& id : m_offIds) {
         if (id.isNull() || !id.isValid() || id.isErased()) continue;
-        OdDbObjectPtr touched = id.openObject(OdDb::kForWrite);
+        OdDbEntityPtr block = OdDbEntity::cast(id.openObject(OdDb::kForWrite).get());
+        const auto kept = m_offColours.find(id);
+        if (block.isNull() || kept == m_offColours.end()) continue;
+        if (block->colorIndex() == kept->second) continue;
+        block->setColorIndex(kept->second, true);
+        block.release();
+        redrawBlock(id);
     }
 }
 

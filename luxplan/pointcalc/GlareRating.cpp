@@ -11,8 +11,10 @@
 #include "DbConnectionCache.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
+#include "KpScale.h"
 #include "KpStTable.h"
 #include "LuxModuleGlobals.h"
+#include "odre.h"
 #include "sds.h"
 
 const int kGlareDirections = 36;
@@ -63,10 +65,10 @@ bool inFront(const OdGePoint3d& eye, const OdGePoint3d& light, double direction)
 
 bool seenAtGlareAngle(double theta) { return theta > kSteepest && theta < kFlattest; }
 
-// The contribution before the index, d in metres with drawing units taken
-// as millimetres.
-double glareTerm(double illuminance, double theta, double distance) {
-    const double metres = distance * 0.001;
+// The contribution before the index, d in metres: drawing units times the
+// condition-drawing scale are millimetres, as for the illuminance.
+double glareTerm(double illuminance, double theta, double distance, double scale) {
+    const double metres = distance * scale * 0.001;
     const double ratio = illuminance / std::cos(theta);
     return ratio * ratio * (2.0 / (metres * metres));
 }
@@ -80,7 +82,13 @@ double ratingOf(double sum) {
 
 double GlareDirection(int k) { return k * kPi / 18; }
 
+bool InFrontOfEye(const OdGePoint3d& eye, const OdGePoint3d& light, double direction) {
+    return inFront(eye, light, direction);
+}
+
 double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray& luminaires) {
+    if (luminaires.GetSize() == 0) return 0.0;
+    const double scale = KpScale::GetArchScale(odreGetDatabase());
     double sum = 0.0;
     for (int i = 0; i < (int)luminaires.GetSize(); ++i) {
         const LuminaireRecord& l = luminaires[i];
@@ -93,7 +101,7 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
         CurveTable a, b;
         if (!LoadCurveTable(l.curveTable, &a, &b)) continue;
         const double illuminance = CalcPointIlluminance(eye, l, &a, &b);
-        sum += glareTerm(illuminance, theta, distance) / (p * p);
+        sum += glareTerm(illuminance, theta, distance, scale) / (p * p);
     }
     return ratingOf(sum);
 }
@@ -173,16 +181,19 @@ double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double ligh
 double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                               double c, double s) const {
     const double dx = lightX - eyeX, dy = lightY - eyeY;
-    const double r = dx * c - dy * s;
-    const double t = std::fabs(dx * s + dy * c);
-    const double h = lightZ - eyeZ;
+    return LookupByDistances(lightZ - eyeZ, dx * c - dy * s, std::fabs(dx * s + dy * c));
+}
+
+double GuthIndexTable::LookupByDistances(double h, double r, double t) const {
     if (h <= 0.0) {
         sds_printf("计算古斯位置指数P时 dH < 0");
         return 0.0;
     }
     const double hr = h / r, tr = t / r;
     if (!(tr <= 1.9 && hr <= 3.0 && hr >= 0.0 && tr >= 0.0)) return 0.0;
-    return Cell((int)std::floor((hr + 0.05) * 10.0 + 0.5), (int)std::floor((tr + 0.05) * 10.0 + 0.5));
+    // "%.0f" of the query rounds halves away from zero, as std::round does
+    // (adding 0.5 first would round 0.49999999999999994 up).
+    return Cell((int)std::round((hr + 0.05) * 10.0), (int)std::round((tr + 0.05) * 10.0));
 }
 
 GlareCalculation::GlareCalculation(const LuminaireArray& luminaires) : light_(luminaires) {
@@ -215,31 +226,34 @@ std::vector<GlareCalculation::Seen> GlareCalculation::SeenFrom(const OdGePoint3d
         if (!aboveAndInView(eye, position, &distance, &theta) || !seenAtGlareAngle(theta)) continue;
         if (!light_.HasCurves(i)) continue;
         const OdGeVector3d across(position.x - eye.x, position.y - eye.y, 0);
-        seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance), across.x, across.y,
+        seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance, light_.Scale()), across.x, across.y,
                         across.length()});
     }
     return seen;
 }
 
+double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2],
+                                      const Seen& s) const {
+    const OdGePoint3d& position = light_.Luminaire(s.luminaire).position;
+    // In front, as inFront works it out, with the distance across kept;
+    // the division only where the angle is within a hair of a right one.
+    if (s.across == 0.0) return 0.0;
+    const double dot = s.dx * ahead[0] + s.dy * ahead[1];
+    if (dot <= 0.0) return 0.0;
+    if (dot < 1e-9 * s.across && !(std::min(1.0, dot / s.across) > rightAngleCosine())) return 0.0;
+    // Clearly outside the table's T/R (1.9) or H/R (3.0): no index to find.
+    const double r = s.dx * back[0] - s.dy * back[1];
+    const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
+    if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) return 0.0;
+    const double p = index_.LookupByDistances(position.z - eye.z, r, t);
+    if (std::fabs(p) < 0.00001) return 0.0;
+    return s.term / (p * p);
+}
+
 double GlareCalculation::Rating(const OdGePoint3d& eye, double ahead[2], double back[2],
                                 const std::vector<Seen>& seen) const {
     double sum = 0.0;
-    for (const Seen& s : seen) {
-        const OdGePoint3d& position = light_.Luminaire(s.luminaire).position;
-        // In front, as inFront works it out, with the distance across kept;
-        // the division only where the angle is within a hair of a right one.
-        if (s.across == 0.0) continue;
-        const double dot = s.dx * ahead[0] + s.dy * ahead[1];
-        if (dot <= 0.0) continue;
-        if (dot < 1e-9 * s.across && !(std::min(1.0, dot / s.across) > rightAngleCosine())) continue;
-        // Clearly outside the table's T/R (1.9) or H/R (3.0): no index to find.
-        const double r = s.dx * back[0] - s.dy * back[1];
-        const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
-        if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) continue;
-        const double p = index_.Lookup(eye.x, eye.y, eye.z, position.x, position.y, position.z, back[0], back[1]);
-        if (std::fabs(p) < 0.00001) continue;
-        sum += s.term / (p * p);
-    }
+    for (const Seen& s : seen) sum += Contribution(eye, ahead, back, s);
     return ratingOf(sum);
 }
 
@@ -257,9 +271,23 @@ double GlareCalculation::UgrAtPoint(const OdGePoint3d& eye, double direction) co
 
 double GlareCalculation::GreatestUgr(const OdGePoint3d& eye) const {
     const std::vector<Seen> seen = SeenFrom(eye);
+    // A luminaire counts only within atan(1.9) = 62.3 degrees of its
+    // bearing (T/R up to 1.9): each adds to the sums of the directions
+    // within 7 steps (70 degrees) of the nearest one, the others would
+    // take nothing. The sums take the luminaires in list order as the
+    // rating of one direction does, so the values are the same.
+    double sums[kGlareDirections] = {};
+    for (const Seen& s : seen) {
+        if (s.across == 0.0) continue;
+        const int nearest = (int)std::lround(std::atan2(s.dy, s.dx) / (kPi / 18));
+        for (int step = -7; step <= 7; ++step) {
+            const int k = ((nearest + step) % kGlareDirections + kGlareDirections) % kGlareDirections;
+            sums[k] += Contribution(eye, ahead_[k], back_[k], s);
+        }
+    }
     double greatest = 0.0;
     for (int k = 0; k < kGlareDirections; ++k) {
-        const double u = Rating(eye, k, seen);
+        const double u = ratingOf(sums[k]);
         if (u > greatest) greatest = u;
     }
     return greatest;

@@ -2,8 +2,14 @@
 // direction: every luminaire above the eye, in front of it and seen
 // between 45 and 85 degrees from the vertical adds ((I / cos theta)^2 x
 // (2 / d^2)) / p^2, I the illuminance it gives at the eye, d the distance
-// in metres (drawing units taken as millimetres), p its Guth position
-// index; UGR = 8 log10(sum + 1/1200), never below 0.
+// in metres (drawing units times the condition-drawing scale are
+// millimetres, as for the illuminance), p its Guth position index; UGR =
+// 8 log10(sum + 1/1200), never below 0.
+//
+// This is the suite's own rating, not CIE 117's: the eye is where the
+// caller puts it (the grid's points lie at z = 0), and the sum takes the
+// illuminance at the eye where the standard takes the luminance, solid
+// angle and background luminance of each luminaire.
 //
 // UgrAtPoint is the rating as a single request works it out, loading each
 // luminaire's curves and asking the index table of "OrlumDot.mdb" for
@@ -25,6 +31,9 @@ extern const int kGlareDirections;
 double GlareDirection(int k);  // k x pi / 18
 
 double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray& luminaires);
+// Whether a luminaire lies in front of an eye looking in a direction: its
+// bearing across the floor less than a right angle from the view.
+bool InFrontOfEye(const OdGePoint3d& eye, const OdGePoint3d& light, double direction);
 
 // The position-index table in memory: cell values by the row H_R and the
 // column named by ten times T/R.
@@ -40,6 +49,9 @@ public:
     // The same with cos and sin of minus the viewing angle given.
     double Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                   double cosine, double sine) const;
+    // The same by the height above the eye, the distance along the line of
+    // sight and the distance to its side.
+    double LookupByDistances(double height, double ahead, double aside) const;
 
 private:
     void Index();
@@ -74,6 +86,8 @@ private:
     std::vector<Seen> SeenFrom(const OdGePoint3d& eye) const;
     double Rating(const OdGePoint3d& eye, int direction, const std::vector<Seen>& seen) const;
     double Rating(const OdGePoint3d& eye, double ahead[2], double back[2], const std::vector<Seen>& seen) const;
+    // What one seen luminaire adds to the sum of one direction.
+    double Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2], const Seen& s) const;
 
     IlluminanceCalculation light_;
     GuthIndexTable index_;

@@ -17,7 +17,7 @@ const char kLuxCommandGroup[] = "KPOrlum";
 const LuxCommand kLuxCommands[] = {
     {"DrawRectOnLight", "DrawRectOnLight", DrawRectOnLight},
     {"DRAW_LIGHT", "DRAW_LIGHT", DRAW_LIGHT},
-    {"ORLUM_CALH_PERDOT", "ORLUM_CALH_PERDOT", nullptr},
+    {"ORLUM_CALH_PERDOT", "ORLUM_CALH_PERDOT", ORLUM_CALH_PERDOT},
     {"KPOrlum_LYXS", "KPOrlum_LYXS", KPOrlum_LYXS},
     {"KPOrlum_LYXS_RECT", "KPOrlum_LYXS_RECT", KPOrlum_LYXS_RECT},
     {"KPOrlum_LYXS_POLYGON", "KPOrlum_LYXS_POLYGON", KPOrlum_LYXS_POLYGON},

@@ -114,6 +114,18 @@ void KPOrlum_DOT_LIGHTON() {
     dialog->FillLightGrid();
 }
 
+void ORLUM_CALH_PERDOT() {
+    CKPDrawIsolineDlg* dialog = CKPDrawIsolineDlg::Current();
+    if (!dialog) {
+        sds_printf(kClosed);
+        return;
+    }
+    dialog->CalcVerticalPlane();
+    // Every way out of the calculation has shown the dialog again; one that
+    // went meanwhile is not touched.
+    if ((dialog = CKPDrawIsolineDlg::Current())) dialog->ShowWindow(SW_SHOW);
+}
+
 void DrawRectOnLight() {
     CKPDrawIsolineDlg* dialog = CKPDrawIsolineDlg::Current();
     if (!dialog) {

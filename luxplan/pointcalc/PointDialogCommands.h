@@ -35,6 +35,8 @@ LUX_COMMAND void ORLUM_LIGHTOFF();
 LUX_COMMAND void KPOrlum_DOT_LIGHTON();
 // DrawRectOnLight: the luminaires picked in the grid outlined on screen.
 LUX_COMMAND void DrawRectOnLight();
+// The illuminance on a vertical plane picked in plan.
+LUX_COMMAND void ORLUM_CALH_PERDOT();
 // DRAW_LIGHT: the results the dialog handed to its drawer drawn.
 LUX_COMMAND void DRAW_LIGHT();
 // KPOrlum_DOT_CalUGRPt: the glare at a picked point looking towards a

@@ -71,6 +71,13 @@
 #define IDC_DOT_MODEL 381
 #define IDC_DOT_BACKUP 384
 
+// The luminaire batch modification.
+#define IDD_BATCH_LIGHT 235
+#define IDC_BATCH_OK 402
+#define IDC_BATCH_CANCEL 403
+#define IDC_BATCH_FRAME 404         // group box: the place of the grid
+#define IDC_BATCH_GRID 6000
+
 // The point-by-point dialog.
 #define IDD_DRAW_ISOLINE 214
 #define IDC_PD_BUTTON1 320          // hidden and disabled in the template

@@ -48,6 +48,11 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
                   .add(EDITTEXT(IDC_DB_FOLDER, 44, 18, 190, 14, ES_AUTOHSCROLL | ES_READONLY))
                   .add(PUSHBUTTON("…", IDC_DB_CHOOSE, 236, 18, 14, 14))
                   .add(PUSHBUTTON("开始", IDC_DB_START, 200, 35, 50, 14)));
+    rc.dialog(DIALOG(IDD_BATCH_LIGHT, "灯具批量修改—Vaelmor软件", 0, 0, 680, 69,
+                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, "宋体", 9)
+                  .add(GROUPBOX("", IDC_BATCH_FRAME, 4, 0, 671, 45))
+                  .add(PUSHBUTTON("确定", IDC_BATCH_OK, 294, 48, 40, 16))
+                  .add(PUSHBUTTON("取消", IDC_BATCH_CANCEL, 344, 48, 40, 16)));
     // The replacement-curve dialog, as its control table gives it.
     rc.dialog(DIALOG(IDD_SEL_LIGHTCURVE, "选择配光曲线—Vaelmor软件", 0, 0, 219, 377,
                      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "宋体", 9)

@@ -9,8 +9,18 @@
 #include <cmath>
 #include <filesystem>
 
+#include "DbConnectionCache.h"
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
 #include "GlareRating.h"
 #include "GuthPositionIndex.h"
+#include "KpAccess.h"
+#include "KpGlb.h"
+#include "KpScale.h"
+#include "LuxModuleGlobals.h"
+#include "adodb.h"
+#include "odre.h"
+#include "vaelmor/format.h"
 #include "vaelmor/host.h"
 
 namespace {
@@ -145,4 +155,152 @@ TEST_F(GlareRating, NoLuminaireAboveOrAllBehindGivesZero) {
     EXPECT_EQ(UgrAtPoint(kEye, 0, LuminaireArray()), 0.0);
     EXPECT_EQ(UgrAtPoint(kEye, 0, RoomList({flatLuminaire(-3300, 0, 3000), flatLuminaire(-4000, 800, 3000)}).list), 0.0);
     EXPECT_EQ(GlareCalculation(LuminaireArray()).GreatestUgr(kEye), 0.0);
+}
+
+namespace {
+
+// The drawing's information record as the drawing-scale command writes
+// it: the plot scale, then the condition-drawing scale.
+void setConditionScale(OdDbDatabase* database, const char* scale) {
+    OdDbObjectPtr modelSpace = database->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    database->newRegApp(OdString(L"KP_DWGINFO"));
+    OdResBufPtr head = OdResBuf::newRb(1001, OdString(L"KP_DWGINFO"));
+    OdResBufPtr tail = head;
+    for (const char* field : {scale, scale, "", "", ""}) {
+        OdResBufPtr rb = OdResBuf::newRb(1000, KpGlb::TransToOdStr(field));
+        tail->setNext(rb);
+        tail = rb;
+    }
+    modelSpace->setXData(head.get());
+}
+
+// A room small enough to work out by hand: a flat curve of 100 cd/klm and
+// a position-index table of one value everywhere.
+class GlareByHand : public GlareRating {
+protected:
+    void SetUp() override {
+        GlareRating::SetUp();
+        vaelmor::host::SessionOptions options;
+        options.echoToStdout = false;
+        ASSERT_TRUE(vaelmor::host::startSession(options));
+        KpAccess* db = GetDbConnection(OrlumDotPath());
+        ASSERT_TRUE(db);
+        ASSERT_EQ(1, db->ExecuteSQL("CREATE TABLE [平光强100] ([角度] INT NOT NULL, [光强A] INT NOT NULL, [光强B] INT NOT NULL)"));
+        for (int angle = 0; angle <= 90; angle += 5)
+            ASSERT_EQ(1, db->ExecuteSQL(vaelmor::format("INSERT INTO [平光强100] VALUES (%d, 100, 100)", angle).c_str()));
+        setIndex(1.0);
+    }
+    void setIndex(double value) {
+        std::string sql = "UPDATE [古斯位置指数] SET [0] = " + vaelmor::format("%g", value);
+        for (int column = 1; column <= 20; ++column) sql += vaelmor::format(", [%d] = %g", column, value);
+        ASSERT_EQ(1, GetDbConnection(OrlumDotPath())->ExecuteSQL(sql.c_str()));
+    }
+    static LuminaireRecord flat100(double x, double y, double z) { return flatLuminaire(x, y, z, "平光强100"); }
+};
+
+}  // namespace
+
+// 4000 ahead and 2000 above the eye: d = 4.472 m, cos theta = 0.4472, the
+// illuminance 3000 x cos^3 x 100 / (2^2 x 1000) = 6.708 lx, so the sum is
+// (6.708 / 0.4472)^2 x 2 / 20 / p^2 = 22.5 / p^2.
+TEST_F(GlareByHand, OneLuminaireAheadGivesTheWorkedOutSum) {
+    const RoomList room({flat100(4000, 0, 2000)});
+    const OdGePoint3d eye(0, 0, 0);
+    EXPECT_NEAR(UgrAtPoint(eye, 0, room.list), 8 * std::log10(22.5 + 1.0 / 1200), 1e-12);
+    EXPECT_NEAR(UgrAtPoint(eye, 0, room.list), 10.818, 5e-4);
+    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), UgrAtPoint(eye, 0, room.list));
+    setIndex(2.0);
+    EXPECT_NEAR(UgrAtPoint(eye, 0, room.list), 6.0015, 5e-5);
+    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), UgrAtPoint(eye, 0, room.list));
+}
+
+// The same room drawn at 1:100 is a hundredth of the size in drawing
+// units; the distance counts by the scale as the illuminance does.
+TEST_F(GlareByHand, TheSameRoomAtAConditionScaleOf100RatesTheSame) {
+    setConditionScale(odreGetDatabase(), "100");
+    ASSERT_EQ(KpScale::GetArchScale(odreGetDatabase()), 100);
+    const RoomList room({flat100(40, 0, 20)});
+    EXPECT_NEAR(UgrAtPoint(OdGePoint3d(0, 0, 0), 0, room.list), 8 * std::log10(22.5 + 1.0 / 1200), 1e-9);
+    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(OdGePoint3d(0, 0, 0), 0),
+              UgrAtPoint(OdGePoint3d(0, 0, 0), 0, room.list));
+    // A grid of eyes over a room of several luminaires, kept and asked.
+    const RoomList hall({flat100(20, 10, 30), flat100(50, -20, 30), flat100(80, 15, 30), flat100(-30, 0, 30)});
+    const GlareCalculation kept(hall.list);
+    for (double x : {-10.0, 0.0, 15.0})
+        for (double y : {-5.0, 0.0, 12.0})
+            for (int k = 0; k < kGlareDirections; k += 3) {
+                const OdGePoint3d eye(x, y, 0);
+                EXPECT_EQ(kept.UgrAtPoint(eye, GlareDirection(k)), UgrAtPoint(eye, GlareDirection(k), hall.list))
+                    << x << "," << y << " direction " << k;
+            }
+}
+
+TEST_F(GlareByHand, TheAnglesFromTheVerticalThatCount) {
+    // Beside the worked-out luminaire, one more ahead at an angle from the
+    // vertical; alone, the flatter ones give a sum below 1/1200's rating.
+    const OdGePoint3d eye(0, 0, 0);
+    const double alone = UgrAtPoint(eye, 0, RoomList({flat100(4000, 0, 2000)}).list);
+    struct Case { double degrees; bool glares; };
+    const Case cases[] = {{44, false}, {46, true}, {84, true}, {86, false}};
+    for (const Case& c : cases) {
+        const double ahead = 2000 * std::tan(c.degrees * kPi / 180);
+        const RoomList room({flat100(4000, 0, 2000), flat100(ahead, 0, 2000)});
+        const double both = UgrAtPoint(eye, 0, room.list);
+        EXPECT_EQ(both > alone, c.glares) << c.degrees << " degrees: " << both;
+        EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), both) << c.degrees;
+    }
+    // Straight above the eye: no direction to see it in.
+    EXPECT_EQ(UgrAtPoint(eye, 0, RoomList({flat100(0, 0, 2000)}).list), 0.0);
+}
+
+TEST_F(GlareByHand, InFrontMeansLessThanARightAngleFromTheView) {
+    const OdGePoint3d eye(0, 0, 0);
+    const auto at = [](double degrees) {
+        return OdGePoint3d(4000 * std::cos(degrees * kPi / 180), 4000 * std::sin(degrees * kPi / 180), 2000);
+    };
+    EXPECT_TRUE(InFrontOfEye(eye, at(0), 0));
+    EXPECT_TRUE(InFrontOfEye(eye, at(89), 0));
+    EXPECT_TRUE(InFrontOfEye(eye, at(-89), 0));
+    EXPECT_FALSE(InFrontOfEye(eye, at(90), 0));
+    EXPECT_FALSE(InFrontOfEye(eye, at(-90), 0));
+    EXPECT_FALSE(InFrontOfEye(eye, at(180), 0));
+    // Turned round, the one behind is in front.
+    EXPECT_TRUE(InFrontOfEye(eye, at(180), kPi));
+    // At 89 degrees to the side it is in front, but T/R = 57 lies beyond
+    // the index table; at 60 degrees the table has it.
+    EXPECT_EQ(UgrAtPoint(eye, 0, RoomList({flat100(at(89).x, at(89).y, 2000)}).list), 0.0);
+    EXPECT_GT(UgrAtPoint(eye, 0, RoomList({flat100(at(60).x, at(60).y, 2000)}).list), 0.0);
+    EXPECT_EQ(UgrAtPoint(eye, 0, RoomList({flat100(at(90).x, at(90).y, 2000)}).list), 0.0);
+}
+
+TEST_F(GlareByHand, AMissingCurveOrAnIndexOfZeroDropsOnlyThatLuminaire) {
+    const OdGePoint3d eye(0, 0, 0);
+    const double one = 8 * std::log10(22.5 + 1.0 / 1200);
+    const RoomList withMissing({flat100(4000, 0, 2000), flatLuminaire(4000, 100, 2000, "没有的曲线")});
+    EXPECT_NEAR(UgrAtPoint(eye, 0, withMissing.list), one, 1e-12);
+    EXPECT_NEAR(GlareCalculation(withMissing.list).UgrAtPoint(eye, 0), one, 1e-12);
+    // H/R 0.5 and T/R 0 are row 6 and column "1" (5.5 and 0.5 round away
+    // from zero). A zero there drops the luminaire instead of dividing by it.
+    ASSERT_EQ(1, GetDbConnection(OrlumDotPath())->ExecuteSQL("UPDATE [古斯位置指数] SET [1] = 0 WHERE [H_R] = 6"));
+    const RoomList room({flat100(4000, 0, 2000)});
+    EXPECT_EQ(UgrAtPoint(eye, 0, room.list), 0.0);
+    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), 0.0);
+}
+
+// The calculation over a grid goes to the database once per curve and
+// once for the index table, however many eyes and directions it rates.
+TEST_F(GlareByHand, AKeptCalculationReadsEachCurveOnceAndTheIndexTableOnce) {
+    const RoomList room({flat100(2000, 1000, 2500), flat100(5000, 1000, 2500), flat100(2000, 4000, 2500),
+                         flatLuminaire(5000, 4000, 2500)});
+    const long long before = vaelmor::ado::statementsRun();
+    const GlareCalculation kept(room.list);
+    const long long reads = vaelmor::ado::statementsRun() - before;
+    double greatest = 0;
+    for (double x = 0; x <= 6000; x += 1000)
+        for (double y = 0; y <= 5000; y += 1000) greatest = std::max(greatest, kept.GreatestUgr(OdGePoint3d(x, y, 0)));
+    EXPECT_GT(greatest, 0.0);
+    EXPECT_EQ(vaelmor::ado::statementsRun() - before, reads);
+    // Two curve tables (each a look-up of the table and its rows) and the index table.
+    EXPECT_LE(reads, 2 * 2 + 1);
+    EXPECT_GE(reads, 3);
 }

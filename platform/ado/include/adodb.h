@@ -332,6 +332,11 @@ namespace vaelmor::ado {
 // ADO only through CreateInstance still loads and registers the library.
 bool registerAdoClasses();
 inline const bool adoClassesRegistered = registerAdoClasses();
+// How many statements and schema reads the provider has run in this
+// process, by any connection, command or recordset (a failed one counted
+// as well), so that
+// benchmarks can say how often a calculation goes to the database.
+long long statementsRun();
 }  // namespace vaelmor::ado
 
 // For callers that write ADODB::_ConnectionPtr, as a namespaced import does.

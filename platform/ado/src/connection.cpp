@@ -200,6 +200,7 @@ RowSet ConnectionObject::readRows(SqliteStatement& statement, long maxRows) {
 ConnectionObject::Outcome ConnectionObject::run(const std::string& accessSql, const std::vector<Cell>& parameters,
                                                 long maxRows) {
     SqliteDatabase& db = database();
+    countStatement();
     Translation translation;
     try {
         translation = translateAccessSql(accessSql);
@@ -333,6 +334,13 @@ void ConnectionObject::setPassword(const std::string& newPassword, const std::st
         throw;
     }
 }
+
+namespace {
+long long statementCount = 0;
+}  // namespace
+
+void countStatement() { ++statementCount; }
+long long statementsRun() { return statementCount; }
 
 _RecordsetPtr ConnectionObject::Execute(_bstr_t commandText, VARIANT* recordsAffected, long options) {
     database();

@@ -19,6 +19,9 @@ namespace vaelmor::ado {
 
 class RecordsetObject;
 
+// One more statement or schema read for statementsRun().
+void countStatement();
+
 class ConnectionObject final : public ComObject<_Connection> {
 public:
     ConnectionObject() = default;

@@ -162,6 +162,7 @@ RowSet ConnectionObject::columnsSchema(const VARIANT& restrictions) {
 }
 
 _RecordsetPtr ConnectionObject::OpenSchema(SchemaEnum schema, const _variant_t& restrictions, const _variant_t&) {
+    countStatement();
     database();
     RowSet rows;
     try {

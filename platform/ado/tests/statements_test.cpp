@@ -200,3 +200,25 @@ TEST(AccessStatements, ARolledBackTransactionLeavesTheFileAsItWas) {
 }
 
 }  // namespace
+
+TEST(AccessStatements, EveryStatementRunIsCountedWhateverRunsIt) {
+    const TestDatabase db = seededLuminaires();
+    _ConnectionPtr connection = db.open();
+    const long long before = vaelmor::ado::statementsRun();
+    connection->Execute("SELECT [ID] FROM [灯具]", nullptr, adCmdText);
+    _RecordsetPtr rows;
+    ASSERT_EQ(rows.CreateInstance(__uuidof(Recordset)), S_OK);
+    rows->Open("SELECT [名称] FROM [灯具]", _variant_t((IDispatch*)connection.GetInterfacePtr(), true), adOpenStatic, adLockReadOnly,
+               adCmdText);
+    _CommandPtr command;
+    ASSERT_EQ(command.CreateInstance(__uuidof(Command)), S_OK);
+    command->ActiveConnection = connection;
+    command->CommandText = "UPDATE [灯具] SET [备注] = 'x' WHERE [ID] = 1";
+    command->Execute(nullptr, nullptr, adCmdText);
+    EXPECT_EQ(vaelmor::ado::statementsRun() - before, 3);
+    // A statement the database refuses went to it all the same.
+    EXPECT_THROW(connection->Execute("SELECT [没有] FROM [灯具]", nullptr, adCmdText), _com_error);
+    EXPECT_EQ(vaelmor::ado::statementsRun() - before, 4);
+    connection->OpenSchema(adSchemaTables);
+    EXPECT_EQ(vaelmor::ado::statementsRun() - before, 5);
+}
