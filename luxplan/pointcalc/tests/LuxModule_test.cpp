@@ -84,19 +84,21 @@ TEST_F(LuxModule, UnloadClosesTheConnectionsAndFreesTheDialogs) {
 }
 
 TEST(LuxModuleInTheHost, LoadsWelcomesAndUnloads) {
-    // A handler of the table that is not built yet is not mounted, so the
-    // host says it does not know the command rather than run a handler
-    // that does nothing; the report command is there, and says that the
-    // point dialog it works on is not open.
-    const auto run = vaelmor::testing::runCadhost("ORLUM_CALH_PERDOT\nKPOrlum_DOT_JSS\nARX\nUnload\nluxplan\n",
-                                                  "--load luxplan");
+    // Every command of the table is mounted: the sub-commands of the point
+    // dialog run and say that the dialog they work on is not open, and only
+    // a word the table lacks is unknown to the host.
+    const auto run = vaelmor::testing::runCadhost(
+        "ORLUM_CALH_PERDOT\nKPOrlum_DOT_JSS\nORLUM_NO_SUCH\nARX\nUnload\nluxplan\n", "--load luxplan");
+    const std::string closedText = vaelmor::gbkToUtf8("对话框已关闭!");
     const size_t welcome = vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("\n欢迎使用Vaelmor软件!\n"));
-    const size_t unknown = vaelmor::testing::positionIn(run, "Unknown command \"ORLUM_CALH_PERDOT\"");
-    const size_t closed = vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("对话框已关闭!"));
+    const size_t closed = vaelmor::testing::positionIn(run, closedText);
+    const size_t closedAgain = run.output.find(closedText, closed + closedText.size());
+    const size_t unknown = vaelmor::testing::positionIn(run, "Unknown command \"ORLUM_NO_SUCH\"");
     const size_t unloaded = vaelmor::testing::positionIn(run, "luxplan unloaded.");
-    EXPECT_LT(welcome, unknown);
-    EXPECT_LT(unknown, closed);
-    EXPECT_LT(closed, unloaded);
+    EXPECT_LT(welcome, closed);
+    EXPECT_LT(closedAgain, unknown);
+    EXPECT_LT(unknown, unloaded);
+    EXPECT_EQ(run.output.find("Unknown command \"ORLUM_CALH_PERDOT\""), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
 }
 
