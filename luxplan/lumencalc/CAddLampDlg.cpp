@@ -24,16 +24,10 @@ const char kAllMakers[] = "全部";
 const char kListColumns[] = "[光源名称],[光源型号],[功率],[光通量],[生产厂家]";
 enum { kColLamp, kColModel, kColPower, kColFlux, kColMaker, kColumnCount };
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 // The row of one lamp: its type, model and power.
 CString ofLamp(const CString& lampName, const CString& model, int power) {
     CString term;
-    term.Format("%s AND %s AND [功率] = %d", (LPCSTR)equals("光源名称", lampName), (LPCSTR)equals("光源型号", model),
+    term.Format("%s AND %s AND [功率] = %d", (LPCSTR)SqlEquals("光源名称", lampName), (LPCSTR)SqlEquals("光源型号", model),
                 power);
     return term;
 }
@@ -112,7 +106,7 @@ BOOL CAddLampDlg::OnInitDialog() {
     if (!db) return TRUE;
     db->GetSelData(m_cmbLampName, "SELECT [光源名称] FROM [光源] ORDER BY [光源名称]");
     m_cmbLampName.SetCurSel(0);
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + equals("光源名称", SelectedText(m_cmbLampName)) +
+    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + SqlEquals("光源名称", SelectedText(m_cmbLampName)) +
                                    " AND [生产厂家] <> '' ORDER BY [生产厂家]");
     OnSelchangeLampName();
     return FALSE;
@@ -149,10 +143,10 @@ void CAddLampDlg::OnSelchangeLampName() {
     if (m_cmbLampName.GetCurSel() == CB_ERR && m_cmbLampName.GetCount() > 0) m_cmbLampName.GetLBText(0, lamp);
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    FillList(*db, CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + equals("光源名称", lamp) +
+    FillList(*db, CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + SqlEquals("光源名称", lamp) +
                       " ORDER BY [功率]");
     TakeRow(0);
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + equals("光源名称", lamp) + " GROUP BY [生产厂家]");
+    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + SqlEquals("光源名称", lamp) + " GROUP BY [生产厂家]");
     if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
     SelectExactly(m_cmbMaker, kAllMakers);
     OnSelchangeMaker();
@@ -168,8 +162,8 @@ void CAddLampDlg::OnSelchangeMaker() {
     if (maker.IsEmpty()) return;
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    CString sql = CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + equals("光源名称", lamp);
-    if (maker != kAllMakers) sql += " AND " + equals("生产厂家", maker);
+    CString sql = CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + SqlEquals("光源名称", lamp);
+    if (maker != kAllMakers) sql += " AND " + SqlEquals("生产厂家", maker);
     CStringArray rows;
     if (db->GetSelData(rows, sql) < 1) {
         // A maker without a lamp of the type any more leaves the combo;

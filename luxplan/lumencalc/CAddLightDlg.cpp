@@ -28,14 +28,8 @@ const char kPictureFolder[] = "照度曲线\\";
 const char kListColumns[] = "[光源名称],[灯具型号],[距高比],[生产厂家],[位图]";
 enum { kColLamp, kColModel, kColRatio, kColMaker, kColPicture, kColumnCount };
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 CString ofLuminaire(const CString& lampName, const CString& model) {
-    return equals("光源名称", lampName) + " AND " + equals("灯具型号", model);
+    return SqlEquals("光源名称", lampName) + " AND " + SqlEquals("灯具型号", model);
 }
 
 // Adds the text when the combo has no such entry, and selects it.
@@ -144,11 +138,11 @@ void CAddLightDlg::OnSelchangeLampName() {
     const CString lamp = SelectedText(m_cmbLampName);
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + equals("光源名称", lamp) +
+    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + SqlEquals("光源名称", lamp) +
                                    " AND [生产厂家] <> '' GROUP BY [生产厂家]");
     if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
     SelectExactly(m_cmbMaker, kAllMakers);
-    FillList(*db, equals("光源名称", lamp));
+    FillList(*db, SqlEquals("光源名称", lamp));
     UpdateData(FALSE);
     m_list.SetFocus();
     SelectRow(m_list, 0);
@@ -162,8 +156,8 @@ void CAddLightDlg::OnSelchangeMaker() {
     if (maker.IsEmpty()) return;
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    CString where = equals("光源名称", lamp);
-    if (maker != kAllMakers) where += " AND " + equals("生产厂家", maker);
+    CString where = SqlEquals("光源名称", lamp);
+    if (maker != kAllMakers) where += " AND " + SqlEquals("生产厂家", maker);
     FillList(*db, where);
     m_list.SetFocus();
     SelectRow(m_list, 0);

@@ -23,12 +23,6 @@ const char kCaption[] = "Vaelmor软件";
 const char kPictureFolder[] = "照度曲线\\";
 const char kNoModel[] = "没选择";
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 CString percent(double fraction) {
     CString text;
     text.Format("%.0f", fraction * 100);
@@ -106,7 +100,7 @@ void CSetLightDlg::OnLampTypeChanged() {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray models;
-    db->GetSelData(models, "SELECT [灯具型号] FROM [灯具型号] WHERE " + equals("光源名称", m_sLampType) +
+    db->GetSelData(models, "SELECT [灯具型号] FROM [灯具型号] WHERE " + SqlEquals("光源名称", m_sLampType) +
                                " ORDER BY [灯具型号]");
     m_listModels.ResetContent();
     for (int i = 0; i < (int)models.GetSize(); ++i) m_listModels.AddString(models[i]);
@@ -136,8 +130,8 @@ void CSetLightDlg::OnModelChanged() {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     KpStTable rows;
-    db->GetSelData(rows, "SELECT [距高比],[位图],[利用系数表] FROM [灯具型号] WHERE " + equals("灯具型号", m_sModel) +
-                             " AND " + equals("光源名称", m_sLampType));
+    db->GetSelData(rows, "SELECT [距高比],[位图],[利用系数表] FROM [灯具型号] WHERE " + SqlEquals("灯具型号", m_sModel) +
+                             " AND " + SqlEquals("光源名称", m_sLampType));
     if (rows.GetTableLogicSize() != 1) {
         Say("<灯具型号>中有相同的型号和光源:" + m_sModel + m_sLampType + "!");
         return;
@@ -156,7 +150,7 @@ void CSetLightDlg::OnModelChanged() {
     m_dCU = atof(rounded);
 
     CStringArray names;
-    if (db->GetSelData(names, "SELECT [名称] FROM [灯具型号] WHERE " + equals("灯具型号", m_sModel)) < 1 ||
+    if (db->GetSelData(names, "SELECT [名称] FROM [灯具型号] WHERE " + SqlEquals("灯具型号", m_sModel)) < 1 ||
         names.GetSize() < 1)
         return;
     CStringArray pieces;
@@ -222,7 +216,7 @@ void CSetLightDlg::StoreNames(const CString& joined) {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CString sql;
-    sql.Format("UPDATE [灯具型号] SET [名称] = '%s' WHERE %s", (LPCSTR)SqlQuoted(joined), (LPCSTR)equals("灯具型号", model));
+    sql.Format("UPDATE [灯具型号] SET [名称] = '%s' WHERE %s", (LPCSTR)SqlQuoted(joined), (LPCSTR)SqlEquals("灯具型号", model));
     db->ExecuteSQL(sql);
 }
 

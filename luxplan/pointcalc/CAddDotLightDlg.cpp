@@ -23,14 +23,8 @@ const char kCurveSuffix[] = "配光曲线";
 // A curve table's name fits the database's 64 with room to spare.
 const int kLongestTableName = 62;
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 CString ofType(const CString& lampName, const CString& model) {
-    return equals("光源名称", lampName) + " AND " + equals("灯具型号", model);
+    return SqlEquals("光源名称", lampName) + " AND " + SqlEquals("灯具型号", model);
 }
 
 int rowsOf(KpAccess& db, const CString& sql) {
@@ -138,10 +132,10 @@ void CAddDotLightDlg::RefreshLuminaireList() {
     const CString lamp = SelectedText(m_cmbLampName);
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + equals("光源名称", lamp));
+    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + SqlEquals("光源名称", lamp));
     if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
     SelectExactly(m_cmbMaker, kAllMakers);
-    FillList(*db, equals("光源名称", lamp));
+    FillList(*db, SqlEquals("光源名称", lamp));
     m_list.SetFocus();
     SelectRow(m_list, 0);
     m_sModel = m_list.GetItemText(0, 1);
@@ -157,7 +151,7 @@ void CAddDotLightDlg::OnSelchangeMaker() {
     CString where;
     for (;;) {
         const CString maker = SelectedText(m_cmbMaker);
-        where = maker == kAllMakers ? equals("光源名称", SelectedText(m_cmbLampName)) : equals("生产厂家", maker);
+        where = maker == kAllMakers ? SqlEquals("光源名称", SelectedText(m_cmbLampName)) : SqlEquals("生产厂家", maker);
         if (rowsOf(*db, "SELECT [灯具型号] FROM [灯具型号] WHERE " + where) > 0) break;
         // A maker with no type left goes from the combo; "全部" follows,
         // and goes too when the lamp name has no type either.
@@ -313,7 +307,7 @@ void CAddDotLightDlg::OnSave() {
 bool CAddDotLightDlg::DeleteType(KpAccess& db, const CString& lampName, const CString& model, const CString& maker,
                                  const CString& table) {
     CString where = ofType(lampName, model);
-    if (!maker.IsEmpty()) where += " AND " + equals("生产厂家", maker);
+    if (!maker.IsEmpty()) where += " AND " + SqlEquals("生产厂家", maker);
     if (rowsOf(db, "SELECT [灯具型号] FROM [灯具型号] WHERE " + where) < 1) return false;
     if (!db.BeginTrans()) return false;
     bool done = db.ExecuteSQL("DELETE FROM [灯具型号] WHERE " + where) != 0;
