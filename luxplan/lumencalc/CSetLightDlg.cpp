@@ -9,6 +9,7 @@
 #include "CQueryCoDlg.h"
 #include "CResourceOverride.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
 #include "KpStr.h"
@@ -61,18 +62,12 @@ void CSetLightDlg::Say(const CString& text) { MessageBox(text, kCaption, MB_OK |
 BOOL CSetLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    const struct {
-        int id;
-        const char* text;
-    } tips[] = {{IDC_SETLIGHT_LAMPTYPE, "光源的类型"},
-                {IDC_SETLIGHT_MODELS, "灯具的型号"},
-                {IDC_SETLIGHT_ADD_NAME, "添加灯具型号"},
-                {IDC_SETLIGHT_REMOVE_NAME, "删除灯具型号"},
-                {IDC_SETLIGHT_VIEW_CU, "查看利用表"}};
-    for (const auto& tip : tips)
-        if (CWnd* control = GetDlgItem(tip.id)) m_tooltip.AddTool(control, tip.text);
+    const ControlTip tips[] = {{IDC_SETLIGHT_LAMPTYPE, "光源的类型"},
+                               {IDC_SETLIGHT_MODELS, "灯具的型号"},
+                               {IDC_SETLIGHT_ADD_NAME, "添加灯具型号"},
+                               {IDC_SETLIGHT_REMOVE_NAME, "删除灯具型号"},
+                               {IDC_SETLIGHT_VIEW_CU, "查看利用表"}};
+    CreateControlTips(m_tooltip, *this, tips);
 
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return TRUE;

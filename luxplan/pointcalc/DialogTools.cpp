@@ -34,3 +34,10 @@ CString FirstValue(KpAccess& db, const CString& sql) {
     if (db.GetSelData(values, sql) < 1 || values.GetSize() < 1) return CString();
     return values[0];
 }
+
+void CreateControlTips(CToolTipCtrl& tooltip, CWnd& dialog, std::span<const ControlTip> tips) {
+    tooltip.Create(&dialog);
+    tooltip.Activate(TRUE);
+    for (const ControlTip& tip : tips)
+        if (CWnd* control = dialog.GetDlgItem(tip.id)) tooltip.AddTool(control, tip.text);
+}
