@@ -1,8 +1,6 @@
 // The lamp database dialog and the lamp type's name check; see CAddLampDlg.h.
 #include "CAddLampDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "DatabaseDialogTools.h"
@@ -231,7 +229,6 @@ void CAddLampDlg::OnDelete() {
 void CAddLampDlg::OnBackup() { RunDatabaseBackup(); }
 
 BOOL CAddLampDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

@@ -2,8 +2,6 @@
 #include "CAddLightDlg.h"
 
 #include <afxdlgs.h>
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CAddCoDlg.h"
@@ -303,7 +301,6 @@ void CAddLightDlg::OnDestroy() {
 }
 
 BOOL CAddLightDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

@@ -4,8 +4,6 @@
 // COrlumDlg.h.
 #include "COrlumDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CKpSetReflectivityDlg.h"
@@ -369,8 +367,7 @@ void COrlumDlg::OnClose() {
 }
 
 BOOL COrlumDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

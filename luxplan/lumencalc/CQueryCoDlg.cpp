@@ -1,8 +1,6 @@
 // The utilisation-factor look-up; see CQueryCoDlg.h.
 #include "CQueryCoDlg.h"
 
-#include <htmlhelp.h>
-
 #include "CuTableGrid.h"
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
@@ -115,7 +113,6 @@ BOOL CQueryCoDlg::DestroyWindow() {
 }
 
 BOOL CQueryCoDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

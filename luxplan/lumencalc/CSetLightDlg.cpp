@@ -1,8 +1,6 @@
 // The luminaire setting dialog; see CSetLightDlg.h.
 #include "CSetLightDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -266,8 +264,7 @@ void CSetLightDlg::OnDestroy() {
 }
 
 BOOL CSetLightDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

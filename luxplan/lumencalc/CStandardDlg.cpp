@@ -1,14 +1,13 @@
 // The illuminance standards dialog; see CStandardDlg.h.
 #include "CStandardDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CNewMainDlg.h"
 #include "CNewSubDlg.h"
 #include "CResourceOverride.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpIniFile.h"
 #include "LuxModuleGlobals.h"
@@ -333,8 +332,7 @@ void CStandardDlg::OnOK() {
 }
 
 BOOL CStandardDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

@@ -1,8 +1,6 @@
 // The point method's luminaire database dialog; see CAddDotLightDlg.h.
 #include "CAddDotLightDlg.h"
 
-#include <htmlhelp.h>
-
 #include "AddLightCurveDlg.h"
 #include "CResourceOverride.h"
 #include "DatabaseDialogTools.h"
@@ -312,7 +310,6 @@ void CAddDotLightDlg::OnEditCurve() {
 void CAddDotLightDlg::OnBackup() { RunDatabaseBackup(); }
 
 BOOL CAddDotLightDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

@@ -1,8 +1,6 @@
 // The replacement-curve dialog; see CSelLightCurveDlg.h.
 #include "CSelLightCurveDlg.h"
 
-#include <htmlhelp.h>
-
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
 #include "KpAccess.h"
@@ -186,8 +184,7 @@ void CSelLightCurveDlg::OnOK() {
 }
 
 BOOL CSelLightCurveDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 
