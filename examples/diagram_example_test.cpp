@@ -7,67 +7,37 @@
 // drawing; the drawing passes a DXF client's audit and LibreCAD draws it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include "DbBlockTableRecord.h"
-#include "DbHostAppServices.h"
 #include "DbText.h"
-#include "KpXData.h"
-#include "vaelmor/codepage.h"
-#include "vaelmor/paths.h"
+#include "example_test_support.h"
 #include "vaelmor/testing.h"
 
-namespace fs = std::filesystem;
 using vaelmor::testing::readFile;
-using vaelmor::testing::runCommand;
+using namespace example_test;
 
 namespace {
 
-struct DiagramRun {
-    std::string dir;      // where the script ran and left its files
-    std::string output;
-    int status = -1;
-};
-
 // A copy of the built install tree, so that what the dialog saves when the
 // host ends stays there, and the script run in a folder of its own.
-DiagramRun runDiagramExample() {
-    DiagramRun run;
-    const std::string built = VAELMOR_BUILD_ROOT;
-    std::string root = vaelmor::testing::makeTempDir("tree");
-    for (const char* folder : {"KpTxt", "Lib", "word"}) fs::copy(built + "/" + folder, root + folder, fs::copy_options::recursive);
-    fs::create_directories(root + "arx");
-    fs::copy_file(built + "/arx/lightsys.so", root + "arx/lightsys.so");
-    run.dir = vaelmor::testing::makeTempDir("example");
-    run.status = runCommand("cd '" + run.dir + "' && " + built + "/arx/cadhost --root '" + root +
-                                "' --load lightsys --script '" + VAELMOR_TEST_DIR + "/lighting-diagram.scr' </dev/null",
-                            &run.output);
+ExampleRun runDiagramExample() {
+    return runExample(copyInstallTree({"lightsys.so"}), "example", nullptr, " --load lightsys", "lighting-diagram.scr");
+}
+
+const ExampleRun& example() {
+    static ExampleRun run = runDiagramExample();
     return run;
 }
-
-const DiagramRun& example() {
-    static DiagramRun run = runDiagramExample();
-    return run;
-}
-
-std::string xdata(OdDbEntity* e, const char* key) {
-    CString value;
-    KpXData::GetEntXData(value, e, key);
-    return value.GetString();
-}
-
-bool isPng(const std::string& bytes) { return bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
 }  // namespace
 
 TEST(DiagramExample, DrawsTheShippedSchemeAsADiagram) {
-    const DiagramRun& run = example();
+    const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(
-        OdString(vaelmor::toWindowsPath(run.dir + "lighting-diagram.dxf").c_str()));
+    OdDbDatabasePtr db = readSavedDrawing(run, "lighting-diagram.dxf");
     ASSERT_FALSE(db.isNull());
     OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
     std::vector<OdDbEntityPtr> buses;
@@ -107,22 +77,8 @@ TEST(DiagramExample, DrawsTheShippedSchemeAsADiagram) {
 }
 
 TEST(DiagramExample, TheDiagramPassesADxfClientsAuditAndLibreCadDrawsIt) {
-    std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    std::string draw = vaelmor::testing::sharedTool("dxf-to-png");
-    if (audit.empty() && draw.empty()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
-    const DiagramRun& run = example();
+    if (!haveDxfClients()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
+    const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    std::string dxf = run.dir + "lighting-diagram.dxf";
-    if (!audit.empty()) {
-        std::string out;
-        EXPECT_EQ(runCommand(audit + " '" + dxf + "'", &out), 0) << out;
-        EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
-    }
-    if (!draw.empty()) {
-        std::string out;
-        std::string png = run.dir + "lighting-diagram.librecad.png";
-        EXPECT_EQ(runCommand(draw + " '" + dxf + "' '" + png + "'", &out), 0) << out;
-        EXPECT_TRUE(isPng(readFile(png))) << out;
-        printf("LibreCAD's picture: %s\n", png.c_str());
-    }
+    expectDxfClientsAccept(run.dir + "lighting-diagram.dxf", run.dir + "lighting-diagram.librecad.png");
 }

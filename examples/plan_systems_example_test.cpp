@@ -20,32 +20,21 @@
 #include "DbBlockTableRecord.h"
 #include "DbHostAppServices.h"
 #include "DbText.h"
-#include "KpXData.h"
+#include "example_test_support.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
 namespace fs = std::filesystem;
 using vaelmor::testing::readFile;
-using vaelmor::testing::runCommand;
+using namespace example_test;
 
 namespace {
 
-struct PlanRun {
-    std::string dir;  // where the script ran and left its files
-    std::string output;
-    int status = -1;
-};
-
 // A copy of the built install tree, so that what the dialogs keep when
 // the host ends stays there, and the script run beside a copy of the plan.
-PlanRun runPlanExample() {
-    PlanRun run;
-    const std::string built = VAELMOR_BUILD_ROOT;
-    const std::string root = vaelmor::testing::makeTempDir("tree");
-    for (const char* folder : {"KpTxt", "Lib", "word"}) fs::copy(built + "/" + folder, root + folder, fs::copy_options::recursive);
-    fs::create_directories(root + "arx");
-    fs::copy_file(built + "/arx/lightsys.so", root + "arx/lightsys.so");
+ExampleRun runPlanExample() {
+    const std::string root = copyInstallTree({"lightsys.so"});
     // The typical-scheme libraries the analysis command insists on, as a
     // fresh install has them when the build ships none.
     for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
@@ -53,26 +42,13 @@ PlanRun runPlanExample() {
             OdDbDatabasePtr empty = odDbDefaultAppServices()->createDatabase(true);
             empty->writeFile(OdString(vaelmor::toWindowsPath(root + "Lib/" + drawing).c_str()));
         }
-    run.dir = vaelmor::testing::makeTempDir("plan-example");
-    fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/floor_plan.dxf", run.dir + "floor_plan.dxf");
-    run.status = runCommand("cd '" + run.dir + "' && " + built + "/arx/cadhost --root '" + root + "' --script '" +
-                                VAELMOR_TEST_DIR + "/plan-systems.scr' </dev/null",
-                            &run.output);
+    return runExample(root, "plan-example", "floor_plan.dxf", "", "plan-systems.scr");
+}
+
+const ExampleRun& example() {
+    static ExampleRun run = runPlanExample();
     return run;
 }
-
-const PlanRun& example() {
-    static PlanRun run = runPlanExample();
-    return run;
-}
-
-std::string xdata(OdDbEntity* e, const char* key) {
-    CString value;
-    KpXData::GetEntXData(value, e, key);
-    return value.GetString();
-}
-
-bool isPng(const std::string& bytes) { return bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
 struct Diagram {
     std::string stamp;
@@ -83,10 +59,9 @@ struct Diagram {
 }  // namespace
 
 TEST(PlanSystemsExample, EveryBoxOfThePlanIsDrawnWithItsCircuitsAndBalancedPhases) {
-    const PlanRun& run = example();
+    const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    OdDbDatabasePtr db =
-        odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(run.dir + "plan-systems.dxf").c_str()));
+    OdDbDatabasePtr db = readSavedDrawing(run, "plan-systems.dxf");
     ASSERT_FALSE(db.isNull());
     std::map<std::string, Diagram> diagrams;           // by box number
     std::map<std::string, std::string> boxOfStamp;
@@ -147,22 +122,8 @@ TEST(PlanSystemsExample, EveryBoxOfThePlanIsDrawnWithItsCircuitsAndBalancedPhase
 }
 
 TEST(PlanSystemsExample, TheDrawingPassesADxfClientsAuditAndLibreCadDrawsIt) {
-    std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    std::string draw = vaelmor::testing::sharedTool("dxf-to-png");
-    if (audit.empty() && draw.empty()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
-    const PlanRun& run = example();
+    if (!haveDxfClients()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
+    const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    std::string dxf = run.dir + "plan-systems.dxf";
-    if (!audit.empty()) {
-        std::string out;
-        EXPECT_EQ(runCommand(audit + " '" + dxf + "'", &out), 0) << out;
-        EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
-    }
-    if (!draw.empty()) {
-        std::string out;
-        std::string png = run.dir + "plan-systems.librecad.png";
-        EXPECT_EQ(runCommand(draw + " '" + dxf + "' '" + png + "'", &out), 0) << out;
-        EXPECT_TRUE(isPng(readFile(png))) << out;
-        printf("LibreCAD's picture: %s\n", png.c_str());
-    }
+    expectDxfClientsAccept(run.dir + "plan-systems.dxf", run.dir + "plan-systems.librecad.png");
 }

@@ -16,48 +16,29 @@
 
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
-#include "DbHostAppServices.h"
 #include "DbPolyline.h"
 #include "KpGlb.h"
-#include "vaelmor/paths.h"
+#include "example_test_support.h"
 #include "vaelmor/testing.h"
 
 namespace fs = std::filesystem;
 using vaelmor::testing::readFile;
-using vaelmor::testing::runCommand;
+using namespace example_test;
 
 namespace {
 
-struct RoomRun {
-    std::string dir;  // where the script ran and left its files
-    std::string output;
-    int status = -1;
-};
-
 // A copy of the built install tree, so that what the dialog keeps when
 // the host ends stays there, and the script run beside a copy of the room.
-RoomRun runRoomExample() {
-    RoomRun run;
-    const std::string built = VAELMOR_BUILD_ROOT;
-    const std::string root = vaelmor::testing::makeTempDir("tree");
-    for (const char* folder : {"KpTxt", "Lib", "word"}) fs::copy(built + "/" + folder, root + folder, fs::copy_options::recursive);
-    fs::create_directories(root + "arx");
-    for (const char* module : {"luxplan.so", "luxpaint.so"}) fs::copy_file(built + "/arx/" + module, root + "arx/" + module);
+ExampleRun runRoomExample() {
+    const std::string root = copyInstallTree({"luxplan.so", "luxpaint.so"});
     fs::remove(root + "KpTxt/luxplan.ini");
-    run.dir = vaelmor::testing::makeTempDir("room-example");
-    fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/office_room.dxf", run.dir + "office_room.dxf");
-    run.status = runCommand("cd '" + run.dir + "' && " + built + "/arx/cadhost --root '" + root + "' --script '" +
-                                VAELMOR_TEST_DIR + "/room-illuminance.scr' </dev/null",
-                            &run.output);
-    return run;
+    return runExample(root, "room-example", "office_room.dxf", "", "room-illuminance.scr");
 }
 
-const RoomRun& example() {
-    static RoomRun run = runRoomExample();
+const ExampleRun& example() {
+    static ExampleRun run = runRoomExample();
     return run;
 }
-
-bool isPng(const std::string& bytes) { return bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
 struct Cell {
     OdGePoint2d centre;
@@ -67,10 +48,9 @@ struct Cell {
 }  // namespace
 
 TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires) {
-    const RoomRun& run = example();
+    const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    OdDbDatabasePtr db =
-        odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(run.dir + "room-illuminance.dxf").c_str()));
+    OdDbDatabasePtr db = readSavedDrawing(run, "room-illuminance.dxf");
     ASSERT_FALSE(db.isNull());
     std::vector<Cell> cells;
     std::vector<OdGePoint2d> luminaires;
@@ -111,22 +91,8 @@ TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires)
 }
 
 TEST(RoomIlluminanceExample, TheDrawingPassesADxfClientsAuditAndLibreCadDrawsIt) {
-    std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    std::string draw = vaelmor::testing::sharedTool("dxf-to-png");
-    if (audit.empty() && draw.empty()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
-    const RoomRun& run = example();
+    if (!haveDxfClients()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
+    const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    std::string dxf = run.dir + "room-illuminance.dxf";
-    if (!audit.empty()) {
-        std::string out;
-        EXPECT_EQ(runCommand(audit + " '" + dxf + "'", &out), 0) << out;
-        EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
-    }
-    if (!draw.empty()) {
-        std::string out;
-        std::string png = run.dir + "room-illuminance.librecad.png";
-        EXPECT_EQ(runCommand(draw + " '" + dxf + "' '" + png + "'", &out), 0) << out;
-        EXPECT_TRUE(isPng(readFile(png))) << out;
-        printf("LibreCAD's picture: %s\n", png.c_str());
-    }
+    expectDxfClientsAccept(run.dir + "room-illuminance.dxf", run.dir + "room-illuminance.librecad.png");
 }

@@ -1,12 +1,11 @@
 // The utilisation-factor table editor; see CAddCoDlg.h.
 #include "CAddCoDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CuTableGrid.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpStTableField.h"
@@ -168,8 +167,7 @@ BOOL CAddCoDlg::DestroyWindow() {
 }
 
 BOOL CAddCoDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

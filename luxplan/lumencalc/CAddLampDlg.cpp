@@ -1,53 +1,29 @@
 // The lamp database dialog and the lamp type's name check; see CAddLampDlg.h.
 #include "CAddLampDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
-#include "CResourceOverride.h"
+#include "DatabaseDialogTools.h"
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
 #include "KpAccess.h"
-#include "KpDlgDbExImPort.h"
-#include "KpStTable.h"
 #include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
 #include "sds.h"
 #include "sql_text.h"
 
 namespace {
 
 const char kCaption[] = "Vaelmor软件";
-const char kAllMakers[] = "全部";
 
 const char kListColumns[] = "[光源名称],[光源型号],[功率],[光通量],[生产厂家]";
 enum { kColLamp, kColModel, kColPower, kColFlux, kColMaker, kColumnCount };
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 // The row of one lamp: its type, model and power.
 CString ofLamp(const CString& lampName, const CString& model, int power) {
     CString term;
-    term.Format("%s AND %s AND [功率] = %d", (LPCSTR)equals("光源名称", lampName), (LPCSTR)equals("光源型号", model),
+    term.Format("%s AND %s AND [功率] = %d", (LPCSTR)SqlEquals("光源名称", lampName), (LPCSTR)SqlEquals("光源型号", model),
                 power);
     return term;
-}
-
-void addAndSelect(CComboBox& combo, const CString& text) {
-    int at = combo.FindStringExact(-1, text);
-    if (at == CB_ERR) at = combo.AddString(text);
-    combo.SetCurSel(at);
-}
-
-CString typedText(const CComboBox& combo) {
-    CString text;
-    combo.GetWindowText(text);
-    return text;
 }
 
 }  // namespace
@@ -96,23 +72,14 @@ int CAddLampDlg::Say(const CString& text, UINT icon) { return MessageBox(text, k
 BOOL CAddLampDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    const struct {
-        CIconButton* button;
-        WORD icon;
-    } buttons[] = {{&m_btnDelete, IDI_DELETE_RECORD}, {&m_btnSave, IDI_SAVE_RECORD}, {&m_btnBackup, IDI_DB_BACKUP}};
-    for (const auto& b : buttons) {
-        b.button->SetIcon(b.icon, b.icon);
-        b.button->SetColor(0, RGB(255, 255, 128), TRUE);
-    }
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_list.SetColumns("光源名称,80;光源型号,75;功率,40;光通量,55;生产厂家,100");
-    m_list.LoadColumnState();
+    SetButtonIcons({{&m_btnDelete, IDI_DELETE_RECORD}, {&m_btnSave, IDI_SAVE_RECORD}, {&m_btnBackup, IDI_DB_BACKUP}});
+    SetUpRecordList(m_list, "光源名称,80;光源型号,75;功率,40;光通量,55;生产厂家,100");
 
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return TRUE;
     db->GetSelData(m_cmbLampName, "SELECT [光源名称] FROM [光源] ORDER BY [光源名称]");
     m_cmbLampName.SetCurSel(0);
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + equals("光源名称", SelectedText(m_cmbLampName)) +
+    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + SqlEquals("光源名称", SelectedText(m_cmbLampName)) +
                                    " AND [生产厂家] <> '' ORDER BY [生产厂家]");
     OnSelchangeLampName();
     return FALSE;
@@ -122,19 +89,6 @@ BOOL CAddLampDlg::OnInitDialog() {
 BOOL CAddLampDlg::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CAddLampDlg::FillList(KpAccess& db, const CString& sql) {
-    m_list.DeleteAllItems();
-    KpStTable rows;
-    db.GetSelData(rows, sql);
-    for (int r = 0; r < rows.GetTableLogicSize(); ++r) {
-        CStringArray values;
-        rows.GetValueRecord(values, r);
-        if (values.GetSize() < kColumnCount) continue;
-        const int row = m_list.InsertItem(m_list.GetItemCount(), values[kColLamp]);
-        for (int c = 0; c < kColumnCount; ++c) m_list.SetItemText(row, c, values[c]);
-    }
 }
 
 void CAddLampDlg::TakeRow(int row) {
@@ -149,12 +103,12 @@ void CAddLampDlg::OnSelchangeLampName() {
     if (m_cmbLampName.GetCurSel() == CB_ERR && m_cmbLampName.GetCount() > 0) m_cmbLampName.GetLBText(0, lamp);
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    FillList(*db, CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + equals("光源名称", lamp) +
-                      " ORDER BY [功率]");
+    FillRecordList(m_list, *db,
+                   CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + SqlEquals("光源名称", lamp) +
+                       " ORDER BY [功率]",
+                   kColumnCount);
     TakeRow(0);
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [光源] WHERE " + equals("光源名称", lamp) + " GROUP BY [生产厂家]");
-    if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
-    SelectExactly(m_cmbMaker, kAllMakers);
+    FillMakerFilter(m_cmbMaker, *db, "SELECT [生产厂家] FROM [光源] WHERE " + SqlEquals("光源名称", lamp) + " GROUP BY [生产厂家]");
     OnSelchangeMaker();
     m_list.SetFocus();
     SelectRow(m_list, 0);
@@ -168,8 +122,8 @@ void CAddLampDlg::OnSelchangeMaker() {
     if (maker.IsEmpty()) return;
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    CString sql = CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + equals("光源名称", lamp);
-    if (maker != kAllMakers) sql += " AND " + equals("生产厂家", maker);
+    CString sql = CString("SELECT ") + kListColumns + " FROM [光源] WHERE " + SqlEquals("光源名称", lamp);
+    if (maker != kAllMakers) sql += " AND " + SqlEquals("生产厂家", maker);
     CStringArray rows;
     if (db->GetSelData(rows, sql) < 1) {
         // A maker without a lamp of the type any more leaves the combo;
@@ -180,7 +134,7 @@ void CAddLampDlg::OnSelchangeMaker() {
         OnSelchangeMaker();
         return;
     }
-    FillList(*db, sql);
+    FillRecordList(m_list, *db, sql, kColumnCount);
     m_list.SetFocus();
     SelectRow(m_list, 0);
     SelectExactly(m_cmbLampName, m_list.GetItemText(0, kColLamp));
@@ -201,8 +155,8 @@ void CAddLampDlg::OnClickList(NMHDR*, LRESULT* pResult) {
 
 void CAddLampDlg::OnSave() {
     if (!UpdateData(TRUE)) return;
-    CString lamp = typedText(m_cmbLampName);
-    CString maker = typedText(m_cmbMaker);
+    CString lamp = TypedText(m_cmbLampName);
+    CString maker = TypedText(m_cmbMaker);
     lamp.Trim();
     m_sModel.Trim();
     maker.Trim();
@@ -227,8 +181,8 @@ void CAddLampDlg::OnSave() {
         sql.Format("INSERT INTO [光源] ([光源名称],[光源型号],[功率],[光通量],[生产厂家]) VALUES ('%s','%s',%d,%d,'%s')",
                    (LPCSTR)SqlQuoted(lamp), (LPCSTR)SqlQuoted(m_sModel), m_nPower, m_nFlux, (LPCSTR)SqlQuoted(maker));
     if (!db->ExecuteSQL(sql)) Say("更新数据库失败!", MB_ICONSTOP);
-    addAndSelect(m_cmbLampName, lamp);
-    addAndSelect(m_cmbMaker, maker);
+    AddAndSelect(m_cmbLampName, lamp);
+    AddAndSelect(m_cmbMaker, maker);
     OnSelchangeLampName();
 }
 
@@ -242,7 +196,7 @@ void CAddLampDlg::OnDelete() {
     const CString model = m_list.GetItemText(row, kColModel);
     const int power = atoi(m_list.GetItemText(row, kColPower));
     const CString rowMaker = m_list.GetItemText(row, kColMaker);
-    const CString filterMaker = typedText(m_cmbMaker);
+    const CString filterMaker = TypedText(m_cmbMaker);
     if (lamp.IsEmpty()) {
         Say("请选择要删除的光源!", MB_ICONEXCLAMATION);
         return;
@@ -272,15 +226,9 @@ void CAddLampDlg::OnDelete() {
     OnSelchangeMaker();
 }
 
-void CAddLampDlg::OnBackup() {
-    if (!HasCurrentDocument()) return;
-    CResourceOverride resources;
-    KpDlgDbExImPort backup(nullptr);
-    backup.DoModal();
-}
+void CAddLampDlg::OnBackup() { RunDatabaseBackup(); }
 
 BOOL CAddLampDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

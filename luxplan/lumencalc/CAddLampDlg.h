@@ -13,8 +13,6 @@
 #include "CSortableListCtrl.h"
 #include "lumencalc_resource.h"
 
-class KpAccess;
-
 // Whether a name may be stored as a lamp type: none of < > / \ " : ? * | ,
 // = ' in it, a trail byte of a double-byte character never counting as
 // one. An illegal name is said ("存在不合法字符!", over the host's window).
@@ -51,8 +49,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The list emptied and filled with the rows the query gives.
-    void FillList(KpAccess& db, const CString& sql);
     // The fields from a list row: model, power and flux.
     void TakeRow(int row);
     int Say(const CString& text, UINT icon);

@@ -2,18 +2,15 @@
 #include "CAddLightDlg.h"
 
 #include <afxdlgs.h>
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CAddCoDlg.h"
 #include "CResourceOverride.h"
 #include "CuTableGrid.h"
+#include "DatabaseDialogTools.h"
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
 #include "KpAccess.h"
-#include "KpDlgDbExImPort.h"
-#include "KpStTable.h"
 #include "LuxModuleGlobals.h"
 #include "PointCommandTools.h"
 #include "sql_text.h"
@@ -21,34 +18,16 @@
 namespace {
 
 const char kCaption[] = "Vaelmor软件";
-const char kAllMakers[] = "全部";
 const char kPictureFolder[] = "照度曲线\\";
+// The column that names a luminaire's CU table.
+const char kCuTableColumn[] = "利用系数表";
 
 // The list's columns, in the order of the query that fills it.
 const char kListColumns[] = "[光源名称],[灯具型号],[距高比],[生产厂家],[位图]";
 enum { kColLamp, kColModel, kColRatio, kColMaker, kColPicture, kColumnCount };
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 CString ofLuminaire(const CString& lampName, const CString& model) {
-    return equals("光源名称", lampName) + " AND " + equals("灯具型号", model);
-}
-
-// Adds the text when the combo has no such entry, and selects it.
-void addAndSelect(CComboBox& combo, const CString& text) {
-    int at = combo.FindStringExact(-1, text);
-    if (at == CB_ERR) at = combo.AddString(text);
-    combo.SetCurSel(at);
-}
-
-CString typedText(const CComboBox& combo) {
-    CString text;
-    combo.GetWindowText(text);
-    return text;
+    return SqlEquals("光源名称", lampName) + " AND " + SqlEquals("灯具型号", model);
 }
 
 bool isFile(const CString& path) {
@@ -94,20 +73,11 @@ int CAddLightDlg::Say(const CString& text, UINT icon) { return MessageBox(text, 
 BOOL CAddLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    const struct {
-        CIconButton* button;
-        WORD icon;
-    } buttons[] = {{&m_btnEditCu, IDI_EDIT_TABLE},
-                   {&m_btnDelete, IDI_DELETE_RECORD},
-                   {&m_btnSave, IDI_SAVE_RECORD},
-                   {&m_btnBackup, IDI_DB_BACKUP}};
-    for (const auto& b : buttons) {
-        b.button->SetIcon(b.icon, b.icon);
-        b.button->SetColor(0, RGB(255, 255, 128), TRUE);
-    }
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_list.SetColumns("光源名称,60;灯具型号,190;距高比,50;生产厂家,150;位图,50");
-    m_list.LoadColumnState();
+    SetButtonIcons({{&m_btnEditCu, IDI_EDIT_TABLE},
+                    {&m_btnDelete, IDI_DELETE_RECORD},
+                    {&m_btnSave, IDI_SAVE_RECORD},
+                    {&m_btnBackup, IDI_DB_BACKUP}});
+    SetUpRecordList(m_list, "光源名称,60;灯具型号,190;距高比,50;生产厂家,150;位图,50");
 
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return TRUE;
@@ -125,18 +95,9 @@ BOOL CAddLightDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CAddLightDlg::FillList(KpAccess& db, const CString& where) {
-    m_list.DeleteAllItems();
-    KpStTable rows;
     CString sql = CString("SELECT ") + kListColumns + " FROM [灯具型号]";
     sql += where.IsEmpty() ? CString(" ORDER BY [光源名称]") : " WHERE " + where;
-    db.GetSelData(rows, sql);
-    for (int r = 0; r < rows.GetTableLogicSize(); ++r) {
-        CStringArray values;
-        rows.GetValueRecord(values, r);
-        if (values.GetSize() < kColumnCount) continue;
-        const int row = m_list.InsertItem(m_list.GetItemCount(), values[kColLamp]);
-        for (int c = 0; c < kColumnCount; ++c) m_list.SetItemText(row, c, values[c]);
-    }
+    FillRecordList(m_list, db, sql, kColumnCount);
 }
 
 void CAddLightDlg::OnSelchangeLampName() {
@@ -144,11 +105,10 @@ void CAddLightDlg::OnSelchangeLampName() {
     const CString lamp = SelectedText(m_cmbLampName);
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + equals("光源名称", lamp) +
-                                   " AND [生产厂家] <> '' GROUP BY [生产厂家]");
-    if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
-    SelectExactly(m_cmbMaker, kAllMakers);
-    FillList(*db, equals("光源名称", lamp));
+    FillMakerFilter(m_cmbMaker, *db,
+                    "SELECT [生产厂家] FROM [灯具型号] WHERE " + SqlEquals("光源名称", lamp) +
+                        " AND [生产厂家] <> '' GROUP BY [生产厂家]");
+    FillList(*db, SqlEquals("光源名称", lamp));
     UpdateData(FALSE);
     m_list.SetFocus();
     SelectRow(m_list, 0);
@@ -162,8 +122,8 @@ void CAddLightDlg::OnSelchangeMaker() {
     if (maker.IsEmpty()) return;
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
-    CString where = equals("光源名称", lamp);
-    if (maker != kAllMakers) where += " AND " + equals("生产厂家", maker);
+    CString where = SqlEquals("光源名称", lamp);
+    if (maker != kAllMakers) where += " AND " + SqlEquals("生产厂家", maker);
     FillList(*db, where);
     m_list.SetFocus();
     SelectRow(m_list, 0);
@@ -230,19 +190,10 @@ void CAddLightDlg::OnChooseBitmap() {
     Say(warning, MB_ICONEXCLAMATION);
 }
 
-bool CAddLightDlg::TableNamed(KpAccess& db, const CString& table) {
-    // Table names are the same in any letter case, as the database takes them.
-    CStringArray tables;
-    db.GetSelData(tables, "SELECT [利用系数表] FROM [灯具型号]");
-    for (int i = 0; i < (int)tables.GetSize(); ++i)
-        if (tables[i].CompareNoCase(table) == 0) return true;
-    return false;
-}
-
 void CAddLightDlg::OnSave() {
     if (!UpdateData(TRUE)) return;
-    CString lamp = typedText(m_cmbLampName);
-    CString maker = typedText(m_cmbMaker);
+    CString lamp = TypedText(m_cmbLampName);
+    CString maker = TypedText(m_cmbMaker);
     lamp.Trim();
     m_sModel.Trim();
     // "全部" names every maker in the filter; a luminaire saved while it
@@ -269,7 +220,7 @@ void CAddLightDlg::OnSave() {
         sql.Format("UPDATE [灯具型号] SET [距高比] = %f,[位图] = '%s',[生产厂家] = '%s' WHERE %s", m_dRatio,
                    (LPCSTR)SqlQuoted(m_sPicture), (LPCSTR)SqlQuoted(maker), (LPCSTR)ofLuminaire(lamp, m_sModel));
         if (!db->ExecuteSQL(sql)) Say("更新数据库失败!", MB_ICONSTOP);
-    } else if (TableNamed(*db, table)) {
+    } else if (TableNamedInColumn(*db, kCuTableColumn, table)) {
         // Another lamp type and model join to the same name (A + BC and
         // AB + C): the two would share one table, and deleting either
         // would take the other's.
@@ -288,20 +239,9 @@ void CAddLightDlg::OnSave() {
                  db->IsTableInDatabase(m_sCuTable, "TABLE"))
             db->CreateTableFromTemplet(table, m_sCuTable);
     }
-    addAndSelect(m_cmbLampName, lamp);
-    if (!maker.IsEmpty()) addAndSelect(m_cmbMaker, maker);
+    AddAndSelect(m_cmbLampName, lamp);
+    if (!maker.IsEmpty()) AddAndSelect(m_cmbMaker, maker);
     OnSelchangeLampName();
-}
-
-bool CAddLightDlg::DeleteLuminaire(KpAccess& db, const CString& lampName, const CString& model, const CString& table) {
-    if (!db.BeginTrans()) return false;
-    bool done = db.ExecuteSQL("DELETE FROM [灯具型号] WHERE " + ofLuminaire(lampName, model)) != 0;
-    // The table goes only when no row is left to name it.
-    if (done && !table.IsEmpty() && !TableNamed(db, table) && db.IsTableInDatabase(table, "TABLE"))
-        done = db.DeleteTable(table) != 0;
-    if (done && db.CommitTrans()) return true;
-    db.RollbackTrans();
-    return false;
 }
 
 void CAddLightDlg::OnDelete() {
@@ -319,7 +259,7 @@ void CAddLightDlg::OnDelete() {
     if (db->GetSelData(tables, "SELECT [利用系数表] FROM [灯具型号] WHERE " + ofLuminaire(lamp, m_sModel)) < 1 ||
         tables.GetSize() < 1)
         return;
-    if (!DeleteLuminaire(*db, lamp, m_sModel, tables[0])) {
+    if (!DeleteRowsAndTheirTable(*db, ofLuminaire(lamp, m_sModel), kCuTableColumn, tables[0])) {
         Say("删除灯具:" + named + "\n出错!", MB_ICONEXCLAMATION);
         return;
     }
@@ -351,12 +291,7 @@ void CAddLightDlg::OnEditCuTable() {
     editor.DoModal();
 }
 
-void CAddLightDlg::OnBackup() {
-    if (!HasCurrentDocument()) return;
-    CResourceOverride resources;
-    KpDlgDbExImPort backup(nullptr);
-    backup.DoModal();
-}
+void CAddLightDlg::OnBackup() { RunDatabaseBackup(); }
 
 void CAddLightDlg::OnDestroy() {
     // The button shows the picture without owning it.
@@ -366,7 +301,6 @@ void CAddLightDlg::OnDestroy() {
 }
 
 BOOL CAddLightDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

@@ -68,10 +68,5 @@ private:
     // 0 no such file (the button keeps its picture), -1 a file that does
     // not load.
     int ShowPicture(const CString& name);
-    // Whether any row names the table, in any letter case.
-    static bool TableNamed(KpAccess& db, const CString& table);
-    // The rows and then the table when no row is left to name it, all or
-    // nothing: false when nothing went.
-    static bool DeleteLuminaire(KpAccess& db, const CString& lampName, const CString& model, const CString& table);
     int Say(const CString& text, UINT icon);
 };

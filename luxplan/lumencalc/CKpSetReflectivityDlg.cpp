@@ -1,11 +1,10 @@
 // The reflectance dialog; see CKpSetReflectivityDlg.h.
 #include "CKpSetReflectivityDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "KpAccess.h"
 #include "LuxModuleGlobals.h"
 #include "sds.h"
@@ -120,8 +119,7 @@ void CKpSetReflectivityDlg::OnPlus() { Step(10); }
 void CKpSetReflectivityDlg::OnMinus() { Step(-10); }
 
 BOOL CKpSetReflectivityDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

@@ -1,8 +1,7 @@
 // The new-category dialog; see CNewMainDlg.h.
 #include "CNewMainDlg.h"
 
-#include <htmlhelp.h>
-
+#include "DialogTools.h"
 #include "LuxModuleGlobals.h"
 
 namespace {
@@ -40,8 +39,7 @@ void CNewMainDlg::OnOK() {
 }
 
 BOOL CNewMainDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

@@ -1,8 +1,7 @@
 // The new-place dialog; see CNewSubDlg.h.
 #include "CNewSubDlg.h"
 
-#include <htmlhelp.h>
-
+#include "DialogTools.h"
 #include "LuxModuleGlobals.h"
 
 namespace {
@@ -47,8 +46,7 @@ void CNewSubDlg::OnOK() {
 }
 
 BOOL CNewSubDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

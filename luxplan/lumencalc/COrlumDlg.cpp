@@ -4,13 +4,12 @@
 // COrlumDlg.h.
 #include "COrlumDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CKpSetReflectivityDlg.h"
 #include "CResourceOverride.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "LuxModuleGlobals.h"
@@ -31,10 +30,7 @@ const struct {
                     {&COrlumDlg::m_btnPolygon, IDI_POLYGON_ROOM},
                     {&COrlumDlg::m_btnRect, IDI_RECT_ROOM}};
 
-const struct {
-    int id;
-    const char* text;
-} kTooltips[] = {
+const ControlTip kTooltips[] = {
     {IDC_ORLUM_MAINTENANCE, "n/a"},
     {IDC_ORLUM_LUMINAIRE_MORE, "选择灯具得到利用系数"},
     {IDC_ORLUM_LUMINAIRE_DB, "扩充灯具的类型"},
@@ -231,10 +227,7 @@ BOOL COrlumDlg::OnInitDialog() {
         (this->*b.button).SetIcon(b.icon, b.icon);
         (this->*b.button).SetColor(0, RGB(255, 255, 128), TRUE);
     }
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    for (const auto& tip : kTooltips)
-        if (CWnd* control = GetDlgItem(tip.id)) m_tooltip.AddTool(control, tip.text);
+    CreateControlTips(m_tooltip, *this, kTooltips);
 
     if (!GetDbConnection(KpDataPath())) return TRUE;
     FillLampNames();
@@ -376,8 +369,7 @@ void COrlumDlg::OnClose() {
 }
 
 BOOL COrlumDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

@@ -226,6 +226,9 @@ private:
     // The twelve lamp keys of a luminaire's section of luxplan.ini: the
     // lamp groups' list positions, counts, powers, ballasts and fluxes.
     void SaveLuminaireLamps(const CString& luminaire);
+    // The same twelve keys into any section: a luminaire's, or the last
+    // twelve of a scheme's or the saved state's.
+    void WriteLampKeys(const CString& section, const CString& file);
     void RestoreLuminaireLamps(const CString& luminaire);
 
     bool m_bWritingFields = false;          // WriteFields is writing: the change handlers keep still

@@ -1,10 +1,9 @@
 // The utilisation-factor look-up; see CQueryCoDlg.h.
 #include "CQueryCoDlg.h"
 
-#include <htmlhelp.h>
-
 #include "CuTableGrid.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "LuxModuleGlobals.h"
@@ -38,16 +37,10 @@ void CQueryCoDlg::Say(const char* text) { MessageBox(text, kCaption, MB_OK | MB_
 BOOL CQueryCoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    const struct {
-        int id;
-        const char* text;
-    } tips[] = {{IDC_QUERY_INDEX, " = 2.5×围墙的面积÷地面的面积"},
-                {IDC_QUERY_CEILING, "= 顶棚反射率"},
-                {IDC_QUERY_WALL, " = 墙反射率×(1 - 窗墙比)"}};
-    for (const auto& tip : tips)
-        if (CWnd* control = GetDlgItem(tip.id)) m_tooltip.AddTool(control, tip.text);
+    const ControlTip tips[] = {{IDC_QUERY_INDEX, " = 2.5×围墙的面积÷地面的面积"},
+                               {IDC_QUERY_CEILING, "= 顶棚反射率"},
+                               {IDC_QUERY_WALL, " = 墙反射率×(1 - 窗墙比)"}};
+    CreateControlTips(m_tooltip, *this, tips);
     SetDlgItemText(IDC_QUERY_TABLENAME, m_sTableName);
     m_pGrid = cutable::CreateGrid(this, IDC_QUERY_FRAME, false, 40, "RI");
 
@@ -120,7 +113,6 @@ BOOL CQueryCoDlg::DestroyWindow() {
 }
 
 BOOL CQueryCoDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

@@ -1,14 +1,13 @@
 // The luminaire setting dialog; see CSetLightDlg.h.
 #include "CSetLightDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cmath>
 #include <cstdlib>
 
 #include "CQueryCoDlg.h"
 #include "CResourceOverride.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
 #include "KpStr.h"
@@ -22,12 +21,6 @@ namespace {
 const char kCaption[] = "Vaelmor软件";
 const char kPictureFolder[] = "照度曲线\\";
 const char kNoModel[] = "没选择";
-
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
 
 CString percent(double fraction) {
     CString text;
@@ -67,18 +60,12 @@ void CSetLightDlg::Say(const CString& text) { MessageBox(text, kCaption, MB_OK |
 BOOL CSetLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    const struct {
-        int id;
-        const char* text;
-    } tips[] = {{IDC_SETLIGHT_LAMPTYPE, "光源的类型"},
-                {IDC_SETLIGHT_MODELS, "灯具的型号"},
-                {IDC_SETLIGHT_ADD_NAME, "添加灯具型号"},
-                {IDC_SETLIGHT_REMOVE_NAME, "删除灯具型号"},
-                {IDC_SETLIGHT_VIEW_CU, "查看利用表"}};
-    for (const auto& tip : tips)
-        if (CWnd* control = GetDlgItem(tip.id)) m_tooltip.AddTool(control, tip.text);
+    const ControlTip tips[] = {{IDC_SETLIGHT_LAMPTYPE, "光源的类型"},
+                               {IDC_SETLIGHT_MODELS, "灯具的型号"},
+                               {IDC_SETLIGHT_ADD_NAME, "添加灯具型号"},
+                               {IDC_SETLIGHT_REMOVE_NAME, "删除灯具型号"},
+                               {IDC_SETLIGHT_VIEW_CU, "查看利用表"}};
+    CreateControlTips(m_tooltip, *this, tips);
 
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return TRUE;
@@ -106,7 +93,7 @@ void CSetLightDlg::OnLampTypeChanged() {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray models;
-    db->GetSelData(models, "SELECT [灯具型号] FROM [灯具型号] WHERE " + equals("光源名称", m_sLampType) +
+    db->GetSelData(models, "SELECT [灯具型号] FROM [灯具型号] WHERE " + SqlEquals("光源名称", m_sLampType) +
                                " ORDER BY [灯具型号]");
     m_listModels.ResetContent();
     for (int i = 0; i < (int)models.GetSize(); ++i) m_listModels.AddString(models[i]);
@@ -136,8 +123,8 @@ void CSetLightDlg::OnModelChanged() {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     KpStTable rows;
-    db->GetSelData(rows, "SELECT [距高比],[位图],[利用系数表] FROM [灯具型号] WHERE " + equals("灯具型号", m_sModel) +
-                             " AND " + equals("光源名称", m_sLampType));
+    db->GetSelData(rows, "SELECT [距高比],[位图],[利用系数表] FROM [灯具型号] WHERE " + SqlEquals("灯具型号", m_sModel) +
+                             " AND " + SqlEquals("光源名称", m_sLampType));
     if (rows.GetTableLogicSize() != 1) {
         Say("<灯具型号>中有相同的型号和光源:" + m_sModel + m_sLampType + "!");
         return;
@@ -156,7 +143,7 @@ void CSetLightDlg::OnModelChanged() {
     m_dCU = atof(rounded);
 
     CStringArray names;
-    if (db->GetSelData(names, "SELECT [名称] FROM [灯具型号] WHERE " + equals("灯具型号", m_sModel)) < 1 ||
+    if (db->GetSelData(names, "SELECT [名称] FROM [灯具型号] WHERE " + SqlEquals("灯具型号", m_sModel)) < 1 ||
         names.GetSize() < 1)
         return;
     CStringArray pieces;
@@ -222,7 +209,7 @@ void CSetLightDlg::StoreNames(const CString& joined) {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CString sql;
-    sql.Format("UPDATE [灯具型号] SET [名称] = '%s' WHERE %s", (LPCSTR)SqlQuoted(joined), (LPCSTR)equals("灯具型号", model));
+    sql.Format("UPDATE [灯具型号] SET [名称] = '%s' WHERE %s", (LPCSTR)SqlQuoted(joined), (LPCSTR)SqlEquals("灯具型号", model));
     db->ExecuteSQL(sql);
 }
 
@@ -277,8 +264,7 @@ void CSetLightDlg::OnDestroy() {
 }
 
 BOOL CSetLightDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

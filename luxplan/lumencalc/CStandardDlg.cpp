@@ -1,14 +1,13 @@
 // The illuminance standards dialog; see CStandardDlg.h.
 #include "CStandardDlg.h"
 
-#include <htmlhelp.h>
-
 #include <cstdlib>
 
 #include "CNewMainDlg.h"
 #include "CNewSubDlg.h"
 #include "CResourceOverride.h"
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpIniFile.h"
 #include "LuxModuleGlobals.h"
@@ -21,12 +20,6 @@ const char kCaption[] = "Vaelmor软件";
 const char kTemplate[] = "照度标准模板";
 // The columns of a category's table after its ID, as the template has them.
 const char kPlaceColumns[] = "[场所名称],[照度],[现行功率密度],[目标功率密度],[统一眩光],[显色指数]";
-
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
 
 }  // namespace
 
@@ -151,7 +144,7 @@ void CStandardDlg::OnClickTree(NMHDR*, LRESULT* pResult) {
     if (!db) return;
     CString sql;
     sql.Format("SELECT [照度],[现行功率密度],[目标功率密度],[统一眩光],[显色指数] FROM [%s] WHERE %s",
-               (LPCSTR)SqlBracketed(m_tree.GetItemText(category)), (LPCSTR)equals("场所名称", m_tree.GetItemText(item)));
+               (LPCSTR)SqlBracketed(m_tree.GetItemText(category)), (LPCSTR)SqlEquals("场所名称", m_tree.GetItemText(item)));
     CStringArray values;
     if (db->GetSelData(values, sql) != 1 || values.GetSize() != 5) {
         Say("数据库有误");
@@ -226,7 +219,7 @@ void CStandardDlg::OnNewCategory() {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray listed;
-    db->GetSelData(listed, "SELECT [场所] FROM [照度标准] WHERE " + equals("场所", name));
+    db->GetSelData(listed, "SELECT [场所] FROM [照度标准] WHERE " + SqlEquals("场所", name));
     if (db->IsTableInDatabase(name, "TABLE") || listed.GetSize() > 0) {
         Say("此内容已在数据库中存在!");
         return;
@@ -272,7 +265,7 @@ void CStandardDlg::OnNewPlace() {
     // A second row of the name would make both unreadable: a click looks
     // for exactly one.
     CString sql;
-    sql.Format("SELECT [场所名称] FROM [%s] WHERE %s", (LPCSTR)SqlBracketed(table), (LPCSTR)equals("场所名称", name));
+    sql.Format("SELECT [场所名称] FROM [%s] WHERE %s", (LPCSTR)SqlBracketed(table), (LPCSTR)SqlEquals("场所名称", name));
     CStringArray existing;
     if (db->GetSelData(existing, sql) > 0) {
         Say("此内容已在数据库中存在!");
@@ -300,7 +293,7 @@ void CStandardDlg::OnDeleteItem() {
     CString sql;
     if (category) {
         sql.Format("DELETE FROM [%s] WHERE %s", (LPCSTR)SqlBracketed(m_tree.GetItemText(category)),
-                   (LPCSTR)equals("场所名称", m_tree.GetItemText(m_hMenuItem)));
+                   (LPCSTR)SqlEquals("场所名称", m_tree.GetItemText(m_hMenuItem)));
         if (!db->ExecuteSQL(sql)) return;
     } else {
         // Table and row go together, so that a category is never listed
@@ -308,7 +301,7 @@ void CStandardDlg::OnDeleteItem() {
         const CString name = m_tree.GetItemText(m_hMenuItem);
         if (!db->BeginTrans()) return;
         bool done = db->DeleteTable(name) != 0;
-        if (done) done = db->ExecuteSQL("DELETE FROM [照度标准] WHERE " + equals("场所", name)) != 0;
+        if (done) done = db->ExecuteSQL("DELETE FROM [照度标准] WHERE " + SqlEquals("场所", name)) != 0;
         if (!done || !db->CommitTrans()) {
             db->RollbackTrans();
             return;
@@ -339,8 +332,7 @@ void CStandardDlg::OnOK() {
 }
 
 BOOL CStandardDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

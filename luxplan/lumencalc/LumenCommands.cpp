@@ -4,11 +4,9 @@
 #include "CDialogHider.h"
 #include "COrlumDlg.h"
 #include "CResourceOverride.h"
-#include "DbPolyline.h"
-#include "KpGeo.h"
 #include "LuxModuleGlobals.h"
 #include "PointCommandTools.h"
-#include "PolygonJig.h"
+#include "RoomOutlinePicks.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -27,8 +25,6 @@ COrlumDlg* startRoomCommand() {
     if (dialog->m_idRoom.isValid()) DeleteEntityById(dialog->m_idRoom);
     return dialog;
 }
-
-OdGePoint3d worldPoint(const sds_point point) { return KpGeo::Ucs2Wcs(OdGePoint3d(point[0], point[1], point[2]), false); }
 
 // After the pick, picked or cancelled: the dialog measures the outline it
 // has now, unless it was closed meanwhile.
@@ -72,32 +68,17 @@ void KPOrlum_LYXS_RECT() {
     COrlumDlg* dialog = startRoomCommand();
     if (!dialog) return;
     CDialogHider hidden(dialog);
-    sds_point first, second;
-    if (sds_getpoint(nullptr, "\n选择起点:", first) != RTNORM || sds_getcorner(first, "\n选择终点:", second) != RTNORM) {
-        measurePickedRoom(dialog, false, OdDbObjectId());
-        return;
-    }
-    const OdGePoint3d a = worldPoint(first), b = worldPoint(second);
-    // Axis-parallel in world coordinates, the corners' z dropped.
-    OdDbPolylinePtr outline = OdDbPolyline::createObject();
-    const OdGePoint2d corners[] = {{a.x, a.y}, {a.x, b.y}, {b.x, b.y}, {b.x, a.y}};
-    for (unsigned i = 0; i < 4; ++i) outline->addVertexAt(i, corners[i], 0, -1, -1);
-    outline->setClosed(true);
-    OdDbObjectId id;
-    AppendToBlock(id, outline.get(), "*Model_Space", odreGetDatabase());
-    measurePickedRoom(dialog, true, id);
+    OdDbObjectId outline;
+    const bool picked = PickRectangleOutline(outline);
+    measurePickedRoom(dialog, picked, outline);
 }
 
 void KPOrlum_LYXS_POLYGON() {
     COrlumDlg* dialog = startRoomCommand();
     if (!dialog) return;
     CDialogHider hidden(dialog);
-    sds_point start;
-    if (sds_getpoint(nullptr, "\n选择起点:", start) != RTNORM) {
-        measurePickedRoom(dialog, false, OdDbObjectId());
-        return;
-    }
-    PolygonJig jig(odreGetUiBase());
     // A cancelled drag gives the null id, which the dialog keeps.
-    measurePickedRoom(dialog, true, jig.PickPolygon(worldPoint(start)));
+    OdDbObjectId outline;
+    const bool picked = PickPolygonOutline(outline);
+    measurePickedRoom(dialog, picked, outline);
 }

@@ -17,12 +17,6 @@ namespace {
 
 const char kNoLamp[] = "无";
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 // Fills a list with the values that are not empty, each once, compared
 // exactly (the combo's own search ignores letter case), and selects the
 // first entry.
@@ -93,7 +87,7 @@ void COrlumDlg::FillLampModels(int group) {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray models;
-    db->GetSelData(models, "SELECT [光源型号] FROM [光源] WHERE " + equals("光源名称", name) +
+    db->GetSelData(models, "SELECT [光源型号] FROM [光源] WHERE " + SqlEquals("光源名称", name) +
                                (first ? " GROUP BY [光源型号]" : ""));
     fillWithDistinct((first ? m_cmbModel1 : m_cmbModel2).GetSafeHwnd(), models);
     if (!first) m_cmbBallast2.SetCurSel(0);
@@ -108,8 +102,8 @@ void COrlumDlg::FillLampPowers(int group) {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray powers;
-    db->GetSelData(powers, "SELECT [功率] FROM [光源] WHERE " + equals("光源名称", name) + " AND " +
-                               equals("光源型号", model) + (first ? "" : " GROUP BY [功率]"));
+    db->GetSelData(powers, "SELECT [功率] FROM [光源] WHERE " + SqlEquals("光源名称", name) + " AND " +
+                               SqlEquals("光源型号", model) + (first ? "" : " GROUP BY [功率]"));
     fillWithDistinct(GetDlgItem(first ? IDC_ORLUM_POWER1 : IDC_ORLUM_POWER2)->GetSafeHwnd(), powers);
     LookupLampFlux(group);
     WriteFields();
@@ -124,8 +118,8 @@ void COrlumDlg::LookupLampFlux(int group) {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CString sql;
-    sql.Format("SELECT [光通量] FROM [光源] WHERE %s AND %s AND [功率] = %d", (LPCSTR)equals("光源名称", name),
-               (LPCSTR)equals("光源型号", model), power);
+    sql.Format("SELECT [光通量] FROM [光源] WHERE %s AND %s AND [功率] = %d", (LPCSTR)SqlEquals("光源名称", name),
+               (LPCSTR)SqlEquals("光源型号", model), power);
     CStringArray fluxes;
     // Two lamps of one name, model and power: which flux is meant is not
     // known, and the group keeps the one it has.

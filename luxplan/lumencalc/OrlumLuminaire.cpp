@@ -23,21 +23,7 @@ const char kCaption[] = "Vaelmor软件";
 
 // The luminaire text names the section: the lamps an engineer set for a
 // luminaire come back whenever it is chosen again.
-void COrlumDlg::SaveLuminaireLamps(const CString& luminaire) {
-    const CString file = LuxGlobals().iniFile;
-    KpIniFile::WriteKey(luminaire, "光源类型1", m_cmbLampType2.GetCurSel(), file);
-    KpIniFile::WriteKey(luminaire, "光源类型", m_cmbLampType1.GetCurSel(), file);
-    KpIniFile::WriteKey(luminaire, "灯型号1", m_cmbModel2.GetCurSel(), file);
-    KpIniFile::WriteKey(luminaire, "灯型号", m_cmbModel1.GetCurSel(), file);
-    KpIniFile::WriteKey(luminaire, "灯数量", m_nLamps1, file);
-    KpIniFile::WriteKey(luminaire, "灯数量1", m_nLamps2, file);
-    KpIniFile::WriteKey(luminaire, "灯功率", m_sPower1, file);
-    KpIniFile::WriteKey(luminaire, "灯功率1", m_sPower2, file);
-    KpIniFile::WriteKey(luminaire, "镇流器功率", m_sBallast1, file);
-    KpIniFile::WriteKey(luminaire, "镇流器功率1", m_sBallast2, file);
-    KpIniFile::WriteKey(luminaire, "灯光通量", m_nFlux1, file);
-    KpIniFile::WriteKey(luminaire, "灯光通量1", m_nFlux2, file);
-}
+void COrlumDlg::SaveLuminaireLamps(const CString& luminaire) { WriteLampKeys(luminaire, LuxGlobals().iniFile); }
 
 // A luminaire never saved reads the first entry of every list, and keeps
 // the counts, powers and fluxes shown.

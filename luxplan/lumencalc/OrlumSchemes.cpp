@@ -49,6 +49,11 @@ void COrlumDlg::WriteValues(const CString& section, const CString& file, bool wi
     KpIniFile::WriteKey(section, "利用系数表", m_sCuTable, file);
     KpIniFile::WriteKey(section, "灯具类型", m_sLuminaire, file);
     KpIniFile::WriteKey(section, "灯具光源", m_sLuminaireLamp, file);
+    WriteLampKeys(section, file);
+    if (withSchemeName) KpIniFile::WriteKey(section, "当前方案名称", SelectedSchemeName(), file);
+}
+
+void COrlumDlg::WriteLampKeys(const CString& section, const CString& file) {
     KpIniFile::WriteKey(section, "光源类型1", m_cmbLampType2.GetCurSel(), file);
     KpIniFile::WriteKey(section, "光源类型", m_cmbLampType1.GetCurSel(), file);
     KpIniFile::WriteKey(section, "灯型号1", m_cmbModel2.GetCurSel(), file);
@@ -61,7 +66,6 @@ void COrlumDlg::WriteValues(const CString& section, const CString& file, bool wi
     KpIniFile::WriteKey(section, "镇流器功率1", m_sBallast2, file);
     KpIniFile::WriteKey(section, "灯光通量", m_nFlux1, file);
     KpIniFile::WriteKey(section, "灯光通量1", m_nFlux2, file);
-    if (withSchemeName) KpIniFile::WriteKey(section, "当前方案名称", SelectedSchemeName(), file);
 }
 
 // Each key defaults to its field, so that a key missing from the section

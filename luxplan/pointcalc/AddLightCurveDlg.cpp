@@ -1,9 +1,8 @@
 // The curve-table editor; see AddLightCurveDlg.h.
 #include "AddLightCurveDlg.h"
 
-#include <htmlhelp.h>
-
 #include "DbConnectionCache.h"
+#include "DialogTools.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
@@ -168,8 +167,7 @@ void AddLightCurveDlg::OnDestroy() {
 }
 
 BOOL AddLightCurveDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

@@ -1,15 +1,12 @@
 // The point method's luminaire database dialog; see CAddDotLightDlg.h.
 #include "CAddDotLightDlg.h"
 
-#include <htmlhelp.h>
-
 #include "AddLightCurveDlg.h"
 #include "CResourceOverride.h"
+#include "DatabaseDialogTools.h"
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
 #include "KpAccess.h"
-#include "KpDlgDbExImPort.h"
-#include "KpStTable.h"
 #include "LuxModuleGlobals.h"
 #include "PointCommandTools.h"
 #include "sql_text.h"
@@ -17,38 +14,20 @@
 namespace {
 
 const char kCaption[] = "Vaelmor软件";
-const char kAllMakers[] = "全部";
 const char kNoMaker[] = "通用";
 const char kCurveSuffix[] = "配光曲线";
+// The column that names a type's curve table.
+const char kCurveTableColumn[] = "配光曲线表";
 // A curve table's name fits the database's 64 with room to spare.
 const int kLongestTableName = 62;
 
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
-
 CString ofType(const CString& lampName, const CString& model) {
-    return equals("光源名称", lampName) + " AND " + equals("灯具型号", model);
+    return SqlEquals("光源名称", lampName) + " AND " + SqlEquals("灯具型号", model);
 }
 
 int rowsOf(KpAccess& db, const CString& sql) {
     CStringArray values;
     return db.GetSelData(values, sql);
-}
-
-// Adds the text when the combo has no such entry, and selects it.
-void addAndSelect(CComboBox& combo, const CString& text) {
-    int at = combo.FindStringExact(-1, text);
-    if (at == CB_ERR) at = combo.AddString(text);
-    combo.SetCurSel(at);
-}
-
-CString typedText(const CComboBox& combo) {
-    CString text;
-    combo.GetWindowText(text);
-    return text;
 }
 
 }  // namespace
@@ -88,21 +67,12 @@ int CAddDotLightDlg::Say(const CString& text, UINT icon) { return MessageBox(tex
 BOOL CAddDotLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    const struct {
-        CIconButton* button;
-        WORD icon;
-    } buttons[] = {{&m_btnBackup, IDI_DB_BACKUP},
-                   {&m_btnSave, IDI_SAVE_RECORD},
-                   {&m_btnEditCurve, IDI_EDIT_TABLE},
-                   {&m_btnDelete, IDI_DELETE_RECORD},
-                   {&m_btnAdd, IDI_ADD_LUMINAIRE}};
-    for (const auto& b : buttons) {
-        b.button->SetIcon(b.icon, b.icon);
-        b.button->SetColor(0, RGB(255, 255, 128), TRUE);
-    }
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_list.SetColumns("光源名称,60;灯具型号,190;生产厂家,150");
-    m_list.LoadColumnState();
+    SetButtonIcons({{&m_btnBackup, IDI_DB_BACKUP},
+                    {&m_btnSave, IDI_SAVE_RECORD},
+                    {&m_btnEditCurve, IDI_EDIT_TABLE},
+                    {&m_btnDelete, IDI_DELETE_RECORD},
+                    {&m_btnAdd, IDI_ADD_LUMINAIRE}});
+    SetUpRecordList(m_list, "光源名称,60;灯具型号,190;生产厂家,150");
 
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return TRUE;
@@ -119,18 +89,7 @@ BOOL CAddDotLightDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CAddDotLightDlg::FillList(KpAccess& db, const CString& where) {
-    m_list.DeleteAllItems();
-    KpStTable rows;
-    db.GetSelData(rows, "SELECT [光源名称],[灯具型号],[生产厂家] FROM [灯具型号] WHERE " + where);
-    for (int r = 0; r < rows.GetTableLogicSize(); ++r) {
-        CStringArray values;
-        rows.GetValueRecord(values, r);
-        if (values.GetSize() < 3) continue;
-        const int row = m_list.InsertItem(m_list.GetItemCount(), values[0]);
-        m_list.SetItemText(row, 0, values[0]);
-        m_list.SetItemText(row, 1, values[1]);
-        m_list.SetItemText(row, 2, values[2]);
-    }
+    FillRecordList(m_list, db, "SELECT [光源名称],[灯具型号],[生产厂家] FROM [灯具型号] WHERE " + where, 3);
 }
 
 void CAddDotLightDlg::RefreshLuminaireList() {
@@ -138,10 +97,8 @@ void CAddDotLightDlg::RefreshLuminaireList() {
     const CString lamp = SelectedText(m_cmbLampName);
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
-    db->GetSelData(m_cmbMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + equals("光源名称", lamp));
-    if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
-    SelectExactly(m_cmbMaker, kAllMakers);
-    FillList(*db, equals("光源名称", lamp));
+    FillMakerFilter(m_cmbMaker, *db, "SELECT [生产厂家] FROM [灯具型号] WHERE " + SqlEquals("光源名称", lamp));
+    FillList(*db, SqlEquals("光源名称", lamp));
     m_list.SetFocus();
     SelectRow(m_list, 0);
     m_sModel = m_list.GetItemText(0, 1);
@@ -157,7 +114,7 @@ void CAddDotLightDlg::OnSelchangeMaker() {
     CString where;
     for (;;) {
         const CString maker = SelectedText(m_cmbMaker);
-        where = maker == kAllMakers ? equals("光源名称", SelectedText(m_cmbLampName)) : equals("生产厂家", maker);
+        where = maker == kAllMakers ? SqlEquals("光源名称", SelectedText(m_cmbLampName)) : SqlEquals("生产厂家", maker);
         if (rowsOf(*db, "SELECT [灯具型号] FROM [灯具型号] WHERE " + where) > 0) break;
         // A maker with no type left goes from the combo; "全部" follows,
         // and goes too when the lamp name has no type either.
@@ -222,8 +179,8 @@ int CAddDotLightDlg::LoadDialogCurve(CurvePointArray* planeA, CurvePointArray* p
 
 bool CAddDotLightDlg::TakeTypeFields(CString& lampName, CString& model, CString& maker, CString& table) {
     if (!UpdateData(TRUE)) return false;
-    lampName = typedText(m_cmbLampName);
-    maker = typedText(m_cmbMaker);
+    lampName = TypedText(m_cmbLampName);
+    maker = TypedText(m_cmbMaker);
     model = m_sModel;
     lampName.Trim();
     model.Trim();
@@ -250,15 +207,6 @@ bool CAddDotLightDlg::TypeExists(KpAccess& db, const CString& lampName, const CS
     return rowsOf(db, "SELECT [灯具型号] FROM [灯具型号] WHERE " + ofType(lampName, model)) > 0;
 }
 
-bool CAddDotLightDlg::TableNamed(KpAccess& db, const CString& table) {
-    // Table names are the same in any letter case, as the database takes them.
-    CStringArray tables;
-    db.GetSelData(tables, "SELECT [配光曲线表] FROM [灯具型号]");
-    for (int i = 0; i < (int)tables.GetSize(); ++i)
-        if (tables[i].CompareNoCase(table) == 0) return true;
-    return false;
-}
-
 void CAddDotLightDlg::InsertType(KpAccess& db, const CString& lampName, const CString& model, const CString& maker,
                                  const CString& table) {
     CString sql;
@@ -279,13 +227,13 @@ void CAddDotLightDlg::OnAdd() {
     if (!db) return;
     // Another type whose joined name gives the same table (A + BC, AB + C)
     // would share its curve: refused as the same type.
-    if (TypeExists(*db, lamp, model) || TableNamed(*db, table)) {
+    if (TypeExists(*db, lamp, model) || TableNamedInColumn(*db, kCurveTableColumn, table)) {
         Say("此光源类型与灯具类型已经存在, 无法添加! ", MB_ICONSTOP);
         return;
     }
     InsertType(*db, lamp, model, maker, table);
-    addAndSelect(m_cmbLampName, lamp);
-    addAndSelect(m_cmbMaker, maker);
+    AddAndSelect(m_cmbLampName, lamp);
+    AddAndSelect(m_cmbMaker, maker);
     RefreshLuminaireList();
 }
 
@@ -299,30 +247,23 @@ void CAddDotLightDlg::OnSave() {
         sql.Format("UPDATE [灯具型号] SET [生产厂家] = '%s' WHERE %s", (LPCSTR)SqlQuoted(maker),
                    (LPCSTR)ofType(lamp, model));
         if (!db->ExecuteSQL(sql)) Say("更新数据库失败!", MB_ICONSTOP);
-    } else if (TableNamed(*db, table)) {
+    } else if (TableNamedInColumn(*db, kCurveTableColumn, table)) {
         Say("此光源类型与灯具类型已经存在, 无法添加! ", MB_ICONSTOP);
         return;
     } else {
         InsertType(*db, lamp, model, maker, table);
     }
-    addAndSelect(m_cmbLampName, lamp);
-    if (!maker.IsEmpty()) addAndSelect(m_cmbMaker, maker);
+    AddAndSelect(m_cmbLampName, lamp);
+    if (!maker.IsEmpty()) AddAndSelect(m_cmbMaker, maker);
     RefreshLuminaireList();
 }
 
 bool CAddDotLightDlg::DeleteType(KpAccess& db, const CString& lampName, const CString& model, const CString& maker,
                                  const CString& table) {
     CString where = ofType(lampName, model);
-    if (!maker.IsEmpty()) where += " AND " + equals("生产厂家", maker);
+    if (!maker.IsEmpty()) where += " AND " + SqlEquals("生产厂家", maker);
     if (rowsOf(db, "SELECT [灯具型号] FROM [灯具型号] WHERE " + where) < 1) return false;
-    if (!db.BeginTrans()) return false;
-    bool done = db.ExecuteSQL("DELETE FROM [灯具型号] WHERE " + where) != 0;
-    // The table goes only when no row is left to name it.
-    if (done && !table.IsEmpty() && !TableNamed(db, table) && db.IsTableInDatabase(table, "TABLE"))
-        done = db.DeleteTable(table) != 0;
-    if (done && db.CommitTrans()) return true;
-    db.RollbackTrans();
-    return false;
+    return DeleteRowsAndTheirTable(db, where, kCurveTableColumn, table);
 }
 
 void CAddDotLightDlg::OnDelete() {
@@ -366,15 +307,9 @@ void CAddDotLightDlg::OnEditCurve() {
     editor.DoModal();
 }
 
-void CAddDotLightDlg::OnBackup() {
-    if (!HasCurrentDocument()) return;
-    CResourceOverride resources;
-    KpDlgDbExImPort backup(nullptr);
-    backup.DoModal();
-}
+void CAddDotLightDlg::OnBackup() { RunDatabaseBackup(); }
 
 BOOL CAddDotLightDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }

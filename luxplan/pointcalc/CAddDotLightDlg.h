@@ -72,9 +72,8 @@ private:
     // maker, trimmed ("全部" or nothing is "通用"), and the curve table's
     // name; false after saying what is wrong.
     bool TakeTypeFields(CString& lampName, CString& model, CString& maker, CString& table);
-    // Whether a row has the lamp name and model; whether any row names the table.
+    // Whether a row has the lamp name and model.
     static bool TypeExists(KpAccess& db, const CString& lampName, const CString& model);
-    static bool TableNamed(KpAccess& db, const CString& table);
     // Inserts the row (saying so when it fails) and makes its curve table
     // from the current one.
     void InsertType(KpAccess& db, const CString& lampName, const CString& model, const CString& maker,

@@ -1,8 +1,6 @@
 // The replacement-curve dialog; see CSelLightCurveDlg.h.
 #include "CSelLightCurveDlg.h"
 
-#include <htmlhelp.h>
-
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
 #include "KpAccess.h"
@@ -12,13 +10,6 @@
 namespace {
 
 const char kAllMakers[] = "全部";
-
-// "[column] = 'value'", the value a quoted literal.
-CString equals(const char* column, const CString& value) {
-    CString term;
-    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
-    return term;
-}
 
 const char kTypeColumns[] = "SELECT [光源名称],[灯具型号],[生产厂家] FROM [灯具型号]";
 
@@ -63,7 +54,7 @@ BOOL CSelLightCurveDlg::OnInitDialog() {
     // The luminaire's own type, when its curve table names one.
     CStringArray current;
     db->GetSelData(current, CString("SELECT [光源名称],[生产厂家] FROM [灯具型号] WHERE ") +
-                                equals("配光曲线表", m_sCurveTable));
+                                SqlEquals("配光曲线表", m_sCurveTable));
     if (current.GetSize() >= 2) {
         if (m_cmbLampName.FindStringExact(-1, current[0]) != CB_ERR) SelectExactly(m_cmbLampName, current[0]);
         if (m_cmbMaker.FindStringExact(-1, current[1]) != CB_ERR) SelectExactly(m_cmbMaker, current[1]);
@@ -75,7 +66,7 @@ BOOL CSelLightCurveDlg::OnInitDialog() {
 }
 
 void CSelLightCurveDlg::FillMakers(KpAccess& db, const CString& lampName) {
-    db.GetSelData(m_cmbMaker, CString("SELECT [生产厂家] FROM [灯具型号] WHERE ") + equals("光源名称", lampName));
+    db.GetSelData(m_cmbMaker, CString("SELECT [生产厂家] FROM [灯具型号] WHERE ") + SqlEquals("光源名称", lampName));
 }
 
 void CSelLightCurveDlg::FillTypes(KpAccess& db, const CString& where) {
@@ -88,7 +79,7 @@ void CSelLightCurveDlg::OnSelchangeLampName() {
     CString maker = SelectedText(m_cmbMaker);
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
-    const CString ofLamp = equals("光源名称", lamp), ofCurve = equals("配光曲线表", m_sCurveTable);
+    const CString ofLamp = SqlEquals("光源名称", lamp), ofCurve = SqlEquals("配光曲线表", m_sCurveTable);
     // A lamp name that has the luminaire's own type shows that type's maker.
     CStringArray ownMaker;
     if (db->GetSelData(ownMaker, "SELECT [生产厂家] FROM [灯具型号] WHERE " + ofLamp + " AND " + ofCurve) > 0 &&
@@ -99,7 +90,7 @@ void CSelLightCurveDlg::OnSelchangeLampName() {
     if (m_cmbMaker.FindStringExact(-1, kAllMakers) == CB_ERR) m_cmbMaker.AddString(kAllMakers);
     SelectExactly(m_cmbMaker, maker);
 
-    const CString ofMaker = equals("生产厂家", maker);
+    const CString ofMaker = SqlEquals("生产厂家", maker);
     FillTypes(*db, maker == kAllMakers ? ofLamp : ofLamp + " AND " + ofMaker);
     m_listTypes.SetFocus();
     SelectRow(m_listTypes, 0);
@@ -130,8 +121,8 @@ void CSelLightCurveDlg::OnSelchangeMaker() {
     if (maker.IsEmpty()) return;
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
-    const CString ofLamp = equals("光源名称", lamp);
-    const CString where = maker == kAllMakers ? ofLamp : equals("生产厂家", maker) + " AND " + ofLamp;
+    const CString ofLamp = SqlEquals("光源名称", lamp);
+    const CString where = maker == kAllMakers ? ofLamp : SqlEquals("生产厂家", maker) + " AND " + ofLamp;
     CStringArray rows;
     if (db->GetSelData(rows, CString(kTypeColumns) + " WHERE " + where) < 1) {
         // A maker left without types goes; the list falls back to all makers.
@@ -175,8 +166,8 @@ int CSelLightCurveDlg::LoadTypeCurve(CString lampName, CString type, CurvePointA
 CString CSelLightCurveDlg::GetTypeCurveTable(CString lampName, CString type) {
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return CString();
-    return FirstValue(*db, CString("SELECT [配光曲线表] FROM [灯具型号] WHERE ") + equals("光源名称", lampName) +
-                               " AND " + equals("灯具型号", type));
+    return FirstValue(*db, CString("SELECT [配光曲线表] FROM [灯具型号] WHERE ") + SqlEquals("光源名称", lampName) +
+                               " AND " + SqlEquals("灯具型号", type));
 }
 
 void CSelLightCurveDlg::OnOK() {
@@ -185,16 +176,15 @@ void CSelLightCurveDlg::OnOK() {
     m_sLuminaireType = m_listTypes.GetItemText(row, 1);
     if (KpAccess* db = GetDbConnection(OrlumDotPath())) {
         CStringArray tables;
-        const CString sql = CString("SELECT [配光曲线表] FROM [灯具型号] WHERE ") + equals("灯具型号", m_sLuminaireType) +
-                            " AND " + equals("光源名称", m_listTypes.GetItemText(row, 0));
+        const CString sql = CString("SELECT [配光曲线表] FROM [灯具型号] WHERE ") + SqlEquals("灯具型号", m_sLuminaireType) +
+                            " AND " + SqlEquals("光源名称", m_listTypes.GetItemText(row, 0));
         if (db->GetSelData(tables, sql) > 0 && tables.GetSize() > 0) m_sCurveTable = tables[0];
     }
     EndDialog(IDOK);
 }
 
 BOOL CSelLightCurveDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
-                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
+    ShowLumenMethodHelp();
     return CDialog::OnHelpInfo(pHelpInfo);
 }
 

@@ -1,7 +1,10 @@
 // The database dialogs' shared tools; see DialogTools.h.
 #include "DialogTools.h"
 
+#include <htmlhelp.h>
+
 #include "KpAccess.h"
+#include "LuxModuleGlobals.h"
 
 CString SelectedText(const CComboBox& combo) {
     CString text;
@@ -33,4 +36,16 @@ CString FirstValue(KpAccess& db, const CString& sql) {
     CStringArray values;
     if (db.GetSelData(values, sql) < 1 || values.GetSize() < 1) return CString();
     return values[0];
+}
+
+void CreateControlTips(CToolTipCtrl& tooltip, CWnd& dialog, std::span<const ControlTip> tips) {
+    tooltip.Create(&dialog);
+    tooltip.Activate(TRUE);
+    for (const ControlTip& tip : tips)
+        if (CWnd* control = dialog.GetDlgItem(tip.id)) tooltip.AddTool(control, tip.text);
+}
+
+void ShowLumenMethodHelp() {
+    ::HtmlHelpA(nullptr, LuxGlobals().rootPath + "RE.VEV", HH_DISPLAY_TOPIC,
+                (DWORD_PTR) "::/ME/利用系数法照度计算/利用系数法照度计算.html");
 }

@@ -1,11 +1,15 @@
 // What luxplan's database dialogs do alike with their combo boxes, lists
 // and queries: the text of a combo's selected entry, choosing the entry
-// equal to a text, selecting one row of a single-selection list, and the
-// first value a query gives.
+// equal to a text, selecting one row of a single-selection list, the
+// first value a query gives, the tips on a dialog's controls, and the
+// help page that the lumen method's dialogs and the luminaire databases
+// of both methods open on F1.
 #pragma once
 
 #include <afxcmn.h>
 #include <afxwin.h>
+
+#include <span>
 
 class KpAccess;
 
@@ -21,3 +25,14 @@ void SelectRow(CListCtrl& list, int row, bool scrollIntoView = false);
 int SelectedRow(const CListCtrl& list);
 // The first value of the query's first row; empty when there is none.
 CString FirstValue(KpAccess& db, const CString& sql);
+
+struct ControlTip {
+    int id;            // the control's id in the dialog
+    const char* text;  // its tip
+};
+// The tooltip control made for the dialog and switched on, with its tip on
+// each of the controls that the dialog has.
+void CreateControlTips(CToolTipCtrl& tooltip, CWnd& dialog, std::span<const ControlTip> tips);
+
+// The help of the lumen method, "利用系数法照度计算" in the root's RE.VEV.
+void ShowLumenMethodHelp();

@@ -10,3 +10,9 @@ CString SqlBracketed(CString name) {
     name.Replace("]", "]]");
     return name;
 }
+
+CString SqlEquals(const char* column, const CString& value) {
+    CString term;
+    term.Format("[%s] = '%s'", column, (LPCSTR)SqlQuoted(value));
+    return term;
+}

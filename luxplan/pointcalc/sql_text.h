@@ -11,3 +11,6 @@
 CString SqlQuoted(CString text);
 // The text between the brackets of a name: [a]]b] for a]b.
 CString SqlBracketed(CString name);
+// The condition that a column holds a text: [column] = 'value', the value
+// quoted as SqlQuoted quotes it.
+CString SqlEquals(const char* column, const CString& value);

@@ -14,21 +14,6 @@
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 
-namespace {
-
-std::vector<std::string> entriesOf(HWND combo) {
-    std::vector<std::string> out;
-    const int count = (int)::SendMessageA(combo, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        char entry[256] = "";
-        ::SendMessageA(combo, CB_GETLBTEXT, (WPARAM)i, (LPARAM)entry);
-        out.push_back(entry);
-    }
-    return out;
-}
-
-}  // namespace
-
 class SetLight : public LumenDbTest {
 protected:
     // The dialog on 参考灯, whose first model R-70 has no picture: the

@@ -67,10 +67,13 @@ bool LumenDialogTest::enabled(int id) const {
 }
 
 std::vector<std::string> LumenDialogTest::entries(int id) const {
-    std::vector<std::string> out;
     COrlumDlg* d = dialog();
-    if (!d) return out;
-    const HWND combo = ::GetDlgItem(d->GetSafeHwnd(), id);
+    if (!d) return {};
+    return entriesOf(::GetDlgItem(d->GetSafeHwnd(), id));
+}
+
+std::vector<std::string> LumenDialogTest::entriesOf(HWND combo) {
+    std::vector<std::string> out;
     const int count = (int)::SendMessageA(combo, CB_GETCOUNT, 0, 0);
     for (int i = 0; i < count; ++i) {
         char entry[256] = "";

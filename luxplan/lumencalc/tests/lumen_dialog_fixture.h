@@ -29,6 +29,8 @@ protected:
     std::string tip(int id) const;
     bool enabled(int id) const;
     std::vector<std::string> entries(int id) const;
+    // The entries of any combo box, a dialog's of the lumen dialog's own.
+    static std::vector<std::string> entriesOf(HWND combo);
     std::string selected(int id) const;
     // What the host's command line and the message boxes printed (GBK).
     std::string said() const;

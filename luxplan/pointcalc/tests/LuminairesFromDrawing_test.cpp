@@ -12,10 +12,9 @@
 #include "DbBlockTableRecord.h"
 #include "DbConnectionCache.h"
 #include "DbPolyline.h"
+#include "drawing_scale_fixture.h"
 #include "GeExtents3d.h"
 #include "KpEnt.h"
-#include "KpGlb.h"
-#include "ResBuf.h"
 #include "KpScale.h"
 #include "LuminairesFromDrawing.h"
 #include "point_dialog_fixture.h"
@@ -28,20 +27,6 @@ namespace ui = vaelmor::ui;
 namespace {
 
 std::string utf8(const std::string& gbk) { return vaelmor::gbkToUtf8(gbk); }
-
-// The drawing's information record as the drawing-scale command writes it.
-void setScales(OdDbDatabase* database, const char* scale) {
-    OdDbObjectPtr modelSpace = database->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
-    database->newRegApp(OdString(L"KP_DWGINFO"));
-    OdResBufPtr head = OdResBuf::newRb(1001, OdString(L"KP_DWGINFO"));
-    OdResBufPtr tail = head;
-    for (const char* field : {scale, scale, "", "", ""}) {
-        OdResBufPtr rb = OdResBuf::newRb(1000, KpGlb::TransToOdStr(field));
-        tail->setNext(rb);
-        tail = rb;
-    }
-    modelSpace->setXData(head.get());
-}
 
 int timesIn(const std::string& text, const std::string& part) {
     int times = 0;
@@ -131,7 +116,7 @@ TEST_F(LuminairesTest, ABlockIsReadWithItsHeightByTheScaleItsRotationTiltsLampsA
     // A model of 灯具型号 asks nothing and says nothing.
     EXPECT_FALSE(shows("采用记忆值"));
 
-    setScales(db, "100");
+    WriteDrawingScales(db, "100");
     ASSERT_DOUBLE_EQ(KpScale::GetArchScale(db), 100.0);
     LuminaireRecord scaled;
     ASSERT_EQ(ReadLuminaireById(block, &scaled), 1);

@@ -10,7 +10,7 @@
 
 #include "CurveTable.h"
 #include "DbBlockTableRecord.h"
-#include "KpGlb.h"
+#include "drawing_scale_fixture.h"
 #include "KpScale.h"
 #include "PointIlluminance.h"
 #include "odre.h"
@@ -30,21 +30,6 @@ CurveArray curveOf(const std::vector<int>& rows) {
 }
 
 CurveArray flat(int value) { return curveOf(std::vector<int>(19, value)); }
-
-// The drawing's information record as the drawing-scale command writes
-// it: the plot scale, then the condition-drawing scale.
-void setConditionScale(OdDbDatabase* database, const char* scale) {
-    OdDbObjectPtr modelSpace = database->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
-    database->newRegApp(OdString(L"KP_DWGINFO"));
-    OdResBufPtr head = OdResBuf::newRb(1001, OdString(L"KP_DWGINFO"));
-    OdResBufPtr tail = head;
-    for (const char* field : {scale, scale, "", "", ""}) {
-        OdResBufPtr rb = OdResBuf::newRb(1000, KpGlb::TransToOdStr(field));
-        tail->setNext(rb);
-        tail = rb;
-    }
-    modelSpace->setXData(head.get());
-}
 
 LuminaireRecord luminaireAt(double x, double y, double z, int flux) {
     LuminaireRecord r;
@@ -229,7 +214,7 @@ TEST_F(PointIlluminanceOfTheDrawing, TheOperationReadsTheScaleOfTheCurrentDrawin
     const LuminaireRecord atScaleOne = luminaireAt(0, 0, 3000, 1000);
     EXPECT_NEAR(CalcPointIlluminance(OdGePoint3d(1000, 0, 0), atScaleOne, &a, &b), 18.024982662959758, 1e-9);
     // At 1:100 the same room is a hundredth of the size in drawing units.
-    setConditionScale(odreGetDatabase(), "100");
+    WriteDrawingScales(odreGetDatabase(), "100");
     ASSERT_EQ(KpScale::GetArchScale(odreGetDatabase()), 100);
     const LuminaireRecord atScaleHundred = luminaireAt(0, 0, 30, 1000);
     EXPECT_NEAR(CalcPointIlluminance(OdGePoint3d(10, 0, 0), atScaleHundred, &a, &b), 18.024982662959758, 1e-9);

@@ -1,0 +1,74 @@
+// The example jobs' shared test steps; see example_test_support.h.
+#include "example_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "DbEntity.h"
+#include "DbHostAppServices.h"
+#include "KpXData.h"
+#include "vaelmor/paths.h"
+#include "vaelmor/testing.h"
+
+namespace fs = std::filesystem;
+using vaelmor::testing::readFile;
+using vaelmor::testing::runCommand;
+
+namespace example_test {
+
+std::string copyInstallTree(std::initializer_list<const char*> modules) {
+    const std::string built = VAELMOR_BUILD_ROOT;
+    const std::string root = vaelmor::testing::makeTempDir("tree");
+    for (const char* folder : {"KpTxt", "Lib", "word"}) fs::copy(built + "/" + folder, root + folder, fs::copy_options::recursive);
+    fs::create_directories(root + "arx");
+    for (const char* module : modules) fs::copy_file(built + "/arx/" + module, root + "arx/" + module);
+    return root;
+}
+
+ExampleRun runExample(const std::string& root, const char* dirStem, const char* sampleDrawing,
+                      const std::string& hostOptions, const char* script) {
+    ExampleRun run;
+    const std::string built = VAELMOR_BUILD_ROOT;
+    run.dir = vaelmor::testing::makeTempDir(dirStem);
+    if (sampleDrawing) fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/" + sampleDrawing, run.dir + sampleDrawing);
+    run.status = runCommand("cd '" + run.dir + "' && " + built + "/arx/cadhost --root '" + root + "'" + hostOptions +
+                                " --script '" + VAELMOR_TEST_DIR + "/" + script + "' </dev/null",
+                            &run.output);
+    return run;
+}
+
+OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name) {
+    return odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(run.dir + name).c_str()));
+}
+
+std::string xdata(OdDbEntity* e, const char* key) {
+    CString value;
+    KpXData::GetEntXData(value, e, key);
+    return value.GetString();
+}
+
+bool isPng(const std::string& bytes) { return bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
+
+bool haveDxfClients() {
+    return !vaelmor::testing::sharedTool("dxf-audit").empty() || !vaelmor::testing::sharedTool("dxf-to-png").empty();
+}
+
+void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath) {
+    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string draw = vaelmor::testing::sharedTool("dxf-to-png");
+    if (!audit.empty()) {
+        std::string out;
+        EXPECT_EQ(runCommand(audit + " '" + dxfPath + "'", &out), 0) << out;
+        EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
+    }
+    if (!draw.empty()) {
+        std::string out;
+        EXPECT_EQ(runCommand(draw + " '" + dxfPath + "' '" + pngPath + "'", &out), 0) << out;
+        EXPECT_TRUE(isPng(readFile(pngPath))) << out;
+        printf("LibreCAD's picture: %s\n", pngPath.c_str());
+    }
+}
+
+}  // namespace example_test

@@ -1,0 +1,45 @@
+// What the end-to-end tests of the example jobs do alike: a copy of the
+// built install tree with the modules a job loads, cadhost run on a job's
+// script in a folder of its own, and the saved drawing read back and
+// handed to the DXF clients (ezdxf's audit, LibreCAD's picture).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "DbDatabase.h"
+
+class OdDbEntity;
+
+namespace example_test {
+
+struct ExampleRun {
+    std::string dir;  // where the script ran and left its files
+    std::string output;
+    int status = -1;
+};
+
+// A copy of the built install tree (KpTxt, Lib, word and the named modules
+// of arx), so that what a job's dialogs keep when the host ends stays
+// there; its folder, ending in "/".
+std::string copyInstallTree(std::initializer_list<const char*> modules);
+
+// cadhost run on the script of this folder, in a new folder named after
+// dirStem with a copy of the sample drawing of this folder (none when
+// null); hostOptions go between --root and --script.
+ExampleRun runExample(const std::string& root, const char* dirStem, const char* sampleDrawing,
+                      const std::string& hostOptions, const char* script);
+
+// The drawing the job saved in its folder; null when it does not read.
+OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name);
+
+std::string xdata(OdDbEntity* e, const char* key);
+bool isPng(const std::string& bytes);
+
+// Whether either DXF client is on this machine.
+bool haveDxfClients();
+// Expects the audit to find no error in the drawing and LibreCAD to draw
+// it as a PNG at pngPath; a client that is absent is passed over.
+void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath);
+
+}  // namespace example_test
