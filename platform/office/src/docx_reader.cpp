@@ -68,6 +68,14 @@ private:
     Document& doc_;
     std::map<std::string, std::pair<std::string, std::string>> rels_;  // id to (type, part)
     std::map<std::string, int> headingOfStyle_;
+    // A paragraph without an alignment of its own takes its style's, or the
+    // style's it is based on; one without a style takes the default style's.
+    struct StyleAlignment {
+        int alignment = -1;  // -1: the style says nothing
+        std::string basedOn;
+    };
+    std::map<std::string, StyleAlignment> alignmentOfStyle_;
+    std::string defaultStyle_;
     uint32_t nextTable_ = 1;
 
     std::unique_ptr<XmlNode> parse(const std::string& part, std::string& error) {
@@ -131,8 +139,28 @@ private:
                 if (const XmlNode* outline = pPr->child("w:outlineLvl"); outline && !level)
                     level = (int)parseLong(outline->attrOr("w:val"), 9) + 1;
             if (level >= 1 && level <= 9) headingOfStyle_[s->attrOr("w:styleId")] = level;
+            StyleAlignment& a = alignmentOfStyle_[s->attrOr("w:styleId")];
+            if (const XmlNode* based = s->child("w:basedOn")) a.basedOn = based->attrOr("w:val");
+            if (const XmlNode* pPr = s->child("w:pPr"))
+                if (const XmlNode* jc = pPr->child("w:jc")) a.alignment = alignmentOf(jc->attrOr("w:val"));
+            const std::string isDefault = s->attrOr("w:default");
+            if (isDefault == "1" || isDefault == "true") defaultStyle_ = s->attrOr("w:styleId");
         }
         return true;
+    }
+
+    static int alignmentOf(const std::string& v) {
+        return v == "center" ? 1 : v == "right" || v == "end" ? 2 : v == "both" ? 3 : v == "distribute" ? 4 : 0;
+    }
+
+    int styleAlignment(std::string id) const {
+        for (int depth = 0; depth < 32 && !id.empty(); ++depth) {  // a loop of basedOn ends too
+            auto a = alignmentOfStyle_.find(id);
+            if (a == alignmentOfStyle_.end()) break;
+            if (a->second.alignment >= 0) return a->second.alignment;
+            id = a->second.basedOn;
+        }
+        return 0;
     }
 
     void append(wchar_t ch, uint32_t format, uint32_t table, uint32_t picture = 0) {
@@ -203,15 +231,16 @@ private:
     void paragraph(const XmlNode& p, uint32_t table, wchar_t mark) {
         ParagraphFormat pf;
         CharFormat markFormat = doc_.charFormats[0];
+        std::string styleId = defaultStyle_;
+        if (const XmlNode* pPr = p.child("w:pPr"))
+            if (const XmlNode* style = pPr->child("w:pStyle")) styleId = style->attrOr("w:val");
+        pf.alignment = styleAlignment(styleId);
         if (const XmlNode* pPr = p.child("w:pPr")) {
             if (const XmlNode* style = pPr->child("w:pStyle")) {
                 auto h = headingOfStyle_.find(style->attrOr("w:val"));
                 if (h != headingOfStyle_.end()) pf.heading = h->second;
             }
-            if (const XmlNode* jc = pPr->child("w:jc")) {
-                std::string v = jc->attrOr("w:val");
-                pf.alignment = v == "center" ? 1 : v == "right" || v == "end" ? 2 : v == "both" ? 3 : v == "distribute" ? 4 : 0;
-            }
+            if (const XmlNode* jc = pPr->child("w:jc")) pf.alignment = alignmentOf(jc->attrOr("w:val"));
             if (const XmlNode* spacing = pPr->child("w:spacing"); spacing && spacing->attr("w:line")) {
                 double line = number(spacing->attrOr("w:line"), 240);
                 std::string rule = spacing->attrOr("w:lineRule", "auto");

@@ -65,7 +65,9 @@ std::string paragraphProperties(const ParagraphFormat& p, const std::string& mar
         out += "<w:spacing w:line=\"" + std::to_string(line) + "\" w:lineRule=\"" + rule + "\"/>";
     }
     static const char* kJustification[] = {"left", "center", "right", "both", "distribute"};
-    if (p.alignment > 0 && p.alignment < 5) out += std::string("<w:jc w:val=\"") + kJustification[p.alignment] + "\"/>";
+    // Left is written too: the Normal style is justified, as in a Chinese
+    // word processor, and a paragraph left without it would be justified.
+    if (p.alignment >= 0 && p.alignment < 5) out += std::string("<w:jc w:val=\"") + kJustification[p.alignment] + "\"/>";
     out += markRun;
     return out.empty() ? out : "<w:pPr>" + out + "</w:pPr>";
 }

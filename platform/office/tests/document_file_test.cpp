@@ -189,3 +189,60 @@ TEST(DocumentFile, NestingBeyondAnyOfficeFileIsRefused) {
     root.reset();  // would overflow the stack if each node freed its children in turn
     SUCCEED();
 }
+
+// The Normal style of a written document is justified, as a Chinese word
+// processor's is: a paragraph set to the left says so in the file, and one
+// without an alignment of its own reads back with its style's (through the
+// styles it is based on), so that what the document holds is what an office
+// suite shows.
+TEST(DocumentFile, AlignmentsReadBackAsTheFileShowsThem) {
+    const std::string dir = makeTempDir();
+    std::string error;
+    {
+        Document d;
+        d.insert(0, L"left\rjustified\rcentred");
+        const int alignments[] = {0, 3, 1};
+        for (size_t i = 0; i < 3; ++i) {
+            ParagraphFormat f;
+            f.alignment = alignments[i];
+            d.story[(size_t)d.paragraphs()[i].second - 1].paragraph = d.internParagraph(f);
+        }
+        ASSERT_TRUE(d.save(dir + "written.docx", error)) << error;
+        Package p;
+        ASSERT_TRUE(p.read(dir + "written.docx", error)) << error;
+        EXPECT_NE(p.find("word/document.xml")->find("<w:jc w:val=\"left\"/>"), std::string::npos);
+        Document back;
+        ASSERT_TRUE(back.load(dir + "written.docx", error)) << error;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(back.paragraphFormats[back.story[(size_t)back.paragraphs()[i].second - 1].paragraph].alignment,
+                      alignments[i]) << i;
+    }
+    // Another program's file: paragraphs that name no alignment.
+    Document d;
+    ASSERT_TRUE(d.save(dir + "foreign.docx", error)) << error;
+    Package p;
+    ASSERT_TRUE(p.read(dir + "foreign.docx", error)) << error;
+    const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    p.set("word/styles.xml", "<w:styles " + w + ">"
+          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Body\"><w:name w:val=\"Body\"/>"
+          "<w:pPr><w:jc w:val=\"both\"/></w:pPr></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"Quote\"><w:basedOn w:val=\"Body\"/></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:basedOn w:val=\"Body\"/>"
+          "<w:pPr><w:jc w:val=\"center\"/></w:pPr></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"Loop\"><w:basedOn w:val=\"Loop\"/></w:style></w:styles>");
+    p.set("word/document.xml", "<w:document " + w + "><w:body>"
+          "<w:p><w:r><w:t>plain</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Quote\"/></w:pPr><w:r><w:t>quote</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Title\"/></w:pPr><w:r><w:t>title</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Title\"/><w:jc w:val=\"right\"/></w:pPr><w:r><w:t>own</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Loop\"/></w:pPr><w:r><w:t>loop</w:t></w:r></w:p>"
+          "</w:body></w:document>");
+    ASSERT_TRUE(p.write(dir + "foreign.docx", error)) << error;
+    Document back;
+    ASSERT_TRUE(back.load(dir + "foreign.docx", error)) << error;
+    const int expected[] = {3, 3, 1, 2, 0};
+    ASSERT_GE(back.paragraphs().size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(back.paragraphFormats[back.story[(size_t)back.paragraphs()[i].second - 1].paragraph].alignment,
+                  expected[i]) << i;
+}
