@@ -86,7 +86,11 @@ void KPOrlum_DOT_RECT() { pickPointRoom(PickRectangleOutline); }
 
 void KPOrlum_DOT_POLYGON() { pickPointRoom(PickPolygonOutline); }
 
-void ORLUM_LIGHTOFF() {
+namespace {
+
+// Lights off and on: the luminaires picked with the dialog hidden, switched
+// by the dialog if it is still open after the pick, and its grid refilled.
+void switchPickedLuminaires(const char* prompt, void (CKPDrawIsolineDlg::*switchThem)(OdDbObjectIdArray)) {
     CKPDrawIsolineDlg* dialog = CKPDrawIsolineDlg::Current();
     if (!dialog) {
         sds_printf(kClosedLine);
@@ -94,25 +98,17 @@ void ORLUM_LIGHTOFF() {
     }
     CDialogHider hider(dialog);
     OdDbObjectIdArray ids;
-    dialog = selectForSwitching("\n请选择要关闭的灯:", ids);
+    dialog = selectForSwitching(prompt, ids);
     if (!dialog) return;
-    dialog->SwitchOffLuminaires(ids);
+    (dialog->*switchThem)(ids);
     dialog->FillLightGrid();
 }
 
-void KPOrlum_DOT_LIGHTON() {
-    CKPDrawIsolineDlg* dialog = CKPDrawIsolineDlg::Current();
-    if (!dialog) {
-        sds_printf(kClosedLine);
-        return;
-    }
-    CDialogHider hider(dialog);
-    OdDbObjectIdArray ids;
-    dialog = selectForSwitching("\n请选择要打开的灯:", ids);
-    if (!dialog) return;
-    dialog->SwitchOnLuminaires(ids);
-    dialog->FillLightGrid();
-}
+}  // namespace
+
+void ORLUM_LIGHTOFF() { switchPickedLuminaires("\n请选择要关闭的灯:", &CKPDrawIsolineDlg::SwitchOffLuminaires); }
+
+void KPOrlum_DOT_LIGHTON() { switchPickedLuminaires("\n请选择要打开的灯:", &CKPDrawIsolineDlg::SwitchOnLuminaires); }
 
 void ORLUM_CALH_PERDOT() {
     CKPDrawIsolineDlg* dialog = CKPDrawIsolineDlg::Current();

@@ -4,6 +4,7 @@
 // by the closed form rounded to the table's two decimals. A calculation
 // that keeps the curves and the index table in memory gives exactly what
 // the single requests give.
+#include "drawing_scale_fixture.h"
 #include "lux_fixture.h"
 
 #include <cmath>
@@ -159,21 +160,6 @@ TEST_F(GlareRating, NoLuminaireAboveOrAllBehindGivesZero) {
 
 namespace {
 
-// The drawing's information record as the drawing-scale command writes
-// it: the plot scale, then the condition-drawing scale.
-void setConditionScale(OdDbDatabase* database, const char* scale) {
-    OdDbObjectPtr modelSpace = database->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
-    database->newRegApp(OdString(L"KP_DWGINFO"));
-    OdResBufPtr head = OdResBuf::newRb(1001, OdString(L"KP_DWGINFO"));
-    OdResBufPtr tail = head;
-    for (const char* field : {scale, scale, "", "", ""}) {
-        OdResBufPtr rb = OdResBuf::newRb(1000, KpGlb::TransToOdStr(field));
-        tail->setNext(rb);
-        tail = rb;
-    }
-    modelSpace->setXData(head.get());
-}
-
 // A room small enough to work out by hand: a flat curve of 100 cd/klm and
 // a position-index table of one value everywhere.
 class GlareByHand : public GlareRating {
@@ -217,7 +203,7 @@ TEST_F(GlareByHand, OneLuminaireAheadGivesTheWorkedOutSum) {
 // The same room drawn at 1:100 is a hundredth of the size in drawing
 // units; the distance counts by the scale as the illuminance does.
 TEST_F(GlareByHand, TheSameRoomAtAConditionScaleOf100RatesTheSame) {
-    setConditionScale(odreGetDatabase(), "100");
+    WriteDrawingScales(odreGetDatabase(), "100");
     ASSERT_EQ(KpScale::GetArchScale(odreGetDatabase()), 100);
     const RoomList room({flat100(40, 0, 20)});
     EXPECT_NEAR(UgrAtPoint(OdGePoint3d(0, 0, 0), 0, room.list), 8 * std::log10(22.5 + 1.0 / 1200), 1e-9);

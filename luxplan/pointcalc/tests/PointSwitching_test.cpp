@@ -31,23 +31,6 @@ protected:
         ASSERT_TRUE(run("KPOrlum_DOT_RECT\n0,0\n10000,6000\n")) << utf8(printed());
         ASSERT_EQ(dialog()->m_luminaires.GetSize(), 12);
     }
-    OdDbObjectId blockAt(double x, double y) const {
-        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
-        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
-            OdDbBlockReferencePtr block = OdDbBlockReference::cast(it->entity().get());
-            if (!block.isNull() && block->position().isEqualTo(OdGePoint3d(x, y, 0))) return it->objectId();
-        }
-        return OdDbObjectId();
-    }
-    int colourOf(const OdDbObjectId& id) const { return OdDbEntityPtr(id.openObject())->colorIndex(); }
-    void setColour(const OdDbObjectId& id, int colour) {
-        OdDbEntityPtr(id.openObject(OdDb::kForWrite))->setColorIndex((OdUInt16)colour);
-    }
-    bool listed(const OdDbObjectId& id) const {
-        for (INT_PTR i = 0; i < dialog()->m_luminaires.GetSize(); ++i)
-            if (dialog()->m_luminaires[i].blockId == id) return true;
-        return false;
-    }
     OdDbObjectId addWall() {
         OdDbLinePtr wall = OdDbLine::createObject();
         wall->setStartPoint(OdGePoint3d(0, 3000, 0));

@@ -236,3 +236,24 @@ bool PointDialogTest::execute(const char* database, const std::string& sql) cons
     KpAccess* connection = GetDbConnection(LuxGlobals().txtPath + database);
     return connection && connection->ExecuteSQL(sql.c_str());
 }
+
+OdDbObjectId PointDialogTest::blockAt(double x, double y) const {
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        OdDbBlockReferencePtr block = OdDbBlockReference::cast(it->entity().get());
+        if (!block.isNull() && block->position().isEqualTo(OdGePoint3d(x, y, 0))) return it->objectId();
+    }
+    return OdDbObjectId();
+}
+
+int PointDialogTest::colourOf(const OdDbObjectId& id) const { return OdDbEntityPtr(id.openObject())->colorIndex(); }
+
+void PointDialogTest::setColour(const OdDbObjectId& id, int colour) {
+    OdDbEntityPtr(id.openObject(OdDb::kForWrite))->setColorIndex((OdUInt16)colour);
+}
+
+bool PointDialogTest::listed(const OdDbObjectId& id) const {
+    for (INT_PTR i = 0; i < dialog()->m_luminaires.GetSize(); ++i)
+        if (dialog()->m_luminaires[i].blockId == id) return true;
+    return false;
+}

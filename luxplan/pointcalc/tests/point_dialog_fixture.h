@@ -52,6 +52,13 @@ protected:
     OdDbObjectId addBlockReference(const char* blockName, const OdGePoint3d& at, double rotation,
                                    const std::vector<std::pair<std::string, std::string>>& xdata);
 
+    // The block reference inserted at a place, null when none.
+    OdDbObjectId blockAt(double x, double y) const;
+    int colourOf(const OdDbObjectId& id) const;
+    void setColour(const OdDbObjectId& id, int colour);
+    // Whether the dialog lists the luminaire of a block.
+    bool listed(const OdDbObjectId& id) const;
+
     // What was printed since the last clearPrinted (GBK).
     std::string printed() const;
     bool shows(const std::string& gbk) const { return printed().find(gbk) != std::string::npos; }
