@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "CurveTable.h"
 #include "DbConnectionCache.h"
@@ -71,6 +70,14 @@ double glareTerm(double illuminance, double theta, double distance, double scale
     const double metres = distance * scale * 0.001;
     const double ratio = illuminance / std::cos(theta);
     return ratio * ratio * (2.0 / (metres * metres));
+}
+
+// std::round of a value from 0 to 2^31, without the library's call: the
+// fraction left by truncating a double is exact, so comparing it with a
+// half rounds as std::round does, halves away from zero.
+inline int roundHalfAway(double v) {
+    const int whole = (int)v;
+    return whole + (v - whole >= 0.5 ? 1 : 0);
 }
 
 double ratingOf(double sum) {
@@ -160,17 +167,16 @@ void GuthIndexTable::Index() {
     }
     rows_ = lastRow - firstRow_ + 1;
     columns_ = lastColumn - firstColumn_ + 1;
-    dense_.assign((size_t)rows_ * columns_, std::numeric_limits<double>::quiet_NaN());
+    dense_.assign((size_t)rows_ * columns_, 0.0);
     for (const auto& [key, value] : cells_)
-        if (counts_.at(key) == 1)
+        if (counts_.at(key) == 1 && !std::isnan(value))
             dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = value;
 }
 
 double GuthIndexTable::Cell(int row, int column) const {
     const int r = row - firstRow_, c = column - firstColumn_;
     if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return 0.0;
-    const double value = dense_[(size_t)r * columns_ + c];
-    return std::isnan(value) ? 0.0 : value;
+    return dense_[(size_t)r * columns_ + c];
 }
 
 double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
@@ -189,11 +195,15 @@ double GuthIndexTable::LookupByDistances(double h, double r, double t) const {
         sds_printf("计算古斯位置指数P时 dH < 0");
         return 0.0;
     }
+    return LookupAbove(h, r, t);
+}
+
+double GuthIndexTable::LookupAbove(double h, double r, double t) const {
     const double hr = h / r, tr = t / r;
     if (!(tr <= 1.9 && hr <= 3.0 && hr >= 0.0 && tr >= 0.0)) return 0.0;
     // "%.0f" of the query rounds halves away from zero, as std::round does
     // (adding 0.5 first would round 0.49999999999999994 up).
-    return Cell((int)std::round((hr + 0.05) * 10.0), (int)std::round((tr + 0.05) * 10.0));
+    return Cell(roundHalfAway((hr + 0.05) * 10.0), roundHalfAway((tr + 0.05) * 10.0));
 }
 
 GlareCalculation::GlareCalculation(const LuminaireArray& luminaires) : light_(luminaires) {
@@ -227,14 +237,12 @@ std::vector<GlareCalculation::Seen> GlareCalculation::SeenFrom(const OdGePoint3d
         if (!light_.HasCurves(i)) continue;
         const OdGeVector3d across(position.x - eye.x, position.y - eye.y, 0);
         seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance, light_.Scale()), across.x, across.y,
-                        across.length()});
+                        across.length(), position.z - eye.z});
     }
     return seen;
 }
 
-double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2],
-                                      const Seen& s) const {
-    const OdGePoint3d& position = light_.Luminaire(s.luminaire).position;
+double GlareCalculation::Contribution(const double ahead[2], const double back[2], const Seen& s) const {
     // In front, as inFront works it out, with the distance across kept;
     // the division only where the angle is within a hair of a right one.
     if (s.across == 0.0) return 0.0;
@@ -244,45 +252,40 @@ double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead
     // Clearly outside the table's T/R (1.9) or H/R (3.0): no index to find.
     const double r = s.dx * back[0] - s.dy * back[1];
     const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
-    if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) return 0.0;
-    const double p = index_.LookupByDistances(position.z - eye.z, r, t);
+    if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || s.height > 3.0 * r * (1 + 1e-9))) return 0.0;
+    // Seen luminaires are above the eye: no height to complain of.
+    const double p = index_.LookupAbove(s.height, r, t);
     if (std::fabs(p) < 0.00001) return 0.0;
     return s.term / (p * p);
 }
 
-double GlareCalculation::Rating(const OdGePoint3d& eye, double ahead[2], double back[2],
-                                const std::vector<Seen>& seen) const {
+double GlareCalculation::Rating(const double ahead[2], const double back[2], const std::vector<Seen>& seen) const {
     double sum = 0.0;
-    for (const Seen& s : seen) sum += Contribution(eye, ahead, back, s);
+    for (const Seen& s : seen) sum += Contribution(ahead, back, s);
     return ratingOf(sum);
-}
-
-double GlareCalculation::Rating(const OdGePoint3d& eye, int direction, const std::vector<Seen>& seen) const {
-    double ahead[2] = {ahead_[direction][0], ahead_[direction][1]};
-    double back[2] = {back_[direction][0], back_[direction][1]};
-    return Rating(eye, ahead, back, seen);
 }
 
 double GlareCalculation::UgrAtPoint(const OdGePoint3d& eye, double direction) const {
     double ahead[2] = {std::cos(direction), std::sin(direction)};
     double back[2] = {std::cos(-direction), std::sin(-direction)};
-    return Rating(eye, ahead, back, SeenFrom(eye));
+    return Rating(ahead, back, SeenFrom(eye));
 }
 
 double GlareCalculation::GreatestUgr(const OdGePoint3d& eye) const {
     const std::vector<Seen> seen = SeenFrom(eye);
     // A luminaire counts only within atan(1.9) = 62.3 degrees of its
     // bearing (T/R up to 1.9): each adds to the sums of the directions
-    // within 7 steps (70 degrees) of the nearest one, the others would
-    // take nothing. The sums take the luminaires in list order as the
+    // within 6 steps of the nearest one (at most 5 degrees off the
+    // bearing, so the 7th step is 65 degrees or more away), the others
+    // would add only 0. The sums take the luminaires in list order as the
     // rating of one direction does, so the values are the same.
     double sums[kGlareDirections] = {};
     for (const Seen& s : seen) {
         if (s.across == 0.0) continue;
         const int nearest = (int)std::lround(std::atan2(s.dy, s.dx) / (kPi / 18));
-        for (int step = -7; step <= 7; ++step) {
+        for (int step = -6; step <= 6; ++step) {
             const int k = ((nearest + step) % kGlareDirections + kGlareDirections) % kGlareDirections;
-            sums[k] += Contribution(eye, ahead_[k], back_[k], s);
+            sums[k] += Contribution(ahead_[k], back_[k], s);
         }
     }
     double greatest = 0.0;
