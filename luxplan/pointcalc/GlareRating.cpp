@@ -64,6 +64,18 @@ bool inFront(const OdGePoint3d& eye, const OdGePoint3d& light, double direction)
 
 bool seenAtGlareAngle(double theta) { return theta > kSteepest && theta < kFlattest; }
 
+// aboveAndInView and seenAtGlareAngle together, the arc cosine left out
+// where the cosine is clearly beyond cos 45 (0.70711) or cos 85 degrees
+// (0.08716): there it could only say that the luminaire does not glare.
+bool seenInGlareAngles(const OdGePoint3d& eye, const OdGePoint3d& light, double* distance, double* theta) {
+    if (!(light.z > eye.z)) return false;
+    *distance = eye.distanceTo(light);
+    const double cosine = (light.z - eye.z) / *distance;
+    if (cosine > 0.7072 || cosine < 0.0871) return false;
+    *theta = std::acos(cosine);
+    return seenAtGlareAngle(*theta);
+}
+
 // The contribution before the index, d in metres: drawing units times the
 // condition-drawing scale are millimetres, as for the illuminance.
 double glareTerm(double illuminance, double theta, double distance, double scale) {
@@ -173,12 +185,6 @@ void GuthIndexTable::Index() {
             dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = value;
 }
 
-double GuthIndexTable::Cell(int row, int column) const {
-    const int r = row - firstRow_, c = column - firstColumn_;
-    if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return 0.0;
-    return dense_[(size_t)r * columns_ + c];
-}
-
 double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                               double viewAngle) const {
     return Lookup(eyeX, eyeY, eyeZ, lightX, lightY, lightZ, std::cos(-viewAngle), std::sin(-viewAngle));
@@ -230,10 +236,11 @@ GlareCalculation::GlareCalculation(const IlluminanceCalculation& light, const Gu
 
 std::vector<GlareCalculation::Seen> GlareCalculation::SeenFrom(const OdGePoint3d& eye) const {
     std::vector<Seen> seen;
+    seen.reserve((size_t)light_.LuminaireCount());
     for (int i = 0; i < light_.LuminaireCount(); ++i) {
         const OdGePoint3d& position = light_.Luminaire(i).position;
         double distance = 0, theta = 0;
-        if (!aboveAndInView(eye, position, &distance, &theta) || !seenAtGlareAngle(theta)) continue;
+        if (!seenInGlareAngles(eye, position, &distance, &theta)) continue;
         if (!light_.HasCurves(i)) continue;
         const OdGeVector3d across(position.x - eye.x, position.y - eye.y, 0);
         seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance, light_.Scale()), across.x, across.y,

@@ -57,7 +57,12 @@ public:
 
 private:
     void Index();
-    double Cell(int row, int column) const;
+    // Inline: the glare over a grid asks it some hundred thousand times.
+    double Cell(int row, int column) const {
+        const int r = row - firstRow_, c = column - firstColumn_;
+        if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return 0.0;
+        return dense_[(size_t)r * columns_ + c];
+    }
 
     std::map<std::pair<int, int>, double> cells_;  // (H_R, column) to P
     std::map<std::pair<int, int>, int> counts_;    // how many rows gave the cell; one is a value
