@@ -92,6 +92,19 @@ inline int roundHalfAway(double v) {
     return whole + (v - whole >= 0.5 ? 1 : 0);
 }
 
+// The bearing of (x, y), radians, within 0.0039 (0.22 degrees) of atan2's
+// at a fraction of its cost: atan t ~ t (pi/4 + 0.273 (1 - t)) on 0..1,
+// turned to the octant. Only the nearest of the grid's directions is
+// taken from it.
+double roughBearing(double x, double y) {
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double t = std::min(ax, ay) / std::max(ax, ay);
+    double angle = t * (kPi / 4 + 0.273 * (1 - t));
+    if (ay > ax) angle = kPi / 2 - angle;
+    if (x < 0) angle = kPi - angle;
+    return y < 0 ? -angle : angle;
+}
+
 double ratingOf(double sum) {
     const double ugr = 8.0 * std::log10(sum + 0.0008333333333333334);
     return ugr < 0 ? 0.0 : ugr;
@@ -282,17 +295,19 @@ double GlareCalculation::GreatestUgr(const OdGePoint3d& eye) const {
     const std::vector<Seen> seen = SeenFrom(eye);
     // A luminaire counts only within atan(1.9) = 62.3 degrees of its
     // bearing (T/R up to 1.9): each adds to the sums of the directions
-    // within 6 steps of the nearest one (at most 5 degrees off the
-    // bearing, so the 7th step is 65 degrees or more away), the others
-    // would add only 0. The sums take the luminaires in list order as the
-    // rating of one direction does, so the values are the same.
+    // within 6 steps of the nearest one (at most 5.3 degrees off the
+    // bearing with roughBearing's error, so the 7th step is 64.7 degrees
+    // or more away), the others would add only 0. The sums take the
+    // luminaires in list order as the rating of one direction does, so the
+    // values are the same.
     double sums[kGlareDirections] = {};
     for (const Seen& s : seen) {
         if (s.across == 0.0) continue;
-        const int nearest = (int)std::lround(std::atan2(s.dy, s.dx) / (kPi / 18));
+        const int nearest = (int)std::lround(roughBearing(s.dx, s.dy) / (kPi / 18));
+        int k = ((nearest - 6) % kGlareDirections + kGlareDirections) % kGlareDirections;
         for (int step = -6; step <= 6; ++step) {
-            const int k = ((nearest + step) % kGlareDirections + kGlareDirections) % kGlareDirections;
             sums[k] += Contribution(ahead_[k], back_[k], s);
+            if (++k == kGlareDirections) k = 0;
         }
     }
     double greatest = 0.0;
