@@ -140,7 +140,6 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
 
 void GuthIndexTable::Load() {
     cells_.clear();
-    counts_.clear();
     Index();
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
@@ -152,6 +151,13 @@ void GuthIndexTable::Load() {
     for (int c = 0; c < (int)names.GetSize(); ++c)
         if (names[c].CompareNoCase("H_R") == 0) rowColumn = c;
     if (rowColumn < 0) return;
+    // The column each field names, once for all rows; -1 for none.
+    std::vector<int> columnOf((size_t)names.GetSize(), -1);
+    for (int c = 0; c < (int)names.GetSize(); ++c) {
+        char* end = nullptr;
+        const long column = strtol(names[c], &end, 10);
+        if (c != rowColumn && !names[c].IsEmpty() && !*end) columnOf[(size_t)c] = (int)column;
+    }
     for (int r = 0; r < table.GetTableLogicSize(); ++r) {
         CStringArray values;
         table.GetValueRecord(values, r);
@@ -159,21 +165,19 @@ void GuthIndexTable::Load() {
         const int row = (int)std::floor(atof(values[rowColumn]));
         if (atof(values[rowColumn]) != row) continue;
         for (int c = 0; c < (int)names.GetSize() && c < (int)values.GetSize(); ++c) {
-            if (c == rowColumn) continue;
-            CString name = names[c];
-            char* end = nullptr;
-            const long column = strtol(name, &end, 10);
-            if (name.IsEmpty() || *end) continue;
-            cells_[{row, (int)column}] = atof(values[c]);
-            ++counts_[{row, (int)column}];
+            if (columnOf[(size_t)c] < 0) continue;
+            Given& cell = cells_[{row, columnOf[(size_t)c]}];
+            cell.value = atof(values[c]);
+            ++cell.count;
         }
     }
     Index();
 }
 
 void GuthIndexTable::SetCell(int row, int column, double value) {
-    cells_[{row, column}] = value;
-    ++counts_[{row, column}];
+    Given& cell = cells_[{row, column}];
+    cell.value = value;
+    ++cell.count;
     Index();
 }
 
@@ -193,9 +197,9 @@ void GuthIndexTable::Index() {
     rows_ = lastRow - firstRow_ + 1;
     columns_ = lastColumn - firstColumn_ + 1;
     dense_.assign((size_t)rows_ * columns_, 0.0);
-    for (const auto& [key, value] : cells_)
-        if (counts_.at(key) == 1 && !std::isnan(value))
-            dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = value;
+    for (const auto& [key, cell] : cells_)
+        if (cell.count == 1 && !std::isnan(cell.value))
+            dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = cell.value;
 }
 
 double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,

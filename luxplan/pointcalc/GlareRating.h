@@ -64,8 +64,13 @@ private:
         return dense_[(size_t)r * columns_ + c];
     }
 
-    std::map<std::pair<int, int>, double> cells_;  // (H_R, column) to P
-    std::map<std::pair<int, int>, int> counts_;    // how many rows gave the cell; one is a value
+    // A cell as the rows give it: the last value, and how many rows gave
+    // it (only one is a value).
+    struct Given {
+        double value = 0;
+        int count = 0;
+    };
+    std::map<std::pair<int, int>, Given> cells_;  // (H_R, column) to P
     // The cells in rows and columns for the look-ups: 0 (no index) for none, or for a cell given twice.
     int firstRow_ = 0, firstColumn_ = 0, rows_ = 0, columns_ = 0;
     std::vector<double> dense_;
