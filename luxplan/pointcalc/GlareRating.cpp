@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "CurveTable.h"
 #include "DbConnectionCache.h"
@@ -65,12 +64,45 @@ bool inFront(const OdGePoint3d& eye, const OdGePoint3d& light, double direction)
 
 bool seenAtGlareAngle(double theta) { return theta > kSteepest && theta < kFlattest; }
 
+// aboveAndInView and seenAtGlareAngle together, the arc cosine left out
+// where the cosine is clearly beyond cos 45 (0.70711) or cos 85 degrees
+// (0.08716): there it could only say that the luminaire does not glare.
+bool seenInGlareAngles(const OdGePoint3d& eye, const OdGePoint3d& light, double* distance, double* theta) {
+    if (!(light.z > eye.z)) return false;
+    *distance = eye.distanceTo(light);
+    const double cosine = (light.z - eye.z) / *distance;
+    if (cosine > 0.7072 || cosine < 0.0871) return false;
+    *theta = std::acos(cosine);
+    return seenAtGlareAngle(*theta);
+}
+
 // The contribution before the index, d in metres: drawing units times the
 // condition-drawing scale are millimetres, as for the illuminance.
 double glareTerm(double illuminance, double theta, double distance, double scale) {
     const double metres = distance * scale * 0.001;
     const double ratio = illuminance / std::cos(theta);
     return ratio * ratio * (2.0 / (metres * metres));
+}
+
+// std::round of a value from 0 to 2^31, without the library's call: the
+// fraction left by truncating a double is exact, so comparing it with a
+// half rounds as std::round does, halves away from zero.
+inline int roundHalfAway(double v) {
+    const int whole = (int)v;
+    return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
+// The bearing of (x, y), radians, within 0.0039 (0.22 degrees) of atan2's
+// at a fraction of its cost: atan t ~ t (pi/4 + 0.273 (1 - t)) on 0..1,
+// turned to the octant. Only the nearest of the grid's directions is
+// taken from it.
+double roughBearing(double x, double y) {
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double t = std::min(ax, ay) / std::max(ax, ay);
+    double angle = t * (kPi / 4 + 0.273 * (1 - t));
+    if (ay > ax) angle = kPi / 2 - angle;
+    if (x < 0) angle = kPi - angle;
+    return y < 0 ? -angle : angle;
 }
 
 double ratingOf(double sum) {
@@ -108,7 +140,6 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
 
 void GuthIndexTable::Load() {
     cells_.clear();
-    counts_.clear();
     Index();
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
@@ -120,6 +151,13 @@ void GuthIndexTable::Load() {
     for (int c = 0; c < (int)names.GetSize(); ++c)
         if (names[c].CompareNoCase("H_R") == 0) rowColumn = c;
     if (rowColumn < 0) return;
+    // The column each field names, once for all rows; -1 for none.
+    std::vector<int> columnOf((size_t)names.GetSize(), -1);
+    for (int c = 0; c < (int)names.GetSize(); ++c) {
+        char* end = nullptr;
+        const long column = strtol(names[c], &end, 10);
+        if (c != rowColumn && !names[c].IsEmpty() && !*end) columnOf[(size_t)c] = (int)column;
+    }
     for (int r = 0; r < table.GetTableLogicSize(); ++r) {
         CStringArray values;
         table.GetValueRecord(values, r);
@@ -127,21 +165,19 @@ void GuthIndexTable::Load() {
         const int row = (int)std::floor(atof(values[rowColumn]));
         if (atof(values[rowColumn]) != row) continue;
         for (int c = 0; c < (int)names.GetSize() && c < (int)values.GetSize(); ++c) {
-            if (c == rowColumn) continue;
-            CString name = names[c];
-            char* end = nullptr;
-            const long column = strtol(name, &end, 10);
-            if (name.IsEmpty() || *end) continue;
-            cells_[{row, (int)column}] = atof(values[c]);
-            ++counts_[{row, (int)column}];
+            if (columnOf[(size_t)c] < 0) continue;
+            Given& cell = cells_[{row, columnOf[(size_t)c]}];
+            cell.value = atof(values[c]);
+            ++cell.count;
         }
     }
     Index();
 }
 
 void GuthIndexTable::SetCell(int row, int column, double value) {
-    cells_[{row, column}] = value;
-    ++counts_[{row, column}];
+    Given& cell = cells_[{row, column}];
+    cell.value = value;
+    ++cell.count;
     Index();
 }
 
@@ -160,17 +196,10 @@ void GuthIndexTable::Index() {
     }
     rows_ = lastRow - firstRow_ + 1;
     columns_ = lastColumn - firstColumn_ + 1;
-    dense_.assign((size_t)rows_ * columns_, std::numeric_limits<double>::quiet_NaN());
-    for (const auto& [key, value] : cells_)
-        if (counts_.at(key) == 1)
-            dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = value;
-}
-
-double GuthIndexTable::Cell(int row, int column) const {
-    const int r = row - firstRow_, c = column - firstColumn_;
-    if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return 0.0;
-    const double value = dense_[(size_t)r * columns_ + c];
-    return std::isnan(value) ? 0.0 : value;
+    dense_.assign((size_t)rows_ * columns_, 0.0);
+    for (const auto& [key, cell] : cells_)
+        if (cell.count == 1 && !std::isnan(cell.value))
+            dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = cell.value;
 }
 
 double GuthIndexTable::Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
@@ -189,11 +218,15 @@ double GuthIndexTable::LookupByDistances(double h, double r, double t) const {
         sds_printf("计算古斯位置指数P时 dH < 0");
         return 0.0;
     }
+    return LookupAbove(h, r, t);
+}
+
+double GuthIndexTable::LookupAbove(double h, double r, double t) const {
     const double hr = h / r, tr = t / r;
     if (!(tr <= 1.9 && hr <= 3.0 && hr >= 0.0 && tr >= 0.0)) return 0.0;
     // "%.0f" of the query rounds halves away from zero, as std::round does
     // (adding 0.5 first would round 0.49999999999999994 up).
-    return Cell((int)std::round((hr + 0.05) * 10.0), (int)std::round((tr + 0.05) * 10.0));
+    return Cell(roundHalfAway((hr + 0.05) * 10.0), roundHalfAway((tr + 0.05) * 10.0));
 }
 
 GlareCalculation::GlareCalculation(const LuminaireArray& luminaires) : light_(luminaires) {
@@ -220,21 +253,20 @@ GlareCalculation::GlareCalculation(const IlluminanceCalculation& light, const Gu
 
 std::vector<GlareCalculation::Seen> GlareCalculation::SeenFrom(const OdGePoint3d& eye) const {
     std::vector<Seen> seen;
+    seen.reserve((size_t)light_.LuminaireCount());
     for (int i = 0; i < light_.LuminaireCount(); ++i) {
         const OdGePoint3d& position = light_.Luminaire(i).position;
         double distance = 0, theta = 0;
-        if (!aboveAndInView(eye, position, &distance, &theta) || !seenAtGlareAngle(theta)) continue;
+        if (!seenInGlareAngles(eye, position, &distance, &theta)) continue;
         if (!light_.HasCurves(i)) continue;
         const OdGeVector3d across(position.x - eye.x, position.y - eye.y, 0);
         seen.push_back({i, glareTerm(light_.IlluminanceAt(eye, i), theta, distance, light_.Scale()), across.x, across.y,
-                        across.length()});
+                        across.length(), position.z - eye.z});
     }
     return seen;
 }
 
-double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2],
-                                      const Seen& s) const {
-    const OdGePoint3d& position = light_.Luminaire(s.luminaire).position;
+double GlareCalculation::Contribution(const double ahead[2], const double back[2], const Seen& s) const {
     // In front, as inFront works it out, with the distance across kept;
     // the division only where the angle is within a hair of a right one.
     if (s.across == 0.0) return 0.0;
@@ -244,45 +276,42 @@ double GlareCalculation::Contribution(const OdGePoint3d& eye, const double ahead
     // Clearly outside the table's T/R (1.9) or H/R (3.0): no index to find.
     const double r = s.dx * back[0] - s.dy * back[1];
     const double t = std::fabs(s.dx * back[1] + s.dy * back[0]);
-    if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || position.z - eye.z > 3.0 * r * (1 + 1e-9))) return 0.0;
-    const double p = index_.LookupByDistances(position.z - eye.z, r, t);
+    if (r > 0 && (t > 1.9 * r * (1 + 1e-9) || s.height > 3.0 * r * (1 + 1e-9))) return 0.0;
+    // Seen luminaires are above the eye: no height to complain of.
+    const double p = index_.LookupAbove(s.height, r, t);
     if (std::fabs(p) < 0.00001) return 0.0;
     return s.term / (p * p);
 }
 
-double GlareCalculation::Rating(const OdGePoint3d& eye, double ahead[2], double back[2],
-                                const std::vector<Seen>& seen) const {
+double GlareCalculation::Rating(const double ahead[2], const double back[2], const std::vector<Seen>& seen) const {
     double sum = 0.0;
-    for (const Seen& s : seen) sum += Contribution(eye, ahead, back, s);
+    for (const Seen& s : seen) sum += Contribution(ahead, back, s);
     return ratingOf(sum);
-}
-
-double GlareCalculation::Rating(const OdGePoint3d& eye, int direction, const std::vector<Seen>& seen) const {
-    double ahead[2] = {ahead_[direction][0], ahead_[direction][1]};
-    double back[2] = {back_[direction][0], back_[direction][1]};
-    return Rating(eye, ahead, back, seen);
 }
 
 double GlareCalculation::UgrAtPoint(const OdGePoint3d& eye, double direction) const {
     double ahead[2] = {std::cos(direction), std::sin(direction)};
     double back[2] = {std::cos(-direction), std::sin(-direction)};
-    return Rating(eye, ahead, back, SeenFrom(eye));
+    return Rating(ahead, back, SeenFrom(eye));
 }
 
 double GlareCalculation::GreatestUgr(const OdGePoint3d& eye) const {
     const std::vector<Seen> seen = SeenFrom(eye);
     // A luminaire counts only within atan(1.9) = 62.3 degrees of its
     // bearing (T/R up to 1.9): each adds to the sums of the directions
-    // within 7 steps (70 degrees) of the nearest one, the others would
-    // take nothing. The sums take the luminaires in list order as the
-    // rating of one direction does, so the values are the same.
+    // within 6 steps of the nearest one (at most 5.3 degrees off the
+    // bearing with roughBearing's error, so the 7th step is 64.7 degrees
+    // or more away), the others would add only 0. The sums take the
+    // luminaires in list order as the rating of one direction does, so the
+    // values are the same.
     double sums[kGlareDirections] = {};
     for (const Seen& s : seen) {
         if (s.across == 0.0) continue;
-        const int nearest = (int)std::lround(std::atan2(s.dy, s.dx) / (kPi / 18));
-        for (int step = -7; step <= 7; ++step) {
-            const int k = ((nearest + step) % kGlareDirections + kGlareDirections) % kGlareDirections;
-            sums[k] += Contribution(eye, ahead_[k], back_[k], s);
+        const int nearest = (int)std::lround(roughBearing(s.dx, s.dy) / (kPi / 18));
+        int k = ((nearest - 6) % kGlareDirections + kGlareDirections) % kGlareDirections;
+        for (int step = -6; step <= 6; ++step) {
+            sums[k] += Contribution(ahead_[k], back_[k], s);
+            if (++k == kGlareDirections) k = 0;
         }
     }
     double greatest = 0.0;

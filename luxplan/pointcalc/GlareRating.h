@@ -52,14 +52,26 @@ public:
     // The same by the height above the eye, the distance along the line of
     // sight and the distance to its side.
     double LookupByDistances(double height, double ahead, double aside) const;
+    // The same for a height known to be above 0.
+    double LookupAbove(double height, double ahead, double aside) const;
 
 private:
     void Index();
-    double Cell(int row, int column) const;
+    // Inline: the glare over a grid asks it some hundred thousand times.
+    double Cell(int row, int column) const {
+        const int r = row - firstRow_, c = column - firstColumn_;
+        if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return 0.0;
+        return dense_[(size_t)r * columns_ + c];
+    }
 
-    std::map<std::pair<int, int>, double> cells_;  // (H_R, column) to P
-    std::map<std::pair<int, int>, int> counts_;    // how many rows gave the cell; one is a value
-    // The cells in rows and columns for the look-ups: NaN for none, or for a cell given twice.
+    // A cell as the rows give it: the last value, and how many rows gave
+    // it (only one is a value).
+    struct Given {
+        double value = 0;
+        int count = 0;
+    };
+    std::map<std::pair<int, int>, Given> cells_;  // (H_R, column) to P
+    // The cells in rows and columns for the look-ups: 0 (no index) for none, or for a cell given twice.
     int firstRow_ = 0, firstColumn_ = 0, rows_ = 0, columns_ = 0;
     std::vector<double> dense_;
 };
@@ -82,12 +94,12 @@ private:
         double term;       // (I / cos theta)^2 x 2 / d^2, before the index
         double dx, dy;     // the luminaire from the eye across the floor
         double across;     // and how far
+        double height;     // the luminaire above the eye
     };
     std::vector<Seen> SeenFrom(const OdGePoint3d& eye) const;
-    double Rating(const OdGePoint3d& eye, int direction, const std::vector<Seen>& seen) const;
-    double Rating(const OdGePoint3d& eye, double ahead[2], double back[2], const std::vector<Seen>& seen) const;
+    double Rating(const double ahead[2], const double back[2], const std::vector<Seen>& seen) const;
     // What one seen luminaire adds to the sum of one direction.
-    double Contribution(const OdGePoint3d& eye, const double ahead[2], const double back[2], const Seen& s) const;
+    double Contribution(const double ahead[2], const double back[2], const Seen& s) const;
 
     IlluminanceCalculation light_;
     GuthIndexTable index_;

@@ -204,12 +204,20 @@ int WholeDegreesOfSquaredCosine(double q) {
 
 bool DegreeSlicesHoldOneBoundary() { return degreeTable().oneStep; }
 
+CalculationPlane::CalculationPlane(const LuminaireRecord& luminaire)
+    : normal(planeNormal(luminaire)), unitNormal(unit(normal)), firstAxis(PlaneFirstAxis(normal)) {}
+
 double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CurveArray& planeA,
                         const CurveArray& planeB, double scale) {
-    const OdGeVector3d normal = planeNormal(luminaire);
+    return PointIlluminance(p, luminaire, CalculationPlane(luminaire), planeA, planeB, scale);
+}
+
+double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CalculationPlane& plane,
+                        const CurveArray& planeA, const CurveArray& planeB, double scale) {
+    const OdGeVector3d& normal = plane.normal;
     const OdGePoint3d& l = luminaire.position;
     const double distance = p.distanceTo(l) * scale;
-    const double height = (l - p).dotProduct(unit(normal)) * scale;
+    const double height = (l - p).dotProduct(plane.unitNormal) * scale;
     if (height < 0.00001) return 0.0;
     // Rounding can put the height a hair beyond the distance.
     const double theta = std::acos(std::min(height / distance, 1.0)) * kDegrees;
@@ -217,7 +225,7 @@ double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, 
     const OdGeVector3d toPoint(p.x - l.x, p.y - l.y, p.z);
     double phi = 0.0;
     if (toPoint.length() >= 0.00001) {
-        const OdGeVector3d axis = PlaneFirstAxis(normal);
+        const OdGeVector3d& axis = plane.firstAxis;
         const double cosine = std::clamp(toPoint.dotProduct(axis) / toPoint.length(), -1.0, 1.0);
         double phi0 = std::acos(cosine);
         if (normal.dotProduct(toPoint.crossProduct(axis)) < 0) phi0 = 2 * kPi - phi0;
@@ -328,6 +336,7 @@ IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires,
 }
 
 void IlluminanceCalculation::Prepare() {
+    for (const LuminaireRecord& record : records_) planes_.emplace_back(record);
     for (size_t i = 0; i < records_.size(); ++i)
         if (loaded_[i]) lights_.emplace_back(records_[i], planesA_[i], planesB_[i], scale_);
 }
@@ -335,7 +344,7 @@ void IlluminanceCalculation::Prepare() {
 double IlluminanceCalculation::IlluminanceAt(const OdGePoint3d& p, int luminaire) const {
     const size_t i = (size_t)luminaire;
     if (!loaded_[i]) return 0.0;
-    return PointIlluminance(p, records_[i], planesA_[i], planesB_[i], scale_);
+    return PointIlluminance(p, records_[i], planes_[i], planesA_[i], planesB_[i], scale_);
 }
 
 double IlluminanceCalculation::IlluminanceAt(const OdGePoint3d& p) const {

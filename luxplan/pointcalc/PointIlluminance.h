@@ -27,6 +27,18 @@ double CalcPointIlluminance(OdGePoint3d p, LuminaireRecord luminaire, CurveTable
 double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CurveArray& planeA,
                         const CurveArray& planeB, double scale);
 
+// What the steps work out of a luminaire's tilts alone, kept by a
+// calculation over many points: the calculation plane's normal as the
+// tilts give it, that normal of unit length, and the plane's first axis.
+struct CalculationPlane {
+    explicit CalculationPlane(const LuminaireRecord& luminaire);
+    OdGeVector3d normal, unitNormal, firstAxis;
+};
+
+// The same steps with the luminaire's plane worked out before.
+double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CalculationPlane& plane,
+                        const CurveArray& planeA, const CurveArray& planeB, double scale);
+
 // The first axis of the calculation plane of a normal (of any length).
 OdGeVector3d PlaneFirstAxis(const OdGeVector3d& normal);
 
@@ -91,6 +103,7 @@ private:
     void Prepare();
 
     std::vector<LuminaireRecord> records_;
+    std::vector<CalculationPlane> planes_;  // one a luminaire, for the steps at a point
     std::vector<CurveArray> planesA_, planesB_;
     std::vector<bool> loaded_;
     std::vector<LuminaireLight> lights_;    // the luminaires with curves, in list order
