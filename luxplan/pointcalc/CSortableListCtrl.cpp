@@ -67,8 +67,8 @@ bool CSortableListCtrl::SubclassHeader() {
     return header && m_header.SubclassWindow(header);
 }
 
-BOOL CSortableListCtrl::SetColumns(const CString& spec) {
-    const std::string text(spec);
+BOOL CSortableListCtrl::SetColumns(const CString& columns) {
+    const std::string text(columns);
     size_t at = 0;
     while (at <= text.size()) {
         size_t end = text.find(';', at);

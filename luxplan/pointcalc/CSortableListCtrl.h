@@ -28,7 +28,7 @@ public:
     // Entries "title,width" separated by ";", each the next column, left
     // aligned. FALSE as soon as the list refuses a column (those before
     // stay); a text without a comma adds nothing and gives TRUE.
-    BOOL SetColumns(const CString& spec);
+    BOOL SetColumns(const CString& columns);
     // Sets the cell and keeps a copy of its text with the row. A row
     // without kept texts gets a copy of every column's cell as it stands.
     BOOL SetItemText(int nItem, int nSubItem, LPCSTR lpszText);

@@ -147,7 +147,7 @@ TEST_F(SortableList, RowsWithoutKeptTextsKeepTheirOrderWhileTheArrowMoves) {
 }
 
 TEST_F(SortableList, AColumnTextWithoutACommaAddsNothing) {
-    struct Case { const char* spec; std::vector<std::string> titles; std::vector<int> widths; };
+    struct Case { const char* columns; std::vector<std::string> titles; std::vector<int> widths; };
     const Case cases[] = {
         {"光源名称,60;灯具型号,190;生产厂家,150", {"光源名称", "灯具型号", "生产厂家"}, {60, 190, 150}},
         {"名称", {}, {}},
@@ -158,7 +158,7 @@ TEST_F(SortableList, AColumnTextWithoutACommaAddsNothing) {
     for (const Case& c : cases) {
         ControlsTestDlg dlg;
         BOOL result = FALSE;
-        dlg.onInit = [&](ControlsTestDlg& d) { result = d.m_list.SetColumns(c.spec); };
+        dlg.onInit = [&](ControlsTestDlg& d) { result = d.m_list.SetColumns(c.columns); };
         std::vector<std::string> titles;
         std::vector<int> widths;
         whileOpen([&](ControlsTestDlg& d) {
@@ -176,9 +176,9 @@ TEST_F(SortableList, AColumnTextWithoutACommaAddsNothing) {
         });
         ui::queueAction("click IDCANCEL");
         run(dlg);
-        EXPECT_TRUE(result) << c.spec;
-        EXPECT_EQ(titles, c.titles) << c.spec;
-        EXPECT_EQ(widths, c.widths) << c.spec;
+        EXPECT_TRUE(result) << c.columns;
+        EXPECT_EQ(titles, c.titles) << c.columns;
+        EXPECT_EQ(widths, c.widths) << c.columns;
     }
 }
 
