@@ -231,12 +231,11 @@ private:
     void paragraph(const XmlNode& p, uint32_t table, wchar_t mark) {
         ParagraphFormat pf;
         CharFormat markFormat = doc_.charFormats[0];
-        std::string styleId = defaultStyle_;
-        if (const XmlNode* pPr = p.child("w:pPr"))
-            if (const XmlNode* style = pPr->child("w:pStyle")) styleId = style->attrOr("w:val");
-        pf.alignment = styleAlignment(styleId);
-        if (const XmlNode* pPr = p.child("w:pPr")) {
-            if (const XmlNode* style = pPr->child("w:pStyle")) {
+        const XmlNode* pPr = p.child("w:pPr");
+        const XmlNode* style = pPr ? pPr->child("w:pStyle") : nullptr;
+        pf.alignment = styleAlignment(style ? style->attrOr("w:val") : defaultStyle_);
+        if (pPr) {
+            if (style) {
                 auto h = headingOfStyle_.find(style->attrOr("w:val"));
                 if (h != headingOfStyle_.end()) pf.heading = h->second;
             }
