@@ -68,13 +68,6 @@ const struct {
 } kMaintenanceFactors[] = {{ID_MAINTENANCE_080, 0.80}, {ID_MAINTENANCE_075, 0.75}, {ID_MAINTENANCE_074, 0.74},
                            {ID_MAINTENANCE_070, 0.70}, {ID_MAINTENANCE_069, 0.69}, {ID_MAINTENANCE_065, 0.65}};
 
-CString selectedEntry(const CComboBox& combo) {
-    CString text;
-    const int at = combo.GetCurSel();
-    if (at != CB_ERR) combo.GetLBText(at, text);
-    return text;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(COrlumDlg, CDialog)
@@ -272,7 +265,7 @@ void COrlumDlg::OnKillfocusRoomSide() {
 void COrlumDlg::OnSelchangeHeight() {
     if (!UpdateData(TRUE)) return;
     // The edit part still shows the entry chosen before.
-    m_dHeight = atof(selectedEntry(m_cmbHeight));
+    m_dHeight = atof(SelectedText(m_cmbHeight));
     RecalcUtilisationFactor(3);
     WriteFields();
 }
@@ -286,7 +279,7 @@ void COrlumDlg::OnKillfocusHeight() {
 
 void COrlumDlg::OnSelchangeWindowRatio() {
     if (!UpdateData(TRUE)) return;
-    m_dWindowRatio = atof(selectedEntry(m_cmbWindowRatio));
+    m_dWindowRatio = atof(SelectedText(m_cmbWindowRatio));
     RecalcUtilisationFactor(3);
     WriteFields();
 }

@@ -1,6 +1,7 @@
 // The scheme-name dialog; see CSchemeNameDlg.h.
 #include "CSchemeNameDlg.h"
 
+#include "DialogTools.h"
 #include "LuxModuleGlobals.h"
 
 BEGIN_MESSAGE_MAP(CSchemeNameDlg, CDialog)
@@ -24,10 +25,8 @@ void CSchemeNameDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CSchemeNameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    if (CWnd* ok = GetDlgItem(IDOK)) m_tooltip.AddTool(ok, "提交方案名称");
-    if (CWnd* cancel = GetDlgItem(IDCANCEL)) m_tooltip.AddTool(cancel, "取消提交方案名称");
+    const ControlTip tips[] = {{IDOK, "提交方案名称"}, {IDCANCEL, "取消提交方案名称"}};
+    CreateControlTips(m_tooltip, *this, tips);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 
 #include "CQueryCoDlg.h"
 #include "CResourceOverride.h"
+#include "DatabaseDialogTools.h"
 #include "DbConnectionCache.h"
 #include "DialogTools.h"
 #include "KpAccess.h"
@@ -215,10 +216,7 @@ void CSetLightDlg::StoreNames(const CString& joined) {
 
 void CSetLightDlg::OnAddName() {
     if (!UpdateData(TRUE) || m_sName.IsEmpty()) return;
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_SETLIGHT_NAME));
-    int at = combo->FindStringExact(-1, m_sName);
-    if (at == CB_ERR) at = combo->AddString(m_sName);
-    combo->SetCurSel(at);
+    AddAndSelect(*static_cast<CComboBox*>(GetDlgItem(IDC_SETLIGHT_NAME)), m_sName);
     if (m_sName.Find('\'') >= 0) {
         Say("存在非法字符 ' ");
         return;

@@ -8,6 +8,7 @@
 #include <afxdlgs.h>
 
 #include "COrlumDlg.h"
+#include "DialogTools.h"
 #include "KpStr.h"
 #include "KpWord.h"
 #include "LumenReport.h"
@@ -26,13 +27,6 @@ CString number(const char* format, double value) {
 CString number(int value) {
     CString text;
     text.Format("%d", value);
-    return text;
-}
-
-CString selectedText(CComboBox& combo) {
-    CString text;
-    const int at = combo.GetCurSel();
-    if (at >= 0) combo.GetLBText(at, text);
     return text;
 }
 
@@ -66,8 +60,8 @@ void COrlumDlg::WriteWordReport() {
     const CString now = CTime::GetCurrentTime().Format(english ? "%H:%M:%S %d/%m/%Y" : "%Y年%m月%d日 %H时%M分%S秒");
     CString luminaire = m_sLuminaire;
     if (english) TranslateToEnglish(luminaire, m_namePairs);
-    const CString model1 = selectedText(m_cmbModel1);
-    const CString model2 = m_cmbModel2.IsWindowEnabled() ? selectedText(m_cmbModel2) : CString();
+    const CString model1 = SelectedText(m_cmbModel1);
+    const CString model2 = m_cmbModel2.IsWindowEnabled() ? SelectedText(m_cmbModel2) : CString();
 
     // Each line is filled in the order of the placeholders; the room index
     // recomputes the areas, so a line's area is the one the line before left.

@@ -7,6 +7,7 @@
 #include "COrlumDlg.h"
 #include "CResourceOverride.h"
 #include "CSchemeNameDlg.h"
+#include "DialogTools.h"
 #include "KpEnt.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
@@ -20,12 +21,7 @@ const char kSchemeFileName[] = "利用系数照度计算方案.txt";
 
 }  // namespace
 
-CString COrlumDlg::SelectedSchemeName() const {
-    CString name;
-    const int at = m_cmbScheme.GetCurSel();
-    if (at != CB_ERR) m_cmbScheme.GetLBText(at, name);
-    return name;
-}
+CString COrlumDlg::SelectedSchemeName() const { return SelectedText(m_cmbScheme); }
 
 void COrlumDlg::WriteValues(const CString& section, const CString& file, bool withSchemeName) {
     KpIniFile::WriteKey(section, "单灯光通量1", m_nSingleFlux2, file);

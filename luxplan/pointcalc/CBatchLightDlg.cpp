@@ -135,10 +135,8 @@ bool CBatchLightDlg::AllEqual(const CStringArray& texts, int mode) {
 BOOL CBatchLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (HICON icon = ::LoadIconA(LuxGlobals().instance, IDI_KPICON)) SetIcon(icon, FALSE);
-    m_toolTip.Create(this);
-    m_toolTip.Activate(TRUE);
-    for (auto [id, text] : {std::pair{IDC_BATCH_OK, "确定修改"}, std::pair{IDC_BATCH_CANCEL, "取消修改"}})
-        if (CWnd* button = GetDlgItem(id)) m_toolTip.AddTool(button, text);
+    const ControlTip tips[] = {{IDC_BATCH_OK, "确定修改"}, {IDC_BATCH_CANCEL, "取消修改"}};
+    CreateControlTips(m_toolTip, *this, tips);
     CreateGrid();
     FillGrid();
     return TRUE;

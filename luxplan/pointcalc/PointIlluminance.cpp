@@ -248,8 +248,7 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
     : position_(luminaire.position),
       flux1000_(1000.0 * luminaire.flux),
       scale_(scale),
-      normal_(unit(planeNormal(luminaire))),
-      axis_(PlaneFirstAxis(planeNormal(luminaire))),
+      plane_(luminaire),
       cosRotation_(std::cos(luminaire.rotationZ * kRadians)),
       sinRotation_(std::sin(luminaire.rotationZ * kRadians)),
       rotationZ_(luminaire.rotationZ),
@@ -257,7 +256,7 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
       planeA_(planeA),
       planeB_(planeB),
       oneStep_(degreeTable().oneStep) {
-    side_ = axis_.crossProduct(normal_);
+    side_ = plane_.firstAxis.crossProduct(plane_.unitNormal);
     for (int a = 0; a <= 90; ++a) {
         squaredA_[a] = squared(InterpolateIntensity(a, planeA));
         squaredB_[a] = squared(InterpolateIntensity(a, planeB));
@@ -271,7 +270,9 @@ double LuminaireLight::IlluminanceAt(const OdGePoint3d& p) const {
 }
 
 void LuminaireLight::AddIlluminance(const double* x, const double* y, double z, int count, double* sum) const {
-    Kernel k{position_.x, position_.y, position_.z, normal_.x, normal_.y, normal_.z, axis_.x, axis_.y, axis_.z,
+    const OdGeVector3d& normal = plane_.unitNormal;
+    const OdGeVector3d& axis = plane_.firstAxis;
+    Kernel k{position_.x, position_.y, position_.z, normal.x, normal.y, normal.z, axis.x, axis.y, axis.z,
              side_.x,     side_.y,     side_.z,     cosRotation_, sinRotation_, flux1000_ / (scale_ * scale_),
              scale_,      squaredA_,   squaredB_};
     // A rotation by right angles puts one plane or the other along the
@@ -289,13 +290,13 @@ void LuminaireLight::AddIlluminance(const double* x, const double* y, double z, 
         const int n = std::min(chunk, count - begin);
         if (!oneStep_) {
             for (int i = 0; i < n; ++i)
-                sum[begin + i] += PointIlluminance(OdGePoint3d(x[begin + i], y[begin + i], z), record_, planeA_, planeB_, scale_);
+                sum[begin + i] += PointIlluminance(OdGePoint3d(x[begin + i], y[begin + i], z), record_, plane_, planeA_, planeB_, scale_);
             continue;
         }
         kernel(k, x + begin, y + begin, z, n, sum + begin, doubtful);
         for (int i = 0; i < n; ++i)
             if (doubtful[i] != 0.0)
-                sum[begin + i] += PointIlluminance(OdGePoint3d(x[begin + i], y[begin + i], z), record_, planeA_, planeB_, scale_);
+                sum[begin + i] += PointIlluminance(OdGePoint3d(x[begin + i], y[begin + i], z), record_, plane_, planeA_, planeB_, scale_);
     }
 }
 

@@ -62,8 +62,7 @@ private:
     OdGePoint3d position_;           // the luminaire
     double flux1000_;                // 1000 x its flux
     double scale_;                   // the condition-drawing scale
-    OdGeVector3d normal_;            // unit normal of the calculation plane
-    OdGeVector3d axis_;              // the plane's first axis (plane A at rotation 0)
+    CalculationPlane plane_;         // its unit normal, and the first axis (plane A at rotation 0)
     OdGeVector3d side_;              // axis x normal: its sign tells the turn past 180 degrees
     double cosRotation_, sinRotation_;
     double rotationZ_;               // the rotation, degrees
