@@ -1,10 +1,7 @@
 // The XML reader and writer of the package parts.
 #include "xml.h"
 
-#include <expat.h>
-
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 
 #include "package.h"
 #include "vaelmor/codepage.h"
+#include "xml_stream.h"
 
 namespace vaelmor::office {
 
@@ -72,39 +70,6 @@ std::string canonicalName(const char* name) {
 }
 
 namespace {
-
-struct ParseState {
-    XML_Parser parser = nullptr;
-    std::unique_ptr<XmlNode> root;
-    std::vector<XmlNode*> stack;
-    bool tooDeep = false;
-};
-
-void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** atts) {
-    ParseState& s = *static_cast<ParseState*>(data);
-    if (s.stack.size() >= kMaxXmlDepth) {
-        s.tooDeep = true;
-        XML_StopParser(s.parser, XML_FALSE);
-        return;
-    }
-    auto node = std::make_unique<XmlNode>();
-    node->name = canonicalName(name);
-    for (int i = 0; atts[i]; i += 2) node->attrs.emplace_back(canonicalName(atts[i]), atts[i + 1]);
-    XmlNode* raw = node.get();
-    if (s.stack.empty()) s.root = std::move(node);
-    else s.stack.back()->children.push_back(std::move(node));
-    s.stack.push_back(raw);
-}
-
-void XMLCALL onEnd(void* data, const XML_Char*) {
-    ParseState& s = *static_cast<ParseState*>(data);
-    if (!s.stack.empty()) s.stack.pop_back();
-}
-
-void XMLCALL onText(void* data, const XML_Char* text, int length) {
-    ParseState& s = *static_cast<ParseState*>(data);
-    if (!s.stack.empty()) s.stack.back()->text.append(text, (size_t)length);
-}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -225,37 +190,22 @@ std::vector<const XmlNode*> XmlNode::childrenNamed(std::string_view n) const {
     return out;
 }
 
+namespace {
+
+// A handler for a part read whole: nothing of it is streamed.
+class NothingStreamed : public XmlStreamHandler {
+public:
+    void start(const std::string&, const char**) override {}
+    void end(const std::string&) override {}
+    void text(std::string_view) override {}
+};
+
+}  // namespace
+
+// The whole part becomes the tree: no element is named to be streamed.
 std::unique_ptr<XmlNode> parseXml(const std::string& bytes, const std::string& partName, std::string& error) {
-    XML_Parser parser = XML_ParserCreateNS(nullptr, ' ');
-    if (!parser) {
-        error = officeText(u8"内存不足, 无法读取 ") + partName;
-        return nullptr;
-    }
-    ParseState state;
-    state.parser = parser;
-    XML_SetUserData(parser, &state);
-    XML_SetElementHandler(parser, onStart, onEnd);
-    XML_SetCharacterDataHandler(parser, onText);
-    if (bytes.size() > (size_t)INT_MAX) {
-        XML_ParserFree(parser);
-        error = partName + officeText(u8" 过大");
-        return nullptr;
-    }
-    if (XML_Parse(parser, bytes.data(), (int)bytes.size(), XML_TRUE) == XML_STATUS_ERROR) {
-        if (state.tooDeep) {
-            error = partName + officeText(u8" 第 ") + std::to_string(XML_GetCurrentLineNumber(parser)) +
-                    officeText(u8" 行嵌套过深, 文件已损坏");
-            XML_ParserFree(parser);
-            return nullptr;
-        }
-        error = partName + officeText(u8" 第 ") + std::to_string(XML_GetCurrentLineNumber(parser)) +
-                officeText(u8" 行格式错误");
-        XML_ParserFree(parser);
-        return nullptr;
-    }
-    XML_ParserFree(parser);
-    if (!state.root) error = partName + officeText(u8" 中没有内容");
-    return std::move(state.root);
+    NothingStreamed none;
+    return parseXmlStreaming(bytes, partName, {}, none, error);
 }
 
 std::string serializeXml(const XmlNode& node, std::string_view defaultPrefix) {
