@@ -10,6 +10,7 @@
 
 #include "package.h"
 #include "vaelmor/codepage.h"
+#include "xml_chars.h"
 #include "xml_stream.h"
 
 namespace vaelmor::office {
@@ -70,43 +71,6 @@ std::string canonicalName(const char* name) {
 }
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += (char)c;
-    } else if (c < 0x800) {
-        out += (char)(0xC0 | (c >> 6));
-        out += (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += (char)(0xE0 | (c >> 12));
-        out += (char)(0x80 | ((c >> 6) & 0x3F));
-        out += (char)(0x80 | (c & 0x3F));
-    } else {
-        out += (char)(0xF0 | (c >> 18));
-        out += (char)(0x80 | ((c >> 12) & 0x3F));
-        out += (char)(0x80 | ((c >> 6) & 0x3F));
-        out += (char)(0x80 | (c & 0x3F));
-    }
-}
-
-bool isXmlChar(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool isEscapeAt(std::wstring_view s, size_t i) {
-    if (i + 7 > s.size() || s[i] != L'_' || s[i + 1] != L'x' || s[i + 6] != L'_') return false;
-    for (size_t k = 2; k < 6; ++k)
-        if (hexValue((char)(s[k + i] < 128 ? s[k + i] : 'g')) < 0) return false;
-    return true;
-}
 
 void serializeInto(std::string& out, const XmlNode& n, std::string_view defaultPrefix,
                    std::map<std::string, std::string>& used) {
@@ -281,9 +245,7 @@ std::wstring wideText(std::string_view utf8, bool spreadsheetEscapes) {
     out.reserve(wide.size());
     for (size_t i = 0; i < wide.size(); ++i) {
         if (isEscapeAt(wide, i)) {
-            int v = 0;
-            for (size_t k = 2; k < 6; ++k) v = v * 16 + hexValue((char)wide[i + k]);
-            out += (wchar_t)v;
+            out += (wchar_t)escapedChar(wide, i);
             i += 6;
         } else {
             out += wide[i];
