@@ -297,20 +297,6 @@ void appendC(std::string& out, const std::string& directive, T value) {
     out.append(big.data(), (size_t)n);
 }
 
-// Cuts GBK text to at most limit bytes without splitting a character.
-size_t cutAtCharacter(const std::string& text, size_t limit) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    size_t used = 0;
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (used + n > limit) break;
-        used += n;
-        p += n;
-    }
-    return used;
-}
-
 }  // namespace
 
 void appendFormatV(std::string& out, const char* format, va_list args) {
@@ -438,7 +424,7 @@ void appendFormatV(std::string& out, const char* format, va_list args) {
             if ((directive.conversion == 'S' && !narrowText) || wideText) {
                 const wchar_t* ws = va_arg(ap, const wchar_t*);
                 body = ws ? wideToGbk(ws) : "(null)";
-                if (directive.precision >= 0) body.resize(cutAtCharacter(body, (size_t)directive.precision));
+                if (directive.precision >= 0) body.resize(gbkCutLength(body, (size_t)directive.precision));
             } else {
                 const char* s = va_arg(ap, const char*);
                 if (!s) s = "(null)";

@@ -39,12 +39,21 @@ private:
     std::vector<uint32_t> styleOfXf_;  // cellXfs index to style table index
 
     std::unique_ptr<XmlNode> parsePart(const std::string& name, std::string& error) const {
+        const std::string* bytes = partBytes(name, error);
+        return bytes ? parseXml(*bytes, name, error) : nullptr;
+    }
+    // The same, with the content of the element named streamed going to
+    // handler (see parseXmlStreaming).
+    std::unique_ptr<XmlNode> parsePart(const std::string& name, std::string_view streamed,
+                                       XmlStreamHandler& handler, std::string& error) const {
+        const std::string* bytes = partBytes(name, error);
+        return bytes ? parseXmlStreaming(*bytes, name, streamed, handler, error) : nullptr;
+    }
+    // A part's bytes, or null with the error that the file lacks it.
+    const std::string* partBytes(const std::string& name, std::string& error) const {
         const std::string* bytes = package_.find(name);
-        if (!bytes) {
-            error = officeText(u8"文件中缺少 ") + name;
-            return nullptr;
-        }
-        return parseXml(*bytes, name, error);
+        if (!bytes) error = officeText(u8"文件中缺少 ") + name;
+        return bytes;
     }
 
     bool relationships(const std::string& part, std::map<std::string, Relationship>& out, std::string& error) const {
@@ -163,13 +172,8 @@ private:
 }  // namespace
 
 bool Reader::readStrings(const std::string& part, std::string& error) {
-    const std::string* bytes = package_.find(part);
-    if (!bytes) {
-        error = officeText(u8"文件中缺少 ") + part;
-        return false;
-    }
     SharedStringReader reader(strings_, stringEnds_);
-    if (!parseXmlStreaming(*bytes, part, "x:sst", reader, error)) return false;
+    if (!parsePart(part, "x:sst", reader, error)) return false;
     package_.erase(part);
     return true;
 }
@@ -430,13 +434,8 @@ const char* const kPreservedSheetElements[] = {
     "colBreaks",       "ignoredErrors"};
 
 bool Reader::readSheet(const std::string& part, Worksheet& sheet, std::string& error) {
-    const std::string* bytes = package_.find(part);
-    if (!bytes) {
-        error = officeText(u8"文件中缺少 ") + part;
-        return false;
-    }
     SheetDataReader cells(sheet, styleOfXf_, strings_, stringEnds_);
-    auto root = parseXmlStreaming(*bytes, part, "x:sheetData", cells, error);
+    auto root = parsePart(part, "x:sheetData", cells, error);
     if (!root) return false;
     // What the sheet's XML held is in the model now.
     package_.erase(part);

@@ -1,10 +1,7 @@
 // The XML reader and writer of the package parts.
 #include "xml.h"
 
-#include <expat.h>
-
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,8 @@
 
 #include "package.h"
 #include "vaelmor/codepage.h"
+#include "xml_chars.h"
+#include "xml_stream.h"
 
 namespace vaelmor::office {
 
@@ -72,76 +71,6 @@ std::string canonicalName(const char* name) {
 }
 
 namespace {
-
-struct ParseState {
-    XML_Parser parser = nullptr;
-    std::unique_ptr<XmlNode> root;
-    std::vector<XmlNode*> stack;
-    bool tooDeep = false;
-};
-
-void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** atts) {
-    ParseState& s = *static_cast<ParseState*>(data);
-    if (s.stack.size() >= kMaxXmlDepth) {
-        s.tooDeep = true;
-        XML_StopParser(s.parser, XML_FALSE);
-        return;
-    }
-    auto node = std::make_unique<XmlNode>();
-    node->name = canonicalName(name);
-    for (int i = 0; atts[i]; i += 2) node->attrs.emplace_back(canonicalName(atts[i]), atts[i + 1]);
-    XmlNode* raw = node.get();
-    if (s.stack.empty()) s.root = std::move(node);
-    else s.stack.back()->children.push_back(std::move(node));
-    s.stack.push_back(raw);
-}
-
-void XMLCALL onEnd(void* data, const XML_Char*) {
-    ParseState& s = *static_cast<ParseState*>(data);
-    if (!s.stack.empty()) s.stack.pop_back();
-}
-
-void XMLCALL onText(void* data, const XML_Char* text, int length) {
-    ParseState& s = *static_cast<ParseState*>(data);
-    if (!s.stack.empty()) s.stack.back()->text.append(text, (size_t)length);
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += (char)c;
-    } else if (c < 0x800) {
-        out += (char)(0xC0 | (c >> 6));
-        out += (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += (char)(0xE0 | (c >> 12));
-        out += (char)(0x80 | ((c >> 6) & 0x3F));
-        out += (char)(0x80 | (c & 0x3F));
-    } else {
-        out += (char)(0xF0 | (c >> 18));
-        out += (char)(0x80 | ((c >> 12) & 0x3F));
-        out += (char)(0x80 | ((c >> 6) & 0x3F));
-        out += (char)(0x80 | (c & 0x3F));
-    }
-}
-
-bool isXmlChar(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool isEscapeAt(std::wstring_view s, size_t i) {
-    if (i + 7 > s.size() || s[i] != L'_' || s[i + 1] != L'x' || s[i + 6] != L'_') return false;
-    for (size_t k = 2; k < 6; ++k)
-        if (hexValue((char)(s[k + i] < 128 ? s[k + i] : 'g')) < 0) return false;
-    return true;
-}
 
 void serializeInto(std::string& out, const XmlNode& n, std::string_view defaultPrefix,
                    std::map<std::string, std::string>& used) {
@@ -225,37 +154,22 @@ std::vector<const XmlNode*> XmlNode::childrenNamed(std::string_view n) const {
     return out;
 }
 
+namespace {
+
+// A handler for a part read whole: nothing of it is streamed.
+class NothingStreamed : public XmlStreamHandler {
+public:
+    void start(const std::string&, const char**) override {}
+    void end(const std::string&) override {}
+    void text(std::string_view) override {}
+};
+
+}  // namespace
+
+// The whole part becomes the tree: no element is named to be streamed.
 std::unique_ptr<XmlNode> parseXml(const std::string& bytes, const std::string& partName, std::string& error) {
-    XML_Parser parser = XML_ParserCreateNS(nullptr, ' ');
-    if (!parser) {
-        error = officeText(u8"内存不足, 无法读取 ") + partName;
-        return nullptr;
-    }
-    ParseState state;
-    state.parser = parser;
-    XML_SetUserData(parser, &state);
-    XML_SetElementHandler(parser, onStart, onEnd);
-    XML_SetCharacterDataHandler(parser, onText);
-    if (bytes.size() > (size_t)INT_MAX) {
-        XML_ParserFree(parser);
-        error = partName + officeText(u8" 过大");
-        return nullptr;
-    }
-    if (XML_Parse(parser, bytes.data(), (int)bytes.size(), XML_TRUE) == XML_STATUS_ERROR) {
-        if (state.tooDeep) {
-            error = partName + officeText(u8" 第 ") + std::to_string(XML_GetCurrentLineNumber(parser)) +
-                    officeText(u8" 行嵌套过深, 文件已损坏");
-            XML_ParserFree(parser);
-            return nullptr;
-        }
-        error = partName + officeText(u8" 第 ") + std::to_string(XML_GetCurrentLineNumber(parser)) +
-                officeText(u8" 行格式错误");
-        XML_ParserFree(parser);
-        return nullptr;
-    }
-    XML_ParserFree(parser);
-    if (!state.root) error = partName + officeText(u8" 中没有内容");
-    return std::move(state.root);
+    NothingStreamed none;
+    return parseXmlStreaming(bytes, partName, {}, none, error);
 }
 
 std::string serializeXml(const XmlNode& node, std::string_view defaultPrefix) {
@@ -331,9 +245,7 @@ std::wstring wideText(std::string_view utf8, bool spreadsheetEscapes) {
     out.reserve(wide.size());
     for (size_t i = 0; i < wide.size(); ++i) {
         if (isEscapeAt(wide, i)) {
-            int v = 0;
-            for (size_t k = 2; k < 6; ++k) v = v * 16 + hexValue((char)wide[i + k]);
-            out += (wchar_t)v;
+            out += (wchar_t)escapedChar(wide, i);
             i += 6;
         } else {
             out += wide[i];

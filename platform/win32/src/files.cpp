@@ -19,6 +19,11 @@
 using namespace vaelmor;
 using namespace vaelmor::win32;
 
+bool vaelmor::win32::isFolder(const std::string& linuxPath) {
+    struct stat st;
+    return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 namespace {
 
 std::string parentOf(const std::string& linuxPath) {
@@ -27,11 +32,6 @@ std::string parentOf(const std::string& linuxPath) {
     size_t slash = p.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : p.substr(0, slash);
-}
-
-bool isFolder(const std::string& linuxPath) {
-    struct stat st;
-    return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Windows tells a missing file (its folder exists) from a missing folder

@@ -49,11 +49,6 @@ HINSTANCE failure(DWORD error) {
     return (HINSTANCE)(uintptr_t)error;
 }
 
-bool isFolder(const std::string& linuxPath) {
-    struct stat st;
-    return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
 namespace vaelmor {
@@ -86,7 +81,8 @@ HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR, 
     struct stat st;
     if (stat(linuxPath.c_str(), &st) != 0) {
         const size_t slash = linuxPath.find_last_of('/');
-        const bool folderThere = slash != std::string::npos && isFolder(linuxPath.substr(0, slash ? slash : 1));
+        const bool folderThere =
+            slash != std::string::npos && vaelmor::win32::isFolder(linuxPath.substr(0, slash ? slash : 1));
         return failure(folderThere ? SE_ERR_FNF : SE_ERR_PNF);
     }
     if (print && S_ISDIR(st.st_mode)) return failure(SE_ERR_NOASSOC);

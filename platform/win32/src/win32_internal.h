@@ -34,6 +34,9 @@ bool readWholeFile(const std::string& linuxPath, std::string& bytes);
 // final "/" (the home folder only, so that a test's private HOME holds it).
 std::string userDataFolder();
 
+// True when the path names a folder (a link to one included).
+bool isFolder(const std::string& linuxPath);
+
 // Creates a folder and its parents; true when it exists afterwards.
 bool makeFolders(const std::string& linuxPath);
 
