@@ -17,10 +17,6 @@ namespace {
 const char kCopyCancelled[] = "\n取消复制回路!";
 const char kBadSelection[] = "\n请正确选择回路!";
 
-OdGeExtents3d emptyExtents() {
-    return OdGeExtents3d(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
-}
-
 }  // namespace
 
 int LsDiagramLayout::GatherCopyBlock(OdGePoint3d* reference, OdGePoint2d* start, OdGePoint2d* end,
@@ -40,7 +36,7 @@ int LsDiagramLayout::GatherCopyBlock(OdGePoint3d* reference, OdGePoint2d* start,
     bus.release();
 
     KeepSameDiagram(selected);
-    OdGeExtents3d e1 = emptyExtents();
+    OdGeExtents3d e1;
     if (selected.isEmpty() || KpEnt::GetEntExtents(e1, selected) != eOk) return 0;
     const OdGePoint3d &lo1 = e1.minPoint(), &hi1 = e1.maxPoint();
 
@@ -53,7 +49,7 @@ int LsDiagramLayout::GatherCopyBlock(OdGePoint3d* reference, OdGePoint2d* start,
         CollectCircuitEntities(wires, LsBox(lo1.x - Margin(0.1), lo1.y - kLsUnbounded, hi1.x + Margin(0.1),
                                             hi1.y + kLsUnbounded));
     KeepPolylines(wires);
-    OdGeExtents3d e2 = emptyExtents();
+    OdGeExtents3d e2;
     if (wires.isEmpty() || KpEnt::GetEntExtents(e2, wires) != eOk) return 0;
     const OdGePoint3d &lo2 = e2.minPoint(), &hi2 = e2.maxPoint();
 
