@@ -66,7 +66,7 @@ void assignDevice(KpDlgLumqEHlfp* palette, PlanLabelRun& run, const OdDbObjectId
                   const CString& box, const CString& circuit, const CString& phase, OdDbObjectIdArray& selected) {
     const OdDbObjectIdArray* labels = run.selectedLabels.labelsOf(handle);
     if (palette->m_labelWithAssignment) {
-        OdGeExtents3d extents(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
+        OdGeExtents3d extents;
         OdGePoint3d point;
         if (KpEnt::GetEntExtents(extents, device) == eOk)
             point = OdGePoint3d((extents.minPoint().x + extents.maxPoint().x) / 2.0, extents.maxPoint().y, 0.0);

@@ -194,7 +194,7 @@ void Lumq_Hlfp_HighLight() {
         KpXData::GetEntXData(box, id, kBoxNumberApp);
         if (!boxNumber.IsEmpty() && box.CompareNoCase(boxNumber) != 0) continue;
         KpXData::GetEntXData(circuit, id, kCircuitNumberApp);
-        OdGeExtents3d extents(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
+        OdGeExtents3d extents;
         if (KpEnt::GetEntExtents(extents, id) != eOk) continue;
         const int colour = circuit.CompareNoCase(lightsysGlobals.selectedCircuitNumber) == 0 ? 2 : 255;
         const OdGePoint3d& low = extents.minPoint();

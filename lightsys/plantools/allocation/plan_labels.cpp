@@ -139,7 +139,7 @@ void KpDlgLumqEHlfp::ExtentsToPolygon(OdArray<OdGePoint3d>& polygon, OdGeExtents
 
 void KpDlgLumqEHlfp::PlaceLabelClear(OdDbObjectId* labelId, OdDbObjectIdArray* selectedIds) {
     if (!labelId || !labelId->isValid()) return;
-    OdGeExtents3d box(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
+    OdGeExtents3d box;
     if (KpEnt::GetEntExtents(box, *labelId) != eOk) return;
     int covered;
     if (m_labelRun && selectedIds) {

@@ -77,7 +77,6 @@ void KpDlgLumqEXtfx::ExtractThisDrawing() {
         RefreshGrids();
         return;
     }
-    EmptyPlanSet(set);
     if (!CollectPlanSystems(set, entities, odreGetDatabase(), &m_collectionNotes))
         MessageBox(kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
     FinishExtraction();

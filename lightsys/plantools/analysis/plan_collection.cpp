@@ -163,7 +163,7 @@ void mergeBox(LsPlanBox& into, const LsPlanBox& from) {
         const LsPlanCircuit& circuit = from.circuits[c];
         INT_PTR same = -1;
         for (INT_PTR k = 0; k < into.circuits.GetSize() && same < 0; ++k)
-            if (PlanNumberKey(into.circuits[k].number) == PlanNumberKey(circuit.number)) same = k;
+            if (SamePlanNumber(into.circuits[k].number, circuit.number)) same = k;
         if (same < 0) {
             into.circuits.Add(circuit);
             continue;
@@ -217,7 +217,7 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
         LsPlanBox box = collectBox(numbers[i], devices[PlanNumberKey(numbers[i])], notes, drawingName);
         INT_PTR same = -1;
         for (INT_PTR k = 0; merging && k < set.boxes.GetSize() && same < 0; ++k)
-            if (PlanNumberKey(set.boxes[k].number) == PlanNumberKey(box.number)) same = k;
+            if (SamePlanNumber(set.boxes[k].number, box.number)) same = k;
         if (same < 0)
             set.boxes.Add(box);
         else

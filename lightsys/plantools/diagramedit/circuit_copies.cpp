@@ -17,17 +17,6 @@ namespace {
 const char kCopyCancelled[] = "\n取消复制回路!";
 const char kBadSelection[] = "\n请正确选择回路!";
 
-OdGeExtents3d emptyExtents() {
-    return OdGeExtents3d(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
-}
-
-OdDbObjectIdArray circuitsIn(LsDiagramLayout& layout, const OdGeExtents3d& box, const OdDbObjectIdArray& placed) {
-    OdDbObjectIdArray found;
-    layout.CollectCircuitEntities(found, box);
-    RemoveIds(found, placed);
-    return found;
-}
-
 }  // namespace
 
 int LsDiagramLayout::GatherCopyBlock(OdGePoint3d* reference, OdGePoint2d* start, OdGePoint2d* end,
@@ -47,7 +36,7 @@ int LsDiagramLayout::GatherCopyBlock(OdGePoint3d* reference, OdGePoint2d* start,
     bus.release();
 
     KeepSameDiagram(selected);
-    OdGeExtents3d e1 = emptyExtents();
+    OdGeExtents3d e1;
     if (selected.isEmpty() || KpEnt::GetEntExtents(e1, selected) != eOk) return 0;
     const OdGePoint3d &lo1 = e1.minPoint(), &hi1 = e1.maxPoint();
 
@@ -60,7 +49,7 @@ int LsDiagramLayout::GatherCopyBlock(OdGePoint3d* reference, OdGePoint2d* start,
         CollectCircuitEntities(wires, LsBox(lo1.x - Margin(0.1), lo1.y - kLsUnbounded, hi1.x + Margin(0.1),
                                             hi1.y + kLsUnbounded));
     KeepPolylines(wires);
-    OdGeExtents3d e2 = emptyExtents();
+    OdGeExtents3d e2;
     if (wires.isEmpty() || KpEnt::GetEntExtents(e2, wires) != eOk) return 0;
     const OdGePoint3d &lo2 = e2.minPoint(), &hi2 = e2.maxPoint();
 
@@ -109,7 +98,7 @@ void LsDiagramLayout::CopyCircuitsAlongY(OdDbObjectIdArray selected, OdDbObjectI
 
     OdGeVector3d landing;
     if (t.y >= v0.y - h) {
-        ShiftEntities(circuitsIn(*this, LsBox(v1.x - kLsUnbounded, v1.y, v0.x + kLsUnbounded, v0.y), placed),
+        ShiftEntities(LsCircuitsIn(*this, LsBox(v1.x - kLsUnbounded, v1.y, v0.x + kLsUnbounded, v0.y), placed),
                       -count * s, 0);
         landing = OdGeVector3d(v0.x - t.x, v0.y + h - count * s - t.y, 0.0);
     } else if (t.y <= v1.y + h) {
@@ -117,7 +106,7 @@ void LsDiagramLayout::CopyCircuitsAlongY(OdDbObjectIdArray selected, OdDbObjectI
     } else {
         const int m = (int)((v0.y - h - t.y) / s);
         const double ym = v0.y - h - m * s;
-        ShiftEntities(circuitsIn(*this, LsBox(v1.x - kLsUnbounded, v1.y, v0.x + kLsUnbounded, ym - h), placed),
+        ShiftEntities(LsCircuitsIn(*this, LsBox(v1.x - kLsUnbounded, v1.y, v0.x + kLsUnbounded, ym - h), placed),
                       -count * s, 0);
         landing = OdGeVector3d(v0.x - t.x, ym - count * s - t.y, 0.0);
     }
@@ -154,12 +143,12 @@ void LsDiagramLayout::CopyCircuitsAlongX(OdDbObjectIdArray selected, OdDbObjectI
     if (t.x >= v1.x - h) {
         landing = OdGeVector3d(v1.x + h - t.x, v1.y - t.y, 0.0);
     } else if (t.x <= v0.x + h) {
-        ShiftEntities(circuitsIn(*this, LsBox(v0.x, low, v1.x, high), placed), count * s, 1);
+        ShiftEntities(LsCircuitsIn(*this, LsBox(v0.x, low, v1.x, high), placed), count * s, 1);
         landing = OdGeVector3d(v0.x + h - t.x, v0.y - t.y, 0.0);
     } else {
         const int m = (int)((t.x - v0.x - h) / s);
         const double xm = v0.x + h + m * s;
-        OdDbObjectIdArray moving = circuitsIn(*this, LsBox(xm + s, low, v1.x + s, high), placed);
+        OdDbObjectIdArray moving = LsCircuitsIn(*this, LsBox(xm + s, low, v1.x + s, high), placed);
         DropTextsBefore(moving, OdGePoint3d(xm + s, v0.y, 0.0));
         ShiftEntities(moving, count * s, 1);
         landing = OdGeVector3d(xm + s - t.x, v0.y - t.y, 0.0);

@@ -14,14 +14,6 @@ namespace {
 
 const char kMoveCancelled[] = "\n取消移动回路!";
 
-// The circuits found in the box, without the placed copies.
-OdDbObjectIdArray circuitsIn(LsDiagramLayout& layout, const OdGeExtents3d& box, const OdDbObjectIdArray& placed) {
-    OdDbObjectIdArray found;
-    layout.CollectCircuitEntities(found, box);
-    RemoveIds(found, placed);
-    return found;
-}
-
 }  // namespace
 
 void LsDiagramLayout::MoveCircuitAlongY(OdDbObjectIdArray middleLines) {
@@ -39,12 +31,12 @@ void LsDiagramLayout::MoveCircuitAlongY(OdDbObjectIdArray middleLines) {
     OdGeVector3d landing;
     if (t.y >= v0.y - h) {
         // Above the first circuit: it becomes circuit 1.
-        ShiftEntities(circuitsIn(*this, LsBox(r.x - Margin(1.0), r.y + s / 3.0, r.x + kLsUnbounded, t.y + s), placed),
+        ShiftEntities(LsCircuitsIn(*this, LsBox(r.x - Margin(1.0), r.y + s / 3.0, r.x + kLsUnbounded, t.y + s), placed),
                       -s, 0);
         landing = OdGeVector3d(v0.x - t.x, v0.y - h - t.y, 0.0);
     } else if (t.y <= v1.y + h) {
         // Below the last: it becomes the last.
-        ShiftEntities(circuitsIn(*this, LsBox(r.x - Margin(1.0), t.y - s, r.x + kLsUnbounded, r.y - h), placed), s,
+        ShiftEntities(LsCircuitsIn(*this, LsBox(r.x - Margin(1.0), t.y - s, r.x + kLsUnbounded, r.y - h), placed), s,
                       0);
         landing = OdGeVector3d(v1.x - t.x, v1.y + h - t.y, 0.0);
     } else if (t.y > r.y - s && t.y < r.y + s) {
@@ -54,7 +46,7 @@ void LsDiagramLayout::MoveCircuitAlongY(OdDbObjectIdArray middleLines) {
         const int m = (int)((v0.y - h - t.y) / s) + 1;
         const double ym = v0.y - h - m * s;
         ShiftEntities(
-            circuitsIn(*this, LsBox(r.x - Margin(0.1), r.y + 2.0 * s / 3.0, r.x + kLsUnbounded, ym + h), placed), -s,
+            LsCircuitsIn(*this, LsBox(r.x - Margin(0.1), r.y + 2.0 * s / 3.0, r.x + kLsUnbounded, ym + h), placed), -s,
             0);
         landing = OdGeVector3d(r.x - t.x, ym - t.y, 0.0);
     } else {
@@ -62,7 +54,7 @@ void LsDiagramLayout::MoveCircuitAlongY(OdDbObjectIdArray middleLines) {
         const double ym = v0.y - h - m * s;
         // Down to where a band reaches below a wire, so that the texts
         // under the landing slot's wire move with it.
-        ShiftEntities(circuitsIn(*this, LsBox(r.x - Margin(0.1), ym - Margin(1.1), r.x + kLsUnbounded, r.y - h), placed),
+        ShiftEntities(LsCircuitsIn(*this, LsBox(r.x - Margin(0.1), ym - Margin(1.1), r.x + kLsUnbounded, r.y - h), placed),
                       s, 0);
         landing = OdGeVector3d(r.x - t.x, ym - t.y, 0.0);
     }
@@ -86,10 +78,10 @@ void LsDiagramLayout::MoveCircuitAlongX(OdDbObjectIdArray middleLines) {
     const double low = r.y - kLsUnbounded, high = r.y + kLsUnbounded;
     OdGeVector3d landing;
     if (t.x >= v1.x - h) {
-        ShiftEntities(circuitsIn(*this, LsBox(r.x + s - Margin(0.1), low, t.x + h, t.y + kLsUnbounded), placed), -s, 1);
+        ShiftEntities(LsCircuitsIn(*this, LsBox(r.x + s - Margin(0.1), low, t.x + h, t.y + kLsUnbounded), placed), -s, 1);
         landing = OdGeVector3d(v1.x - h - t.x, v1.y - t.y, 0.0);
     } else if (t.x <= v0.x + h) {
-        ShiftEntities(circuitsIn(*this, LsBox(t.x - h, low, r.x - h, high), placed), s, 1);
+        ShiftEntities(LsCircuitsIn(*this, LsBox(t.x - h, low, r.x - h, high), placed), s, 1);
         landing = OdGeVector3d(v0.x + h - t.x, v0.y - t.y, 0.0);
     } else if (t.x > r.x - s && t.x < r.x + s) {
         KpEnt::DeleteEnt(placed);
@@ -97,14 +89,14 @@ void LsDiagramLayout::MoveCircuitAlongX(OdDbObjectIdArray middleLines) {
     } else if (t.x < r.x) {
         const int m = (int)((t.x - v0.x - h) / s) + 1;
         const double xm = v0.x + h + m * s;
-        OdDbObjectIdArray moving = circuitsIn(*this, LsBox(xm - Margin(1.1), low, r.x - h, high), placed);
+        OdDbObjectIdArray moving = LsCircuitsIn(*this, LsBox(xm - Margin(1.1), low, r.x - h, high), placed);
         DropTextsBefore(moving, OdGePoint3d(xm, r.y, 0.0));
         ShiftEntities(moving, s, 1);
         landing = OdGeVector3d(xm - t.x, r.y - t.y, 0.0);
     } else {
         const int m = (int)((t.x - v0.x - h) / s);
         const double xm = v0.x + h + m * s;
-        ShiftEntities(circuitsIn(*this, LsBox(r.x + h, low, xm + h, high), placed), -s, 1);
+        ShiftEntities(LsCircuitsIn(*this, LsBox(r.x + h, low, xm + h, high), placed), -s, 1);
         landing = OdGeVector3d(xm - t.x, r.y - t.y, 0.0);
     }
     MoveEntities(placed, landing);

@@ -4,6 +4,7 @@
 
 #include "DbEntity.h"
 #include "KpEnt.h"
+#include "LsDiagramLayout.h"
 #include "diagram_xdata.h"
 #include "drawing_support.h"
 
@@ -12,6 +13,13 @@ const char kLsNothingPicked[] = "\n请选择配电箱回路!";
 
 OdGeExtents3d LsBox(double minX, double minY, double maxX, double maxY) {
     return OdGeExtents3d(OdGePoint3d(minX, minY, 0.0), OdGePoint3d(maxX, maxY, 0.0));
+}
+
+OdDbObjectIdArray LsCircuitsIn(LsDiagramLayout& layout, const OdGeExtents3d& box, const OdDbObjectIdArray& placed) {
+    OdDbObjectIdArray found;
+    layout.CollectCircuitEntities(found, box);
+    RemoveIds(found, placed);
+    return found;
 }
 
 void DiagramEntitiesOfRole(OdDbObjectIdArray& ids, const CString& stamp, const CString& boxNumber, const char* role,

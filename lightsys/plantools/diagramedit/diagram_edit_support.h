@@ -1,5 +1,5 @@
 // What the diagram-editing commands share beyond the layout record: their
-// messages, the boxes they search, the lookup of a diagram's entities by
+// messages, the boxes they search and the circuits found in them, the lookup of a diagram's entities by
 // role, the pick filter for circuit entities, and the scope in which every
 // layer is unlocked while a diagram is changed.
 #pragma once
@@ -13,6 +13,8 @@
 #include "OdArray.h"
 #include "sds.h"
 
+class LsDiagramLayout;
+
 extern const char kLsPaletteClosed[];   // "\n对话框已关闭!"
 extern const char kLsNothingPicked[];   // "\n请选择配电箱回路!"
 
@@ -23,6 +25,10 @@ const double kLsRounding = 1e-6;
 
 // The box between two corners given by their coordinates.
 OdGeExtents3d LsBox(double minX, double minY, double maxX, double maxY);
+
+// The layout's circuit entities in the box, without those already placed
+// (the copies a drag has just put down).
+OdDbObjectIdArray LsCircuitsIn(LsDiagramLayout& layout, const OdGeExtents3d& box, const OdDbObjectIdArray& placed);
 
 // The model-space entities with the diagram's stamp and box number and the
 // role (类型); none when the stamp or the number is empty.

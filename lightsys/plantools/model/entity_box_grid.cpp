@@ -13,6 +13,14 @@ const long long kMostCellsPerBox = 256;
 
 }  // namespace
 
+bool EntityBoxGrid::measure(const OdDbObjectId& id, Box& box) {
+    if (!id.isValid() || id.isErased()) return false;
+    OdGeExtents3d extents;
+    if (KpEnt::GetEntExtents(extents, id) != eOk) return false;
+    box = Box{extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x, extents.maxPoint().y, true};
+    return box.minX <= box.maxX && box.minY <= box.maxY;
+}
+
 void EntityBoxGrid::build(const OdDbObjectIdArray& ids) {
     built_ = true;
     boxes_.clear();
@@ -22,11 +30,8 @@ void EntityBoxGrid::build(const OdDbObjectIdArray& ids) {
     double widths = 0.0;
     double minX = 0.0, minY = 0.0;
     for (const OdDbObjectId& id : ids) {
-        if (!id.isValid() || id.isErased() || indexOf_.count((OdDbStub*)id)) continue;
-        OdGeExtents3d extents(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
-        if (KpEnt::GetEntExtents(extents, id) != eOk) continue;
-        Box box{extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x, extents.maxPoint().y, true};
-        if (box.minX > box.maxX || box.minY > box.maxY) continue;
+        Box box;
+        if (indexOf_.count((OdDbStub*)id) || !measure(id, box)) continue;
         if (boxes_.empty() || box.minX < minX) minX = box.minX;
         if (boxes_.empty() || box.minY < minY) minY = box.minY;
         widths += std::max(box.maxX - box.minX, box.maxY - box.minY);
@@ -85,11 +90,8 @@ void EntityBoxGrid::update(const OdDbObjectId& id) {
     const int index = found->second;
     if (boxes_[(size_t)index].live) remove(index);
     boxes_[(size_t)index].live = false;
-    if (!id.isValid() || id.isErased()) return;
-    OdGeExtents3d extents(OdGePoint3d(1e20, 1e20, 1e20), OdGePoint3d(-1e20, -1e20, -1e20));
-    if (KpEnt::GetEntExtents(extents, id) != eOk) return;
-    Box box{extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x, extents.maxPoint().y, true};
-    if (box.minX > box.maxX || box.minY > box.maxY) return;
+    Box box;
+    if (!measure(id, box)) return;
     boxes_[(size_t)index] = box;
     insert(index);
 }

@@ -27,6 +27,8 @@ private:
         double minX, minY, maxX, maxY;
         bool live;
     };
+    // The entity's plan box; false when it is gone or has no extents.
+    static bool measure(const OdDbObjectId& id, Box& box);
     void insert(int index);
     void remove(int index);
     // The cells a box covers; false when it covers too many to list.
