@@ -150,7 +150,7 @@ void KpDlgLumqEHzxt::OnAppendCircuit() {
         box.circuits.Add(m_curCircuit);
         if (m_curCircuit.components.GetSize() > 0) s = m_curCircuit.components[0].settingCurrent;
     } else {
-        const int mode = g.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode;
+        const int mode = CurrentDefaultsMode();
         m_curCircuit.components.SetSize(3, 2);
         for (int j = 0; j < 3; ++j) {
             LsComponent& link = m_curCircuit.components[j];

@@ -52,11 +52,6 @@ void makeComboCells(CGridCtrl* grid, int row) {
     }
 }
 
-double minimumSettingCurrent() {
-    const LsModuleGlobals& g = lightsysGlobals;
-    return g.minSettingCurrent[g.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode];
-}
-
 OdDbDatabasePtr readLibrary(const CString& path) {
     OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase(false);
     try {
@@ -76,7 +71,7 @@ int KpDlgLumqEHzxt::CircuitRowCount() const { return m_pGrid ? m_pGrid->GetRowCo
 CString KpDlgLumqEHzxt::RaisedToMinimum(const CString& settingCurrent) {
     int mode = lightsysGlobals.systemMode;
     if (mode != kLsLightingMode && mode != kLsPowerMode) return settingCurrent;
-    double minimum = minimumSettingCurrent();
+    double minimum = MinimumSettingCurrent();
     if (NumberOf(settingCurrent) >= minimum) return settingCurrent;
     CString text;
     text.Format("%g", minimum);
@@ -165,7 +160,7 @@ void KpDlgLumqEHzxt::FillCircuitGrid() {
 
 void KpDlgLumqEHzxt::PlanCircuitCellDefault(CString& out, int circuit, int column) {
     LsModuleGlobals& g = lightsysGlobals;
-    const int mode = g.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode;
+    const int mode = CurrentDefaultsMode();
     const LsPlanCircuit& p = g.planSet.boxes[g.handedOverBoxIndex - 1].circuits[circuit];
     switch (column) {
     case 0: out = p.number; break;
