@@ -38,8 +38,6 @@ CString& modeDefault(int list, int mode) {
     return defaults[list][mode];
 }
 
-int currentMode() { return lightsysGlobals.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode; }
-
 // The combo box holds the text exactly, letter case counted.
 bool holdsExactly(CComboBox& combo, const CString& text) {
     for (int i = 0; i < combo.GetCount(); ++i) {
@@ -128,7 +126,7 @@ BOOL LsPersonalSettingsDlg::OnInitDialog() {
 
 int LsPersonalSettingsDlg::LoadPersonalDefaults() {
     LsModuleGlobals& g = lightsysGlobals;
-    const int mode = currentMode();
+    const int mode = CurrentDefaultsMode();
     m_listLineSpec.SetExtendedStyle(m_listLineSpec.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     CRect client;
     m_listLineSpec.GetClientRect(&client);
@@ -266,7 +264,7 @@ void LsPersonalSettingsDlg::OnBtnSave() {
         UpdateData(FALSE);
         return;
     }
-    const int mode = currentMode();
+    const int mode = CurrentDefaultsMode();
     const CString section = PersonalDefaultsSection(mode);
     g.minSettingCurrent[mode] = std::atof(m_strMinCurrent);
     KpIniFile::WriteKey(section, CString(kMinCurrentKey), m_strMinCurrent, g.settingsFile);

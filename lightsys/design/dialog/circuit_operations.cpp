@@ -12,6 +12,7 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
+#include "design_grid_columns.h"
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 #include "module_routines.h"
@@ -19,24 +20,9 @@
 namespace {
 
 const char kCaption[] = "Vaelmor软件";
-const int kColumns = 11;
-
-// The circuit field of each grid column.
-CString LsCircuit::* const kColumnFields[kColumns] = {
-    &LsCircuit::number,          &LsCircuit::load,        &LsCircuit::wireType, &LsCircuit::wireSize,
-    &LsCircuit::conduitMaterial, &LsCircuit::conduitSize, &LsCircuit::laying,   &LsCircuit::phase,
-    &LsCircuit::use,             &LsCircuit::demandFactor, &LsCircuit::cosPhi};
-
-void showCircuitInRow(CGridCtrl* grid, int row, const LsCircuit& circuit) {
-    for (int column = 0; column < kColumns; ++column) grid->SetItemText(row, column, circuit.*kColumnFields[column]);
-}
-
-void makeComboCells(CGridCtrl* grid, int row, DWORD style) {
-    for (int column = 2; column < kColumns; ++column) {
-        grid->SetCellType(row, column, RUNTIME_CLASS(CGridCellCombo));
-        if (auto* combo = dynamic_cast<CGridCellCombo*>(grid->GetCell(row, column))) combo->SetStyle(style);
-    }
-}
+using design_grid::kColumns;
+using design_grid::makeComboCells;
+using design_grid::showCircuitInRow;
 
 bool rowSelected(CGridCtrl* grid, int row) {
     for (int column = 0; column < kColumns; ++column)
@@ -150,7 +136,7 @@ void KpDlgLumqEHzxt::OnAppendCircuit() {
         box.circuits.Add(m_curCircuit);
         if (m_curCircuit.components.GetSize() > 0) s = m_curCircuit.components[0].settingCurrent;
     } else {
-        const int mode = g.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode;
+        const int mode = CurrentDefaultsMode();
         m_curCircuit.components.SetSize(3, 2);
         for (int j = 0; j < 3; ++j) {
             LsComponent& link = m_curCircuit.components[j];

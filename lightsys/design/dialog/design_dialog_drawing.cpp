@@ -14,6 +14,7 @@
 #include "KpGlb.h"
 #include "KpScale.h"
 #include "LsModuleGlobals.h"
+#include "StyleNameShare.h"
 #include "box_record_xdata.h"
 #include "design_commands.h"
 #include "module_routines.h"
@@ -23,23 +24,6 @@
 namespace {
 
 const char kCaption[] = "Vaelmor软件";
-const char kStyleShare[] = "TestMemShare";
-const int kStyleShareSize = 128;
-
-// The bytes of a GBK text that fit in limit bytes without cutting a
-// double-byte character in two; a lead byte that lost its second byte is
-// left out.
-int wholeCharacters(const char* text, int length, int limit) {
-    int n = 0;
-    while (n < length) {
-        bool lead = IsDBCSLeadByte((BYTE)text[n]);
-        if (lead && n + 1 >= length) break;
-        int step = lead ? 2 : 1;
-        if (n + step > limit) break;
-        n += step;
-    }
-    return n;
-}
 
 // A sub-command as the dialogs start one: the host window active and
 // focused, its running command cancelled, the command typed.
@@ -100,12 +84,13 @@ void KpDlgLumqEHzxt::OnDrawButton() {
 
 void KpDlgLumqEHzxt::OnEditStyle() {
     LsModuleGlobals& g = lightsysGlobals;
-    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kStyleShareSize, kStyleShare);
+    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, StyleNameShare::kSize,
+                                        kDrawingStyleShareName);
     if (!mapping) {
         AfxMessageBox("Failed to Alloocate");
         return;
     }
-    char* view = (char*)MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, kStyleShareSize);
+    char* view = (char*)MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, StyleNameShare::kSize);
     if (!view) {
         AfxMessageBox("Failed to Map");
         CloseHandle(mapping);
@@ -115,9 +100,9 @@ void KpDlgLumqEHzxt::OnEditStyle() {
     int selected = m_cmbStyle.GetCurSel();
     if (selected != CB_ERR) m_cmbStyle.GetLBText(selected, current);
     // At most 127 bytes and the terminating zero, cut on a whole character.
-    int length = wholeCharacters(current, current.GetLength(), kStyleShareSize - 1);
-    std::memset(view, 0, kStyleShareSize);
-    std::memcpy(view, current.GetString(), (size_t)length);
+    CString shared = ShareableStyleName(current);
+    std::memset(view, 0, StyleNameShare::kSize);
+    std::memcpy(view, shared.GetString(), (size_t)shared.GetLength());
     UnmapViewOfFile(view);
 
     // While the editor runs, the host and its windows go on answering their
@@ -147,22 +132,10 @@ void KpDlgLumqEHzxt::OnEditStyle() {
     UpdateData(FALSE);
 }
 
+// The other program's text is read as the editor reads it: within the
+// memory's 128 bytes, and never ending in half a character.
 int KpDlgLumqEHzxt::ReadStyleNameFromSharedMemory(CString& name) {
-    name.Empty();
-    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, kStyleShare);
-    if (!mapping) return 0;
-    const char* view = (const char*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    if (!view) {
-        CloseHandle(mapping);
-        return 0;
-    }
-    // The other program's text is read within the memory's 128 bytes, and
-    // never ends in half a character, whether or not it brought its zero.
-    int length = (int)strnlen(view, kStyleShareSize - 1);
-    name = CString(view, wholeCharacters(view, length, kStyleShareSize - 1));
-    UnmapViewOfFile(view);
-    CloseHandle(mapping);
-    return 1;
+    return StyleNameShare(kDrawingStyleShareName).ReadStyleNameShare(name);
 }
 
 void KpDlgLumqEHzxt::ReadDiagramRecord(OdDbObjectId bus) { ReadBoxXData(lightsysGlobals.designBox, bus); }

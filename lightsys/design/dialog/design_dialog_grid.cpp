@@ -15,22 +15,18 @@
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 #include "circuit_templates.h"
+#include "design_grid_columns.h"
 #include "electrical_calc.h"
 #include "module_routines.h"
 #include "wire_size_limits.h"
 
 namespace {
 
-const int kColumns = 11;
+using design_grid::kColumnFields;
+using design_grid::kColumns;
 const char* const kTitles[kColumns] = {"编号", "负荷(W)", "线路型号", "线路规格", "管槽材料", "管槽规格",
                                        "敷设",  "相序",    "用途",     "需用系数", "Cosφ"};
 const int kWidthDivisors[kColumns] = {15, 12, 9, 10, 9, 10, 6, 14, 11, 11, 15};
-
-// The circuit field of each grid column.
-CString LsCircuit::* const kColumnFields[kColumns] = {
-    &LsCircuit::number,      &LsCircuit::load,  &LsCircuit::wireType, &LsCircuit::wireSize,
-    &LsCircuit::conduitMaterial, &LsCircuit::conduitSize, &LsCircuit::laying, &LsCircuit::phase,
-    &LsCircuit::use,         &LsCircuit::demandFactor, &LsCircuit::cosPhi};
 
 bool isShortLink(const CString& blockName) { return blockName.Left(3) == "LHF"; }
 
@@ -45,17 +41,7 @@ LsComponent defaultShortLink() {
 
 // Columns 2 to 10 are edited through a list; text may be typed into them
 // as well (a wire size that the list lacks, say).
-void makeComboCells(CGridCtrl* grid, int row) {
-    for (int column = 2; column < kColumns; ++column) {
-        grid->SetCellType(row, column, RUNTIME_CLASS(CGridCellCombo));
-        if (auto* combo = dynamic_cast<CGridCellCombo*>(grid->GetCell(row, column))) combo->SetStyle(CBS_DROPDOWN);
-    }
-}
-
-double minimumSettingCurrent() {
-    const LsModuleGlobals& g = lightsysGlobals;
-    return g.minSettingCurrent[g.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode];
-}
+void makeComboCells(CGridCtrl* grid, int row) { design_grid::makeComboCells(grid, row, CBS_DROPDOWN); }
 
 OdDbDatabasePtr readLibrary(const CString& path) {
     OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase(false);
@@ -76,7 +62,7 @@ int KpDlgLumqEHzxt::CircuitRowCount() const { return m_pGrid ? m_pGrid->GetRowCo
 CString KpDlgLumqEHzxt::RaisedToMinimum(const CString& settingCurrent) {
     int mode = lightsysGlobals.systemMode;
     if (mode != kLsLightingMode && mode != kLsPowerMode) return settingCurrent;
-    double minimum = minimumSettingCurrent();
+    double minimum = MinimumSettingCurrent();
     if (NumberOf(settingCurrent) >= minimum) return settingCurrent;
     CString text;
     text.Format("%g", minimum);
@@ -138,7 +124,7 @@ void KpDlgLumqEHzxt::FillCircuitGrid() {
         CString clamped;
         ClampWireSize(clamped, c.wireType, c.wireSize);
         if (clamped != c.wireSize) c.wireSize = clamped;
-        for (int column = 0; column < kColumns; ++column) m_pGrid->SetItemText(row, column, c.*kColumnFields[column]);
+        design_grid::showCircuitInRow(m_pGrid, row, c);
         makeComboCells(m_pGrid, row);
         if (i != n - 1) continue;
 
@@ -165,7 +151,7 @@ void KpDlgLumqEHzxt::FillCircuitGrid() {
 
 void KpDlgLumqEHzxt::PlanCircuitCellDefault(CString& out, int circuit, int column) {
     LsModuleGlobals& g = lightsysGlobals;
-    const int mode = g.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode;
+    const int mode = CurrentDefaultsMode();
     const LsPlanCircuit& p = g.planSet.boxes[g.handedOverBoxIndex - 1].circuits[circuit];
     switch (column) {
     case 0: out = p.number; break;

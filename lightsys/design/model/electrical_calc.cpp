@@ -36,11 +36,6 @@ double demandFactorOf(const CString& text) {
     return kx > 0 ? kx : 1.0;
 }
 
-double minimumSettingCurrent() {
-    int mode = lightsysGlobals.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode;
-    return lightsysGlobals.minSettingCurrent[mode];
-}
-
 CString formatted(const char* format, double value) {
     CString text;
     text.Format(format, value);
@@ -48,6 +43,8 @@ CString formatted(const char* format, double value) {
 }
 
 }  // namespace
+
+double MinimumSettingCurrent() { return lightsysGlobals.minSettingCurrent[CurrentDefaultsMode()]; }
 
 double NumberOf(const CString& text) {
     CString trimmed = text;
@@ -164,8 +161,8 @@ CString CalcSettingCurrent(LsCircuit& circuit, CString tablePath) {
         text.Format("回路%s的计算电流为%.2fA,大于整定电流表中该类元件的最大额定电流%sA,请选用额定电流更大的元件!",
                     (const char*)circuit.number, current, (const char*)largest);
         ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION);
-    } else if (NumberOf(result) < minimumSettingCurrent()) {
-        result = formatted("%g", minimumSettingCurrent());
+    } else if (NumberOf(result) < MinimumSettingCurrent()) {
+        result = formatted("%g", MinimumSettingCurrent());
     }
     circuit.current = formatted("%.2f", current);
     for (INT_PTR i = 0; i < circuit.components.GetSize(); ++i) circuit.components[i].settingCurrent = result;

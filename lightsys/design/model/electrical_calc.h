@@ -28,6 +28,10 @@ int IsDecimalNumber(const CString& text, double* value = nullptr);
 // empty list for an empty or unknown text.
 int SplitPhases(CStringArray& phases, CString phase);
 
+// The minimum setting current (A) of the current system mode, the
+// lighting mode's for any mode but power.
+double MinimumSettingCurrent();
+
 // The circuit's current I = load / (U x cosφ) (U 220, 380 or 658.16 V for
 // one, two or three phases) and its setting current: the smallest rating
 // of the table for the kind of its first component that is not below I,

@@ -102,6 +102,13 @@ public:
 // The module's one object, built with the module's static data.
 extern LsModuleGlobals lightsysGlobals;
 
+// Which of each pair of personal defaults (42 to 55) the current system
+// mode uses: the power mode's in power mode, the lighting mode's in any
+// other.
+inline int CurrentDefaultsMode() {
+    return lightsysGlobals.systemMode == kLsPowerMode ? kLsPowerMode : kLsLightingMode;
+}
+
 // The breaker model the design dialog preselects for breakers ("LHA").
 extern const char kLsDefaultBreakerModel[];
 
