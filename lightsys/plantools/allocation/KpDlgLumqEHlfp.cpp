@@ -5,8 +5,6 @@
 // KpDlgLumqEHlfp.h.
 #include "KpDlgLumqEHlfp.h"
 
-#include <cstring>
-
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
@@ -17,7 +15,7 @@
 #include "plan_labels.h"
 #include "plan_paths.h"
 #include "sds.h"
-#include "vaelmor/codepage.h"
+#include "StyleNameShare.h"
 
 IMPLEMENT_DYNAMIC(KpDlgLumqEHlfp, CDialog)
 
@@ -26,8 +24,6 @@ namespace {
 const char kLightingTitle[] = "回路分配—Vaelmor软件";
 const char kPowerTitle[] = "动力系统回路分配—Vaelmor软件";
 const char kPlanLabelStyleFile[] = "lumqpm.syl";
-const char kStyleShareName[] = "PmDim";
-const int kStyleShareSize = 128;
 const COLORREF kCellBackground = RGB(255, 255, 224);
 
 void focusHost() {
@@ -383,40 +379,29 @@ void KpDlgLumqEHlfp::OnStyleDropDown() {
 void KpDlgLumqEHlfp::OnStyleChange() {}
 
 void KpDlgLumqEHlfp::OnEditStyles() {
-    HANDLE share = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kStyleShareSize, kStyleShareName);
+    // The memory stays open while the editor runs; the editor only opens it.
+    HANDLE share = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, StyleNameShare::kSize,
+                                      kPlanLabelStyleShareName);
     if (!share) {
         MessageBox("Failed to Alloocate", "Vaelmor软件", MB_OK);
         return;
     }
-    char* view = (char*)MapViewOfFile(share, FILE_MAP_WRITE, 0, 0, 0);
-    if (!view) {
+    const StyleNameShare names(kPlanLabelStyleShareName);
+    CString current;
+    const int chosen = m_styleList.GetCurSel();
+    if (chosen >= 0) m_styleList.GetLBText(chosen, current);
+    if (!names.WriteStyleNameShare(current)) {
         MessageBox("Failed to Map", "Vaelmor软件", MB_OK);
         CloseHandle(share);
         return;
     }
-    CString current;
-    const int chosen = m_styleList.GetCurSel();
-    if (chosen >= 0) m_styleList.GetLBText(chosen, current);
-    // The name and its zero fit the memory: a longer name is cut on a whole
-    // character, never written past the end.
-    const size_t length = vaelmor::gbkCutLength(std::string_view(current.GetString(), (size_t)current.GetLength()),
-                                                kStyleShareSize - 1);
-    std::memcpy(view, current.GetString(), length);
-    view[length] = '\0';
 
     RunProcessAndWait(lightsysGlobals.styleEditorProgram, " SETPMDIM");
 
     CString chosenBack;
-    if (HANDLE back = OpenFileMappingA(FILE_MAP_READ, FALSE, kStyleShareName)) {
-        if (const char* read = (const char*)MapViewOfFile(back, FILE_MAP_READ, 0, 0, 0)) {
-            chosenBack = CString(read, (int)strnlen(read, kStyleShareSize - 1));
-            UnmapViewOfFile(read);
-        }
-        CloseHandle(back);
-    }
+    names.ReadStyleNameShare(chosenBack);
     const int found = m_styleList.FindStringExact(-1, chosenBack);
     m_styleList.SetCurSel(found);
     m_styleIndex = found;
-    UnmapViewOfFile(view);
     CloseHandle(share);
 }
