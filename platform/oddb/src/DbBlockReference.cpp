@@ -7,6 +7,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GiWorldDraw.h"
 #include "RxInit.h"
@@ -81,6 +82,7 @@ OdResult OdDbBlockReference::setBlockTableRecord(OdDbObjectId blockId) {
 }
 
 OdResult OdDbBlockReference::setPosition(const OdGePoint3d& p) {
+    if (!oddb::isFinite(p)) return eInvalidInput;
     if (!isWriteEnabled()) return eNotOpenForWrite;
     assertWriteEnabled();
     m_position = p;
@@ -89,6 +91,7 @@ OdResult OdDbBlockReference::setPosition(const OdGePoint3d& p) {
 
 OdResult OdDbBlockReference::setScaleFactors(const OdGeScale3d& s) {
     if (s.sx == 0.0 || s.sy == 0.0 || s.sz == 0.0) return eInvalidInput;
+    if (!std::isfinite(s.sx) || !std::isfinite(s.sy) || !std::isfinite(s.sz)) return eInvalidInput;
     if (!isWriteEnabled()) return eNotOpenForWrite;
     assertWriteEnabled();
     m_scale = s;

@@ -6,6 +6,7 @@
 #include "DbCircle.h"
 
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GePlane.h"
 #include "GiWorldDraw.h"
@@ -18,9 +19,14 @@ using namespace oddb;
 
 // --- Circle
 
-void OdDbCircle::setCenter(const OdGePoint3d& c) { assertWriteEnabled(); m_center = c; }
+void OdDbCircle::setCenter(const OdGePoint3d& c) {
+    oddb::requireFinite(c, L"A circle's centre");
+    assertWriteEnabled();
+    m_center = c;
+}
 void OdDbCircle::setRadius(double r) {
-    if (!(r > 0.0)) throw OdError(eInvalidInput, OdString(L"A circle's radius must be positive"));
+    if (!(r > 0.0) || !std::isfinite(r))
+        throw OdError(eInvalidInput, OdString(L"A circle's radius must be positive and finite"));
     assertWriteEnabled();
     m_radius = r;
 }
@@ -114,9 +120,14 @@ bool OdDbCircle::dxfInField(OdDxfIn& in, const OdDxfGroup& g) {
 
 // --- Arc
 
-void OdDbArc::setCenter(const OdGePoint3d& c) { assertWriteEnabled(); m_center = c; }
+void OdDbArc::setCenter(const OdGePoint3d& c) {
+    oddb::requireFinite(c, L"An arc's centre");
+    assertWriteEnabled();
+    m_center = c;
+}
 void OdDbArc::setRadius(double r) {
-    if (!(r > 0.0)) throw OdError(eInvalidInput, OdString(L"An arc's radius must be positive"));
+    if (!(r > 0.0) || !std::isfinite(r))
+        throw OdError(eInvalidInput, OdString(L"An arc's radius must be positive and finite"));
     assertWriteEnabled();
     m_radius = r;
 }

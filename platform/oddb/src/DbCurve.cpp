@@ -4,6 +4,7 @@
 
 #include "DbCurveGeometry.h"
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GeLineSeg3d.h"
 #include "GePlane.h"
@@ -208,8 +209,16 @@ OdResult OdDbCurve::getArea(double& area) const {
 
 // --- Line
 
-void OdDbLine::setStartPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_start = p; }
-void OdDbLine::setEndPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_end = p; }
+void OdDbLine::setStartPoint(const OdGePoint3d& p) {
+    oddb::requireFinite(p, L"A line's start point");
+    assertWriteEnabled();
+    m_start = p;
+}
+void OdDbLine::setEndPoint(const OdGePoint3d& p) {
+    oddb::requireFinite(p, L"A line's end point");
+    assertWriteEnabled();
+    m_end = p;
+}
 void OdDbLine::setThickness(double t) { assertWriteEnabled(); m_thickness = t; }
 void OdDbLine::setNormal(const OdGeVector3d& n) { assertWriteEnabled(); m_normal = n.normal(); }
 

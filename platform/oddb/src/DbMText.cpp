@@ -5,6 +5,7 @@
 #include "DbDatabase.h"
 #include "DbText.h"
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GePlane.h"
 #include "GiTextMetric.h"
@@ -103,10 +104,22 @@ std::vector<std::wstring> plainLines(const std::wstring& s) {
 
 }  // namespace
 
-void OdDbMText::setLocation(const OdGePoint3d& p) { assertWriteEnabled(); m_location = p; }
+void OdDbMText::setLocation(const OdGePoint3d& p) {
+    oddb::requireFinite(p, L"A multiline text's location");
+    assertWriteEnabled();
+    m_location = p;
+}
 void OdDbMText::setContents(const OdString& c) { assertWriteEnabled(); m_contents = c; }
-void OdDbMText::setTextHeight(double h) { assertWriteEnabled(); m_textHeight = h; }
-void OdDbMText::setWidth(double w) { assertWriteEnabled(); m_width = w; }
+void OdDbMText::setTextHeight(double h) {
+    oddb::requireFinite(h, L"A multiline text's height");
+    assertWriteEnabled();
+    m_textHeight = h;
+}
+void OdDbMText::setWidth(double w) {
+    oddb::requireFinite(w, L"A multiline text's width");
+    assertWriteEnabled();
+    m_width = w;
+}
 void OdDbMText::setAttachment(OdDb::AttachmentPoint a) { assertWriteEnabled(); m_attachment = (OdInt8)a; }
 void OdDbMText::setDirection(const OdGeVector3d& d) { assertWriteEnabled(); m_direction = d.normal(); }
 void OdDbMText::setNormal(const OdGeVector3d& n) {

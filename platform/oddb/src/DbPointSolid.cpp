@@ -5,6 +5,7 @@
 #include "DbDatabase.h"
 
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GiWorldDraw.h"
 #include "RxInit.h"
@@ -16,7 +17,11 @@ using namespace oddb;
 
 // --- Point
 
-void OdDbPoint::setPosition(const OdGePoint3d& p) { assertWriteEnabled(); m_position = p; }
+void OdDbPoint::setPosition(const OdGePoint3d& p) {
+    oddb::requireFinite(p, L"A point's position");
+    assertWriteEnabled();
+    m_position = p;
+}
 void OdDbPoint::setThickness(double t) { assertWriteEnabled(); m_thickness = t; }
 void OdDbPoint::setNormal(const OdGeVector3d& n) { assertWriteEnabled(); m_normal = n.normal(); }
 void OdDbPoint::setEcsRotation(double a) { assertWriteEnabled(); m_ecsRotation = a; }

@@ -9,6 +9,7 @@
 #include "DbArc.h"
 #include "DbLine.h"
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GePlane.h"
 #include "GiWorldDraw.h"
@@ -63,6 +64,7 @@ OdGePoint3d OdDbPolyline::toWorld(const OdGePoint2d& p) const {
 
 void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& point, double bulge, double startWidth,
                                double endWidth) {
+    oddb::requireFinite(point, L"A polyline's vertex");
     assertWriteEnabled();
     double cw = getConstantWidth();
     if (cw < 0.0) cw = 0.0;
@@ -97,6 +99,7 @@ void OdDbPolyline::getPointAt(unsigned int i, OdGePoint2d& p) const {
 }
 void OdDbPolyline::setPointAt(unsigned int i, const OdGePoint2d& p) {
     checkIndex(i);
+    oddb::requireFinite(p, L"A polyline's vertex");
     assertWriteEnabled();
     m_vertices[i].point = p;
 }

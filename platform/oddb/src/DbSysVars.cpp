@@ -3,6 +3,7 @@
 
 #include "DbImpl.h"
 #include "DxfIo.h"
+#include "FiniteValues.h"
 
 namespace {
 
@@ -69,7 +70,13 @@ void OdDbDatabase::setSysVar(const OdString& name, const OdResBuf* value) {
     if (!value) throw OdError(eInvalidInput);
     OdDbHeader& h = m_impl->header;
     std::string n = varName(name);
-    auto real = [&] { return value->getDouble(); };
+    // A size the drawing could not write (PDSIZE of an infinite text
+    // height, say) is refused, as the entities' setters refuse theirs.
+    auto real = [&] {
+        const double v = value->getDouble();
+        oddb::requireFinite(v, L"A system variable's value");
+        return v;
+    };
     auto integer = [&] {
         OdResBuf::DataType t = OdResBuf::dataType(value->restype());
         return t == OdResBuf::kDouble ? (OdInt16)value->getDouble() : value->getInt16();

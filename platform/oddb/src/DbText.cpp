@@ -7,6 +7,7 @@
 #include "DbDatabase.h"
 #include "DbTextStyleTableRecord.h"
 #include "DxfIo.h"
+#include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GePlane.h"
 #include "GiTextMetric.h"
@@ -20,12 +21,28 @@ ODDB_DEFINE_MEMBERS(OdDbAttribute, OdDbText)
 
 using namespace oddb;
 
-void OdDbText::setPosition(const OdGePoint3d& p) { assertWriteEnabled(); m_position = p; }
-void OdDbText::setAlignmentPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_alignment = p; }
+void OdDbText::setPosition(const OdGePoint3d& p) {
+    oddb::requireFinite(p, L"A text's position");
+    assertWriteEnabled();
+    m_position = p;
+}
+void OdDbText::setAlignmentPoint(const OdGePoint3d& p) {
+    oddb::requireFinite(p, L"A text's alignment point");
+    assertWriteEnabled();
+    m_alignment = p;
+}
 bool OdDbText::isDefaultAlignment() const { return m_horzMode == OdDb::kTextLeft && m_vertMode == OdDb::kTextBase; }
 void OdDbText::setTextString(const OdString& t) { assertWriteEnabled(); m_text = t; }
-void OdDbText::setHeight(double h) { assertWriteEnabled(); m_height = h; }
-void OdDbText::setWidthFactor(double f) { assertWriteEnabled(); m_widthFactor = f; }
+void OdDbText::setHeight(double h) {
+    oddb::requireFinite(h, L"A text's height");
+    assertWriteEnabled();
+    m_height = h;
+}
+void OdDbText::setWidthFactor(double f) {
+    oddb::requireFinite(f, L"A text's width factor");
+    assertWriteEnabled();
+    m_widthFactor = f;
+}
 void OdDbText::setRotation(double a) { assertWriteEnabled(); m_rotation = a; }
 void OdDbText::setOblique(double a) { assertWriteEnabled(); m_oblique = a; }
 void OdDbText::setThickness(double t) { assertWriteEnabled(); m_thickness = t; }

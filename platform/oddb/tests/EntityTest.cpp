@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "OddbTestSupport.h"
 #include "RecordingDraw.h"
@@ -293,4 +295,57 @@ TEST(Entity, WhatEntitiesDraw) {
     EXPECT_EQ(wd.primitives[0].points.size(), 4u);
     EXPECT_EQ(wd.primitives[1].kind, "arc");
     EXPECT_TRUE(wd.primitives[1].points[1].isEqualTo(OdGePoint3d(-5, 5, 0), OdGeTol(1e-9)));
+}
+
+// A coordinate, height or size that is no finite number is refused where it
+// is set (eInvalidInput), and the entity keeps what it had: the writer
+// could only put 0 in its place, and a text 0 high or a point at the
+// origin would hide the fault that made it.
+TEST(Entity, SettersRefuseNumbersThatAreNotFinite) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const OdGePoint3d badPoint(1.0, inf, 0.0), nanPoint(nan, 0.0, 0.0);
+    auto refused = [](const std::function<void()>& set) {
+        try {
+            set();
+        } catch (const OdError& e) {
+            return e.code() == eInvalidInput;
+        }
+        return false;
+    };
+    OdDbTextPtr t = text(L"A", 2.5);
+    EXPECT_TRUE(refused([&] { t->setHeight(inf); }));
+    EXPECT_TRUE(refused([&] { t->setHeight(nan); }));
+    EXPECT_TRUE(refused([&] { t->setWidthFactor(nan); }));
+    EXPECT_TRUE(refused([&] { t->setPosition(badPoint); }));
+    EXPECT_TRUE(refused([&] { t->setAlignmentPoint(nanPoint); }));
+    EXPECT_DOUBLE_EQ(t->height(), 2.5);
+    OdDbMTextPtr m = OdDbMText::createObject();
+    EXPECT_TRUE(refused([&] { m->setTextHeight(inf); }));
+    EXPECT_TRUE(refused([&] { m->setWidth(nan); }));
+    EXPECT_TRUE(refused([&] { m->setLocation(badPoint); }));
+    OdDbPointPtr point = OdDbPoint::createObject();
+    EXPECT_TRUE(refused([&] { point->setPosition(nanPoint); }));
+    OdDbLinePtr line = OdDbLine::createObject();
+    EXPECT_TRUE(refused([&] { line->setStartPoint(badPoint); }));
+    EXPECT_TRUE(refused([&] { line->setEndPoint(nanPoint); }));
+    OdDbCirclePtr circle = OdDbCircle::createObject();
+    EXPECT_TRUE(refused([&] { circle->setCenter(badPoint); }));
+    EXPECT_TRUE(refused([&] { circle->setRadius(inf); }));
+    OdDbArcPtr arc = OdDbArc::createObject();
+    EXPECT_TRUE(refused([&] { arc->setCenter(nanPoint); }));
+    OdDbPolylinePtr p = square(0.0);
+    EXPECT_TRUE(refused([&] { p->addVertexAt(0, OdGePoint2d(inf, 0)); }));
+    EXPECT_TRUE(refused([&] { p->setPointAt(1, OdGePoint2d(0, nan)); }));
+    EXPECT_EQ(p->numVerts(), 4u);
+    OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+    EXPECT_EQ(ref->setPosition(badPoint), eInvalidInput);
+    EXPECT_EQ(ref->setScaleFactors(OdGeScale3d(inf, 1, 1)), eInvalidInput);
+    // Finite values, however large, are taken.
+    t->setHeight(1e12);
+    EXPECT_DOUBLE_EQ(t->height(), 1e12);
+    EXPECT_EQ(ref->setPosition(OdGePoint3d(-1e9, 2e9, 0)), eOk);
+
+    OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase(true);
+    OdResBufPtr pdsize = OdResBuf::newRb(40, inf);
+    EXPECT_TRUE(refused([&] { db->setSysVar(OdString(L"PDSIZE"), pdsize.get()); }));
 }
