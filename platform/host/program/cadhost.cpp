@@ -12,7 +12,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: cadhost [--root DIR] [--load MODULE]... [--script FILE] [DRAWING]\n"
+    "Usage: cadhost [--root DIR] [--load MODULE]... [--script FILE] [--png-size WxH] [DRAWING]\n"
     "\n"
     "Opens DRAWING (a .dxf, or a .dwg stored as .dxf) or a new drawing, loads\n"
     "each MODULE (\"lightsys\", \"holderscan.arx\", \"x.dll\" or a path; found in\n"
@@ -22,6 +22,9 @@ const char kUsage[] =
     "  --root DIR      the install tree (default: the folder above cadhost's own)\n"
     "  --load MODULE   load a module before the first command (repeatable)\n"
     "  --script FILE   read the command line from FILE\n"
+    "  --png-size WxH  the size in pixels of the pictures PNG writes (default\n"
+    "                  1000x750), 16 to 20000 each way: a larger one for a\n"
+    "                  diagram whose labels are to be read\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
     "\n"
@@ -65,6 +68,13 @@ int main(int argc, char** argv) {
         if (arg == "--version") {
             std::printf("cadhost %s\n", VAELMOR_VERSION);
             return 0;
+        }
+        if (arg == "--png-size") {
+            const char* v = value(arg.c_str());
+            if (!v) return usageError("--png-size needs a value");
+            if (!vaelmor::host::parsePictureSize(v, options.pngWidth, options.pngHeight))
+                return usageError((std::string("--png-size wants WxH, 16 to 20000 pixels each way, not ") + v).c_str());
+            continue;
         }
         if (arg == "--root" || arg == "--load" || arg == "--script") {
             const char* v = value(arg.c_str());

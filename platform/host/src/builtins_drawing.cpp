@@ -90,7 +90,10 @@ void pngCommand(Session& s) {
     std::vector<const render::RecordingWorldDraw*> layers = {&drawing, &drawingState().temporaryVectors};
     if (preview) layers.push_back(previews.back().get());
     std::string error;
-    if (!render::writePng(layers, linuxPathOfTyped(typed), render::PictureOptions(), error)) {
+    render::PictureOptions picture;
+    picture.width = s.pngWidth;
+    picture.height = s.pngHeight;
+    if (!render::writePng(layers, linuxPathOfTyped(typed), picture, error)) {
         s.fail(utf8ToGbk(error));
         return;
     }

@@ -40,10 +40,39 @@ std::string canonicalFolder(const std::string& folder) {
 
 }  // namespace
 
+bool parsePictureSize(const std::string& text, int& width, int& height) {
+    // The separator: x, X, * or the multiplication sign as a terminal
+    // types it (UTF-8).
+    size_t at = std::string::npos, length = 1;
+    for (size_t i = 0; i < text.size() && at == std::string::npos; ++i) {
+        if (text[i] == 'x' || text[i] == 'X' || text[i] == '*') at = i;
+        else if (text.compare(i, 2, "\xC3\x97") == 0) at = i, length = 2;
+    }
+    if (at == std::string::npos) return false;
+    auto number = [](const std::string& digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        int n = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            n = n * 10 + (c - '0');
+        }
+        if (n < 16 || n > 20000) return false;
+        out = n;
+        return true;
+    };
+    int w = 0, h = 0;
+    if (!number(text.substr(0, at), w) || !number(text.substr(at + length), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 bool startSession(const SessionOptions& options) {
     Session& s = Session::instance();
     s.console.setEcho(options.echoToStdout);
     s.root = canonicalFolder(options.root.empty() ? defaultRoot() : options.root);
+    s.pngWidth = options.pngWidth;
+    s.pngHeight = options.pngHeight;
     s.modules.setArxFolder(s.root + "arx/");
     s.failed = false;
     s.quitRequested = false;

@@ -40,6 +40,8 @@ public:
     std::unique_ptr<LineInput> input;   // the script or the terminal; null: none
 
     std::string root;                   // Linux path of the install tree, final "/"
+    int pngWidth = 1000;                // pixels of the PNG command's pictures
+    int pngHeight = 750;
     bool failed = false;                // something failed since the last runScript
     bool quitRequested = false;         // QUIT was typed
     bool scriptDry = false;             // the script ended

@@ -7,6 +7,7 @@
 #include "DbText.h"
 #include "drawing_fixture.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/host.h"
 #include "vaelmor/testing.h"
 
 using vaelmor::testing::fileExists;
@@ -145,9 +146,44 @@ TEST(Cadhost, FailuresGiveANonZeroStatusAndTheScriptGoesOn) {
     }
 }
 
+// The pictures PNG writes take the size --png-size asks for, so that the
+// labels of a large diagram can be read; a size that is none is refused.
+TEST(Cadhost, PicturesTakeTheSizeAsked) {
+    const std::string dir = vaelmor::testing::makeTempDir("size");
+    vaelmor::testing::writeFile(dir + "s.scr", "PNG " + dir + "big.png\n");
+    std::string out;
+    const std::string exe = vaelmor::testing::installTree() + "arx/cadhost";
+    const std::string plan = std::string(VAELMOR_SOURCE_DIR) + "/examples/plan.dxf";
+    ASSERT_EQ(runCommand(exe + " --png-size 2400x1800 --script " + dir + "s.scr " + plan + " </dev/null", &out), 0)
+        << out;
+    int w = 0, h = 0;
+    ASSERT_TRUE(vaelmor::testing::pictureSize(dir + "big.png", w, h)) << out;
+    EXPECT_EQ(w, 2400);
+    EXPECT_EQ(h, 1800);
+    EXPECT_GT(vaelmor::testing::inkOf(dir + "big.png"), 0);
+    for (const char* bad : {"2400", "x1800", "10x10", "2400x99999", "24OOx1800"}) {
+        EXPECT_EQ(runCommand(exe + " --png-size " + bad + " --script /dev/null </dev/null", &out), 2) << bad;
+        EXPECT_NE(out.find("--png-size"), std::string::npos) << bad << out;
+    }
+    const struct {
+        const char* text;
+        bool ok;
+        int w, h;
+    } cases[] = {{"640x480", true, 640, 480},   {"640X480", true, 640, 480}, {"640*480", true, 640, 480},
+                 {"640\xC3\x97" "480", true, 640, 480},   {"16x16", true, 16, 16},     {"15x16", false, 0, 0},
+                 {"640 x 480", false, 0, 0},    {"", false, 0, 0}};
+    for (const auto& c : cases) {
+        int width = 0, height = 0;
+        EXPECT_EQ(vaelmor::host::parsePictureSize(c.text, width, height), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::make_pair(width, height), std::make_pair(c.w, c.h)) << c.text;
+        }
+    }
+}
+
 TEST(Cadhost, CommandLineOptions) {
     std::string out;
-    std::string exe = std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost";
+    std::string exe = vaelmor::testing::installTree() + "arx/cadhost";
     EXPECT_EQ(runCommand(exe + " --help", &out), 0);
     EXPECT_NE(out.find("--script FILE"), std::string::npos);
     EXPECT_EQ(runCommand(exe + " --version", &out), 0);
@@ -176,7 +212,7 @@ TEST(Cadhost, ModulesLoadByTheirWindowsNames) {
     const std::string names[] = {stem + ".arx", windows + ".DLL", windows + ".zrx"};
     for (const auto& name : names) {
         std::string out;
-        int status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --load '" + name +
+        int status = runCommand(vaelmor::testing::installTree() + "arx/cadhost --load '" + name +
                                     "' --script /dev/null </dev/null", &out);
         EXPECT_EQ(status, 0) << name << "\n" << out;
         EXPECT_NE(out.find("hosttest loaded"), std::string::npos) << name;

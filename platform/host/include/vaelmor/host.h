@@ -16,7 +16,13 @@ struct SessionOptions {
     std::string drawing;                // Windows or Linux path of the drawing to open; "" = a new one
     bool terminal = false;              // read the terminal when there is no script
     bool echoToStdout = true;           // false: output goes to the transcript only
+    int pngWidth = 1000;                // pixels of the pictures the PNG command writes
+    int pngHeight = 750;
 };
+
+// The picture size of a --png-size value: "W" "x" "H" (x, X, * or ×),
+// each a whole number from 16 to 20000. false for anything else.
+bool parsePictureSize(const std::string& text, int& width, int& height);
 
 // A whole run of cadhost. Returns the exit status: 0 when everything
 // succeeded, 1 when a module did not load, a command was unknown or failed,
