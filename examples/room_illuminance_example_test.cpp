@@ -4,11 +4,12 @@
 // picked as a rectangle from the dialog, 水平照度, then 绘制照度分布 as
 // coloured cells, the drawing saved with its picture - and the drawing is
 // read back: one cell per grid point over the whole room, the brightest
-// cells (the tone's top colour, red) all close under a luminaire and none
-// in the room's corners; the drawing passes a DXF client's audit and
+// cells all close under a luminaire and none in the room's corners, the
+// darkest at the walls; the drawing passes a DXF client's audit and
 // LibreCAD draws it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -30,7 +31,7 @@ namespace {
 // A copy of the built install tree, so that what the dialog keeps when
 // the host ends stays there, and the script run beside a copy of the room.
 ExampleRun runRoomExample() {
-    const std::string root = copyInstallTree({"luxplan.so", "luxpaint.so"});
+    const std::string root = vaelmor::testing::makeInstallTree("tree");
     fs::remove(root + "KpTxt/luxplan.ini");
     return runExample(root, "room-example", "office_room.dxf", "", "room-illuminance.scr");
 }
@@ -42,7 +43,7 @@ const ExampleRun& example() {
 
 struct Cell {
     OdGePoint2d centre;
-    int colour;
+    int brightness;  // red + green + blue of its true colour
 };
 
 }  // namespace
@@ -67,15 +68,29 @@ TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires)
         OdGePoint2d a, b;
         cell->getPointAt(0, a);
         cell->getPointAt(cell->numVerts() - 1, b);
-        cells.push_back({OdGePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2), (int)cell->colorIndex()});
+        const OdCmColor colour = cell->color();
+        cells.push_back({OdGePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2), colour.red() + colour.green() + colour.blue()});
     }
     // The density 40 x 24 over 10 x 6 m: a cell every 250 mm, the walls included.
     ASSERT_EQ(cells.size(), 41u * 25u) << run.output;
     ASSERT_FALSE(luminaires.empty());
+    // The tone brightens steadily from the lowest value to the highest (its
+    // colours once wrapped, the lowest values drawn in the brightest blue):
+    // the brightest cells lie under the luminaires, the darkest at the walls.
+    int top = 0, bottom = 1 << 30;
+    for (const Cell& c : cells) {
+        top = std::max(top, c.brightness);
+        bottom = std::min(bottom, c.brightness);
+    }
+    EXPECT_GT(top - bottom, 200) << "the map has its range of colours";
     int brightest = 0;
     for (const Cell& c : cells) {
         EXPECT_TRUE(c.centre.x > -1 && c.centre.x < 10001 && c.centre.y > -1 && c.centre.y < 6001);
-        if (c.colour != 1) continue;
+        const bool atWall = c.centre.x < 800 || c.centre.x > 9200 || c.centre.y < 800 || c.centre.y > 5200;
+        if (c.brightness <= bottom + 10) {
+            EXPECT_TRUE(atWall) << "a darkest cell at " << c.centre.x << "," << c.centre.y;
+        }
+        if (c.brightness < top - 30) continue;
         ++brightest;
         double nearest = 1e30;
         for (const OdGePoint2d& l : luminaires) nearest = std::min(nearest, (l - c.centre).length());
@@ -91,7 +106,6 @@ TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires)
 }
 
 TEST(RoomIlluminanceExample, TheDrawingPassesADxfClientsAuditAndLibreCadDrawsIt) {
-    if (!haveDxfClients()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
     const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
     expectDxfClientsAccept(run.dir + "room-illuminance.dxf", run.dir + "room-illuminance.librecad.png");

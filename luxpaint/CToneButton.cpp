@@ -29,7 +29,7 @@ void CToneButton::RingColours(const KpStColor& tone, COLORREF rings[99]) {
                 }
             }
         }
-        rings[k] = RGB(r & 0xFF, g & 0xFF, b & 0xFF);
+        rings[k] = RGB(luxpaint::saturated(r), luxpaint::saturated(g), luxpaint::saturated(b));
     }
 }
 

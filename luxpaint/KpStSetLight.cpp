@@ -4,6 +4,7 @@
 
 #include "KpIniFile.h"
 #include "KpStr.h"
+#include "colour_scale.h"
 #include "luxpaint_module.h"
 
 namespace {
@@ -92,7 +93,10 @@ int parseColour(const CString& text, int& red, int& green, int& blue) {
     return 1;
 }
 
-int packed(int red, int green, int blue) { return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16); }
+// A component past 0 or 255 stops there, as the scale's colours do.
+int packed(int red, int green, int blue) {
+    return luxpaint::saturated(red) | (luxpaint::saturated(green) << 8) | (luxpaint::saturated(blue) << 16);
+}
 
 }  // namespace
 

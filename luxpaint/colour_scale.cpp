@@ -9,11 +9,13 @@ namespace {
 
 OdCmColor trueColour(int red, int green, int blue) {
     OdCmColor c;
-    c.setRGB((OdUInt8)(red & 0xFF), (OdUInt8)(green & 0xFF), (OdUInt8)(blue & 0xFF));
+    c.setRGB((OdUInt8)saturated(red), (OdUInt8)saturated(green), (OdUInt8)saturated(blue));
     return c;
 }
 
 }  // namespace
+
+int saturated(int component) { return component < 0 ? 0 : component > 255 ? 255 : component; }
 
 bool isGreyTone(const CString& toneName) { return toneName.CompareNoCase("黑白色系") == 0; }
 

@@ -136,11 +136,13 @@ TEST_F(Drawer, TheRangeComesFromTheEffectOrFromTheResults) {
     EXPECT_DOUBLE_EQ(levels[0], 180.0);
     EXPECT_NEAR(levels[98], 180.0 + 98.0 * 270.0 / 99.0, 1e-9);
     EXPECT_STREQ(KpLXPDrawDllTestAccess::currentEffect(drawer).tone, "蓝红色系");
-    EXPECT_EQ(scaleColour(0), 0x0000FFu);
+    // The shipped tone's lowest colour: a dark blue (0, 0, 10), from which
+    // the scale brightens.
+    EXPECT_EQ(scaleColour(0), 0x00000Au);
     // Every value lies below the range: all cells take colour 0.
     for (const auto& cell : entities(OdDbPolyline::desc())) {
         if (cell->objectId() == room) continue;
-        EXPECT_EQ(rgbOf(cell.get()), 0x0000FFu);
+        EXPECT_EQ(rgbOf(cell.get()), 0x00000Au);
     }
 
     // Type 0: the tone named, over the results' own range.

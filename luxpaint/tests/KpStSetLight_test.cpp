@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "KpStSetLight.h"
+#include "colour_scale.h"
 #include "luxpaint_fixture.h"
 #include "vaelmor/testing.h"
 
@@ -186,5 +187,29 @@ TEST(ShippedColourFile, EveryEffectHasItsToneAndEveryScenesRangeHolds) {
         KpStColor tone;
         EXPECT_EQ(store.FindColor(tone, store.m_effects[i].tone), 1) << (LPCSTR)store.m_effects[i].name;
         EXPECT_EQ(store.FindScrene(scene, store.m_effects[i].name), 1) << (LPCSTR)store.m_effects[i].name;
+    }
+}
+
+// Each shipped tone brightens from its lowest colour to its highest without
+// a step back: no component wraps, and no dark ring parts the two halves
+// (the blue of (255,0,0)#(0,0,255) once wrapped from 255 to 4, the lowest
+// values drawn brightest).
+TEST(ShippedColourFile, EveryToneBrightensSteadilyFromTheLowEndToTheHigh) {
+    privateRoot();
+    KpStSetLight store;
+    store.InitParams();
+    ASSERT_GT(store.m_tones.GetSize(), 0);
+    for (INT_PTR t = 0; t < store.m_tones.GetSize(); ++t) {
+        const KpStColor& tone = store.m_tones[t];
+        OdArray<OdCmColor> colours;
+        luxpaint::buildColours(colours, tone);
+        ASSERT_EQ(colours.size(), 99u);
+        int before = -1;
+        for (unsigned k = 0; k < colours.size(); ++k) {
+            const int brightness = colours[k].red() + colours[k].green() + colours[k].blue();
+            EXPECT_GE(brightness, before) << (LPCSTR)tone.name << " colour " << k;
+            before = brightness;
+        }
+        EXPECT_LE(colours[0].red() + colours[0].green() + colours[0].blue(), 30) << (LPCSTR)tone.name << ": dark at the low end";
     }
 }

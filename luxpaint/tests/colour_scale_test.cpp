@@ -39,14 +39,25 @@ void expectColours(const KpStColor& t, std::initializer_list<ColourCase> cases) 
 
 }  // namespace
 
-TEST(ColourScale, ColoursOfAToneRiseFromTheSecondAndFallTowardsTheFirst) {
-    // Red over blue: the blue wraps past 255 in its low eight bits.
-    expectColours(tone("蓝红色系", 255, 0, 0, 0, 0, 255),
-                  {{0, 0x0000FF}, {1, 0x000004}, {49, 0x0000F4}, {50, 0x000B0B}, {97, 0x00F6F6}, {98, 0xFF0000}});
+TEST(ColourScale, ColoursOfAToneRiseFromTheSecondAndThenTowardsTheFirst) {
+    // Blue over black, then red over blue: the shipped 蓝红色系.
+    expectColours(tone("蓝红色系", 250, 255, 255, 0, 0, 10),
+                  {{0, 0x00000A}, {1, 0x00000F}, {49, 0x0000FF}, {50, 0x0500FF}, {97, 0xF000FF}, {98, 0xFAFFFF}});
     // A first colour with 255 keeps, in the upper half, what the lower
     // half gave that component.
-    expectColours(tone("绿黄色系", 255, 255, 0, 0, 255, 0),
-                  {{0, 0x00FF00}, {49, 0x00F400}, {50, 0x00F40B}, {97, 0x00F4F6}, {98, 0xFFFF00}});
+    expectColours(tone("绿黄色系", 250, 255, 255, 0, 10, 0),
+                  {{0, 0x000A00}, {49, 0x00FF00}, {50, 0x05FF00}, {97, 0xF0FF00}, {98, 0xFAFFFF}});
+}
+
+// A tone whose components run past 0 or 255 stops there. The blue of
+// (255,0,0)#(0,0,255) once wrapped at the eighth bit: colour 0 was the
+// brightest blue and colour 1 (0,0,4), nearly black.
+TEST(ColourScale, AComponentSaturatesInsteadOfWrapping) {
+    expectColours(tone("蓝红色系", 255, 0, 0, 0, 0, 255),
+                  {{0, 0x0000FF}, {1, 0x0000FF}, {49, 0x0000FF}, {50, 0x000000}, {97, 0x000000}, {98, 0xFF0000}});
+    EXPECT_EQ(luxpaint::saturated(-5), 0);
+    EXPECT_EQ(luxpaint::saturated(260), 255);
+    EXPECT_EQ(luxpaint::saturated(128), 128);
 }
 
 TEST(ColourScale, TheGreyToneStepsByTwoAndThree) {
