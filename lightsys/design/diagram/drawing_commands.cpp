@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include <vector>
+
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "KpEnt.h"
@@ -104,10 +106,18 @@ OdDbBlockTableRecordPtr schemeBlock(OdDbDatabase* db, const CString& name, const
     }
 }
 
-bool boxesHaveCircuits(const CArray<LsDistBox, const LsDistBox&>& boxes) {
-    for (INT_PTR i = 0; i < boxes.GetSize(); ++i)
-        if (boxes[i].circuits.GetSize() == 0) return false;
-    return true;
+// The systems that have a diagram to draw, by their place in the list: a
+// box without circuits has none, and is named on the command line.
+std::vector<INT_PTR> systemsWithCircuits(const CArray<LsDistBox, const LsDistBox&>& boxes) {
+    std::vector<INT_PTR> drawn;
+    for (INT_PTR i = 0; i < boxes.GetSize(); ++i) {
+        if (boxes[i].circuits.GetSize() > 0) {
+            drawn.push_back(i);
+            continue;
+        }
+        sds_printf("\n配电箱 %s 没有回路，未绘制其系统图!", (const char*)boxes[i].boxNumber);
+    }
+    return drawn;
 }
 
 // The hand-draw command's picture of a typical scheme: drawn into the
@@ -214,7 +224,11 @@ __attribute__((visibility("default"))) void Lumq_DrawXT() {
         return;
     }
     CArray<LsDistBox, const LsDistBox&>& systems = lightsysGlobals.systemsToDraw;
-    if (systems.GetSize() == 0 || !boxesHaveCircuits(systems)) {
+    // A box without circuits is left out and named, the others are drawn.
+    // (Refusing every system for one such box left the engineer with no
+    // diagram and no word of which box it was.)
+    const std::vector<INT_PTR> drawn = systemsWithCircuits(systems);
+    if (drawn.empty()) {
         sds_printf(kDataIncomplete);
         return;
     }
@@ -229,24 +243,30 @@ __attribute__((visibility("default"))) void Lumq_DrawXT() {
     OdDbObjectIdArray all;
     OdGePoint3d reference = OdGePoint3d::kOrigin;
     double x = 0.0, y = 0.0;
-    for (INT_PTR i = 0; i < systems.GetSize(); ++i) {
-        // The drawing box is what the engine writes as the diagram record.
-        lightsysGlobals.drawingBox = systems[i];
-        lightsysGlobals.drawingBox.schemeName.Format("默认系统%d", (int)i + 1);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const INT_PTR i = drawn[k];
+        // A system is drawn under 默认系统 and its place in the list, in its
+        // record (the drawing box is what the engine writes as the record)
+        // and on its bus as 系统模型名称, by which 图面读取 finds a drawn
+        // diagram: the generated systems had no name there, and the plan
+        // tools' diagrams could not be read back.
+        LsDistBox system = systems[i];
+        system.schemeName.Format("默认系统%d", (int)i + 1);
+        lightsysGlobals.drawingBox = system;
         OdDbObjectIdArray ids;
-        if (DrawDistBox(ids, systems[i], nullptr, OdGePoint3d(x, y, 0)) != 0) {
+        if (DrawDistBox(ids, system, nullptr, OdGePoint3d(x, y, 0)) != 0) {
             sds_printf(kDrawingFailed);
             // Nothing of the systems drawn before stays either.
             eraseAll(all);
             return;
         }
-        if (i == 0) reference = OdGePoint3d(x, y, 0);
+        if (k == 0) reference = OdGePoint3d(x, y, 0);
         all.append(ids);
-        if (i + 1 < systems.GetSize()) {
-            const LsDistBox& next = systems[i + 1];
-            const double step = ((int)systems[i].circuits.GetSize() / 2 + 1) * systems[i].style.circuitSpacing * s +
+        if (k + 1 < drawn.size()) {
+            const LsDistBox& next = systems[drawn[k + 1]];
+            const double step = ((int)system.circuits.GetSize() / 2 + 1) * system.style.circuitSpacing * s +
                                 ((int)next.circuits.GetSize() / 2 + 1) * next.style.circuitSpacing * s + 50.0 * s;
-            if (systems[i].style.drawDirection != 0) y -= step;
+            if (system.style.drawDirection != 0) y -= step;
             else x += step;
         }
     }

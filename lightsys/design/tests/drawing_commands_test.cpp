@@ -340,11 +340,17 @@ TEST_F(DrawingCommands, DrawXtPutsTheSystemsSideBySide) {
     EXPECT_NEAR(xs[0], 0.0, 1e-9);
     EXPECT_NEAR(xs[1], 120.0, 1e-9);
     EXPECT_NEAR(xs[2], 230.0, 1e-9);
-    // Each record is named after its place in the list; the drawing box
-    // holds the last system.
-    std::set<std::string> names;
-    for (const OdDbEntityPtr& bus : ofType(back.get(), "中间线")) names.insert(xdataOf(bus.get(), "系统名称"));
+    // Each record is named after its place in the list, and its bus carries
+    // the name as 系统模型名称, by which 图面读取 finds a diagram (a bus
+    // without it once left the plan tools' diagrams unreadable); the
+    // drawing box holds the last system.
+    std::set<std::string> names, busNames;
+    for (const OdDbEntityPtr& bus : ofType(back.get(), "中间线")) {
+        names.insert(xdataOf(bus.get(), "系统名称"));
+        busNames.insert(xdataOf(bus.get(), "系统模型名称"));
+    }
     EXPECT_EQ(names, (std::set<std::string>{"默认系统1", "默认系统2", "默认系统3"}));
+    EXPECT_EQ(busNames, names);
     EXPECT_STREQ(lightsysGlobals.drawingBox.schemeName, "默认系统3");
     EXPECT_EQ(lightsysGlobals.demandFactorSwitch, 1);
     EXPECT_TRUE(analysis->IsWindowVisible());
@@ -358,8 +364,26 @@ TEST_F(DrawingCommands, DrawXtCancelledOrIncompleteLeavesNothing) {
     EXPECT_TRUE(entities().empty());
     EXPECT_EQ(lightsysGlobals.demandFactorSwitch, 1);
 
-    // A system without circuits among them: nothing is drawn.
+    // A system without circuits among them is named and left out; the
+    // others are drawn (once, none was), side by side as if it were not
+    // there, under the names of their places in the list.
     lightsysGlobals.systemsToDraw[1].circuits.RemoveAll();
+    const std::string said = run("Lumq_DrawXT\n0,0\n");
+    EXPECT_NE(said.find("\n配电箱 AL7 没有回路，未绘制其系统图!"), std::string::npos) << said;
+    EXPECT_EQ(said.find("\n当前照明系统数据不全，无法绘制!"), std::string::npos) << said;
+    OdDbDatabasePtr back = readBack(saveAndPicture("drawxt-one-empty"));
+    std::map<std::string, double> busAt;
+    for (const OdDbEntityPtr& bus : ofType(back.get(), "中间线")) {
+        auto [a, b] = endsOf(bus.get());
+        busAt[xdataOf(bus.get(), "系统模型名称")] = (a.x + b.x) / 2;
+    }
+    ASSERT_EQ(busAt.size(), 2u);
+    EXPECT_NEAR(busAt["默认系统1"], 0.0, 1e-9);
+    EXPECT_NEAR(busAt["默认系统3"], 3 * 10 + 2 * 10 + 50, 1e-9) << "AL4 then AL2";
+    clearDrawing();
+    // Only boxes without circuits: nothing to draw.
+    for (INT_PTR i = 0; i < lightsysGlobals.systemsToDraw.GetSize(); ++i)
+        lightsysGlobals.systemsToDraw[i].circuits.RemoveAll();
     EXPECT_NE(run("Lumq_DrawXT\n0,0\n").find("\n当前照明系统数据不全，无法绘制!"), std::string::npos);
     EXPECT_TRUE(entities().empty());
 

@@ -9,7 +9,8 @@
 // the warnings name the unbalanced phases; "定义配电箱" opens the design
 // dialog on the box. The window selection and the power dialog are
 // mounted too. While the design dialog holds the handed-over box, the
-// analysis draws no diagrams; once it is closed, it does.
+// analysis draws no diagrams; once it is closed, it does, and the diagram
+// reads back into the design dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string privateTree() {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT), root, fs::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     // The typical-scheme libraries the command insists on, as a fresh
     // install has them when the build ships none.
     for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
@@ -110,7 +110,10 @@ TEST(FloorPlanAnalysisInTheHost, WhileTheDesignDialogHoldsAHandedOverBoxTheDiagr
         "@window 102\n@window 131\n@click 1026\n"
         // Closed, it gives the analysis its drawing back.
         "@window 102\n@close\n@window 131\n@click 1026\n20000,0\n"
-        "SAVEAS " + dir + "drawn.dxf\n";
+        "SAVEAS " + dir + "drawn.dxf\n"
+        // The diagram drawn reads back into the design dialog (图面读取).
+        "@close\nLUMQ_HZXT\n@window 102\n@set 1042 X\n@click 1023\nW 15000,-200000 400000,200000\n\n"
+        "@window 102\n@print\n@close\n";
     vaelmor::testing::CadhostRun run = vaelmor::testing::runCadhost(
         vaelmor::gbkToUtf8(script), "--root '" + root + "' --load lightsys '" + dir + "floor_plan.dxf'");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -135,4 +138,11 @@ TEST(FloorPlanAnalysisInTheHost, WhileTheDesignDialogHoldsAHandedOverBoxTheDiagr
         }
     }
     EXPECT_EQ(buses, 1);
+
+    // Read back, the box is the plan's: its number and its circuit.
+    EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("没有得到照明系统的数据")), std::string::npos) << run.output;
+    const size_t printed = run.output.rfind(" 1042 ");
+    ASSERT_NE(printed, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(printed, run.output.find('\n', printed) - printed).find("1AL1"), std::string::npos)
+        << run.output.substr(printed, 200);
 }
