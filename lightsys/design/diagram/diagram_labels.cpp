@@ -69,6 +69,13 @@ CString LoadKilowatts(const CString& watts) {
     return text;
 }
 
+CString RatingText(const CString& settingCurrent) {
+    // No rating carries the current, or none was given: the label says so
+    // rather than read "C65N-1P/A".
+    if (settingCurrent.IsEmpty() || IsNoRating(settingCurrent)) return kLsNoRating;
+    return settingCurrent + "A";
+}
+
 CString ShownPhase(const CString& phase) {
     if (lightsysGlobals.systemMode != kLsPowerMode) return phase;
     CStringArray phases;
@@ -98,7 +105,7 @@ CString LsDrawnComponent::GetLabelText(const KpStLumqStyle* style) const {
             const CString& item = items[k];
             if (item == "元件类型") label += blockType;
             if (item.Find("型号") >= 0) label += model;
-            if (item.Find("电流") >= 0 || item.Find("分断") >= 0) label += settingCurrent + "A";
+            if (item.Find("电流") >= 0 || item.Find("分断") >= 0) label += RatingText(settingCurrent);
             if (item.Find("极数") >= 0) {
                 CString poles;
                 poles.Format("%dP", polesOf(phase));

@@ -28,6 +28,10 @@ CString LatinLetters(const CString& text);
 // exactly 0 (so 1500 gives 1.50, 0 gives 0).
 CString LoadKilowatts(const CString& watts);
 
+// A component's rating as its label shows it: the setting current and "A",
+// or kLsNoRating ("—") for one that no rating carries or that is empty.
+CString RatingText(const CString& settingCurrent);
+
 // The shown phase of a circuit: its phase, but in power mode empty for a
 // phase of three single phases.
 CString ShownPhase(const CString& phase);

@@ -60,6 +60,8 @@ OdDbDatabasePtr readLibrary(const CString& path) {
 int KpDlgLumqEHzxt::CircuitRowCount() const { return m_pGrid ? m_pGrid->GetRowCount() - 1 : 0; }
 
 CString KpDlgLumqEHzxt::RaisedToMinimum(const CString& settingCurrent) {
+    // A current no rating carries stays so: the minimum would under-rate it.
+    if (IsNoRating(settingCurrent)) return settingCurrent;
     int mode = lightsysGlobals.systemMode;
     if (mode != kLsLightingMode && mode != kLsPowerMode) return settingCurrent;
     double minimum = MinimumSettingCurrent();

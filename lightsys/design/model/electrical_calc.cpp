@@ -46,6 +46,14 @@ CString formatted(const char* format, double value) {
 
 double MinimumSettingCurrent() { return lightsysGlobals.minSettingCurrent[CurrentDefaultsMode()]; }
 
+const char kLsNoRating[] = "—";
+
+bool IsNoRating(const CString& settingCurrent) {
+    CString trimmed = settingCurrent;
+    trimmed.Trim();
+    return trimmed == kLsNoRating;
+}
+
 double NumberOf(const CString& text) {
     CString trimmed = text;
     trimmed.Trim();
@@ -161,6 +169,7 @@ CString CalcSettingCurrent(LsCircuit& circuit, CString tablePath) {
         text.Format("回路%s的计算电流为%.2fA,大于整定电流表中该类元件的最大额定电流%sA,请选用额定电流更大的元件!",
                     (const char*)circuit.number, current, (const char*)largest);
         ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION);
+        result = kLsNoRating;
     } else if (NumberOf(result) < MinimumSettingCurrent()) {
         result = formatted("%g", MinimumSettingCurrent());
     }
@@ -169,24 +178,34 @@ CString CalcSettingCurrent(LsCircuit& circuit, CString tablePath) {
     return result;
 }
 
+CString UsedPhases(const CStringArray& circuitPhases) {
+    bool used[3] = {false, false, false};
+    for (INT_PTR i = 0; i < circuitPhases.GetSize(); ++i) {
+        const CString& phase = circuitPhases[i];
+        used[0] |= phase.Find("L1") >= 0 || phase.Find('A') >= 0;
+        used[1] |= phase.Find("L2") >= 0 || phase.Find('B') >= 0;
+        used[2] |= phase.Find("L3") >= 0 || phase.Find('C') >= 0;
+    }
+    static const char* const names[] = {"L1", "L2", "L3"};
+    CString phases;
+    for (int k = 0; k < 3; ++k)
+        if (used[k]) phases += names[k];
+    return phases;
+}
+
 void UpdateBoxSummary(LsDistBox& box, CString& phases, CString& average) {
     average.Empty();
-    bool used[3] = {false, false, false};
     double sum = 0;
+    CStringArray circuitPhases;
     for (INT_PTR i = 0; i < box.circuits.GetSize(); ++i) {
-        const LsCircuit& c = box.circuits[i];
-        sum += NumberOf(c.cosPhi);
-        used[0] |= c.phase.Find("L1") >= 0 || c.phase.Find('A') >= 0;
-        used[1] |= c.phase.Find("L2") >= 0 || c.phase.Find('B') >= 0;
-        used[2] |= c.phase.Find("L3") >= 0 || c.phase.Find('C') >= 0;
+        sum += NumberOf(box.circuits[i].cosPhi);
+        circuitPhases.Add(box.circuits[i].phase);
     }
     // A box without circuits has no average to give.
     if (box.circuits.GetSize() > 0) average = formatted("%g", sum / (double)box.circuits.GetSize());
     box.mainCircuit.cosPhi = average;
     box.averageCos = average;
-    static const char* const names[] = {"L1", "L2", "L3"};
-    for (int k = 0; k < 3; ++k)
-        if (used[k]) phases += names[k];
+    phases += UsedPhases(circuitPhases);
     box.mainCircuit.phase = phases;
 }
 

@@ -32,12 +32,21 @@ int SplitPhases(CStringArray& phases, CString phase);
 // lighting mode's for any mode but power.
 double MinimumSettingCurrent();
 
+// The setting current of a circuit whose current no rating of the table
+// carries: "—". It stands in the model, the scheme files and the diagram
+// record as it is, so that no later step takes it for a missing value and
+// raises it to the minimum (a 25 A circuit once stored and drawn as
+// "C65N-1P/16A"); labels show it without the unit.
+extern const char kLsNoRating[];
+bool IsNoRating(const CString& settingCurrent);
+
 // The circuit's current I = load / (U x cosφ) (U 220, 380 or 658.16 V for
 // one, two or three phases) and its setting current: the smallest rating
 // of the table for the kind of its first component that is not below I,
 // raised to the minimum setting current of the current system mode. When
-// no rating of the table is large enough, the setting current is left
-// empty and a message says so; it is never silently the largest. A circuit
+// no rating of the table is large enough, a message says so and the
+// setting current is kLsNoRating: never the largest rating, never the
+// minimum, as either would under-rate the circuit. A circuit
 // whose current cannot be worked out (no load, power factor 0, a phase
 // that is no phase) has I = 0 and the minimum. Writes the circuit's
 // current ("%.2f") and every component's setting current; returns the
@@ -53,6 +62,12 @@ CString LookupSettingCurrent(CString tablePath, CString kind, double current, CS
 // The kind letter of a component from its block name: the letter part from
 // its third character on ("LHA1" gives "A"); empty for two letters or fewer.
 CString ComponentKindLetter(const CString& blockName);
+
+// The phases that circuits of these phase texts use, in order: "L1", "L2",
+// "L3" appended for each that some text names ("L1" or "A" and so on), so
+// "L1L2L3" for circuits spread over all three, "" for none. A box's
+// incoming line takes them: its poles follow the phases of its circuits.
+CString UsedPhases(const CStringArray& circuitPhases);
 
 // The average power factor of the box's circuits ("%g", empty for a box
 // without circuits) into average, the main circuit's cosφ and the box's

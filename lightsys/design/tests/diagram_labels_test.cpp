@@ -10,6 +10,7 @@
 #include "LsModuleGlobals.h"
 #include "diagram_fixture.h"
 #include "diagram_labels.h"
+#include "electrical_calc.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ TEST(ComponentLabel, FollowsTheFormatOfItsType) {
         KpStLumqStyle style = exampleStyle(c.format);
         EXPECT_STREQ(breaker(c.phase).GetLabelText(&style), c.label) << c.format << " / " << c.phase;
     }
+}
+
+// A breaker whose current no rating carries, or whose rating is empty, is
+// labelled "—" in place of the rating: never "C65N-1P/A", never a rating
+// it does not have.
+TEST(ComponentLabel, AMissingRatingIsShownAsADash) {
+    KpStLumqStyle style = exampleStyle("型号#-#极数#/#电流");
+    for (const char* rating : {kLsNoRating, "", " — "}) {
+        LsDrawnComponent c(component("LHA1", "自动开关", "C65N", rating), "L1");
+        EXPECT_STREQ(c.GetLabelText(&style), "C65N-1P/—") << "[" << rating << "]";
+    }
+    EXPECT_STREQ(RatingText("16"), "16A");
 }
 
 TEST(ComponentLabel, FindsItsFormatByItsTypeAfterTheCircuitLabelEntry) {

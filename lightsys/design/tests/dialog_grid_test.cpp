@@ -163,6 +163,26 @@ TEST_F(DesignGridTest, SettingCurrentsFollowTheLoadOnlyWithAutomaticSetting) {
     EXPECT_STREQ(circuit(1).components[0].settingCurrent, "16");
 }
 
+// WL4, the socket circuit, on a residual current breaker of at most 100 A:
+// 30000 W on L1 at cosφ 0.85 is 160.4 A, which no rating carries. The
+// engineer is told, and the circuit keeps no rating ("—") in its model,
+// its slot and on its way to the drawing; it once took the minimum 16 A,
+// a breaker a tenth of what the circuit draws.
+TEST_F(DesignGridTest, ACurrentNoRatingCarriesIsSaidAndLeftWithoutARating) {
+    ASSERT_TRUE(act("check 264"));
+    ASSERT_TRUE(act("select 55586 4,0"));
+    ASSERT_TRUE(act("cell 55586 4,1 30000"));
+    EXPECT_TRUE(said("大于整定电流表中该类元件的最大额定电流100A")) << printed();
+    EXPECT_STREQ(circuit(4).current, "160.43");
+    EXPECT_STREQ(circuit(4).components[0].settingCurrent, "—");
+    ASSERT_TRUE(act("select 55586 4,0"));
+    EXPECT_EQ(text(IDC_CURRENT_CIRCUIT1), "—");
+    EXPECT_STREQ(circuit(4).components[0].settingCurrent, "—") << "showing it does not raise it";
+    // Back within the ratings, the circuit takes one again.
+    ASSERT_TRUE(act("cell 55586 4,1 2000"));
+    EXPECT_STREQ(circuit(4).components[0].settingCurrent, "16");
+}
+
 TEST_F(DesignGridTest, ThePickNotificationRecordsTheCell) {
     KpDlgLumqEHzxt* d = dialog();
     HWND h = d->GetSafeHwnd();

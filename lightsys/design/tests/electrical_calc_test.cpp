@@ -150,9 +150,14 @@ TEST(CalcSettingCurrent, ACurrentAboveEveryRatingIsSaidNotHidden) {
     ConsoleRecord console;
     LsCircuit row = circuit("5500", "L1");  // 25 A, the table stops at 20
     row.number = "WL7";
-    EXPECT_STREQ(CalcSettingCurrent(row, table.path), "");
+    // Neither the largest rating nor the minimum: "—", which no later step
+    // raises (it once became 16 A on the way to the drawing).
+    EXPECT_STREQ(CalcSettingCurrent(row, table.path), kLsNoRating);
     EXPECT_STREQ(row.current, "25.00");
-    EXPECT_STREQ(row.components[0].settingCurrent, "");
+    EXPECT_STREQ(row.components[0].settingCurrent, kLsNoRating);
+    EXPECT_TRUE(IsNoRating(row.components[0].settingCurrent));
+    EXPECT_FALSE(IsNoRating("16"));
+    EXPECT_FALSE(IsNoRating(""));
     EXPECT_TRUE(console.shows("回路WL7的计算电流为25.00A,大于整定电流表中该类元件的最大额定电流20A")) << console.text();
 }
 
