@@ -34,7 +34,7 @@ namespace {
 // A copy of the built install tree, so that what the dialogs keep when
 // the host ends stays there, and the script run beside a copy of the plan.
 ExampleRun runPlanExample() {
-    const std::string root = copyInstallTree({"lightsys.so"});
+    const std::string root = vaelmor::testing::makeInstallTree("tree");
     // The typical-scheme libraries the analysis command insists on, as a
     // fresh install has them when the build ships none.
     for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
@@ -52,7 +52,7 @@ const ExampleRun& example() {
 
 struct Diagram {
     std::string stamp;
-    std::vector<std::string> numbers, phases;  // of the bus record, in order
+    std::vector<std::string> numbers, phases, wires;  // of the bus record, in order
     std::set<std::string> texts;                // of its table and labels
 };
 
@@ -79,6 +79,7 @@ TEST(PlanSystemsExample, EveryBoxOfThePlanIsDrawnWithItsCircuitsAndBalancedPhase
             for (int i = 1; i <= count; ++i) {
                 d.numbers.push_back(xdata(e.get(), ("回路 " + std::to_string(i) + " 编号").c_str()));
                 d.phases.push_back(xdata(e.get(), ("回路 " + std::to_string(i) + " 相序").c_str()));
+                d.wires.push_back(xdata(e.get(), ("回路 " + std::to_string(i) + " 导线规格").c_str()));
             }
         }
         if (OdDbTextPtr text = OdDbText::cast(e.get()); !text.isNull() && !stamp.empty())
@@ -113,6 +114,20 @@ TEST(PlanSystemsExample, EveryBoxOfThePlanIsDrawnWithItsCircuitsAndBalancedPhase
         EXPECT_EQ(devicePhases["1AL1 " + lighting[i]], std::set<std::string>{balanced[i]}) << lighting[i];
     EXPECT_EQ(devicePhases["1AL2 WX1"], std::set<std::string>{"L1"});
     EXPECT_EQ(devicePhases["1AL2 WX2"], std::set<std::string>{"L2"});
+    // The incomers follow the phases their circuits use: three poles for the
+    // balanced lighting box, two for the sockets on L1 and L2 (both were
+    // drawn "C65N-1P"); the socket circuits are on three cores, with their
+    // protective conductor, the lighting circuits on two.
+    auto labelled = [&](const char* box, const std::string& start) {
+        for (const std::string& text : diagrams[box].texts)
+            if (text.rfind(start, 0) == 0) return true;
+        return false;
+    };
+    // (Their outgoing lighting circuits keep their one-pole breakers.)
+    EXPECT_TRUE(labelled("1AL1", "C65N-3P/")) << run.output;
+    EXPECT_TRUE(labelled("1AL2", "C65N-2P/"));
+    EXPECT_EQ(diagrams["1AL2"].wires, (std::vector<std::string>{"3x2.5", "3x2.5"}));
+    EXPECT_EQ(diagrams["1AL1"].wires, std::vector<std::string>(6, "2x2.5"));
     // The socket box was too small to balance, and said so.
     EXPECT_NE(run.output.find(vaelmor::gbkToUtf8("回路数少于3条无法自动平衡!")), std::string::npos);
 
@@ -122,7 +137,6 @@ TEST(PlanSystemsExample, EveryBoxOfThePlanIsDrawnWithItsCircuitsAndBalancedPhase
 }
 
 TEST(PlanSystemsExample, TheDrawingPassesADxfClientsAuditAndLibreCadDrawsIt) {
-    if (!haveDxfClients()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
     const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
     expectDxfClientsAccept(run.dir + "plan-systems.dxf", run.dir + "plan-systems.librecad.png");

@@ -113,6 +113,16 @@ int LoadCircuitTemplate(LsCircuit& mainCircuit, LsCircuit& circuit, CString name
     return readComponents(file, name, "回路元件数量", "回路元件", circuit);
 }
 
+void ReadCircuitTemplateUse(CString name, CString& use, int& cores) {
+    use.Empty();
+    cores = 0;
+    if (name.IsEmpty()) return;
+    const CString& file = lightsysGlobals.circuitTemplateFile;
+    use = KpIniFile::ReadKey(name, "用途", CString(), file);
+    use.Trim();
+    cores = std::max(0, KpIniFile::ReadKey(name, "导线芯数", 0, file));
+}
+
 int ApplyCircuitTemplate(LsCircuit& circuit, CString name) {
     circuit.components.RemoveAll();
     if (name.IsEmpty()) return 0;

@@ -7,7 +7,10 @@
 // A section holds "主回路元件数量" and "主回路元件0", "主回路元件1" ..., then
 // "回路元件数量" and "回路元件0" ...; a component is written as block name,
 // block type, library drawing and model, each followed by "#". Setting
-// currents are not part of a template.
+// currents are not part of a template. A section may also say what its
+// outgoing circuits are for, "用途" (插座, say), and the cores of their wire,
+// "导线芯数" (3 for a socket circuit's line, neutral and protective
+// conductor); the plan tools' generated circuits take them.
 #pragma once
 
 #include <afx.h>
@@ -29,6 +32,11 @@ int SaveCircuitTemplate(CString name, const LsCircuit& mainCircuit, const LsCirc
 // 0 at the first component value that is not three or four "#" pieces
 // (what was appended so far stays), else 1, also for a missing template.
 int LoadCircuitTemplate(LsCircuit& mainCircuit, LsCircuit& circuit, CString name);
+
+// What the template says of its outgoing circuits beyond their components:
+// their use ("用途", trimmed) and the number of cores of their wire
+// ("导线芯数"); empty and 0 where it says nothing or names no template.
+void ReadCircuitTemplateUse(CString name, CString& use, int& cores);
 
 // The template as the components of one circuit: its main-circuit
 // components, then its circuit components, each with the component library

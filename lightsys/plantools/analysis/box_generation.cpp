@@ -5,6 +5,15 @@
 // usual conduit and laying, and setting currents from the loads - and the
 // sub-command LUMQ_DRAWXT is typed, which draws the generated boxes side
 // by side and lets the engineer place them. See KpDlgLumqEXtfx.h.
+//
+// Two things are not as the fixed values of the first design had them. The
+// incoming line of a lighting box takes the phases its circuits use once
+// the balancing has spread them (a box on L1, L2 and L3 was drawn with a
+// one-pole "C65N-1P" incomer while its current was worked out for three
+// phases). And a circuit takes the use and the cores of its template where
+// the template gives them: the shipped socket template says 插座 and three
+// cores, so that a socket circuit is no "照明" circuit on a two-core cable
+// without its protective conductor.
 #include <cstdlib>
 
 #include "KpDlgLumqEXtfx.h"
@@ -81,6 +90,10 @@ void KpDlgLumqEXtfx::GenerateSystems() {
     for (INT_PTR b = 0; b < set.boxes.GetSize(); ++b) {
         if (set.boxTexts[b].IsEmpty()) continue;
         const LsPlanBox& plan = set.boxes[b];
+        CStringArray circuitPhases;
+        for (INT_PTR c = 0; c < plan.circuits.GetSize(); ++c) circuitPhases.Add(plan.circuits[c].phase);
+        CString mainPhase = power ? CString("L1L2L3") : UsedPhases(circuitPhases);
+        if (mainPhase.IsEmpty()) mainPhase = "L1";
         LsDistBox box;
         // Drawn into the drawing, not as a typical scheme's picture.
         box.saveFlag = 0;
@@ -98,7 +111,7 @@ void KpDlgLumqEXtfx::GenerateSystems() {
             if (!LoadCircuitTemplate(main, circuit, from.templateName)) continue;
             main.load = plan.load;
             main.cosPhi = kPowerFactor;
-            main.phase = power ? "L1L2L3" : "L1";
+            main.phase = mainPhase;
             const CString mainCurrent = settingCurrentOf(main, kUnloadedSettingCurrent);
             giveSettingCurrent(main, mainCurrent);
             box.mainCircuit = main;
@@ -108,12 +121,15 @@ void KpDlgLumqEXtfx::GenerateSystems() {
             circuit.phase = from.phase;
             circuit.load = from.load;
             circuit.demandFactor = from.demandFactor;
+            CString use;
+            int cores = 0;
+            ReadCircuitTemplateUse(from.templateName, use, cores);
             circuit.wireType = g.wireType[mode];
-            circuit.wireSize = (power ? "3x" : "2x") + g.minWireSize[mode];
+            circuit.wireSize.Format("%dx%s", cores > 0 ? cores : (power ? 3 : 2), (const char*)g.minWireSize[mode]);
             circuit.conduitMaterial = "SC 钢管";
             circuit.conduitSize = "15";
             circuit.laying = "AC 吊顶内暗设";
-            circuit.use = power ? "动力" : "照明";
+            circuit.use = !use.IsEmpty() ? use : power ? CString("动力") : CString("照明");
             circuit.cosPhi = kPowerFactor;
             giveSettingCurrent(circuit, settingCurrentOf(circuit, mainCurrent));
             box.circuits.Add(circuit);

@@ -72,6 +72,10 @@ LsPlanSet::LsPlanSet() {
 
 LsPlanSet::~LsPlanSet() = default;
 
+// "数量" holds one more than the boxes of the list, and in a box's section
+// one more than its circuits: that is the file's format, not a miscount.
+// Every list file written so far follows it, and LoadLists takes the one
+// off again.
 int LsPlanSet::SaveLists(CString file) {
     KpIniFile::WriteKey(kBoxListSection, "数量", (int)boxes.GetSize() + 1, file);
     for (INT_PTR i = 0; i < boxes.GetSize(); ++i)

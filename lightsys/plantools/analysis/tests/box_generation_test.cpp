@@ -96,7 +96,7 @@ TEST_F(AnalysisTest, EveryPlanBoxBecomesABoxToDrawWithItsCircuitsAndSettingCurre
     // of devices without power; AL2: nothing but such devices.
     addDevice(OdGePoint3d(0, 0, 0), "AL1", "WL1", "L1", "双管荧光灯", "2x36");
     addDevice(OdGePoint3d(3000, 0, 0), "AL1", "WL1", "L1", "双管荧光灯", "2x36");
-    addDevice(OdGePoint3d(6000, 0, 0), "AL1", "WL2", "L2L3", "双管荧光灯", "40x100");
+    addDevice(OdGePoint3d(6000, 0, 0), "AL1", "WL2", "L2L3", "双管荧光灯", "80x100");
     addDevice(OdGePoint3d(9000, 0, 0), "AL1", "WX1", "L3", "单相插座", "200");
     addDevice(OdGePoint3d(12000, 0, 0), "AL1", "WL3", "L2", "应急灯", "0");
     addDevice(OdGePoint3d(0, 5000, 0), "AL2", "WL1", "L1", "应急灯", "0");
@@ -118,15 +118,16 @@ TEST_F(AnalysisTest, EveryPlanBoxBecomesABoxToDrawWithItsCircuitsAndSettingCurre
     EXPECT_STREQ(first.libraryDrawing, g.lightingComponentLibrary);
     EXPECT_STREQ(first.load, g.planSet.boxes[0].load);
     EXPECT_STREQ(first.averageCos, "0.8");
-    // The main circuit: the box's load on L1 at 0.8, its setting current
-    // calculated from it.
+    // The main circuit: the box's load at 0.8 on the phases its circuits
+    // use, all three here (it was fed on L1 alone, a one-pole incomer for
+    // circuits on three phases), its setting current calculated from it.
     LsCircuit main = first.mainCircuit;
     EXPECT_STREQ(main.load, first.load);
-    EXPECT_STREQ(main.phase, "L1");
+    EXPECT_STREQ(main.phase, "L1L2L3");
     EXPECT_STREQ(main.cosPhi, "0.8");
     LsCircuit calculated = main;
     const CString mainCurrent = CalcSettingCurrent(calculated, g.floorCurrentTable);
-    EXPECT_NE(mainCurrent, CString("16")) << "the load of 3475 W asks for more than the minimum";
+    EXPECT_STREQ(calculated.current, "12.68") << "6675 W on three phases at 0.8";
     expectSettingCurrent(main, mainCurrent);
     EXPECT_STREQ(first.settingCurrent, mainCurrent);
 
@@ -141,11 +142,15 @@ TEST_F(AnalysisTest, EveryPlanBoxBecomesABoxToDrawWithItsCircuitsAndSettingCurre
         EXPECT_STREQ(circuit.load, plan.load);
         EXPECT_STREQ(circuit.demandFactor, "0.80");
         EXPECT_STREQ(circuit.wireType, "BV-450");
-        EXPECT_STREQ(circuit.wireSize, "2x2.5");
+        // The socket circuit takes the use and the three cores (line,
+        // neutral, protective conductor) of its shipped template; it was a
+        // 照明 circuit on two cores.
+        const bool socket = c == 3;
+        EXPECT_STREQ(circuit.wireSize, socket ? "3x2.5" : "2x2.5");
         EXPECT_STREQ(circuit.conduitMaterial, "SC 钢管");
         EXPECT_STREQ(circuit.conduitSize, "15");
         EXPECT_STREQ(circuit.laying, "AC 吊顶内暗设");
-        EXPECT_STREQ(circuit.use, "照明");
+        EXPECT_STREQ(circuit.use, socket ? "插座" : "照明");
         EXPECT_STREQ(circuit.cosPhi, "0.8");
     }
     // The socket circuit is built from the template the correspondence
@@ -154,7 +159,7 @@ TEST_F(AnalysisTest, EveryPlanBoxBecomesABoxToDrawWithItsCircuitsAndSettingCurre
     EXPECT_STREQ(g.planSet.boxes[0].circuits[3].templateName, "插座回路");
     EXPECT_EQ(blocksOf(first.circuits[3]), std::vector<std::string>{"LHB1"});
     EXPECT_EQ(templateBlocks("插座回路", false).size(), 3u);
-    // The circuit of 3200 W on two phases has its own setting current; the
+    // The circuit of 6400 W on two phases has its own setting current; the
     // one without load takes the main circuit's.
     LsCircuit wl2 = first.circuits[1];
     const CString wl2Current = CalcSettingCurrent(wl2, g.floorCurrentTable);
@@ -162,9 +167,11 @@ TEST_F(AnalysisTest, EveryPlanBoxBecomesABoxToDrawWithItsCircuitsAndSettingCurre
     EXPECT_NE(wl2Current, mainCurrent);
     expectSettingCurrent(first.circuits[2], mainCurrent);
 
-    // AL2 carries no load: its main circuit and its circuit have 16 A.
+    // AL2 carries no load: its main circuit and its circuit have 16 A; its
+    // one circuit on L1 feeds it on L1.
     const LsDistBox& second = generated()[1];
     EXPECT_STREQ(second.boxNumber, "AL2");
+    EXPECT_STREQ(second.mainCircuit.phase, "L1");
     expectSettingCurrent(second.mainCircuit, "16");
     ASSERT_EQ(second.circuits.GetSize(), 1);
     expectSettingCurrent(second.circuits[0], "16");
