@@ -47,6 +47,14 @@ public:
     // leaves the object closed with no file remembered.
     int InitADOServer(CString fileName, CString password);
 
+    // 1 when the text can name a table or column in this class's
+    // statements: not empty and without a square bracket, a quotation mark,
+    // a semicolon or a control character (whole GBK characters are read,
+    // so a trail byte is no bracket). Every operation on a table refuses
+    // any other name; a dialog checks a name with it where it is typed, so
+    // that a table it makes can also be dropped again.
+    static int IsTableName(CString name);
+
     // The user tables of the database (no views, no system tables).
     int GetAllTableNames(CStringArray& names);
     // 1 when an object of that name and type ("TABLE") exists, names

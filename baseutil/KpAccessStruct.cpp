@@ -25,6 +25,8 @@ void abandonRecord(const _RecordsetPtr& recordset) {
 
 }  // namespace
 
+int KpAccess::IsTableName(CString name) { return !name.IsEmpty() && isStatementName(name) ? 1 : 0; }
+
 int KpAccess::GetTableStructInfo(CStringArray& names, CString table) {
     names.SetSize(0);
     if (!isStatementName(table)) return 0;

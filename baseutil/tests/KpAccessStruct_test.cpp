@@ -242,6 +242,9 @@ TEST_F(KpAccessStructure, NamesThatCouldLeaveTheirBracketsAreRefusedBeforeAnythi
     names.Add("名称");
     values.Add("x");
     for (const char* bad : badNames) {
+        // The rule a dialog checks a typed name with is the rule that
+        // refuses it here.
+        EXPECT_EQ(KpAccess::IsTableName(bad), 0) << bad;
         EXPECT_EQ(db.DeleteTable(bad), 0) << bad;
         EXPECT_EQ(db.CreateTable(bad, fields), 0) << bad;
         EXPECT_EQ(db.CreateTableFromTemplet(bad, "灯具"), 0) << bad;
@@ -259,6 +262,9 @@ TEST_F(KpAccessStructure, NamesThatCouldLeaveTheirBracketsAreRefusedBeforeAnythi
     // A double-byte character whose second byte is "[" or "]" is no bracket.
     EXPECT_TRUE(baseutil::isStatementName("礫石"));
     EXPECT_TRUE(baseutil::isStatementName("竇表"));
+    EXPECT_EQ(KpAccess::IsTableName("礫石竇表"), 1);
+    EXPECT_EQ(KpAccess::IsTableName("体育-建筑(甲)"), 1);
+    EXPECT_EQ(KpAccess::IsTableName(""), 0);
     EXPECT_EQ(db.CreateTable("礫石竇表", fields), 1);
     EXPECT_EQ(db.IsTableInDatabase("礫石竇表", "TABLE"), 1);
     EXPECT_EQ(db.DeleteTable("礫石竇表"), 1);

@@ -234,10 +234,14 @@ void CAddLightDlg::OnSave() {
         if (!db->ExecuteSQL(sql)) Say("更新数据库失败!", MB_ICONSTOP);
         // A copy of the table of the luminaire clicked last; none before
         // the first click, and a table of the name that is there already
-        // stays as it is.
+        // stays as it is. A copy that fails takes its row back: no row
+        // names a table that is not there.
         else if (!m_sCuTable.IsEmpty() && !db->IsTableInDatabase(table, "TABLE") &&
-                 db->IsTableInDatabase(m_sCuTable, "TABLE"))
-            db->CreateTableFromTemplet(table, m_sCuTable);
+                 db->IsTableInDatabase(m_sCuTable, "TABLE") && !db->CreateTableFromTemplet(table, m_sCuTable)) {
+            db->ExecuteSQL("DELETE FROM [灯具型号] WHERE " + ofLuminaire(lamp, m_sModel));
+            Say("更新数据库失败!", MB_ICONSTOP);
+            return;
+        }
     }
     AddAndSelect(m_cmbLampName, lamp);
     if (!maker.IsEmpty()) AddAndSelect(m_cmbMaker, maker);

@@ -2,6 +2,7 @@
 #include "CNewMainDlg.h"
 
 #include "DialogTools.h"
+#include "KpAccess.h"
 #include "LuxModuleGlobals.h"
 
 namespace {
@@ -33,6 +34,13 @@ void CNewMainDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (m_sName.IsEmpty()) {
         MessageBox("请填写<名称>", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // A category is a table of its own: a name that cannot be a table of
+    // the database (a quote, a bracket, a semicolon) could be made into
+    // none, or into one that could never be deleted again.
+    if (!KpAccess::IsTableName(m_sName)) {
+        MessageBox("存在不合法字符!", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CDialog::OnOK();

@@ -179,8 +179,9 @@ void CStandardDlg::OnRightClickTree(NMHDR*, LRESULT* pResult) {
 
 bool CStandardDlg::CreateCategory(KpAccess& db, const CString& name, CString& failure) {
     failure = "创建" + name + "失败!";
-    // A name with a closing bracket cannot name a table.
-    if (name.Find(']') >= 0) return false;
+    // The new-category dialog lets only table names through; one that comes
+    // another way is refused here as well.
+    if (!KpAccess::IsTableName(name)) return false;
     if (!db.BeginTrans()) return false;
     // A make-table query would copy the rows without the ID's numbering,
     // and the places added later would have none to be ordered by.

@@ -49,7 +49,7 @@ bool IsEightySeries(const CStringArray& ceilingClasses) {
 }
 
 bool IsStorableTableName(const CString& name) {
-    return name.GetLength() <= kLongestTableName && name.Find('\'') < 0 && name.Find(']') < 0;
+    return name.GetLength() <= kLongestTableName && KpAccess::IsTableName(name);
 }
 
 CGridCtrl* CreateGrid(CWnd* dialog, int frameId, bool editable, int labelWidth, const char* rowHeading) {

@@ -32,8 +32,9 @@ int WallClass(int column);
 // are, above 75.
 bool IsEightySeries(const CStringArray& ceilingClasses);
 
-// A name a new CU table may have: at most 62 bytes, no single quote and no
-// closing bracket, so that it goes into every statement as it is.
+// A name a new CU table may have: at most 62 bytes and a table name of
+// KpAccess (KpAccess::IsTableName), so that the table can be made and
+// dropped again.
 bool IsStorableTableName(const CString& name);
 
 // The grid laid on the client rectangle of the dialog's frame control:

@@ -196,7 +196,10 @@ bool CAddDotLightDlg::TakeTypeFields(CString& lampName, CString& model, CString&
         return false;
     }
     table = lampName + model + kCurveSuffix;
-    if (table.GetLength() > kLongestTableName || table.Find('\'') >= 0 || table.Find(']') >= 0) {
+    // The curve table is named after the type: a name KpAccess cannot make
+    // a table of (a quote, a bracket, a semicolon) is refused here, before
+    // a row names a table that could never be made.
+    if (table.GetLength() > kLongestTableName || !KpAccess::IsTableName(table)) {
         Say("【名称】、【型号】不合法！\n总长度不可超出64字符！\n存在一些非法字符！", MB_ICONEXCLAMATION);
         return false;
     }
@@ -213,11 +216,19 @@ void CAddDotLightDlg::InsertType(KpAccess& db, const CString& lampName, const CS
     sql.Format("INSERT INTO [灯具型号] ([光源名称],[灯具型号],[生产厂家],[配光曲线表]) VALUES ('%s','%s','%s','%s')",
                (LPCSTR)SqlQuoted(lampName), (LPCSTR)SqlQuoted(model), (LPCSTR)SqlQuoted(maker),
                (LPCSTR)SqlQuoted(table));
-    if (!db.ExecuteSQL(sql)) Say("更新数据库失败!", MB_ICONSTOP);
+    if (!db.ExecuteSQL(sql)) {
+        Say("更新数据库失败!", MB_ICONSTOP);
+        return;
+    }
     // A copy of the curve clicked last; none before the first click, and
-    // a table of the name that is there already stays as it is.
-    if (!m_sCurveTable.IsEmpty() && !db.IsTableInDatabase(table, "TABLE"))
-        db.CreateTableFromTemplet(table, m_sCurveTable);
+    // a table of the name that is there already stays as it is. A copy
+    // that fails takes its row back: no row names a table that is not
+    // there.
+    if (!m_sCurveTable.IsEmpty() && !db.IsTableInDatabase(table, "TABLE") &&
+        !db.CreateTableFromTemplet(table, m_sCurveTable)) {
+        db.ExecuteSQL("DELETE FROM [灯具型号] WHERE " + ofType(lampName, model));
+        Say("更新数据库失败!", MB_ICONSTOP);
+    }
 }
 
 void CAddDotLightDlg::OnAdd() {

@@ -84,13 +84,17 @@ TEST_F(LuminaireDb, ALampTypeAndModelOfSixtyTwoBytesAreTakenAndOneMoreRefused) {
     run({"select 304 参考灯", "set 257 " + over, "click 373"});
     EXPECT_TRUE(said("【名称】、【型号】不合法！\n总长度不可超出64字符！\n存在一些非法字符！"));
     EXPECT_TRUE(luminaire(lamp.c_str(), over.c_str()).empty());
-    for (const char* bad : {"O'Neil", "A]B"}) {
+    // Every name KpAccess makes no table of is refused where it is typed;
+    // a double quote, a semicolon or an opening bracket once stored a row
+    // whose table was never made.
+    for (const char* bad : {"O'Neil", "A]B", "A\"B", "A;B", "A[B"}) {
         forget();
         run({"select 304 参考灯", std::string("set 257 ") + bad, "click 373"});
         EXPECT_TRUE(said("【名称】、【型号】不合法！")) << bad;
+        CString quoted = bad;
+        quoted.Replace("'", "''");
+        EXPECT_TRUE(rows("SELECT * FROM [灯具型号] WHERE [灯具型号] = '" + quoted + "'").empty()) << bad;
     }
-    EXPECT_TRUE(luminaire(lamp.c_str(), "O''Neil").empty());
-    EXPECT_TRUE(luminaire(lamp.c_str(), "A]B").empty());
 }
 
 TEST_F(LuminaireDb, ANewLuminaireWhoseTableAnotherRowNamesIsRefused) {

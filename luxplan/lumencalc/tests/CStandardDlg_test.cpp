@@ -5,7 +5,7 @@
 // values win on opening; a saved choice that is gone; the close box; new
 // places (a glare limit of 19.6 kept as 20, a name twice refused), new
 // categories (the template's rows with their IDs, a name there already or
-// with "]" refused, an empty name) and deleting either.
+// one that can be no table refused, an empty name) and deleting either.
 #include "CResourceOverride.h"
 #include "CStandardDlg.h"
 #include "KpIniFile.h"
@@ -184,7 +184,13 @@ TEST_F(Standards, ANewCategoryIsRefusedWhenThereAlreadyOrNotATableName) {
     } cases[] = {
         {"教育建筑", "此内容已在数据库中存在!"},
         {"公式80", "此内容已在数据库中存在!"},
-        {"A]B", "创建A]B失败!"},
+        // Names no table of KpAccess can have are refused where they are
+        // typed: a quote once made a category that could never be deleted.
+        {"A]B", "存在不合法字符!"},
+        {"O'Brien", "存在不合法字符!"},
+        {"A\"B", "存在不合法字符!"},
+        {"A;B", "存在不合法字符!"},
+        {"A[B", "存在不合法字符!"},
         {"", "请填写<名称>"},
     };
     for (const auto& c : cases) {
@@ -193,6 +199,16 @@ TEST_F(Standards, ANewCategoryIsRefusedWhenThereAlreadyOrNotATableName) {
         EXPECT_TRUE(said(c.message)) << vaelmor::gbkToUtf8(c.name) << ": " << vaelmor::gbkToUtf8(said());
         EXPECT_EQ(rows("SELECT [场所] FROM [照度标准]").size(), 2u) << vaelmor::gbkToUtf8(c.name);
     }
+}
+
+// What the new-category dialog lets through can be deleted again.
+TEST_F(Standards, ACategoryThatWasCreatedCanBeDeleted) {
+    run({"rclick 236 办公建筑", "menu 新建大类", "set 351 体育-建筑(甲)", "click 确定"});
+    EXPECT_TRUE(hasTable("体育-建筑(甲)"));
+    EXPECT_EQ(rows("SELECT [场所] FROM [照度标准]").size(), 3u);
+    run({"rclick 236 体育-建筑(甲)", "menu 删除", "msgbox yes"});
+    EXPECT_FALSE(hasTable("体育-建筑(甲)"));
+    EXPECT_EQ(rows("SELECT [场所] FROM [照度标准]").size(), 2u);
 }
 
 TEST_F(Standards, DeletingAPlaceOrACategoryTakesItsRowsAndTable) {

@@ -153,6 +153,12 @@ TEST_F(AddDotLight, TheCurveTablesNameHasRoomFor62BytesAndNoQuoteOrBracket) {
     ui::queueAction("msgbox ok");
     type("筒灯", "A]B", "丙厂", IDC_DOT_ADD);
     ui::queueAction("msgbox ok");
+    // A name KpAccess makes no table of: the row once went in, its curve
+    // table never.
+    for (const char* bad : {"A\"B", "A;B", "A[B"}) {
+        type("筒灯", bad, "丙厂", IDC_DOT_ADD);
+        ui::queueAction("msgbox ok");
+    }
     type("", "X", "丙厂", IDC_DOT_ADD);
     ui::queueAction("msgbox ok");
     type("筒灯", " ", "丙厂", IDC_DOT_ADD);
@@ -160,12 +166,13 @@ TEST_F(AddDotLight, TheCurveTablesNameHasRoomFor62BytesAndNoQuoteOrBracket) {
     ui::queueAction("close");
     EXPECT_EQ(run(), IDCANCEL) << console();
     EXPECT_TRUE(hasRow("筒灯|" + fifty + "|丙厂|筒灯" + fifty + "配光曲线"));
-    EXPECT_EQ(timesPrinted("【名称】、【型号】不合法！\n总长度不可超出64字符！\n存在一些非法字符！"), 3) << console();
+    EXPECT_EQ(timesPrinted("【名称】、【型号】不合法！\n总长度不可超出64字符！\n存在一些非法字符！"), 6) << console();
     EXPECT_TRUE(printedText("[光源名称] 没填写!"));
     EXPECT_TRUE(printedText("[灯具型号] 没填写!"));
     for (const auto& row : typeRows()) {
         EXPECT_EQ(row.find("O'K"), std::string::npos);
         EXPECT_EQ(row.find("A]B"), std::string::npos);
+        for (const char* bad : {"A\"B", "A;B", "A[B"}) EXPECT_EQ(row.find(bad), std::string::npos) << bad;
         EXPECT_EQ(row.find(fifty + "B"), std::string::npos);
     }
 }
