@@ -233,13 +233,17 @@ int CKPDrawIsolineDlg::ParseCalCount(CString text) {
         at = text.Find("×");
         if (at >= 0) text.Replace("×", "*");
     }
+    // A grid has at least one cell each way: a count below 1 ("0*24",
+    // "-10") is refused here, where it is typed, since the grid and the
+    // drawer divide the room by it.
     double first = 0.0, second = 0.0;
     if (at < 0) {
-        if (!KpStr::IsDigit(&first, text)) return 0;
+        if (!KpStr::IsDigit(&first, text) || first < 1) return 0;
         m_nCalCountX = m_nCalCountY = (int)first;
         return 1;
     }
     if (!KpStr::IsDigit(&first, text.Left(at)) || !KpStr::IsDigit(&second, text.Mid(at + 1))) return 0;
+    if (first < 1 || second < 1) return 0;
     m_nCalCountX = (int)first;
     m_nCalCountY = (int)second;
     return 2;

@@ -182,11 +182,23 @@ TEST_F(HorizontalGridTest, ACurveThatIsNotThereStopsWithItsMessageKeepingTheLumi
     EXPECT_EQ(controlText(IDC_PD_AVGVALUE), "0.0");
 }
 
+// A density of no cells is refused where it is typed; one that comes
+// another way counts as one cell: the extents' corners, not endless steps.
 TEST_F(HorizontalGridTest, ADensityOfNoCellsGivesTheExtentsCornersInsteadOfEndlessSteps) {
     addLuminaire(2000, 1500, 3000, 1000, "试验平光200");
     for (const char* density : {"0", "0*0", "-5*-5"}) {
-        ASSERT_TRUE(calculate(addOutline(0, 0, 4000, 3000), density)) << density << utf8(printed());
-        EXPECT_EQ(dialog()->m_resultPoints.size(), 4u) << density;
-        EXPECT_GE(valueAt(4000, 3000), 0.0) << density;
+        clearPrinted();
+        ASSERT_TRUE(run(std::string("@set 338 ") + density + "\n@msgbox ok\n")) << density << utf8(printed());
+        EXPECT_TRUE(shows("你输入的数据不合理!")) << density;
+        EXPECT_EQ(controlText(IDC_PD_CALCOUNT), "80") << density;
+    }
+    const OdDbObjectId room = addOutline(0, 0, 4000, 3000);
+    for (int count : {0, -5}) {
+        dialog()->m_roomId = room;
+        dialog()->FillLightGrid();
+        dialog()->m_nCalCountX = dialog()->m_nCalCountY = count;
+        ASSERT_TRUE(run("@click 337\n")) << count << utf8(printed());
+        EXPECT_EQ(dialog()->m_resultPoints.size(), 4u) << count;
+        EXPECT_GE(valueAt(4000, 3000), 0.0) << count;
     }
 }

@@ -246,7 +246,12 @@ TEST_F(ResultJudgementTest, DensityTextsAreReadOrRefused) {
     };
     const Case cases[] = {{"50*75", 50, 75, "50*75"}, {"50x75", 50, 75, "50x75"}, {"50X75", 50, 75, "50X75"},
                           {"50×75", 50, 75, "50*75"}, {"60", 60, 60, "60"},       {"50*", 60, 60, "80"},
-                          {"abc", 60, 60, "80"}};
+                          {"abc", 60, 60, "80"},
+                          // A grid of no cells is none: refused where it is
+                          // typed (it was taken, and every value text drawn
+                          // 0 high).
+                          {"0*24", 60, 60, "80"},  {"-10", 60, 60, "80"},     {"24*0", 60, 60, "80"},
+                          {"0.5", 60, 60, "80"},   {"1*1", 1, 1, "1*1"}};
     for (const Case& c : cases) {
         clearPrinted();
         const bool refused = std::string(c.after) == "80";
