@@ -47,7 +47,8 @@ double COrlumDlg::CalcRoomIndex() {
 
 void COrlumDlg::WriteWordReport() {
     const bool english = m_nReportLanguage == 1;
-    const CString proposed = LuxGlobals().txtPath + (english ? "照度计算书(英文).doc" : "照度计算书.doc");
+    // The document is an Office Open XML one, and its name says so.
+    const CString proposed = LuxGlobals().txtPath + (english ? "照度计算书(英文).docx" : "照度计算书.docx");
     CStringArray templateLines;
     ReadReportTemplate(templateOf(m_nReportLanguage), templateLines);
 
@@ -123,7 +124,7 @@ void COrlumDlg::WriteWordReport() {
         if (judged) document.Add(verdict);
     }
 
-    CFileDialog save(FALSE, "doc", proposed, OFN_HIDEREADONLY, "Microsoft Word 工作簿 (*.doc)|*.doc||", nullptr);
+    CFileDialog save(FALSE, "docx", proposed, OFN_HIDEREADONLY, "Microsoft Word 工作簿 (*.docx)|*.docx||", nullptr);
     if (save.DoModal() != IDOK) return;
     const CString path = save.GetPathName();
     if (fileExists(path)) {

@@ -2,6 +2,7 @@
 #include "PointCommandTools.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <afxwin.h>
 
@@ -32,6 +33,16 @@ CString ExcelColumnName(int column) {
 int HasCurrentDocument() {
     OdApDocManager* documents = odreGetDocManager();
     return documents && documents->curDocument() ? 1 : 0;
+}
+
+CString DrawingFolder() {
+    sds_resbuf value;
+    value.rbnext = nullptr;
+    value.restype = RTNONE;
+    if (sds_getvar("DWGPREFIX", &value) != RTNORM || value.restype != RTSTR || !value.resval.rstring) return CString();
+    CString folder = value.resval.rstring;
+    std::free(value.resval.rstring);
+    return folder;
 }
 
 void ZoomWindow(OdGePoint3d corner1, OdGePoint3d corner2) {

@@ -1,6 +1,7 @@
 // Small tools that the commands of both calculation dialogs and the report
 // share: the rounding of shown values down to a number of decimals, the
-// column names of the report's sheet, whether the host has a drawing open,
+// column names of the report's sheet, whether the host has a drawing open
+// and where it lies,
 // the focus given back to the host, erasing an entity a dialog drew,
 // appending one to a block of the drawing and zooming to a window.
 #pragma once
@@ -23,6 +24,11 @@ CString ExcelColumnName(int column);
 // Non-zero when the host's document manager has a current document: the
 // buttons that open luxplan's modal dialogs do nothing without one.
 int HasCurrentDocument();
+
+// The folder of the current drawing as the host gives it (DWGPREFIX,
+// Windows path with its final "\"); empty when the host has none. A
+// report's save dialog starts there, beside the drawing it reports on.
+CString DrawingFolder();
 
 // The host's main window activated and given the keyboard focus: a
 // dialog's work goes on at the command line.

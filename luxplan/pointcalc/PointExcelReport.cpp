@@ -212,7 +212,13 @@ void KPOrlum_DOT_JSS() {
         DeleteEntityList(marks);
         return;
     }
-    CFileDialog chooser(FALSE, "xls", "照度计算报告书", OFN_HIDEREADONLY, "Microsoft Excel 工作簿 (*.xls)|*.xls||");
+    // The report goes beside the drawing it reports on (the dialog started
+    // in whatever folder was current, the install tree's text folder as a
+    // rule); its type says what is written, an Office Open XML workbook.
+    CFileDialog chooser(FALSE, "xlsx", "照度计算报告书", OFN_HIDEREADONLY,
+                        "Microsoft Excel 工作簿 (*.xlsx)|*.xlsx||");
+    const CString folder = DrawingFolder();
+    if (!folder.IsEmpty()) chooser.m_ofn.lpstrInitialDir = folder;
     if (chooser.DoModal() != IDOK) {
         DeleteEntityList(marks);
         return;
@@ -321,13 +327,17 @@ void KPOrlum_DOT_JSS() {
                 sheet.write(kFirstPointColumn + j, row, _variant_t(ReportCellValue(value)));
             }
         }
+        // The standard the dialog shows and judges by (edit 245), not the
+        // stand-in the horizontal calculation derives from the average when
+        // none is chosen: the report once stated 200 lx of a room the
+        // dialog showed no standard for.
+        const int standard = (int)std::lround(dialog->m_dStandLx);
         CString sentence;
         if (english)
             sentence.Format("Calculating illuminance average value: %s(lx); standard illuminance average value: %d(lx).",
-                            (LPCSTR)dialog->m_sAvgValue, dialog->m_nStandLx);
+                            (LPCSTR)dialog->m_sAvgValue, standard);
         else
-            sentence.Format("计算照度平均值： %s(lx)； 标准照度平均值： %d(lx)。", (LPCSTR)dialog->m_sAvgValue,
-                            dialog->m_nStandLx);
+            sentence.Format("计算照度平均值： %s(lx)； 标准照度平均值： %d(lx)。", (LPCSTR)dialog->m_sAvgValue, standard);
         // A template without its label row gets the sentence below the last luminaire.
         sheet.writeText(1, labelRow ? labelRow + 1 : kFirstRow + count, sentence);
         call(book, L"Save");

@@ -13,8 +13,7 @@
 #include "vaelmor/testing.h"
 
 TEST(LumenReportInTheHost, TheSampleSchemeGivesTheShippedReportWithItsVerdict) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     const std::string dir = vaelmor::testing::makeTempDir("report");
     const std::string document = vaelmor::toWindowsPath(dir) + "照度计算书.doc";
     const std::string script = "KPOrlum_LYXS\n@window 215\n@click 239\n@click 238\n@file " + document + "\n@click 341\n";
@@ -24,6 +23,10 @@ TEST(LumenReportInTheHost, TheSampleSchemeGivesTheShippedReportWithItsVerdict) {
     EXPECT_NE(run.output.find(vaelmor::gbkToUtf8("[打开] " + vaelmor::toWindowsPath(root) + "KpTxt\\report.txt")),
               std::string::npos)
         << run.output;
+    // The document is proposed in the text folder, as the report's files
+    // lie there, and its name and type say what is written: a .docx.
+    vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("类型：Microsoft Word 工作簿 (*.docx)  文件名：" +
+                                                         vaelmor::toWindowsPath(root) + "KpTxt\\照度计算书.docx"));
 
     const std::string stored = vaelmor::resolveWindowsPath(document);
     std::string shown, why;

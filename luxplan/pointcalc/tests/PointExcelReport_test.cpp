@@ -52,7 +52,9 @@ protected:
         CKPDrawIsolineDlg* d = dialog();
         d->m_nReportKind = 1;
         d->m_sAvgValue = "18.02";
+        // A standard chosen: the dialog shows and keeps it.
         d->m_nStandLx = 300;
+        d->m_dStandLx = 300;
         reportFile = vaelmor::toWindowsPath(drawingDir) + "照度计算报告书.xls";
     }
 
@@ -142,7 +144,7 @@ TEST_F(PointReportTest, EachLuminaireGetsARowAndEachPickedPointAColumnOfNumbers)
     // The marks as the drawing keeps them: read by a DXF client, and drawn
     // (the first point's two labels and rings, picked twice).
     ASSERT_TRUE(run("SAVEAS " + drawingDir + "marked.dxf\n_.zoom W 990,-8 1010,8\nPNG " + drawingDir + "marked.png\n"));
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string said;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + drawingDir + "marked.dxf'", &said), 0) << said;
@@ -167,7 +169,8 @@ TEST_F(PointReportTest, EachLuminaireGetsARowAndEachPickedPointAColumnOfNumbers)
     EXPECT_EQ(textOf(s, 14, 1), "计算照度平均值： 18.02(lx)； 标准照度平均值： 300(lx)。");
 
     // What LibreOffice shows: the template's sums over the numbers.
-    if (!vaelmor::office::testing::haveOfficeSuite()) return;
+    if (!vaelmor::office::testing::haveOfficeSuite())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed (dev/deps installs it)";
     std::string shown, why;
     ASSERT_TRUE(vaelmor::office::testing::officeSuiteText(vaelmor::resolveWindowsPath(reportFile), shown, why)) << why;
     EXPECT_NE(shown.find(utf8("\n总计,,,,,4,,,,0,,2000,36.0,")), std::string::npos) << shown;
@@ -184,6 +187,21 @@ TEST_F(PointReportTest, ALongListGetsRowsAboveTheLabelRowAndTheSumsGrow) {
     EXPECT_EQ(s.cell(15, 12)->formula, L"SUM(L3:L14)");
     EXPECT_EQ(s.cell(15, 13)->formula, L"IF(COUNT(M3:M14)=0,\"\",SUM(M3:M14))");
     EXPECT_EQ(textOf(s, 16, 1), "计算照度平均值： 18.02(lx)； 标准照度平均值： 300(lx)。");
+}
+
+// Without a chosen standard the dialog shows 0 and gives no verdict; the
+// horizontal calculation's stand-in (the average rounded down to 50 lx)
+// is no standard, and the report states what the dialog shows. (It once
+// stated the stand-in, 200 lx, of a room the dialog showed none for.)
+TEST_F(PointReportTest, TheSentenceStatesTheStandardTheDialogShows) {
+    CKPDrawIsolineDlg* d = dialog();
+    d->m_dStandLx = 0.0;
+    d->m_nStandLx = 200;
+    add(d->m_luminaires, luminaire("格栅灯"));
+    addPoint(1000, 0);
+    ASSERT_TRUE(runReport("1000,0\n")) << utf8(printed());
+    auto book = workbook();
+    EXPECT_EQ(textOf(*book->sheets[0], 14, 1), "计算照度平均值： 18.02(lx)； 标准照度平均值： 0(lx)。");
 }
 
 TEST_F(PointReportTest, TheLanguageFileSwitchesTemplateNamesAndSentence) {

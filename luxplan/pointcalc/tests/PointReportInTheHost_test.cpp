@@ -21,8 +21,7 @@
 #include "vaelmor/testing.h"
 
 TEST(PointReportInTheHost, TwoResultPointsOfTheSampleOfficeGiveTheWorkbookAndStayMarked) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     const std::string dir = vaelmor::testing::makeTempDir("report");
     std::filesystem::copy_file(OFFICE_ROOM, dir + "office_room.dxf");
     const std::string workbook = vaelmor::toWindowsPath(dir) + "报告.xls";
@@ -32,6 +31,10 @@ TEST(PointReportInTheHost, TwoResultPointsOfTheSampleOfficeGiveTheWorkbookAndSta
     const auto run = vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(script),
                                                   "--root '" + root + "' --load luxplan '" + dir + "office_room.dxf'");
     ASSERT_EQ(run.status, 0) << run.output;
+    // The save dialog starts beside the drawing (it started in the install
+    // tree's text folder), and its type is what is written.
+    vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("[另存为] 目录：" + vaelmor::toWindowsPath(dir) +
+                                                         "  类型：Microsoft Excel 工作簿 (*.xlsx)  文件名：照度计算报告书"));
 
     vaelmor::office::Workbook book;
     std::string error;
@@ -61,14 +64,15 @@ TEST(PointReportInTheHost, TwoResultPointsOfTheSampleOfficeGiveTheWorkbookAndSta
             marks.push_back(KpGlb::TransToCStr(t->textString()).GetString());
     }
     EXPECT_EQ(marks, (std::vector<std::string>{"P1", "P2"}));
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "reported.dxf'", &out), 0) << out;
     }
     printf("the picture: %sreported.png\n", dir.c_str());
 
-    if (!vaelmor::office::testing::haveOfficeSuite()) return;
+    if (!vaelmor::office::testing::haveOfficeSuite())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed (dev/deps installs it)";
     std::string shown, why;
     ASSERT_TRUE(vaelmor::office::testing::officeSuiteText(vaelmor::resolveWindowsPath(workbook), shown, why)) << why;
     // Lamps 3 x 8 + 2 x 2 + 2 x 1, the flux of all twelve.
