@@ -106,7 +106,9 @@ void CKPDrawIsolineDlg::CalcVerticalPlane() {
             light.position = turn(KpGeo::Mirror(light.position, s, e, OdGeVector3d::kZAxis));
             light.rotationZ = light.rotationZ - theta * kDegreesPerRadian + 180.0;
         }
-        light.tiltX -= 90.0;
+        // The room tipped onto the plane: after the luminaire's own tilts,
+        // which turn with it.
+        light.viewTiltX -= 90.0;
         m_planeLuminaires.Add(light);
     }
 

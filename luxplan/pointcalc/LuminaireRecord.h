@@ -40,9 +40,11 @@ public:
     CString curveTable;     // 配光曲线表: the curve table in "OrlumDot.mdb"
     OdDbObjectId blockId;   // the luminaire's block reference
     int flux = 0;           // 总光通量 of the whole luminaire, lm
-    double tiltX = 0.0;     // tilt about X, degrees
-    double tiltY = 0.0;     // tilt about Y, degrees
-    double rotationZ = 0.0; // rotation about Z, degrees
+    double tiltX = 0.0;     // tilt about the luminaire's own X, degrees
+    double tiltY = 0.0;     // tilt about its own Y, degrees
+    double rotationZ = 0.0; // rotation about Z, degrees; turns its X and Y with it
+    double viewTiltX = 0.0; // a tilt about world X after its own, degrees, in the sense of tiltX: the
+                            // vertical-plane calculation's turn of the room onto its plane (0 elsewhere)
     CString name;           // 灯具名称
     CString model;          // 灯具型号
     LampGroup lamp1;        // the first lamp group

@@ -173,7 +173,8 @@ __attribute__((target_clones("avx2", "default"))) void addTurned(const Kernel& L
     addKernel<Turn::Other>(L, degreeTable(), x, y, z, count, sum, doubtful);
 }
 
-OdGeVector3d planeNormal(const LuminaireRecord& luminaire) {
+// The normal of the calculation plane of a luminaire standing at rotation 0.
+OdGeVector3d ownNormal(const LuminaireRecord& luminaire) {
     const double alpha = luminaire.tiltX * kRadians, beta = luminaire.tiltY * kRadians;
     return OdGeVector3d(std::sin(beta), std::sin(alpha), std::cos(alpha) * std::cos(beta));
 }
@@ -182,6 +183,48 @@ OdGeVector3d unit(const OdGeVector3d& v) {
     const double length = v.length();
     return length > 0 ? OdGeVector3d(v.x / length, v.y / length, v.z / length) : v;
 }
+
+OdGeVector3d aboutZ(const OdGeVector3d& v, double radians) {
+    const double c = std::cos(radians), s = std::sin(radians);
+    return OdGeVector3d(v.x * c - v.y * s, v.x * s + v.y * c, v.z);
+}
+
+// A tilt about world X in the sense of the tilts: the normal (0, sin a,
+// cos a) is the upright one tilted by a.
+OdGeVector3d tiltedAboutX(const OdGeVector3d& v, double radians) {
+    const double c = std::cos(radians), s = std::sin(radians);
+    return OdGeVector3d(v.x, v.y * c + v.z * s, -v.y * s + v.z * c);
+}
+
+// The luminaire's plane as it hangs. A luminaire tilted by its own tilts
+// is tilted about its own axes, the block's X and Y, which its rotation
+// turns with it, and its azimuth is measured from its own plane-A axis,
+// turned with it too: the tilts were once taken about the world's axes
+// whatever the rotation, and a room turned with its luminaires got
+// another field (a wall washer turned along a wall leaned along it, not
+// towards it). One that is not tilted keeps the plain steps: world X as
+// the first axis and the rotation added to the azimuth, the same on the
+// floor, where the two agree, and at the eye of the glare, where the
+// direction has the eye's height in it. The view tilt comes last, about
+// world X.
+struct HungPlane {
+    OdGeVector3d normal, firstAxis;
+    double turn;  // degrees added to the azimuth
+    explicit HungPlane(const LuminaireRecord& luminaire) {
+        const double view = luminaire.viewTiltX * kRadians;
+        const OdGeVector3d own = ownNormal(luminaire);
+        if (luminaire.tiltX == 0.0 && luminaire.tiltY == 0.0) {
+            normal = tiltedAboutX(own, view);
+            firstAxis = PlaneFirstAxis(normal);
+            turn = luminaire.rotationZ;
+            return;
+        }
+        const double rotation = luminaire.rotationZ * kRadians;
+        normal = tiltedAboutX(aboutZ(own, rotation), view);
+        firstAxis = unit(tiltedAboutX(aboutZ(PlaneFirstAxis(own), rotation), view));
+        turn = 0.0;
+    }
+};
 
 }  // namespace
 
@@ -204,8 +247,13 @@ int WholeDegreesOfSquaredCosine(double q) {
 
 bool DegreeSlicesHoldOneBoundary() { return degreeTable().oneStep; }
 
-CalculationPlane::CalculationPlane(const LuminaireRecord& luminaire)
-    : normal(planeNormal(luminaire)), unitNormal(unit(normal)), firstAxis(PlaneFirstAxis(normal)) {}
+CalculationPlane::CalculationPlane(const LuminaireRecord& luminaire) {
+    const HungPlane hung(luminaire);
+    normal = hung.normal;
+    unitNormal = unit(normal);
+    firstAxis = hung.firstAxis;
+    turn = hung.turn;
+}
 
 double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CurveArray& planeA,
                         const CurveArray& planeB, double scale) {
@@ -229,7 +277,7 @@ double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, 
         const double cosine = std::clamp(toPoint.dotProduct(axis) / toPoint.length(), -1.0, 1.0);
         double phi0 = std::acos(cosine);
         if (normal.dotProduct(toPoint.crossProduct(axis)) < 0) phi0 = 2 * kPi - phi0;
-        phi = phi0 + luminaire.rotationZ * kRadians;
+        phi = phi0 + plane.turn * kRadians;
     }
     const int degrees = (int)theta;
     const double ia = InterpolateIntensity(degrees, planeA), ib = InterpolateIntensity(degrees, planeB);
@@ -249,9 +297,9 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
       flux1000_(1000.0 * luminaire.flux),
       scale_(scale),
       plane_(luminaire),
-      cosRotation_(std::cos(luminaire.rotationZ * kRadians)),
-      sinRotation_(std::sin(luminaire.rotationZ * kRadians)),
-      rotationZ_(luminaire.rotationZ),
+      cosRotation_(std::cos(plane_.turn * kRadians)),
+      sinRotation_(std::sin(plane_.turn * kRadians)),
+      rotationZ_(plane_.turn),
       record_(luminaire),
       planeA_(planeA),
       planeB_(planeB),

@@ -2,9 +2,11 @@
 // square law with the cube of the cosine, the intensity towards the point
 // taken from the luminaire's two planes. The calculation plane passes
 // through the point with the normal (sin tiltY, sin tiltX, cos tiltX x
-// cos tiltY); plane A lies along its first axis, which is world X
-// projected onto the plane (world Y when the normal is along X), turned by
-// the luminaire's rotation.
+// cos tiltY) of the luminaire at rotation 0; plane A lies along its first
+// axis, world X projected onto the plane (world Y when the normal is along
+// X). A tilted luminaire turns both with its rotation (its tilts are about
+// its own axes); one that is not tilted adds its rotation to the azimuth.
+// The view tilt, about world X, comes last.
 //
 // CalcPointIlluminance is the operation as the callers know it, reading the
 // drawing's scale at every call. A calculation over many points keeps the
@@ -27,12 +29,15 @@ double CalcPointIlluminance(OdGePoint3d p, LuminaireRecord luminaire, CurveTable
 double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CurveArray& planeA,
                         const CurveArray& planeB, double scale);
 
-// What the steps work out of a luminaire's tilts alone, kept by a
-// calculation over many points: the calculation plane's normal as the
-// tilts give it, that normal of unit length, and the plane's first axis.
+// What the steps work out of a luminaire's orientation alone, kept by a
+// calculation over many points: the calculation plane's normal, that
+// normal of unit length, the plane's first axis, and the degrees added to
+// the azimuth measured from it (the rotation, or 0 where the axis turned
+// with the luminaire).
 struct CalculationPlane {
     explicit CalculationPlane(const LuminaireRecord& luminaire);
     OdGeVector3d normal, unitNormal, firstAxis;
+    double turn;
 };
 
 // The same steps with the luminaire's plane worked out before.
@@ -65,7 +70,7 @@ private:
     CalculationPlane plane_;         // its unit normal, and the first axis (plane A at rotation 0)
     OdGeVector3d side_;              // axis x normal: its sign tells the turn past 180 degrees
     double cosRotation_, sinRotation_;
-    double rotationZ_;               // the rotation, degrees
+    double rotationZ_;               // the degrees added to the azimuth (the plane's turn)
     double squaredA_[91];            // squared intensity of plane A at each whole degree (90: none)
     double squaredB_[91];            // and of plane B
     LuminaireRecord record_;         // the luminaire and its curves, for the points

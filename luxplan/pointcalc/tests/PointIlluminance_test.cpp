@@ -248,3 +248,46 @@ TEST_F(PointIlluminanceOfTheDrawing, ACalculationLeavesOutLuminairesWithoutCurve
     EXPECT_NEAR(sum[0], 2 * 18.024982662959758, 1e-9);
     EXPECT_NEAR(sum[1], 2 * 16.58298404992298, 1e-9);
 }
+
+// A room turned by 90 degrees with its luminaires - their positions, their
+// rotations, their tilts - is lit as before, point by point: the tilts are
+// the luminaire's own and turn with it. (Taken about the world's axes, a
+// tilted luminaire turned with the room lit it otherwise.)
+TEST(PointIlluminance, ARoomTurnedWithItsLuminairesIsLitAsBefore) {
+    const CurveArray a = curveOf(kPlaneA), b = curveOf(kPlaneB);
+    struct Light { double x, y, rotation, tiltX, tiltY; };
+    const Light lights[] = {{1200, 800, 0, 0, 0},     {3500, 900, 90, 20, 0},  {2000, 2600, 30, 0, 15},
+                            {4200, 2200, 90, 20, -10}, {600, 2900, -45, 35, 5}, {2800, 1500, 180, 0, 25}};
+    auto turned = [](double x, double y) { return OdGePoint2d(-y, x); };
+    double worst = 0;
+    int compared = 0;
+    for (const Light& l : lights) {
+        LuminaireRecord here = luminaireAt(l.x, l.y, 2800, 3000);
+        here.rotationZ = l.rotation;
+        here.tiltX = l.tiltX;
+        here.tiltY = l.tiltY;
+        LuminaireRecord there = here;
+        const OdGePoint2d at = turned(l.x, l.y);
+        there.position = OdGePoint3d(at.x, at.y, 2800);
+        there.rotationZ = l.rotation + 90;
+        const LuminaireLight before(here, a, b, 1.0), after(there, a, b, 1.0);
+        for (double x = 0; x <= 5000; x += 250)
+            for (double y = 0; y <= 3000; y += 250) {
+                const OdGePoint2d p = turned(x, y);
+                const double e0 = PointIlluminance(OdGePoint3d(x, y, 0), here, a, b, 1.0);
+                const double e1 = PointIlluminance(OdGePoint3d(p.x, p.y, 0), there, a, b, 1.0);
+                worst = std::max(worst, std::fabs(e1 - e0) / std::max(1.0, e0));
+                EXPECT_NEAR(after.IlluminanceAt(OdGePoint3d(p.x, p.y, 0)), e1, 1e-9 * std::max(1.0, e1));
+                ++compared;
+            }
+    }
+    EXPECT_LT(worst, 1e-9) << "over " << compared << " points";
+    // And a luminaire that is not turned, or not tilted, keeps the values
+    // the steps gave it before: plane A along world X at rotation 0.
+    LuminaireRecord upright = luminaireAt(0, 0, 3000, 1000);
+    upright.rotationZ = 90;
+    EXPECT_NEAR(PointIlluminance(OdGePoint3d(0, 1000, 0), upright, a, b, 1.0), 18.024982662959758, 1e-9);
+    LuminaireRecord tilted = luminaireAt(0, 0, 3000, 1000);
+    tilted.tiltY = 10;
+    EXPECT_NEAR(PointIlluminance(OdGePoint3d(1000, 0, 0), tilted, a, b, 1.0), 15.42178803131521, 1e-9);
+}

@@ -93,7 +93,9 @@ TEST_F(VerticalPlaneTest, APlaneSeenFromTheFrontIsTheTurnedGridMirroredAboutItsM
     ASSERT_EQ(d->m_planeLuminaires.GetSize(), 2);
     EXPECT_TRUE(d->m_planeLuminaires[0].position.isEqualTo(OdGePoint3d(7500, -2800, 1500))) << d->m_planeLuminaires[0].position.x;
     EXPECT_TRUE(d->m_planeLuminaires[1].position.isEqualTo(OdGePoint3d(3000, -2800, 4500)));
-    EXPECT_DOUBLE_EQ(d->m_planeLuminaires[0].tiltX, -90.0);
+    // Tipped onto the plane about world X, after its own tilts.
+    EXPECT_DOUBLE_EQ(d->m_planeLuminaires[0].viewTiltX, -90.0);
+    EXPECT_DOUBLE_EQ(d->m_planeLuminaires[0].tiltX, 0.0);
     EXPECT_DOUBLE_EQ(d->m_planeLuminaires[0].rotationZ, 0.0);
     double highest = 0;
     for (const OdGePoint3d& p : d->m_resultPoints) highest = std::max(highest, p.z);
@@ -202,18 +204,12 @@ TEST_F(VerticalPlaneTest, ThePlaneDrawnThroughTheDrawerIsPlacedAsOneGroupAndPass
         if (!text.isNull() && KpGlb::TransToCStr(text->textString()) == "2.8m") metres = true;
     }
     EXPECT_TRUE(metres);
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "plane_values.dxf'", &out), 0) << out;
         EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
     }
-    const std::string libreCad = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!libreCad.empty()) {
-        std::string out;
-        EXPECT_EQ(vaelmor::testing::runCommand(libreCad + " '" + dir + "plane_values.dxf' '" + dir + "librecad.png'", &out),
-                  0)
-            << out;
-    }
+    vaelmor::testing::expectLibreCadPicture(dir + "plane_values.dxf", dir + "librecad.png");
     printf("the pictures: %splane_values.png, librecad.png\n", dir.c_str());
 }
