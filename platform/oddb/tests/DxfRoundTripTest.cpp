@@ -423,3 +423,44 @@ TEST(DxfRoundTrip, LibreCadDrawsTheFile) {
     // An empty page has none; the texts and lines show.
     EXPECT_GT(ink, 1000);
 }
+
+// LibreCAD draws a text in the font named like its style and has no Chinese
+// glyphs in its own "standard": it showed every Chinese character of the
+// suite's style (Standard, txt.shx with the big font hzdx.shx) as the same
+// diamond. dev/dxf-to-png gives it the glyphs. Two drawings alike but for
+// their text, four strokes of 一 against the many of 照明配电, show it:
+// diamonds would draw the same ink in both. The drawing keeps its style.
+TEST(DxfRoundTrip, LibreCadDrawsTheChineseTextsOfTheSuitesStyle) {
+    auto drawing = [](const wchar_t* words, const char* name) {
+        OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase(true);
+        {
+            OdDbTextStyleTablePtr styles = db->getTextStyleTableId().safeOpenObject();
+            OdDbTextStyleTableRecordPtr standard = styles->getAt(OdString(L"Standard"), OdDb::kForWrite);
+            standard->setFileName(OdString(L"txt.shx"));
+            standard->setBigFontFileName(OdString(L"hzdx.shx"));
+        }
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+        OdDbLinePtr frame = OdDbLine::createObject();
+        frame->setStartPoint(OdGePoint3d(0, 0, 0));
+        frame->setEndPoint(OdGePoint3d(200, 60, 0));
+        space->appendOdDbEntity(frame);
+        OdDbTextPtr text = OdDbText::createObject();
+        text->setTextString(OdString(words));
+        text->setPosition(OdGePoint3d(10, 20, 0));
+        text->setHeight(20);
+        space->appendOdDbEntity(text);
+        const std::string path = tempPath(name);
+        db->writeFile(windowsPath(path));
+        return path;
+    };
+    const std::string plain = drawing(L"一一一一", "plain.dxf"), dense = drawing(L"照明配电", "dense.dxf");
+    EXPECT_NE(vaelmor::testing::readFile(dense).find("Standard"), std::string::npos);
+    EXPECT_NE(vaelmor::testing::readFile(dense).find("hzdx.shx"), std::string::npos);
+    bool skipped = false;
+    const long few = libreCadInk(plain, skipped);
+    if (skipped) GTEST_SKIP() << "dxf-to-png needs librecad, poppler-utils and python3-fonttools";
+    const long many = libreCadInk(dense, skipped);
+    EXPECT_GT(few, 0);
+    EXPECT_GT(many, few * 2) << "the Chinese characters are drawn, not as diamonds: " << plain << ".png, " << dense
+                             << ".png";
+}
