@@ -13,10 +13,14 @@
 #      platform/afx/include/vaelmor/afx/program.h).
 #  vaelmor_test(NAME SOURCES ... [DEPENDS ...])
 #      a GoogleTest program registered with CTest; it runs with private
-#      drive, registry and output folders (see platform/testing).
+#      drive, registry and output folders and works on a private install
+#      tree (see platform/testing). It knows the shipped data
+#      (VAELMOR_SHIPPED_ROOT) and the built programs (VAELMOR_ARX_DIR), not
+#      the runnable install tree, whose settings running the suite changes.
 
 set(VAELMOR_ROOT ${CMAKE_BINARY_DIR}/root CACHE INTERNAL "install tree")
 set(VAELMOR_ARX ${VAELMOR_ROOT}/arx CACHE INTERNAL "modules and programs")
+set(VAELMOR_SHIPPED ${CMAKE_BINARY_DIR}/shipped CACHE INTERNAL "the shipped data as laid out, which only the build writes")
 file(MAKE_DIRECTORY ${VAELMOR_ARX})
 
 # Sources are UTF-8; narrow text is GBK at run time, as on the original platform.
@@ -85,7 +89,8 @@ function(vaelmor_test name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPENDS} vaelmor_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    VAELMOR_BUILD_ROOT="${VAELMOR_ROOT}"
+    VAELMOR_SHIPPED_ROOT="${VAELMOR_SHIPPED}"
+    VAELMOR_ARX_DIR="${VAELMOR_ARX}"
     VAELMOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VAELMOR_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name}

@@ -24,7 +24,8 @@ namespace {
 // A copy of the built install tree, so that what the dialog saves when the
 // host ends stays there, and the script run in a folder of its own.
 ExampleRun runDiagramExample() {
-    return runExample(copyInstallTree({"lightsys.so"}), "example", nullptr, " --load lightsys", "lighting-diagram.scr");
+    return runExample(vaelmor::testing::makeInstallTree("tree"), "example", nullptr, " --load lightsys",
+                      "lighting-diagram.scr");
 }
 
 const ExampleRun& example() {
@@ -77,7 +78,6 @@ TEST(DiagramExample, DrawsTheShippedSchemeAsADiagram) {
 }
 
 TEST(DiagramExample, TheDiagramPassesADxfClientsAuditAndLibreCadDrawsIt) {
-    if (!haveDxfClients()) GTEST_SKIP() << "dxf-audit and dxf-to-png are not on this machine";
     const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
     expectDxfClientsAccept(run.dir + "lighting-diagram.dxf", run.dir + "lighting-diagram.librecad.png");

@@ -25,7 +25,7 @@ namespace {
 std::string runExample(std::string& output, int& status) {
     std::string dir = makeTempDir("example");
     std::string examples = VAELMOR_TEST_DIR;
-    status = runCommand("cd '" + dir + "' && " + std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --script '" +
+    status = runCommand("cd '" + dir + "' && " + vaelmor::testing::installTree() + "arx/cadhost --script '" +
                             examples + "/plan.scr' '" + examples + "/plan.dxf' </dev/null",
                         &output);
     return dir;
@@ -72,7 +72,7 @@ TEST(Example, ThePlanIsSavedWholeAndDrawn) {
 }
 
 TEST(Example, TheSavedPlanPassesADxfClientsAudit) {
-    std::string tool = vaelmor::testing::sharedTool("dxf-audit");
+    std::string tool = vaelmor::testing::requireTool("dxf-audit");
     if (tool.empty()) GTEST_SKIP() << "dxf-audit is not on this machine (python3-ezdxf)";
     std::string output;
     int status = 0;

@@ -18,22 +18,12 @@ using vaelmor::testing::runCommand;
 
 namespace example_test {
 
-std::string copyInstallTree(std::initializer_list<const char*> modules) {
-    const std::string built = VAELMOR_BUILD_ROOT;
-    const std::string root = vaelmor::testing::makeTempDir("tree");
-    for (const char* folder : {"KpTxt", "Lib", "word"}) fs::copy(built + "/" + folder, root + folder, fs::copy_options::recursive);
-    fs::create_directories(root + "arx");
-    for (const char* module : modules) fs::copy_file(built + "/arx/" + module, root + "arx/" + module);
-    return root;
-}
-
 ExampleRun runExample(const std::string& root, const char* dirStem, const char* sampleDrawing,
                       const std::string& hostOptions, const char* script) {
     ExampleRun run;
-    const std::string built = VAELMOR_BUILD_ROOT;
     run.dir = vaelmor::testing::makeTempDir(dirStem);
     if (sampleDrawing) fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/" + sampleDrawing, run.dir + sampleDrawing);
-    run.status = runCommand("cd '" + run.dir + "' && " + built + "/arx/cadhost --root '" + root + "'" + hostOptions +
+    run.status = runCommand("cd '" + run.dir + "' && " + root + "arx/cadhost --root '" + root + "'" + hostOptions +
                                 " --script '" + VAELMOR_TEST_DIR + "/" + script + "' </dev/null",
                             &run.output);
     return run;
@@ -51,13 +41,9 @@ std::string xdata(OdDbEntity* e, const char* key) {
 
 bool isPng(const std::string& bytes) { return bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
-bool haveDxfClients() {
-    return !vaelmor::testing::sharedTool("dxf-audit").empty() || !vaelmor::testing::sharedTool("dxf-to-png").empty();
-}
-
 void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath) {
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    const std::string draw = vaelmor::testing::sharedTool("dxf-to-png");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
+    const std::string draw = vaelmor::testing::requireTool("dxf-to-png");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(runCommand(audit + " '" + dxfPath + "'", &out), 0) << out;
@@ -66,7 +52,8 @@ void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPa
     if (!draw.empty()) {
         std::string out;
         EXPECT_EQ(runCommand(draw + " '" + dxfPath + "' '" + pngPath + "'", &out), 0) << out;
-        EXPECT_TRUE(isPng(readFile(pngPath))) << out;
+        // Not a blank page: the drawing's lines and texts are there.
+        EXPECT_GT(vaelmor::testing::inkOf(pngPath), 2000) << pngPath << "\n" << out;
         printf("LibreCAD's picture: %s\n", pngPath.c_str());
     }
 }

@@ -19,11 +19,6 @@ struct ExampleRun {
     int status = -1;
 };
 
-// A copy of the built install tree (KpTxt, Lib, word and the named modules
-// of arx), so that what a job's dialogs keep when the host ends stays
-// there; its folder, ending in "/".
-std::string copyInstallTree(std::initializer_list<const char*> modules);
-
 // cadhost run on the script of this folder, in a new folder named after
 // dirStem with a copy of the sample drawing of this folder (none when
 // null); hostOptions go between --root and --script.
@@ -36,10 +31,9 @@ OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name);
 std::string xdata(OdDbEntity* e, const char* key);
 bool isPng(const std::string& bytes);
 
-// Whether either DXF client is on this machine.
-bool haveDxfClients();
 // Expects the audit to find no error in the drawing and LibreCAD to draw
-// it as a PNG at pngPath; a client that is absent is passed over.
+// it as a PNG at pngPath that is not blank; a client that is absent marks
+// the test skipped.
 void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath);
 
 }  // namespace example_test

@@ -159,7 +159,7 @@ TEST_F(GroupSession, EntityGroupIsFoundAgainInTheSavedDrawing) {
     std::string path = makeTempDir("saved") + "plan.dxf";
     db->writeFile(KpGlb::TransToOdStr(vaelmor::toWindowsPath(path).c_str()));
     vaelmor::host::endSession();
-    std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + path + "'", &out), 0) << out;

@@ -74,7 +74,7 @@ TEST(HostCommands, CommandTextsUpTo254Bytes) {
 }
 
 TEST(HostCommands, CadutilLoadsAsAModule) {
-    std::string cadutil = std::string(VAELMOR_BUILD_ROOT) + "/arx/cadutil.so";
+    std::string cadutil = vaelmor::testing::installTree() + "arx/cadutil.so";
     HostRun r = cadhost("CT_SUB\n", "--load " + cadutil);
     EXPECT_EQ(r.status, 0) << r.output;
     at(r, "CT_SUB ran");

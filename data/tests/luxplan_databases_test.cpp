@@ -26,7 +26,7 @@ namespace {
 const double kPi = 3.14159265358979323846;
 
 CString databasePath(const char* name) {
-    return CString(vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT).c_str()) + "\\KpTxt\\" + name;
+    return CString(vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT).c_str()) + "\\KpTxt\\" + name;
 }
 
 struct Database {
@@ -353,7 +353,7 @@ TEST(LuxplanDatabases, LumenLuminairesHaveUtilisationTablesOfTheirSeries) {
 }
 
 TEST(LuxplanDatabases, EveryNamedLuminaireAndLampHasItsEnglishName) {
-    const std::string names = vaelmor::testing::readFile(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/" +
+    const std::string names = vaelmor::testing::readFile(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/" +
                                                          vaelmor::gbkToUtf8("照度灯具中英文对照.txt"));
     ASSERT_FALSE(names.empty());
     std::map<std::string, std::string> english;  // GBK, as the suite reads the file
@@ -433,7 +433,7 @@ TEST(LuxplanDatabases, LumenLuminairePicturesAreBitmapsOfThePictureFolder) {
     ASSERT_TRUE(kpdata.opened);
     for (const auto& r : kpdata.rows("SELECT [位图] FROM [灯具型号]")) {
         ASSERT_FALSE(r[0].empty());
-        const std::string bitmap = vaelmor::testing::readFile(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/" +
+        const std::string bitmap = vaelmor::testing::readFile(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/" +
                                                               vaelmor::gbkToUtf8("照度曲线/" + r[0]));
         ASSERT_GT(bitmap.size(), 54u) << vaelmor::gbkToUtf8(r[0]);
         EXPECT_EQ(bitmap.substr(0, 2), "BM") << vaelmor::gbkToUtf8(r[0]);

@@ -13,7 +13,7 @@ namespace shippeddata {
 
 std::unique_ptr<KpAccess> openDatabase(const char* name) {
     auto db = std::make_unique<KpAccess>();
-    const std::string file = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT) + "\\KpTxt\\" + name + ".mdb";
+    const std::string file = vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT) + "\\KpTxt\\" + name + ".mdb";
     EXPECT_EQ(db->InitADOServer(file.c_str(), ""), 1) << shown(file);
     return db;
 }
@@ -58,7 +58,7 @@ std::string literal(const std::string& text) {
 }
 
 Texts textLines(const std::string& relativePath) {
-    const std::string path = std::string(VAELMOR_BUILD_ROOT) + "/" + vaelmor::gbkToUtf8(relativePath);
+    const std::string path = std::string(VAELMOR_SHIPPED_ROOT) + "/" + vaelmor::gbkToUtf8(relativePath);
     const std::string bytes = vaelmor::testing::readFile(path);
     EXPECT_FALSE(bytes.empty()) << shown(path);
     Texts lines;

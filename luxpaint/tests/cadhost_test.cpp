@@ -126,7 +126,7 @@ TEST_P(DrawLightMode, DrawsASoundDrawing) {
         EXPECT_EQ(n.lines, 7);
     }
     EXPECT_GT(colouredPixels(dir + c.name + ".png"), c.mode == 1 ? 100 : 500);
-    std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dxf + "'", &out), 0) << out;
@@ -134,10 +134,7 @@ TEST_P(DrawLightMode, DrawsASoundDrawing) {
     } else {
         printf("dxf-audit is not on this machine: the drawing was not audited\n");
     }
-    std::string libreCad = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!libreCad.empty()) {
-        std::string out;
-        EXPECT_EQ(vaelmor::testing::runCommand(libreCad + " '" + dxf + "' '" + dxf + ".librecad.png'", &out), 0) << out;
+    if (vaelmor::testing::expectLibreCadPicture(dxf, dxf + ".librecad.png", 200) >= 0) {
         EXPECT_GT(colouredPixels(dxf + ".librecad.png"), 0);
     }
     printf("the picture: %s%s.png\n", dir.c_str(), c.name);

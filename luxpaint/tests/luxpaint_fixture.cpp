@@ -26,7 +26,7 @@ std::string& currentRoot() {
 
 std::string privateRoot(const std::string& colourFile) {
     std::string root = vaelmor::testing::makeTempDir("root");
-    std::string shipped = std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/";
+    std::string shipped = std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/";
     vaelmor::testing::writeFile(root + "KpTxt/KpgjSetLayer.txt", vaelmor::testing::readFile(shipped + "KpgjSetLayer.txt"));
     vaelmor::testing::writeFile(root + "KpTxt/Tintset.syl",
                                 colourFile.empty() ? vaelmor::testing::readFile(shipped + "Tintset.syl") : colourFile);

@@ -267,7 +267,7 @@ TEST_F(LayerSession, ALineWeightThatIsNoStandardOneBecomesTheOneBelow) {
     // The drawing written with those layers passes a DXF client's audit.
     std::string saved = root + "weights.dxf";
     db->writeFile(OdString(vaelmor::toWindowsPath(saved).c_str()), OdDb::kDxf);
-    std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
     std::string out;
     EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + saved + "'", &out), 0) << out;

@@ -218,7 +218,7 @@ TEST_F(ElementLabelTest, EnterAndEscDoNothingAndTheCloseBoxHandsTheResultBack) {
 }
 
 TEST_F(ElementLabelTest, TheShippedDatabaseOffersEveryElementTypeOfTheShippedList) {
-    CString shipped = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT "/").c_str();
+    CString shipped = vaelmor::toWindowsPath(vaelmor::testing::installTree()).c_str();
     struct Case {
         const char* type;
         Texts startsWith;  // the attributes first offered

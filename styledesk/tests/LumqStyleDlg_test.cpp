@@ -591,9 +591,9 @@ TEST_F(LumqStyleTest, APictureShowsTheRowsOfTheElementTypes) {
 }
 
 TEST_F(LumqStyleTest, TheShippedStylesAreShownAsTheyAreStoredAndAskNothing) {
-    // The install tree itself, left through the close box unedited: nothing is written there.
-    const std::string before = vaelmor::testing::readFile(VAELMOR_BUILD_ROOT "/KpTxt/lumq.syl");
-    CString shipped = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT "/").c_str();
+    // The shipped styles in the install tree, left through the close box unedited: nothing is written there.
+    const std::string before = vaelmor::testing::readFile(vaelmor::testing::installTree() + "KpTxt/lumq.syl");
+    CString shipped = vaelmor::toWindowsPath(vaelmor::testing::installTree()).c_str();
     CStringArray names;
     KpStLumqStyle::GetAllStyleName(names, shipped + "KpTxt\\lumq.syl");
     ASSERT_GE(names.GetSize(), 1);
@@ -610,5 +610,5 @@ TEST_F(LumqStyleTest, TheShippedStylesAreShownAsTheyAreStoredAndAskNothing) {
         EXPECT_EQ(share.name(), names[i].GetString());
     }
     EXPECT_FALSE(printedText("当前样式未保存")) << console();
-    EXPECT_EQ(vaelmor::testing::readFile(VAELMOR_BUILD_ROOT "/KpTxt/lumq.syl"), before);
+    EXPECT_EQ(vaelmor::testing::readFile(vaelmor::testing::installTree() + "KpTxt/lumq.syl"), before);
 }

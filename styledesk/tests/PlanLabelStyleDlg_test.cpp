@@ -527,9 +527,9 @@ TEST_F(PlanLabelStyleTest, APictureShowsEveryControlWithItsText) {
 }
 
 TEST_F(PlanLabelStyleTest, TheShippedStylesAreListedAndShownAsTheyAreStored) {
-    // The install tree itself, left with Esc: nothing is written there.
-    const std::string before = vaelmor::testing::readFile(VAELMOR_BUILD_ROOT "/KpTxt/lumqpm.syl");
-    CString shipped = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT "/").c_str();
+    // The shipped styles in the install tree, left with Esc: nothing is written there.
+    const std::string before = vaelmor::testing::readFile(vaelmor::testing::installTree() + "KpTxt/lumqpm.syl");
+    CString shipped = vaelmor::toWindowsPath(vaelmor::testing::installTree()).c_str();
     struct Case {
         const char* name;
         const char* height;
@@ -554,5 +554,5 @@ TEST_F(PlanLabelStyleTest, TheShippedStylesAreListedAndShownAsTheyAreStored) {
         EXPECT_STREQ(dialog.m_strContent, c.name == std::string("箱号回路2.5") ? "配电箱编号#-#回路编号#"
                                                                               : "配电箱编号#-#回路编号#空格#相序#");
     }
-    EXPECT_EQ(vaelmor::testing::readFile(VAELMOR_BUILD_ROOT "/KpTxt/lumqpm.syl"), before);
+    EXPECT_EQ(vaelmor::testing::readFile(vaelmor::testing::installTree() + "KpTxt/lumqpm.syl"), before);
 }

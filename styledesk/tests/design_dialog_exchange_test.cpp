@@ -30,13 +30,8 @@ struct ExchangeRun {
 // dialog printed; the editor does what editorScript (GBK "@" lines) says.
 ExchangeRun runExchange(const std::string& editorScript) {
     ExchangeRun run;
-    const std::string built = VAELMOR_BUILD_ROOT;
-    run.tree = vaelmor::testing::makeTempDir("tree");
-    for (const char* folder : {"KpTxt", "Lib", "word"})
-        fs::copy(built + "/" + folder, run.tree + folder, fs::copy_options::recursive);
-    fs::create_directories(run.tree + "arx");
-    fs::copy_file(built + "/arx/lightsys.so", run.tree + "arx/lightsys.so");
-    fs::copy_file(STYLEDESK_PROGRAM, run.tree + "arx/styledesk");
+    run.tree = vaelmor::testing::makeInstallTree("tree");
+    // The tree's arx holds the module and the editor the module starts.
     run.pictures = vaelmor::testing::makeTempDir("png");
     const std::string dir = vaelmor::testing::makeTempDir("scripts");
     vaelmor::testing::writeFile(dir + "editor.scr", vaelmor::gbkToUtf8(editorScript));
@@ -49,7 +44,7 @@ ExchangeRun runExchange(const std::string& editorScript) {
     ScopedEnvironment script("VAELMOR_UI_SCRIPT", dir + "editor.scr");
     ScopedEnvironment strict("VAELMOR_STRICT_MSGBOX", "1");
     ScopedEnvironment pictures("VAELMOR_PNG_DIR", run.pictures);
-    run.status = vaelmor::testing::runCommand("cd '" + dir + "' && " + built + "/arx/cadhost --root '" + run.tree +
+    run.status = vaelmor::testing::runCommand("cd '" + dir + "' && " + run.tree + "arx/cadhost --root '" + run.tree +
                                                   "' --load lightsys --script '" + dir + "host.scr' </dev/null",
                                               &run.output);
     return run;
@@ -77,7 +72,7 @@ TEST(DesignDialogStyleExchange, TheStyleTheEditorHandsBackIsSelected) {
     EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("当前样式未保存")), std::string::npos)
         << "an unedited style asks nothing\n" << run.output;
     EXPECT_EQ(vaelmor::testing::readFile(run.tree + "KpTxt/lumq.syl"),
-              vaelmor::testing::readFile(VAELMOR_BUILD_ROOT "/KpTxt/lumq.syl"));
+              vaelmor::testing::readFile(VAELMOR_SHIPPED_ROOT "/KpTxt/lumq.syl"));
     EXPECT_TRUE(vaelmor::testing::fileExists(run.pictures + "editor.png"));
     EXPECT_TRUE(vaelmor::testing::fileExists(run.pictures + "design-dialog.png"));
 }

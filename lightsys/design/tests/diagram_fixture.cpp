@@ -146,7 +146,7 @@ std::pair<OdGePoint3d, OdGePoint3d> endsOf(const OdDbEntity* entity) {
 }
 
 std::string auditFailure(const std::string& dxf) {
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (audit.empty()) {
         printf("dxf-audit is not on this machine: %s was not audited\n", dxf.c_str());
         return "";
@@ -159,7 +159,7 @@ std::string auditFailure(const std::string& dxf) {
 }  // namespace diagramtest
 
 void DiagramSession::SetUp() {
-    const std::string shipped = std::string(VAELMOR_BUILD_ROOT) + "/";
+    const std::string shipped = vaelmor::testing::shippedTree();
     for (const char* name : {"KpTxt/KpgjSetLayer.txt", "KpTxt/BlockLayerSetup.txt", "KpTxt/lumq.syl",
                              "KpTxt/lumqtable.syl", "Lib/LTSys.dxf"})
         vaelmor::testing::writeFile(tree.root + name, vaelmor::testing::readFile(shipped + name));
@@ -215,8 +215,7 @@ std::string DiagramSession::saveAndPicture(const std::string& name) {
     const std::string dxf = dir + name + ".dxf";
     EXPECT_TRUE(vaelmor::host::runScript("PNG " + dir + name + ".png\nSAVEAS " + dxf + "\n"))
         << vaelmor::host::transcript();
-    const std::string toPng = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!toPng.empty()) vaelmor::testing::runCommand(toPng + " " + dxf + " " + dir + name + "-librecad.png");
+    vaelmor::testing::expectLibreCadPicture(dxf, dir + name + "-librecad.png");
     return dxf;
 }
 

@@ -245,7 +245,7 @@ TEST_F(DesignDrawTest, TheMemoryIsReadWithinItsBytesAndOnWholeCharacters) {
 }
 
 TEST_F(StyleExchangeTest, TheSuitesStyleEditorGivesBackTheStyleItWasGiven) {
-    lightsysGlobals.styleEditorProgram = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT "/arx/styledesk").c_str() +
+    lightsysGlobals.styleEditorProgram = vaelmor::toWindowsPath(vaelmor::testing::installTree() + "arx/styledesk").c_str() +
                                          CString(".exe");
     open();
     ASSERT_TRUE(act("select 1013 竖排标注"));

@@ -54,7 +54,7 @@ Tree makeTree() {
     tree.root = vaelmor::testing::makeTempDir("tree") + "suite/";
     tree.txt = tree.root + "KpTxt/";
     tree.lib = tree.root + "Lib/";
-    const std::string built = VAELMOR_BUILD_ROOT;
+    const std::string built = VAELMOR_SHIPPED_ROOT;
     fs::create_directories(tree.root + "arx");
     fs::create_directories(tree.lib);
     fs::copy(built + "/KpTxt", tree.txt, fs::copy_options::recursive);

@@ -77,7 +77,7 @@ protected:
     void SetUp() override {
         DesignDialogTest::SetUp();
         // The shipped component library, with its symbols drawn.
-        std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/Lib/LTSys.dxf", tree.lib + "LTSys.dxf",
+        std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/LTSys.dxf", tree.lib + "LTSys.dxf",
                                    std::filesystem::copy_options::overwrite_existing);
         command(Lumq_Hzxt);
         ASSERT_NE(dialog(), nullptr) << printed();

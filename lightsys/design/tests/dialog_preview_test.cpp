@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         DesignDialogTest::SetUp();
         // The shipped symbols, so that a drawn block differs from a line.
-        std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/Lib/LTSys.dxf", tree.lib + "LTSys.dxf",
+        std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/LTSys.dxf", tree.lib + "LTSys.dxf",
                                    std::filesystem::copy_options::overwrite_existing);
     }
     void openWith(const std::vector<std::pair<std::string, std::string>>& schemes) {

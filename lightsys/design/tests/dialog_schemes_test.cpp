@@ -39,7 +39,7 @@ std::vector<std::string> toVector(const CStringArray& list) {
 // What ezdxf's audit found wrong with a drawing; empty when it passed, or
 // when the machine has no ezdxf.
 std::string auditFailure(const std::string& dxf) {
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (audit.empty()) {
         printf("dxf-audit is not on this machine: %s was not audited\n", dxf.c_str());
         return "";
@@ -295,7 +295,7 @@ TEST_F(TypicalSchemeTest, TheGalleryShowsThePicturesOfTheShippedSchemes) {
     // The libraries as the install tree ships them, in place of the
     // fixture's small ones.
     for (const char* name : {"LTSys", "LumqModel", "DlxtModel"})
-        fs::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/Lib/" + name + ".dxf", library(name),
+        fs::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/" + name + ".dxf", library(name),
                       fs::copy_options::overwrite_existing);
     struct Mode {
         void (*designCommand)();

@@ -134,7 +134,7 @@ protected:
 
 TEST_F(SubDialogTest, TheTypicalCircuitsOpenOnTheSelectedCircuit) {
     // The shipped symbols, for the picture.
-    std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/Lib/LTSys.dxf", tree.lib + "LTSys.dxf",
+    std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/LTSys.dxf", tree.lib + "LTSys.dxf",
                                std::filesystem::copy_options::overwrite_existing);
     open();
     dialog()->m_nEditRow = 0;

@@ -1,5 +1,5 @@
 // The module in the host, end to end: cadhost loads arx/lightsys.so from
-// the install tree, the module greets the engineer once per load, and it
+// the test's install tree by its name, the module greets the engineer once per load, and it
 // unloads cleanly with no dialog open; its drawing commands are mounted.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 vaelmor::testing::CadhostRun cadhost(const std::string& script) {
-    return vaelmor::testing::runCadhost(script, std::string("--load ") + LIGHTSYS_MODULE);
+    return vaelmor::testing::runCadhost(script, "--load lightsys");
 }
 
 size_t occurrences(const std::string& text, const std::string& what) {

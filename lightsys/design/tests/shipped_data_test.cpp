@@ -38,12 +38,14 @@
 
 namespace {
 
-// The module globals of the built install tree: the module's own file is
-// taken as the instance, so that Init finds build/root.
+// The module globals of an install tree as shipped: the module file of the
+// test process's install tree is taken as the instance, so that Init finds
+// that tree.
 class ShippedData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        void* module = dlopen(LIGHTSYS_MODULE, RTLD_NOW | RTLD_LOCAL);
+        const std::string file = vaelmor::testing::installTree() + "arx/lightsys.so";
+        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module, nullptr) << dlerror();
         DllMain(vaelmor::moduleOfLibrary(module), LS_DLL_PROCESS_ATTACH, nullptr);
         lightsysGlobals.Init();
@@ -335,17 +337,13 @@ TEST_F(ShippedData, TheSchemePicturesDrawInADxfClient) {
         }
         const std::string dxf = dir + (mode == kLsPowerMode ? "power" : "lighting") + "-schemes.dxf";
         library->writeFile(OdString(vaelmor::toWindowsPath(dxf).c_str()));
-        const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+        const std::string audit = vaelmor::testing::requireTool("dxf-audit");
         if (!audit.empty()) {
             std::string out;
             EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dxf + "'", &out), 0) << out;
             EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
         }
-        const std::string toPng = vaelmor::testing::sharedTool("dxf-to-png");
-        if (toPng.empty()) continue;
-        const std::string png = dxf.substr(0, dxf.size() - 4) + ".png";
-        EXPECT_EQ(vaelmor::testing::runCommand(toPng + " '" + dxf + "' '" + png + "'"), 0);
-        printf("the pictures: %s\n", png.c_str());
+        vaelmor::testing::expectLibreCadPicture(dxf, dxf.substr(0, dxf.size() - 4) + ".png");
     }
 }
 

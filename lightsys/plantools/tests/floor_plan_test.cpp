@@ -31,8 +31,7 @@ namespace {
 // A copy of the built install tree, so that the settings the palette keeps
 // go into a tree of the test's own.
 std::string privateTree() {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT), root, fs::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     return root;
 }
 
@@ -117,7 +116,7 @@ TEST(FloorPlanInTheHost, DevicesAreTaggedAndLabelledRowByRowAndRoomByRoom) {
 
     for (const char* picture : {"palette.png", "highlight.png", "labelled.png"})
         EXPECT_GT(vaelmor::testing::readFile(dir + picture).size(), 1000u) << picture;
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "labelled.dxf'", &out), 0) << out;
@@ -125,12 +124,6 @@ TEST(FloorPlanInTheHost, DevicesAreTaggedAndLabelledRowByRowAndRoomByRoom) {
     } else {
         printf("dxf-audit is not on this machine: the drawing was not audited\n");
     }
-    const std::string libreCad = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!libreCad.empty()) {
-        std::string out;
-        EXPECT_EQ(vaelmor::testing::runCommand(libreCad + " '" + dir + "labelled.dxf' '" + dir + "librecad.png'", &out), 0)
-            << out;
-        EXPECT_GT(vaelmor::testing::readFile(dir + "librecad.png").size(), 1000u);
-    }
+    vaelmor::testing::expectLibreCadPicture(dir + "labelled.dxf", dir + "librecad.png");
     printf("the pictures: %spalette.png, highlight.png, labelled.png, librecad.png\n", dir.c_str());
 }

@@ -55,7 +55,7 @@ void PlanToolsTest::SetUp() {
     txt = root + "KpTxt/";
     fs::create_directories(root + "arx");
     fs::create_directories(root + "Lib");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt", txt, fs::copy_options::recursive);
+    fs::copy(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt", txt, fs::copy_options::recursive);
     drawingDir = vaelmor::testing::makeTempDir("plans");
 
     // The module's own resources are those of this program, into which its
@@ -74,7 +74,7 @@ void PlanToolsTest::SetUp() {
     UseStyleTextFolder(g.txtPath);
 
     vaelmor::host::SessionOptions options;
-    options.root = std::string(VAELMOR_BUILD_ROOT);
+    options.root = vaelmor::testing::installTree();
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));
     for (const LsCommandEntry& command : LsCommandTable()) {

@@ -39,8 +39,7 @@ std::string shows(const char* gbk) { return vaelmor::gbkToUtf8(std::string("“"
 }  // namespace
 
 TEST(LumenInTheHost, TheSampleSchemeIsCalculatedForAPickedRoom) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT), root, fs::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     const std::string dir = vaelmor::testing::makeTempDir("lumen");
     const std::string script =
         "KPOrlum_LYXS\nKPOrlum_LYXS\n@window 215\n@click 239\n@print\n"
@@ -90,7 +89,7 @@ TEST(LumenInTheHost, TheSampleSchemeIsCalculatedForAPickedRoom) {
 
     for (const char* picture : {"dialog.png", "room.png"})
         EXPECT_GT(vaelmor::testing::readFile(dir + picture).size(), 1000u) << picture;
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "room.dxf'", &out), 0) << out;
@@ -98,13 +97,7 @@ TEST(LumenInTheHost, TheSampleSchemeIsCalculatedForAPickedRoom) {
     } else {
         printf("dxf-audit is not on this machine: the drawing was not audited\n");
     }
-    const std::string libreCad = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!libreCad.empty()) {
-        std::string out;
-        EXPECT_EQ(vaelmor::testing::runCommand(libreCad + " '" + dir + "room.dxf' '" + dir + "librecad.png'", &out), 0)
-            << out;
-        EXPECT_GT(vaelmor::testing::readFile(dir + "librecad.png").size(), 1000u);
-    }
+    vaelmor::testing::expectLibreCadPicture(dir + "room.dxf", dir + "librecad.png");
 }
 
 // The database dialogs on the shipped data, opened from the lumen dialog's
@@ -113,8 +106,7 @@ TEST(LumenInTheHost, TheSampleSchemeIsCalculatedForAPickedRoom) {
 // picture, and the luminaire and lamp databases and the CU editor open on
 // the shipped rows; a picture of each is kept to be looked at.
 TEST(LumenInTheHost, TheDatabaseDialogsWorkOnTheShippedData) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT), root, fs::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     const char* folder = std::getenv("VAELMOR_PNG_DIR");
     const std::string dir = folder && *folder ? std::string(folder) + "/" : vaelmor::testing::makeTempDir("lumendb");
     const std::string script =

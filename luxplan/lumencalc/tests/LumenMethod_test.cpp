@@ -186,7 +186,7 @@ TEST(LumenMethod, ThePickedOutlineBecomesARectangle) {
 using LumenRoom = LuxplanTest;
 
 TEST_F(LumenRoom, APickedRoomTakesItsSidesAndItsUtilisationFactor) {
-    std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/KpData.db", txtLinux + "KpData.db",
+    std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/KpData.db", txtLinux + "KpData.db",
                                std::filesystem::copy_options::overwrite_existing);
     LumenFields f = workedRoom();
     f.utilisationTable = "T5直管荧光灯GS-314";

@@ -181,7 +181,7 @@ TEST_F(LumenReportTest, BeforeACalculationTheMarkerLineStaysAsWritten) {
 
 TEST_F(LumenReportTest, TheShippedTemplatesUseEveryPlaceholder) {
     for (const char* name : {"report.txt", "EngReport.txt"}) {
-        fs::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/" + name, txtLinux + name,
+        fs::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/" + name, txtLinux + name,
                       fs::copy_options::overwrite_existing);
         CStringArray lines;
         ASSERT_TRUE(ReadReportTemplate(vaelmor::toWindowsPath(txtLinux + name).c_str(), lines));
@@ -214,7 +214,8 @@ TEST_F(LumenReportTest, TheShippedTemplatesUseEveryPlaceholder) {
         << all;
 
     // What an office suite shows of it, where one is installed.
-    if (!vaelmor::office::testing::haveOfficeSuite()) return;
+    if (!vaelmor::office::testing::haveOfficeSuite())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed (dev/deps installs it)";
     std::string shown, why;
     ASSERT_TRUE(vaelmor::office::testing::officeSuiteText(vaelmor::resolveWindowsPath(report), shown, why)) << why;
     EXPECT_NE(shown.find("Room index RI: 1.79\n"), std::string::npos) << shown;

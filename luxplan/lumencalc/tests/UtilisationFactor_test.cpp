@@ -75,7 +75,7 @@ TEST_F(UtilisationFactor, FaultsGiveMinusOne) {
 }
 
 TEST_F(UtilisationFactor, TheWorkedExampleOnTheShippedTable) {
-    std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/KpData.db", txtLinux + "KpData.db",
+    std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/KpData.db", txtLinux + "KpData.db",
                                std::filesystem::copy_options::overwrite_existing);
     // W = L = 10, h = 2.8, WWR 15, walls and ceiling 50: RCR 2.8, Pw 0.4385.
     EXPECT_NEAR(InterpolateUtilisationFactor("T5直管荧光灯GS-314", 0.5, 0.4385, 2.8), 0.626475, 1e-12);

@@ -23,7 +23,7 @@ void LumenDbTest::SetUp() {
     LumenDialogTest::SetUp();
     // A luminaire's picture, as the suite ships its own.
     std::filesystem::create_directories(txtLinux + vaelmor::gbkToUtf8("照度曲线"));
-    std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/" + vaelmor::gbkToUtf8("照度曲线/GS-314.bmp"),
+    std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/" + vaelmor::gbkToUtf8("照度曲线/GS-314.bmp"),
                                txtLinux + vaelmor::gbkToUtf8("照度曲线/r80.bmp"));
 }
 

@@ -20,8 +20,7 @@
 #include "vaelmor/testing.h"
 
 TEST(LuxModuleInTheHost, TheGlareGridAndAVerticalPlaneDrawnAsOneGroup) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     const std::string dir = vaelmor::testing::makeTempDir("plane");
     std::filesystem::copy_file(OFFICE_ROOM, dir + "office_room.dxf");
     const std::string script = "ORLUM_DOT\n@window 214\n@set 338 10*7\n@click 335\n0,0\n10000,6000\n"
@@ -54,7 +53,7 @@ TEST(LuxModuleInTheHost, TheGlareGridAndAVerticalPlaneDrawnAsOneGroup) {
     }
     EXPECT_EQ(planes, 1);
     EXPECT_GE(scaleTexts, 2);
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "plane.dxf'", &out), 0) << out;

@@ -59,7 +59,7 @@ class GlareRating : public LuxplanTest {
 protected:
     void SetUp() override {
         LuxplanTest::SetUp();
-        std::filesystem::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt/OrlumDot.db", txtLinux + "OrlumDot.db",
+        std::filesystem::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt/OrlumDot.db", txtLinux + "OrlumDot.db",
                                    std::filesystem::copy_options::overwrite_existing);
     }
 };

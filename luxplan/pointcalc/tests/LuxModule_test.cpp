@@ -107,8 +107,7 @@ TEST(LuxModuleInTheHost, LoadsWelcomesAndUnloads) {
 // luxplan.ini, and the drawing saved afterwards with the point display the
 // dialog left, audited and drawn by LibreCAD.
 TEST(LuxModuleInTheHost, ThePointDialogOpensOnTheSampleRoomAndClosesKeepingItsSettings) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     std::filesystem::remove(root + "KpTxt/luxplan.ini");
     const std::string dir = vaelmor::testing::makeTempDir("room");
     std::filesystem::copy_file(OFFICE_ROOM, dir + "office_room.dxf");
@@ -128,7 +127,7 @@ TEST(LuxModuleInTheHost, ThePointDialogOpensOnTheSampleRoomAndClosesKeepingItsSe
     EXPECT_EQ(db->getPDMODE(), 35);
     EXPECT_DOUBLE_EQ(db->getPDSIZE(), 30.0);   // 0.3 x plot scale 100 / condition scale 1
     EXPECT_GT(vaelmor::testing::readFile(dir + "dialog.png").size(), 1000u);
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "closed.dxf'", &out), 0) << out;
@@ -136,13 +135,7 @@ TEST(LuxModuleInTheHost, ThePointDialogOpensOnTheSampleRoomAndClosesKeepingItsSe
     } else {
         printf("dxf-audit is not on this machine: the drawing was not audited\n");
     }
-    const std::string libreCad = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!libreCad.empty()) {
-        std::string out;
-        EXPECT_EQ(vaelmor::testing::runCommand(libreCad + " '" + dir + "closed.dxf' '" + dir + "librecad.png'", &out), 0)
-            << out;
-        EXPECT_GT(vaelmor::testing::readFile(dir + "librecad.png").size(), 1000u);
-    }
+    vaelmor::testing::expectLibreCadPicture(dir + "closed.dxf", dir + "librecad.png");
     printf("the pictures: %sdialog.png, librecad.png\n", dir.c_str());
 }
 
@@ -151,8 +144,7 @@ TEST(LuxModuleInTheHost, ThePointDialogOpensOnTheSampleRoomAndClosesKeepingItsSe
 // sample room, a louvre luminaire switched off and on again from the
 // dialog's buttons, the drawing saved after each, read back and audited.
 TEST(LuxModuleInTheHost, TheDialogsButtonsPickTheRoomAndSwitchALuminaireOffAndOn) {
-    const std::string root = vaelmor::testing::makeTempDir("suite");
-    std::filesystem::copy(std::string(VAELMOR_BUILD_ROOT), root, std::filesystem::copy_options::recursive);
+    const std::string root = vaelmor::testing::makeInstallTree("suite");
     const std::string dir = vaelmor::testing::makeTempDir("switched");
     std::filesystem::copy_file(OFFICE_ROOM, dir + "office_room.dxf");
     const std::string louvre = "W 900,1150 1600,1850\n\n";
@@ -189,7 +181,7 @@ TEST(LuxModuleInTheHost, TheDialogsButtonsPickTheRoomAndSwitchALuminaireOffAndOn
         }
         EXPECT_EQ(louvres, 1) << s.file;
         EXPECT_EQ(outlines, 1) << s.file;
-        const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+        const std::string audit = vaelmor::testing::requireTool("dxf-audit");
         if (!audit.empty()) {
             std::string out;
             EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + s.file + "'", &out), 0) << out;

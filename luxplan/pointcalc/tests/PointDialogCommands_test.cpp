@@ -383,7 +383,7 @@ TEST_F(PointCommandsTest, TheGlareAtAPointIsJudgedInABoxAndOnTheCommandLine) {
 // of 1 m by the numeric core, drawn as values with DRAW_LIGHT, saved,
 // audited and drawn by LibreCAD. The sample drawing itself is audited too.
 TEST_F(PointCommandsTest, TheSampleRoomWithItsValuesDrawnPassesAnAuditAndIsDrawn) {
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + std::string(OFFICE_ROOM) + "'", &out), 0) << out;
@@ -432,12 +432,6 @@ TEST_F(PointCommandsTest, TheSampleRoomWithItsValuesDrawnPassesAnAuditAndIsDrawn
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "room_values.dxf'", &out), 0) << out;
         EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
     }
-    const std::string libreCad = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!libreCad.empty()) {
-        std::string out;
-        EXPECT_EQ(vaelmor::testing::runCommand(libreCad + " '" + dir + "room_values.dxf' '" + dir + "librecad.png'", &out),
-                  0)
-            << out;
-    }
+    vaelmor::testing::expectLibreCadPicture(dir + "room_values.dxf", dir + "librecad.png");
     printf("the pictures: %sroom_values.png, librecad.png\n", dir.c_str());
 }

@@ -204,7 +204,7 @@ TEST_F(PointDialogTest, DrawingHandsTheOptionsResultsAndRoomToTheDrawerAndTypesD
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
         cells += it->entity()->isKindOf(OdDbPolyline::desc());
     EXPECT_EQ(cells, 21 * 13 + polylinesBefore);   // the cells beside what the room had
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string out;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "cells.dxf'", &out), 0) << out;

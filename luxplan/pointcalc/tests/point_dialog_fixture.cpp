@@ -62,7 +62,7 @@ void PointDialogTest::SetUp() {
     txt = root + "KpTxt/";
     fs::create_directories(root + "arx");
     fs::create_directories(root + "Lib");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt", txt, fs::copy_options::recursive);
+    fs::copy(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt", txt, fs::copy_options::recursive);
     fs::remove(txt + "luxplan.ini");
     drawingDir = vaelmor::testing::makeTempDir("rooms");
 
@@ -90,7 +90,7 @@ void PointDialogTest::TearDown() {
 
 void PointDialogTest::startOnNewDrawing() {
     vaelmor::host::SessionOptions options;
-    options.root = std::string(VAELMOR_BUILD_ROOT);
+    options.root = vaelmor::testing::installTree();
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));
     started = true;
@@ -106,7 +106,7 @@ void PointDialogTest::startOnSampleRoom() {
     const std::string copy = drawingDir + "office_room.dxf";
     fs::copy_file(std::string(OFFICE_ROOM), copy);
     vaelmor::host::SessionOptions options;
-    options.root = std::string(VAELMOR_BUILD_ROOT);
+    options.root = vaelmor::testing::installTree();
     options.drawing = copy;
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));

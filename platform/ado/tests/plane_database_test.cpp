@@ -18,7 +18,7 @@ using namespace adotest;
 namespace {
 
 _ConnectionPtr openPlane() {
-    const std::string file = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT) + "\\KpTxt\\plane.mdb";
+    const std::string file = vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT) + "\\KpTxt\\plane.mdb";
     _ConnectionPtr connection;
     EXPECT_EQ(connection.CreateInstance("ADODB.Connection"), S_OK);
     connection->Open(("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" + file + ";UID=sa;PWD=").c_str(), "", "",

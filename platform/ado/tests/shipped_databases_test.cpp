@@ -55,7 +55,7 @@ std::vector<std::string> createdTables(const std::string& script) {
 TEST(ShippedDatabases, EveryScriptIsADatabaseOfTheInstallTree) {
     const auto scripts = shippedScripts();
     if (scripts.empty()) GTEST_SKIP() << "data/ holds no database script";
-    const std::string root = vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT);
+    const std::string root = vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT);
     for (const auto& [script, place] : scripts) {
         std::string windows = place;
         std::replace(windows.begin(), windows.end(), '/', '\\');

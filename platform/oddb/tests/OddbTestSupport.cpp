@@ -1,7 +1,6 @@
 // Helpers of the drawing library's tests.
 #include "OddbTestSupport.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "vaelmor/codepage.h"
@@ -39,7 +38,7 @@ OdDbDatabasePtr roundTrip(OdDbDatabase* db, const std::string& fileName) {
 }
 
 std::string auditFailure(const std::string& linuxPath, bool& skipped) {
-    std::string tool = vaelmor::testing::sharedTool("dxf-audit");
+    std::string tool = vaelmor::testing::requireTool("dxf-audit");
     skipped = tool.empty();
     if (skipped) return "";
     std::string out;
@@ -49,38 +48,36 @@ std::string auditFailure(const std::string& linuxPath, bool& skipped) {
 }
 
 long libreCadInk(const std::string& linuxPath, bool& skipped) {
-    std::string tool = vaelmor::testing::sharedTool("dxf-to-png");
+    std::string tool = vaelmor::testing::requireTool("dxf-to-png");
     skipped = tool.empty();
     if (skipped) return 0;
     std::string png = linuxPath + ".png", out;
     int rc = vaelmor::testing::runCommand(tool + " '" + linuxPath + "' '" + png + "'", &out);
     EXPECT_EQ(rc, 0) << linuxPath << ": " << out;
-    cairo_surface_t* page = cairo_image_surface_create_from_png(png.c_str());
-    long ink = -1;
-    if (cairo_surface_status(page) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(page);
-        int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
-        int stride = cairo_image_surface_get_stride(page);
-        const unsigned char* data = cairo_image_surface_get_data(page);
-        ink = 0;
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const unsigned*>(data + (size_t)y * (size_t)stride);
-            for (int x = 0; x < w; ++x) ink += (row[x] & 0xFFFFFF) != 0xFFFFFF;
-        }
-    }
-    cairo_surface_destroy(page);
+    long ink = vaelmor::testing::inkOf(png);
     EXPECT_GE(ink, 0) << png << " is no picture";
     return ink;
 }
 
+namespace {
+
+void skipWithoutEzdxf() { GTEST_SKIP() << "python3 with ezdxf is not on this machine (dev/deps installs it)"; }
+
+}  // namespace
+
 bool runEzdxf(const std::string& script, std::string* output) {
-    if (vaelmor::testing::runCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) return false;
+    if (output) output->clear();
+    if (vaelmor::testing::runCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
+        skipWithoutEzdxf();
+        return false;
+    }
     std::string file = vaelmor::testing::makeTempDir("py") + "script.py";
     // The script's text is GBK here, as every narrow literal; python reads UTF-8.
     vaelmor::testing::writeFile(file, vaelmor::gbkToUtf8(script));
     std::string out;
     int rc = vaelmor::testing::runCommand("/usr/bin/python3 '" + file + "'", &out);
     if (output) *output = out;
+    EXPECT_EQ(rc, 0) << "the ezdxf script failed:\n" << out;
     return rc == 0;
 }
 

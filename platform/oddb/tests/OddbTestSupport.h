@@ -29,13 +29,15 @@ OdDbDatabasePtr roundTrip(OdDbDatabase* db, const std::string& fileName);
 // Sets skipped when the tool is not on this machine.
 std::string auditFailure(const std::string& linuxPath, bool& skipped);
 
-// Has LibreCAD draw a file (the shared dxf-to-png) and gives the number of
-// pixels of the page that are not white; sets skipped when the tool is not
-// on this machine, and fails the test when it does not draw the file.
+// Has LibreCAD draw a file (dev/dxf-to-png) and gives the number of pixels
+// of the page that are not white; sets skipped (and marks the test skipped)
+// when the tool is not on this machine, and fails the test when it does not
+// draw the file.
 long libreCadInk(const std::string& linuxPath, bool& skipped);
 
-// Runs a python3 script with ezdxf (the system's python3); false when
-// python3 or ezdxf is missing.
+// Runs a python3 script with ezdxf (the system's python3); true when it ran
+// to its end. A script that fails fails the test; where python3 or ezdxf is
+// missing, the test is marked skipped.
 bool runEzdxf(const std::string& script, std::string* output = nullptr);
 
 std::string utf8(const OdString& s);

@@ -107,7 +107,8 @@ TEST(InsertRows, TheRowsBelowMoveAndTheSumsGrow) {
 
     // Where LibreOffice is at hand: it computes the grown sum over the
     // numbers filled into all five entry rows.
-    if (!vaelmor::office::testing::haveOfficeSuite()) return;
+    if (!vaelmor::office::testing::haveOfficeSuite())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed (dev/deps installs it)";
     for (int r = 3; r <= 7; ++r) back.sheets[0]->setValue(r, 13, CellValue::ofNumber(r));
     ASSERT_TRUE(back.save(dir + "filled.xlsx", error)) << error;
     std::string shown, why;

@@ -73,16 +73,31 @@ bool fileExists(const std::string& linuxPath) {
 }
 
 std::string sharedTool(const std::string& name) {
-    // The team's shared checks when they stand beside the repository, else
-    // the repository's own copies, so that a clean clone runs them too.
-    std::string path = std::string(VAELMOR_SHARED_TOOLS) + "/" + name;
-    if (access(path.c_str(), X_OK) != 0) path = std::string(VAELMOR_DEV_TOOLS) + "/" + name;
+    // The repository's own copies, which a clean clone has too, else the
+    // team's shared checks beside the repository.
+    std::string path = std::string(VAELMOR_DEV_TOOLS) + "/" + name;
+    if (access(path.c_str(), X_OK) != 0) path = std::string(VAELMOR_SHARED_TOOLS) + "/" + name;
     if (access(path.c_str(), X_OK) != 0) return "";
     if (name == "dxf-audit" && runCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
         return "";
     if (name == "dxf-to-png" &&
-        runCommand("command -v librecad >/dev/null && command -v pdftoppm >/dev/null") != 0)
+        runCommand("command -v librecad >/dev/null && command -v pdftoppm >/dev/null && "
+                   "/usr/bin/python3 -c 'import fontTools' >/dev/null 2>&1") != 0)
         return "";
+    return path;
+}
+
+namespace {
+
+void skipWithout(const std::string& name) {
+    GTEST_SKIP() << name << ", or a package it needs, is not on this machine (dev/deps installs them)";
+}
+
+}  // namespace
+
+std::string requireTool(const std::string& name) {
+    std::string path = sharedTool(name);
+    if (path.empty()) skipWithout(name);
     return path;
 }
 
@@ -103,7 +118,7 @@ CadhostRun runCadhost(const std::string& script, const std::string& arguments) {
     std::string dir = makeTempDir("script");
     writeFile(dir + "s.scr", script);
     CadhostRun run;
-    run.status = runCommand(std::string(VAELMOR_BUILD_ROOT) + "/arx/cadhost --script " + dir + "s.scr " +
+    run.status = runCommand(installTree() + "arx/cadhost --script " + dir + "s.scr " +
                                 arguments + " </dev/null",
                             &run.output);
     return run;

@@ -68,8 +68,8 @@ TEST(StyleDeskIni, AMissingFileKeyOrValueGivesTheBuiltInLists) {
 }
 
 TEST(StyleDeskIni, TheShippedFileHoldsTheBuiltInLists) {
-    const CString shipped = StyleDeskIniFile(vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT "/KpTxt/").c_str());
-    ASSERT_TRUE(vaelmor::testing::fileExists(VAELMOR_BUILD_ROOT "/KpTxt/styledesk.ini"));
+    const CString shipped = StyleDeskIniFile(vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT "/KpTxt/").c_str());
+    ASSERT_TRUE(vaelmor::testing::fileExists(VAELMOR_SHIPPED_ROOT "/KpTxt/styledesk.ini"));
     EXPECT_STREQ(ReadElementTypeList(shipped), kDefaultElementTypeList);
     EXPECT_STREQ(ReadCircuitLabelItemList(shipped), kDefaultCircuitLabelItems);
 }

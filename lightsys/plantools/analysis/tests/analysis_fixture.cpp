@@ -61,7 +61,7 @@ void AnalysisTest::SetUp() {
     // The library drawings the analysis commands look for.
     const std::string lib = root + "Lib/";
     for (const char* drawing : {"LTSys.dxf", "LumqModel.dxf", "DlxtModel.dxf"}) {
-        const std::string shipped = std::string(VAELMOR_BUILD_ROOT) + "/Lib/" + drawing;
+        const std::string shipped = std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/" + drawing;
         if (fs::exists(shipped)) {
             fs::copy_file(shipped, lib + drawing, fs::copy_options::overwrite_existing);
         } else {

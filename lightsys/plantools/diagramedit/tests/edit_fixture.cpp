@@ -145,9 +145,9 @@ std::vector<std::string> circuits(std::initializer_list<int> numbers) {
 void DiagramEditTest::SetUp() {
     root = vaelmor::testing::makeTempDir("suite");
     fs::create_directories(root + "arx");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT) + "/KpTxt", root + "KpTxt", fs::copy_options::recursive);
+    fs::copy(std::string(VAELMOR_SHIPPED_ROOT) + "/KpTxt", root + "KpTxt", fs::copy_options::recursive);
     fs::create_directories(root + "Lib");
-    fs::copy_file(std::string(VAELMOR_BUILD_ROOT) + "/Lib/LTSys.dxf", root + "Lib/LTSys.dxf");
+    fs::copy_file(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/LTSys.dxf", root + "Lib/LTSys.dxf");
 
     // The module's resources are those of this program, into which its
     // objects are linked; its folders are the private tree's.
@@ -488,13 +488,12 @@ std::string DiagramEditTest::saveAndPicture(const std::string& name, const std::
         zoom = "ZOOM W " + point(a.x - margin, a.y - margin) + " " + point(b.x + margin, b.y + margin) + "\n";
     }
     EXPECT_TRUE(run(zoom + "PNG " + dir + name + ".png\nSAVEAS " + dxf + "\n")) << printed();
-    const std::string toPng = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!toPng.empty()) vaelmor::testing::runCommand(toPng + " '" + dxf + "' '" + dir + name + "-librecad.png'");
+    vaelmor::testing::expectLibreCadPicture(dxf, dir + name + "-librecad.png");
     return dxf;
 }
 
 std::string DiagramEditTest::auditFailure(const std::string& dxf) {
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (audit.empty()) {
         printf("dxf-audit is not on this machine: %s was not audited\n", dxf.c_str());
         return "";

@@ -78,8 +78,7 @@ TEST_F(DiagramEditTest, TheBuiltModuleEditsASavedDiagramInTheHost) {
     const DiagramReading before = read(stamp);
     const std::string dir = vaelmor::testing::makeTempDir("host");
     ASSERT_TRUE(run("SAVEAS " + dir + "diagram.dxf\n")) << printed();
-    const std::string tree = vaelmor::testing::makeTempDir("suite");
-    fs::copy(std::string(VAELMOR_BUILD_ROOT), tree, fs::copy_options::recursive);
+    const std::string tree = vaelmor::testing::makeInstallTree("suite");
 
     // The picks as the drawing lies: slot points do not move with the edits
     // before them, only the circuits in them.
@@ -102,6 +101,5 @@ TEST_F(DiagramEditTest, TheBuiltModuleEditsASavedDiagramInTheHost) {
     EXPECT_EQ(joined(after.strays), "");
     ExpectResizedBy(before, after, form, spacingOf(stamp), 2);
     EXPECT_EQ(auditFailure(dir + "edited.dxf"), "");
-    const std::string toPng = vaelmor::testing::sharedTool("dxf-to-png");
-    if (!toPng.empty()) vaelmor::testing::runCommand(toPng + " '" + dir + "edited.dxf' '" + dir + "edited-librecad.png'");
+    vaelmor::testing::expectLibreCadPicture(dir + "edited.dxf", dir + "edited-librecad.png");
 }

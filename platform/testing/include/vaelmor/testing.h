@@ -1,6 +1,8 @@
 // Helpers for the suite's tests: every test process runs with its own
 // drive, registry and output folders (set up by the shared test main before
-// any test runs), so that no test touches the home folder or another test.
+// any test runs) and its own install tree, so that no test touches the home
+// folder, another test, or what running the suite left in the build's
+// install tree.
 #pragma once
 
 #include <string>
@@ -23,10 +25,51 @@ std::string readFile(const std::string& linuxPath);
 
 bool fileExists(const std::string& linuxPath);
 
-// The path of a DXF check ("dxf-audit", "dxf-to-png"): the team's shared copy
-// beside the repository, else the one in dev/,
-// or "" when the tool (or what it needs) is not on this machine.
+// The shipped files as the build lays them out (KpTxt/, Lib/, word/ and the
+// root's own files, without arx/): written by the build alone, never by a
+// test or a run of the suite. Linux path with a final "/". Read it, or copy
+// from it; never write into it.
+std::string shippedTree();
+
+// The folder of the built modules and programs (the build's arx/), Linux
+// path with a final "/". A program run from here finds its settings in the
+// build's runnable install tree: run the one of installTree() instead.
+std::string programsFolder();
+
+// The install tree of this test process, made on the first call: arx/ with
+// the built modules and programs (hard links, copies where no link can be
+// made) and a copy of the shipped tree. cadhost runs (runCadhost) use it, so
+// the settings, styles and databases that a run writes stay in this
+// process. Linux path with a final "/".
+const std::string& installTree();
+
+// A fresh install tree as installTree() is made, in a new folder inside
+// processDir(), for a test that wants one of its own.
+std::string makeInstallTree(const std::string& stem = "root");
+
+// The path of a DXF check ("dxf-audit", "dxf-to-png"): the repository's own
+// copy in dev/ (dxf-to-png gives LibreCAD the Chinese glyphs the suite's
+// texts need), else the team's shared copy beside the repository, or "" when
+// the tool (or what it needs) is not on this machine.
 std::string sharedTool(const std::string& name);
+
+// sharedTool(name) for a test that uses the real client: where it is
+// missing, the running test is marked skipped (GTEST_SKIP, saying what is
+// missing) and "" comes back, so that a run shows what did not run; the
+// test's other checks still count. dev/run-tests installs every client.
+std::string requireTool(const std::string& name);
+
+// The pixels of a PNG that are not paper (white or transparent); -1 when
+// the file is no picture. A picture of a drawing that has entities has ink.
+long inkOf(const std::string& png);
+// The size of a PNG in pixels; false when the file is no picture.
+bool pictureSize(const std::string& png, int& width, int& height);
+
+// LibreCAD's picture of a drawing (dev/dxf-to-png) written to png: expects
+// it to come and to hold at least minimumInk pixels of ink, so that a blank
+// page fails. Where LibreCAD is missing the test is marked skipped. Gives
+// the ink, -1 without a picture.
+long expectLibreCadPicture(const std::string& dxf, const std::string& png, long minimumInk = 1000);
 
 // Runs a shell command, returns its exit status and fills output with what
 // it printed (stdout and stderr together).
@@ -39,8 +82,9 @@ struct CadhostRun {
     std::string output;
 };
 
-// Writes the script into a fresh folder and runs cadhost on it with the
-// further arguments (modules to load, options, a drawing), its input closed.
+// Writes the script into a fresh folder and runs the cadhost of
+// installTree() on it with the further arguments (modules to load, options,
+// a drawing), its input closed.
 CadhostRun runCadhost(const std::string& script, const std::string& arguments = "");
 
 // One run of a stand-alone program of the suite (one built with
@@ -84,3 +128,4 @@ size_t positionIn(const CadhostRun& run, const std::string& text);
 size_t positionIn(const ProgramRun& run, const std::string& text);
 
 }  // namespace vaelmor::testing
+
