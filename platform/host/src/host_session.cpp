@@ -135,6 +135,10 @@ void addCommand(const std::string& name, const std::string& group, std::function
     Session::instance().commands.mount(std::move(c));
 }
 
+std::vector<std::string> commandsOfGroup(const std::string& group) {
+    return Session::instance().commands.namesInGroup(group);
+}
+
 const std::string& rootFolder() { return Session::instance().root; }
 
 }  // namespace vaelmor::host
