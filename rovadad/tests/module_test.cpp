@@ -109,7 +109,7 @@ TEST_F(AnnotationModule, LoadWelcomesMountsTheGroupAndRegistersTheClassesInOrder
     vaelmor::host::mountedClassNames(&before);
     AnnotationModuleLoad(vaelmor::thisModule());
     EXPECT_EQ(printed().find("\n欢迎使用Vaelmor软件!\n"), 0u) << printed();
-    EXPECT_EQ(vaelmor::host::commandsOfGroup("POWER_ROVADAD_COMMANDS"), tableNames());
+    EXPECT_EQ(vaelmor::host::commandsInGroup("POWER_ROVADAD_COMMANDS"), tableNames());
     int count = 0;
     const char* const* names = vaelmor::host::mountedClassNames(&count);
     ASSERT_EQ(count, before + 5);
@@ -123,11 +123,11 @@ TEST_F(AnnotationModule, LoadWelcomesMountsTheGroupAndRegistersTheClassesInOrder
     }
 
     AnnotationModuleLoad(vaelmor::thisModule());
-    EXPECT_EQ(vaelmor::host::commandsOfGroup("POWER_ROVADAD_COMMANDS").size(), 21u);
+    EXPECT_EQ(vaelmor::host::commandsInGroup("POWER_ROVADAD_COMMANDS").size(), 21u);
     EXPECT_NE(AsdkLine::desc(), nullptr);
 
     AnnotationModuleUnload();
-    EXPECT_TRUE(vaelmor::host::commandsOfGroup("POWER_ROVADAD_COMMANDS").empty());
+    EXPECT_TRUE(vaelmor::host::commandsInGroup("POWER_ROVADAD_COMMANDS").empty());
     for (int i = 0; i < 5; ++i) EXPECT_EQ(registeredClasses()[i], nullptr) << i;
     EXPECT_TRUE(run("COM_BZ\n") == false) << "the command is gone with the module";
     AnnotationModuleUnload();  // nothing is left to remove
