@@ -155,6 +155,11 @@ TEST_F(Requests, CommandsRunWithAnswersOfTheirOwn) {
     ASSERT_EQ(sds_getvar("MODEMACRO", &value), RTNORM);
     EXPECT_STREQ(value.resval.rstring, status);
     free(value.resval.rstring);
+    // The console has no status bar: the new status line is printed, once.
+    EXPECT_TRUE(printed(std::string("[状态栏] ") + status));
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, status, RTNONE), RTNORM);
+    EXPECT_FALSE(printed("[状态栏]"));
 
     sds_point corner1 = {0, 0, 0}, corner2 = {100, 50, 0};
     EXPECT_EQ(sds_command(RTSTR, "_.zoom", RTSTR, "W", RT3DPOINT, corner1, RT3DPOINT, corner2, RTNONE), RTNORM);
@@ -180,6 +185,18 @@ TEST_F(Requests, EachCommandHasANumberOfItsOwn) {
     EXPECT_EQ(seen[1], seen[0]);
     EXPECT_EQ(seen[2], seen[0] + 1);
     EXPECT_EQ(seen[3], seen[2]);
+}
+
+// A module's group lists its commands in the order they were mounted; a
+// command mounted again keeps one place, and unmounting empties the group.
+TEST_F(Requests, AGroupListsItsCommandsInMountOrder) {
+    EXPECT_TRUE(vaelmor::host::commandsInGroup("T_GROUP").empty());
+    for (const char* name : {"T_B", "t_a", "T_C"}) vaelmor::host::addCommand(name, "T_GROUP", [] {});
+    vaelmor::host::addCommand("T_B", "t_group", [] {});
+    const std::vector<std::string> expected = {"t_a", "T_C", "T_B"};
+    EXPECT_EQ(vaelmor::host::commandsInGroup("t_Group"), expected);
+    EXPECT_EQ(odreUnmountCmdGroup("T_GROUP"), 1);
+    EXPECT_TRUE(vaelmor::host::commandsInGroup("T_GROUP").empty());
 }
 
 TEST_F(Requests, TheColourDialogTakesAnIndex) {
