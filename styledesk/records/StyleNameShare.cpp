@@ -3,7 +3,11 @@
 
 #include <cstring>
 
+#include <string_view>
+
 #include <windows.h>
+
+#include "vaelmor/codepage.h"
 
 const char kDrawingStyleShareName[] = "TestMemShare";
 const char kPlanLabelStyleShareName[] = "PmDim";
@@ -11,15 +15,10 @@ const char kPlanLabelStyleShareName[] = "PmDim";
 namespace {
 
 // The length of the longest start of text[0, n) that ends on a whole
-// character: a lead byte whose second byte lies beyond n is left out.
+// character: a character whose second byte lies beyond n is left out. The
+// byte at n is looked at, so the text must hold it (a NUL will do).
 int wholeCharacters(const char* text, int n) {
-    int i = 0;
-    while (i < n) {
-        int step = IsDBCSLeadByte((BYTE)text[i]) ? 2 : 1;
-        if (i + step > n) break;
-        i += step;
-    }
-    return i;
+    return (int)vaelmor::gbkCutLength(std::string_view(text, (size_t)n + 1), (size_t)n);
 }
 
 }  // namespace
