@@ -47,12 +47,13 @@ std::string finalTarget(const std::string& linuxPath) {
 
 int (*renameHook)(const char* from, const char* to) = nullptr;
 
-bool readWholeFile(const std::string& linuxPath, std::string& bytes) {
+bool readWholeFile(const std::string& linuxPath, std::string& bytes, struct stat* status) {
     bytes.clear();
     int fd = open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    struct stat st = {};
+    if (fstat(fd, &st) == 0 && status) *status = st;
+    if (S_ISDIR(st.st_mode)) {
         close(fd);
         errno = EISDIR;
         return false;
