@@ -27,7 +27,9 @@ constexpr LumenRange kPercent = {0, 100};               // window-wall ratio, %
 constexpr LumenRange kReflectance = {-1000, 1000};      // %
 constexpr LumenRange kMaintenance = {0.01, 1.0};        // MF
 constexpr LumenRange kStandardLux = {0, 100000};        // lx, beyond full sunlight
-constexpr LumenRange kActualLux = {0, 1e9};             // lx
+// The illuminance the dialog computes is negative for a CU that could not
+// be had (-1), and must read back as it was written.
+constexpr LumenRange kActualLux = {-1e9, 1e9};          // lx
 constexpr LumenRange kCount = {0, 1000000};             // luminaires
 constexpr LumenRange kLamps = {0, 1000};                // lamps per luminaire
 constexpr LumenRange kLampFlux = {0, 1000000};          // lm of one lamp

@@ -37,7 +37,14 @@ int StyleNameShare::ReadStyleNameShare(CString& name) const {
     // A starter that filled the memory to its end gave no zero: the name
     // is what fits before the end.
     int length = (int)strnlen(view, kSize - 1);
-    name = CString(view, wholeCharacters(view, length));
+    int kept = wholeCharacters(view, length);
+    // A name that fills the memory was cut to fit it: a lead byte at its
+    // end is the first half of a character whose second byte was cut off
+    // there, and goes too; in a shorter name it is a byte of its own.
+    if (length == kSize - 1 && kept == length && kept > 0 && vaelmor::isGbkLeadByte((unsigned char)view[kept - 1]) &&
+        vaelmor::gbkLastCharStart(std::string_view(view, (size_t)kept)) == (size_t)kept - 1)
+        --kept;
+    name = CString(view, kept);
     UnmapViewOfFile(view);
     CloseHandle(mapping);
     return 1;
