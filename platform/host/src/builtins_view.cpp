@@ -1,5 +1,8 @@
-// The built-in command on the view, ZOOM, and the view's variables.
+// The built-in command on the view, ZOOM, the view's variables, and the
+// status line (MODEMACRO), which a console has no bar for: the host keeps
+// it and prints it on the command line each time it changes.
 #include <cstring>
+#include <memory>
 
 #include "answer_parse.h"
 #include "builtins.h"
@@ -64,6 +67,15 @@ void registerViewCommands(Session& s) {
     s.vars.define("VIEWSIZE", [&s] { return VarValue::ofReal(s.view.height); }, nullptr);
     s.vars.define("VIEWCTR", [&s] { return VarValue::ofPoint(s.view.centerX, s.view.centerY, 0.0); }, nullptr);
     mountBuiltin(s, "ZOOM", [&s] { zoom(s); });
+    auto statusLine = std::make_shared<std::string>();
+    s.vars.define(
+        "MODEMACRO", [statusLine] { return VarValue::ofText(*statusLine); },
+        [&s, statusLine](const VarValue& v) {
+            if (v.text == *statusLine) return true;
+            *statusLine = v.text;
+            s.print("\n[状态栏] " + v.text);
+            return true;
+        });
 }
 
 }  // namespace vaelmor::host

@@ -89,6 +89,7 @@ void endSession() {
     // After the modules, which may still hold objects of the drawing.
     HostDocManager::instance().close();
     s.commands = CommandTable();
+    s.groupUnmounts.clear();
     s.typed.clear();
     s.input.reset();
     s.uiActions.clear();
@@ -133,6 +134,16 @@ void addCommand(const std::string& name, const std::string& group, std::function
     c.group = group;
     c.function = std::move(handler);
     Session::instance().commands.mount(std::move(c));
+}
+
+std::vector<std::string> commandsInGroup(const std::string& group) {
+    return Session::instance().commands.namesInGroup(group);
+}
+
+int groupUnmountCalls(const std::string& group) {
+    auto& calls = Session::instance().groupUnmounts;
+    auto it = calls.find(upperAscii(group));
+    return it == calls.end() ? 0 : it->second;
 }
 
 const std::string& rootFolder() { return Session::instance().root; }

@@ -52,6 +52,7 @@ int odreMountCommand(const char* commandName, const char* groupName, const char*
 
 int odreUnmountCmdGroup(const char* groupName) {
     if (!groupName) return 0;
+    ++Session::instance().groupUnmounts[upperAscii(groupName)];
     return Session::instance().commands.unmountGroup(groupName) > 0 ? 1 : 0;
 }
 

@@ -62,6 +62,7 @@ public:
     // Step 3 of the loop, keyed upper-case.
     std::map<std::string, UiAction> uiActions;
     HWND mainWindow = nullptr;
+    std::map<std::string, int> groupUnmounts;   // odreUnmountCmdGroup calls by upper-case group
     VirtualView view;                   // VIEWCTR, VIEWSIZE; changed by ZOOM
 
     // Reads one answer for a request, running the steps of the loop. The

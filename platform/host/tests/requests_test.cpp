@@ -155,6 +155,11 @@ TEST_F(Requests, CommandsRunWithAnswersOfTheirOwn) {
     ASSERT_EQ(sds_getvar("MODEMACRO", &value), RTNORM);
     EXPECT_STREQ(value.resval.rstring, status);
     free(value.resval.rstring);
+    // The console has no status bar: the new status line is printed, once.
+    EXPECT_TRUE(printed(std::string("[状态栏] ") + status));
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, status, RTNONE), RTNORM);
+    EXPECT_FALSE(printed("[状态栏]"));
 
     sds_point corner1 = {0, 0, 0}, corner2 = {100, 50, 0};
     EXPECT_EQ(sds_command(RTSTR, "_.zoom", RTSTR, "W", RT3DPOINT, corner1, RT3DPOINT, corner2, RTNONE), RTNORM);

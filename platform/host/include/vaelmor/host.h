@@ -38,6 +38,12 @@ void clearTranscript();
 // Mounts an in-process command (for tests and the host's own commands).
 void addCommand(const std::string& name, const std::string& group, std::function<void()> handler);
 
+// The commands mounted in a group, in mount order, and how many times
+// odreUnmountCmdGroup has been called for that group in this session (a
+// module's unload must unmount its group once).
+std::vector<std::string> commandsInGroup(const std::string& group);
+int groupUnmountCalls(const std::string& group);
+
 // The root folder of the install tree (Linux path, final "/").
 const std::string& rootFolder();
 

@@ -1,0 +1,66 @@
+// The resource ids of the frame tool module.
+#pragma once
+
+#define IDD_FRAME_CALL 204
+#define IDB_PREVIEW_RESTORE 206
+#define IDB_PREVIEW_PAN 208
+#define IDB_PREVIEW_WINDOW 209
+#define IDB_PREVIEW_ZOOM 210
+#define IDI_FRAMETOOL 211
+#define IDR_PREVIEW_MENU 212
+
+#define IDC_CALL_CATEGORY 237
+#define IDC_CALL_FRAMES 238
+#define IDC_CALL_MANUAL 243
+#define IDC_CALL_AUTO 244
+#define IDC_CALL_PREVIEW 246
+#define IDC_CALL_PAN 247
+#define IDC_CALL_ZOOM 248
+#define IDC_CALL_WINDOW 249
+#define IDC_CALL_RESTORE 250
+
+#define ID_PREVIEW_EXIT 32768
+#define ID_PREVIEW_PAN 32769
+#define ID_PREVIEW_ZOOM 32770
+#define ID_PREVIEW_WINDOW 32771
+#define ID_PREVIEW_RESTORE 32772
+
+// The preview's own message: lParam is a point of the preview area.
+#define WM_PREVIEW_MENU (WM_USER + 10)
+
+// The frame tool window and its two pages.
+#define IDD_FRAME_TOOL 200
+#define IDC_TOOL_TABS 200
+#define IDD_FRAME_DEFINE 201
+#define IDD_FRAME_REPLACE 202
+
+#define IDC_DEF_STEP1 201
+#define IDC_DEF_GROUP12 202
+#define IDC_DEF_STEP2 248
+#define IDC_DEF_TYPE 204
+#define IDC_DEF_BLOCK 206
+#define IDC_DEF_PLACE_BLOCK 207
+#define IDC_DEF_GALLERY 208
+#define IDC_DEF_GROUP3 209
+#define IDC_DEF_STEP3 249
+#define IDC_DEF_SIZE 211
+#define IDC_DEF_FACTOR 213
+#define IDC_DEF_A1 215
+#define IDC_DEF_ROWS 218
+#define IDC_DEF_COLUMNS 220
+#define IDC_DEF_PLACE_POINT 221
+#define IDC_DEF_GROUP4 222
+#define IDC_DEF_STEP4 250
+#define IDC_DEF_CATEGORY 225
+#define IDC_DEF_NAME 226
+#define IDC_DEF_ADD_CATEGORY 227
+#define IDC_DEF_DELETE_CATEGORY 228
+#define IDC_DEF_SAVE 229
+#define IDC_DEF_DELETE_FRAME 230
+
+#define IDC_REP_GROUP 229
+#define IDC_REP_FOLDER 231
+#define IDC_REP_BROWSE 232
+#define IDC_REP_BLOCK 234
+#define IDC_REP_START 235
+#define IDC_REP_GALLERY 236

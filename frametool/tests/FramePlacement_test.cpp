@@ -1,0 +1,157 @@
+// Placing library frames: by hand at plot scale 200 over condition scale
+// 100 (twice the frame's size), every entity on the frame layer and in one
+// anonymous group, the title block carrying the information point's
+// values; a cancelled drag that leaves only the block "temp" and the text
+// styles; and the frame fitted to a dragged range.
+#include "frametool_fixture.h"
+
+#include <filesystem>
+
+#include "DbBlockReference.h"
+#include "DbBlockTable.h"
+#include "DbBlockTableRecord.h"
+#include "DbDictionary.h"
+#include "DbGroup.h"
+#include "DbLayerTableRecord.h"
+#include "DbTextStyleTable.h"
+#include "FrameCallDialog.h"
+#include "FrameToolModule.h"
+#include "KpEnt.h"
+#include "KpGlb.h"
+#include "KpXData.h"
+#include "ResBuf.h"
+#include "frametool/FrameInfo.h"
+#include "vaelmor/afx/uidriver.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/host.h"
+#include "vaelmor/testing.h"
+
+namespace ui = vaelmor::ui;
+
+namespace {
+
+void setScales(OdDbDatabase* db, const char* condition, const char* plot) {
+    db->newRegApp(OdString("KP_DWGINFO"));
+    OdDbObjectPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdResBufPtr x = OdResBuf::newRb(1001, OdString("KP_DWGINFO"));
+    OdResBuf* t = x->setNext(OdResBuf::newRb(1000, OdString(condition)));
+    t = t->setNext(OdResBuf::newRb(1000, OdString(plot)));
+    for (int i = 0; i < 3; ++i) t = t->setNext(OdResBuf::newRb(1000, OdString("")));
+    ms->setXData(x.get());
+}
+
+std::vector<OdDbObjectId> modelSpace(OdDbDatabase* db) {
+    std::vector<OdDbObjectId> ids;
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) ids.push_back(it->objectId());
+    return ids;
+}
+
+OdGeExtents3d extentsOf(const std::vector<OdDbObjectId>& ids) {
+    OdGeExtents3d box;
+    for (const OdDbObjectId& id : ids) {
+        OdDbEntityPtr e = OdDbEntity::cast(id.safeOpenObject());
+        OdGeExtents3d one;
+        if (e->getGeomExtents(one) == eOk) box.addExt(one);
+    }
+    return box;
+}
+
+}  // namespace
+
+class FramePlacement : public FrameToolTest {
+protected:
+    void openDialogOn(const char* category, const char* frame) {
+        ASSERT_TRUE(vaelmor::host::runScript("FRAMETOOL_TKDY\n")) << vaelmor::host::transcript();
+        ASSERT_NE(FrameTool().callDialog, nullptr);
+        ui::setTargetWindow(FrameTool().callDialog->GetSafeHwnd());
+        ASSERT_TRUE(ui::run(std::string("select 237 ") + category)) << ui::lastError();
+        if (frame) {
+            ASSERT_TRUE(ui::run(std::string("select 238 ") + frame)) << ui::lastError();
+        }
+        ui::setTargetWindow(nullptr);
+    }
+};
+
+TEST_F(FramePlacement, ByHandTheFrameIsScaledLayeredGroupedAndItsTitleBlockTagged) {
+    setScales(db, "100", "200");
+    openDialogOn("国标横式图框", "A1");
+    vaelmor::host::clearTranscript();
+    ASSERT_TRUE(vaelmor::host::runScript("@click 243\n1000,500\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("\n插入成功!\n")) << vaelmor::host::transcript();
+
+    std::vector<OdDbObjectId> placed = modelSpace(db);
+    ASSERT_FALSE(placed.empty());
+    OdGeExtents3d box = extentsOf(placed);
+    EXPECT_NEAR(box.minPoint().x, 1000, 1e-6);
+    EXPECT_NEAR(box.minPoint().y, 500, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 1682, 1e-6);
+    EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 1188, 1e-6);
+
+    int titleBlocks = 0;
+    for (const OdDbObjectId& id : placed) {
+        OdDbEntityPtr e = OdDbEntity::cast(id.safeOpenObject());
+        EXPECT_EQ(e->layer(), OdString("电气-图框"));
+        OdDbBlockReferencePtr ref = OdDbBlockReference::cast(e.get());
+        if (ref.isNull() || KpEnt::GetEntName(id).Left(3) != "BTA") continue;
+        ++titleBlocks;
+        const char* expected[4] = {"A1", "0", "1", "D#6"};
+        for (int i = 0; i < 4; ++i) {
+            CString value;
+            EXPECT_EQ(KpXData::GetEntXData(value, id, frametool::kInfoApplications[i]), eOk);
+            EXPECT_STREQ(value, expected[i]);
+        }
+    }
+    EXPECT_EQ(titleBlocks, 1);
+
+    OdDbDictionaryPtr groups = db->getGroupDictionaryId().safeOpenObject();
+    ASSERT_EQ(groups->numEntries(), 1u);
+    OdDbGroupPtr group = OdDbGroup::cast(groups->newIterator()->objectId().safeOpenObject());
+    EXPECT_TRUE(group->isAnonymous());
+    EXPECT_EQ(group->numEntities(), placed.size());
+    // The call dialog is back.
+    EXPECT_FALSE(FrameTool().callDialog->IsIconic());
+}
+
+TEST_F(FramePlacement, ACancelledDragLeavesOnlyTheBlockAndTheTextStyles) {
+    openDialogOn("国标横式图框", "A3");
+    ASSERT_TRUE(vaelmor::host::runScript("@click 243\nESC\n"));
+    EXPECT_TRUE(modelSpace(db).empty());
+    OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject();
+    EXPECT_FALSE(blocks->getAt(OdString("temp")).isNull());
+    OdDbTextStyleTablePtr styles = db->getTextStyleTableId().safeOpenObject();
+    EXPECT_FALSE(styles->getAt(OdString("图框文字")).isNull());
+    EXPECT_FALSE(printed("\n插入成功!\n"));
+}
+
+TEST_F(FramePlacement, AMissingFrameFileIsNamedAndAClosedDialogEndsTheCommand) {
+    openDialogOn("国标横式图框", "A2");
+    const CString path = FrameTool().callDialog->ChosenFramePath();
+    std::filesystem::remove(library + vaelmor::gbkToUtf8("国标横式图框/A2.dxf"));
+    vaelmor::host::clearTranscript();
+    vaelmor::host::runScript("FRAMETOOL_TKDY_SDFZ\n");
+    EXPECT_TRUE(printed("文件不存在！")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed((LPCSTR)path));
+    FrameTool().callDialog->DestroyWindow();
+    vaelmor::host::clearTranscript();
+    vaelmor::host::runScript("FRAMETOOL_TKDY_SDFZ\nFRAMETOOL_TKDY_ZDFZ\n");
+    EXPECT_TRUE(printed("\n对话框已关闭，退出命令.\n"));
+}
+
+TEST_F(FramePlacement, TheFrameFittedToTheRangeHasTheFirstCornerAsItsCorner) {
+    openDialogOn("国标横式图框", nullptr);
+    // Dragged left and down from (1000, 500): 560 wide, the A2 frame
+    // (594 x 420) whose lower-right corner is the first corner.
+    ASSERT_TRUE(vaelmor::host::runScript("@click 244\n1000,500\n440,300\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("\n插入成功!\n")) << vaelmor::host::transcript();
+    OdGeExtents3d box = extentsOf(modelSpace(db));
+    EXPECT_NEAR(box.minPoint().x, 1000 - 594, 1e-6);
+    EXPECT_NEAR(box.minPoint().y, 500 - 420, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, 1000, 1e-6);
+    EXPECT_NEAR(box.maxPoint().y, 500, 1e-6);
+    ASSERT_TRUE(vaelmor::host::runScript("ZOOM E\nSAVEAS " + root + "fitted.dxf\nPNG " + root + "fitted.png\n"));
+    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
+    std::string output;
+    EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + root + "fitted.dxf'", &output), 0) << output;
+}

@@ -1,0 +1,237 @@
+// The two dialogs worked as an engineer works them, through the UI
+// driver's actions: the scale dialog's boxes, its checks, the record it
+// stores on OK and on the close box, the refused letters, the status line;
+// the block-parameter window's spins, typed values, registry values and
+// picture buttons. Pictures of both go into the test's folder.
+#include "scalekit_fixture.h"
+
+#include "AccessCommonRegValue.h"
+#include "CDlgSetBlockParam.h"
+#include "DbObject.h"
+#include "KpGlb.h"
+#include "ResBuf.h"
+#include "ScaleKitModule.h"
+#include "scalekit/DwgInfoRecord.h"
+#include "scalekit_resource.h"
+#include "sds.h"
+#include "vaelmor/afx/uidriver.h"
+#include "vaelmor/host.h"
+#include "vaelmor/testing.h"
+
+namespace ui = vaelmor::ui;
+
+namespace {
+
+std::vector<std::string> record(OdDbDatabase* db) {
+    std::vector<std::string> out;
+    OdDbObjectPtr ms = db->getModelSpaceId().safeOpenObject();
+    OdResBufPtr rb = ms->xData(OdString(scalekit::kDwgInfoApplication));
+    if (rb.isNull()) return out;
+    for (rb = rb->next(); !rb.isNull(); rb = rb->next()) out.push_back((LPCSTR)KpGlb::TransToCStr(rb->getString()));
+    return out;
+}
+
+std::string text(HWND window, int id) {
+    char buffer[256] = "";
+    ::GetWindowTextA(::GetDlgItem(window, id), buffer, sizeof buffer);
+    return buffer;
+}
+
+std::string registryValue(const char* name) {
+    char value[256] = "";
+    AccessCommonRegValue(0, "", name, "", value, nullptr, nullptr, 256);
+    return value;
+}
+
+int shortVar(const char* name) {
+    sds_resbuf v;
+    return sds_getvar(name, &v) == RTNORM ? v.resval.rint : -1;
+}
+
+}  // namespace
+
+using ScaleDialog = ScaleKitTest;
+
+TEST_F(ScaleDialog, ANewDrawingShowsOnesAndOkStoresTheSixItemRecord) {
+    std::string arch, draw;
+    ui::queueAction([&] {
+        HWND d = ui::findWindow(IDD_SYSPARAM);
+        arch = text(d, IDC_ARCH_SCALE);
+        draw = text(d, IDC_DRAW_SCALE);
+    });
+    ui::queueAction("png " + dir + "scale-dialog.png");
+    ui::queueAction("click " + std::to_string(IDC_EXPLAIN));
+    ui::queueAction("png " + dir + "scale-dialog-explained.png");
+    ui::queueAction("click IDOK");
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+    EXPECT_EQ(arch, "1");
+    EXPECT_EQ(draw, "1");
+    EXPECT_EQ(record(db), (std::vector<std::string>{"1", "1", "", "", ""}));
+    EXPECT_TRUE(printed("[状态栏] 条件图比例<1:1> 出图比例<1:1> "));
+}
+
+TEST_F(ScaleDialog, AChosenConditionScaleIsCopiedAndAPlotChangeAfterwardsStays) {
+    ASSERT_TRUE(vaelmor::host::runScript("CMDECHO 1\nCOM_SCALESET\n@select 1066 100\n@set 1067 200\n@click IDOK\n"))
+        << vaelmor::host::transcript();
+    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""}));
+    EXPECT_TRUE(printed("[状态栏] 条件图比例<1:100> 出图比例<1:200> "));
+    // The status line is typed with the echo off, which comes back after.
+    EXPECT_EQ(shortVar("CMDECHO"), 1);
+
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
+    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "100", "", "", ""}));
+    EXPECT_TRUE(printed("条件图比例<1:100> 出图比例<1:100> "));
+}
+
+TEST_F(ScaleDialog, TheFirstEntryIsStoredWithItsBlank) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 #0\n@click IDOK\n")) << vaelmor::host::transcript();
+    EXPECT_EQ(record(db), (std::vector<std::string>{"1 ", "1", "", "", ""}));
+    EXPECT_TRUE(printed("条件图比例<1:1 > 出图比例<1:1> "));
+}
+
+TEST_F(ScaleDialog, LettersAreRefusedAndTheGoodRecordStays) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
+    ASSERT_EQ(record(db)[1], "100");
+    bool stillOpen = false;
+    ui::setStrictMessageBoxes(true);
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@set 1067 abc\n@click IDOK\n@msgbox ok\n")) << vaelmor::host::transcript();
+    ui::setStrictMessageBoxes(false);
+    EXPECT_TRUE(printed("您输入的比例值无效!"));
+    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "100", "", "", ""}));
+    (void)stillOpen;
+
+    // The dialog stayed: the next action is still its own.
+    ui::queueAction("set 1067 abc");
+    ui::queueAction("click IDOK");
+    ui::queueAction("msgbox ok");
+    ui::queueAction([&] { stillOpen = ui::findWindow(IDD_SYSPARAM) != nullptr; });
+    ui::queueAction("set 1067 50");
+    ui::queueAction("click IDOK");
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "50", "", "", ""}));
+}
+
+TEST_F(ScaleDialog, ABadConditionScaleResetsBothBoxes) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"abc", "建筑条件图比例值不正确!"}, {"0", "建筑条件图比例值不正确!"}, {" ", "建筑条件图比例比能为空!"}};
+    for (const auto& c : cases) {
+        std::string arch, draw;
+        vaelmor::host::clearTranscript();
+        ui::queueAction("set 1067 20");
+        ui::queueAction(std::string("set 1066 \"") + c.typed + "\"");
+        ui::queueAction("msgbox ok");
+        ui::queueAction([&] {
+            HWND d = ui::findWindow(IDD_SYSPARAM);
+            arch = text(d, IDC_ARCH_SCALE);
+            draw = text(d, IDC_DRAW_SCALE);
+        });
+        ui::queueAction("click IDOK");
+        ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+        EXPECT_TRUE(printed(c.message)) << c.typed;
+        EXPECT_EQ(arch, "1") << c.typed;
+        EXPECT_EQ(draw, "1") << c.typed;
+    }
+}
+
+TEST_F(ScaleDialog, TheCloseBoxStoresAndEnterAndEscDoNothing) {
+    bool open = false;
+    ui::queueAction("select 1066 200");
+    ui::queueAction("key enter");
+    ui::queueAction("key esc");
+    ui::queueAction([&] { open = ui::findWindow(IDD_SYSPARAM) != nullptr; });
+    ui::queueAction("uncheck 1073");
+    ui::queueAction("close");
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(record(db), (std::vector<std::string>{"200", "200", "", "", ""}));
+    EXPECT_EQ(vaelmor::testing::readFile(dir + "scalekit.ini").find("打开新图不提示=1"), std::string::npos);
+    // The dialog opens again on what the drawing holds.
+    std::string arch;
+    ui::queueAction([&] { arch = text(ui::findWindow(IDD_SYSPARAM), IDC_ARCH_SCALE); });
+    ui::queueAction("click IDOK");
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n"));
+    EXPECT_EQ(arch, "200");
+}
+
+using BlockDialog = ScaleKitTest;
+
+namespace {
+
+void sendSpin(HWND dialog, int spinId, int delta) {
+    NMUPDOWN n = {};
+    n.hdr.hwndFrom = ::GetDlgItem(dialog, spinId);
+    n.hdr.idFrom = (UINT_PTR)spinId;
+    n.hdr.code = UDN_DELTAPOS;
+    n.iDelta = delta;
+    ::SendMessage(dialog, WM_NOTIFY, (WPARAM)spinId, (LPARAM)&n);
+}
+
+}  // namespace
+
+TEST_F(BlockDialog, SpinsAndTypedValuesGoToTheRegistry) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_BLOCKSET\n")) << vaelmor::host::transcript();
+    ASSERT_NE(ScaleKit().blockDialog, nullptr);
+    HWND d = ScaleKit().blockDialog->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(d));
+    ui::setTargetWindow(d);
+
+    const struct {
+        int spin, edit;
+        const char* from;
+        int delta;
+        const char* shown;
+        const char* value;
+        const char* stored;
+    } spins[] = {
+        {IDC_BLOCK_ANGLE_SPIN, IDC_BLOCK_ANGLE, "300", 1, "210", "BlockAngle", "210.000000"},
+        {IDC_BLOCK_ANGLE_SPIN, IDC_BLOCK_ANGLE, "300", 0, "30", "BlockAngle", "30.000000"},
+        {IDC_BLOCK_SCALE_SPIN, IDC_BLOCK_SCALE, "0.15", 1, "0.1", "BlockScale", "0.100000"},
+        {IDC_BLOCK_SCALE_SPIN, IDC_BLOCK_SCALE, "1", -1, "1.1", "BlockScale", "1.100000"},
+    };
+    for (const auto& s : spins) {
+        ::SetWindowTextA(::GetDlgItem(d, s.edit), s.from);
+        sendSpin(d, s.spin, s.delta);
+        EXPECT_EQ(text(d, s.edit), s.shown) << s.from << " " << s.delta;
+        EXPECT_EQ(registryValue(s.value), s.stored) << s.from << " " << s.delta;
+    }
+
+    // Typed values: a refused one shows the value before it again.
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        const char* value;
+        const char* stored;
+    } typed[] = {
+        {"1061", "45", "45", "BlockAngle", "45.000000"},
+        {"1061", "-5", "45", "BlockAngle", "45.000000"},
+        {"1060", "0", "1.1", "BlockScale", "1.100000"},
+        {"1060", "2.5", "2.5", "BlockScale", "2.500000"},
+    };
+    for (const auto& t : typed) {
+        ASSERT_TRUE(ui::run(std::string("set ") + t.box + " " + t.typed)) << ui::lastError();
+        EXPECT_EQ(text(d, atoi(t.box)), t.shown) << t.typed;
+        EXPECT_EQ(registryValue(t.value), t.stored) << t.typed;
+    }
+    ASSERT_TRUE(ui::run("png " + dir + "block-dialog.png")) << ui::lastError();
+
+    // A second COM_BLOCKSET brings the same window back.
+    ASSERT_TRUE(vaelmor::host::runScript("COM_BLOCKSET\n"));
+    EXPECT_EQ(ScaleKit().blockDialog->GetSafeHwnd(), d);
+
+    // The scale button types the rescale command into the host, which
+    // then asks for the blocks.
+    vaelmor::host::clearTranscript();
+    ASSERT_TRUE(ui::run("click 1064")) << ui::lastError();
+    vaelmor::host::runScript("");
+    EXPECT_TRUE(printed("请选择需要修改的实体(块):")) << vaelmor::host::transcript();
+    ui::setTargetWindow(nullptr);
+
+    // Its close box destroys the window and frees the dialog.
+    ASSERT_TRUE(ui::close(d));
+    EXPECT_EQ(ScaleKit().blockDialog, nullptr);
+    EXPECT_FALSE(::IsWindow(d));
+}

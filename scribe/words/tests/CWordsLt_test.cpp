@@ -1,0 +1,274 @@
+// The word list byte for byte: the count and length forms of the archive,
+// the per-byte offset, splitting and looking up by whole characters, the
+// sequence numbers of new entries, and the file written whole or not at
+// all - a damaged file leaves the list as it was, a failed save the old
+// file, and a save leaves the list searchable.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scribe/words/CWordsLt.h"
+#include "vaelmor/paths.h"
+#include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
+
+namespace {
+
+using vaelmor::testing::readFile;
+using vaelmor::testing::writeFile;
+
+struct WordFile {
+    std::string linux;
+    CString windows;
+};
+
+WordFile newWordFile(const char* name = "kpWords.wds") {
+    const std::string linux = vaelmor::testing::makeTempDir("words") + name;
+    return {linux, CString(vaelmor::toWindowsPath(linux).c_str())};
+}
+
+std::string bytesOf(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += (char)(unsigned char)v;
+    return out;
+}
+
+std::string lowered(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) c = (char)(unsigned char)((unsigned char)c - CWordsLt::kFileByteOffset);
+    return out;
+}
+
+std::string savedBytes(CWordsLt& words) {
+    const WordFile file = newWordFile();
+    EXPECT_EQ(words.SaveFile(file.windows), 1);
+    return readFile(file.linux);
+}
+
+}  // namespace
+
+TEST(CWordsLtFile, EmptyListIsTwoZeroBytesAndLoadsBack) {
+    CWordsLt empty;
+    const WordFile file = newWordFile();
+    ASSERT_EQ(empty.SaveFile(file.windows), 1);
+    EXPECT_EQ(readFile(file.linux), bytesOf({0, 0}));
+    CWordsLt loaded;
+    loaded.m_entries.Add("留下");
+    EXPECT_EQ(loaded.LoadFile(file.windows), 1);
+    EXPECT_EQ(loaded.m_entries.GetSize(), 0);
+}
+
+TEST(CWordsLtFile, OneEntryIsCountLengthAndLoweredBytes) {
+    CWordsLt words;
+    words.SetWord("照明", "lighting");
+    ASSERT_EQ(words.m_entries.GetSize(), 1);
+    EXPECT_STREQ(words.m_entries[0], "照明@lighting@0");
+    const std::string entry = "照明@lighting@0";  // GBK: 15 bytes
+    ASSERT_EQ(entry.size(), 15u);
+    EXPECT_EQ(savedBytes(words), bytesOf({1, 0, 0x0F}) + lowered(entry));
+}
+
+TEST(CWordsLtFile, LengthPrefixesTakeTheirFormAtTheirBounds) {
+    struct Case {
+        int length;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {254, bytesOf({0xFE})},
+        {255, bytesOf({0xFF, 0xFF, 0x00})},
+        {65533, bytesOf({0xFF, 0xFD, 0xFF})},
+        {65534, bytesOf({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
+    };
+    for (const Case& c : cases) {
+        CWordsLt words;
+        words.m_entries.Add(CString('a', c.length));
+        const std::string bytes = savedBytes(words);
+        ASSERT_GE(bytes.size(), 2 + c.prefix.size()) << c.length;
+        EXPECT_EQ(bytes.substr(0, 2), bytesOf({1, 0})) << c.length;
+        EXPECT_EQ(bytes.substr(2, c.prefix.size()), c.prefix) << c.length;
+        EXPECT_EQ(bytes.size(), 2 + c.prefix.size() + (size_t)c.length) << c.length;
+        CWordsLt back;
+        const WordFile file = newWordFile();
+        writeFile(file.linux, bytes);
+        ASSERT_EQ(back.LoadFile(file.windows), 1) << c.length;
+        EXPECT_EQ(back.m_entries[0].GetLength(), c.length);
+    }
+}
+
+TEST(CWordsLtFile, CountsOf65534And65535TakeTheShortAndLongForm) {
+    struct Case {
+        int count;
+        std::string head;
+    };
+    const Case cases[] = {
+        {65534, bytesOf({0xFE, 0xFF})},
+        {65535, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
+    };
+    for (const Case& c : cases) {
+        CWordsLt words;
+        words.m_entries.SetSize(c.count);
+        const std::string bytes = savedBytes(words);
+        EXPECT_EQ(bytes.substr(0, c.head.size()), c.head) << c.count;
+        // Every entry is empty: one zero length byte each.
+        EXPECT_EQ(bytes.size(), c.head.size() + (size_t)c.count) << c.count;
+        CWordsLt back;
+        const WordFile file = newWordFile();
+        writeFile(file.linux, bytes);
+        ASSERT_EQ(back.LoadFile(file.windows), 1);
+        EXPECT_EQ(back.m_entries.GetSize(), c.count);
+    }
+}
+
+TEST(CWordsLtFile, SaveThenLoadGivesTheSameEntriesAndBytes) {
+    CWordsLt words;
+    words.SetWord("照明", "lighting");
+    words.SetWord("配电箱", "distribution board");
+    words.m_entries.Add("\x81\x40\xFE\xFE\x01\x7F@x@9");  // bytes the offset wraps round
+    const WordFile file = newWordFile();
+    ASSERT_EQ(words.SaveFile(file.windows), 1);
+    const std::string first = readFile(file.linux);
+    CWordsLt back;
+    ASSERT_EQ(back.LoadFile(file.windows), 1);
+    ASSERT_EQ(back.m_entries.GetSize(), words.m_entries.GetSize());
+    for (INT_PTR i = 0; i < back.m_entries.GetSize(); ++i) EXPECT_STREQ(back.m_entries[i], words.m_entries[i]) << i;
+    EXPECT_EQ(savedBytes(back), first);
+}
+
+TEST(CWordsLtFile, SaveLeavesTheListSearchableAndASecondSaveWritesTheSame) {
+    CWordsLt words;
+    words.SetWord("接地", "earthing");
+    const std::string first = savedBytes(words);
+    EXPECT_STREQ(words.LookupEnglish("接地"), "earthing");
+    EXPECT_STREQ(words.m_entries[0], "接地@earthing@0");
+    EXPECT_EQ(savedBytes(words), first);
+}
+
+TEST(CWordsLtFile, LoadRefusesWhatIsNotAWholeListAndKeepsTheEntries) {
+    const std::string cases[] = {
+        "",                                  // an empty file
+        bytesOf({1}),                        // half a count
+        bytesOf({2, 0, 3, 'a', 'b', 'c'}),   // two announced, one there
+        bytesOf({1, 0, 9, 'a'}),             // an entry cut short
+        bytesOf({1, 0, 0xFF, 0x10}),         // a length prefix cut short
+        bytesOf({0xFF, 0xFF, 0x10}),         // a long count cut short
+    };
+    for (const std::string& bytes : cases) {
+        const WordFile file = newWordFile();
+        writeFile(file.linux, bytes);
+        CWordsLt words;
+        words.SetWord("照明", "lighting");
+        EXPECT_EQ(words.LoadFile(file.windows), 0) << bytes.size();
+        ASSERT_EQ(words.m_entries.GetSize(), 1);
+        EXPECT_STREQ(words.m_entries[0], "照明@lighting@0");
+    }
+    CWordsLt words;
+    EXPECT_EQ(words.LoadFile(""), 0);
+    EXPECT_EQ(words.LoadFile(newWordFile("没有.wds").windows), 0);
+}
+
+TEST(CWordsLtFile, AFailedSaveLeavesTheOldFileWhole) {
+    const WordFile file = newWordFile();
+    CWordsLt old;
+    old.SetWord("照明", "lighting");
+    ASSERT_EQ(old.SaveFile(file.windows), 1);
+    const std::string before = readFile(file.linux);
+
+    auto* saved = vaelmor::win32::renameHook;
+    vaelmor::win32::renameHook = [](const char*, const char*) { return -1; };
+    CWordsLt other;
+    other.SetWord("插座", "socket-outlet");
+    EXPECT_EQ(other.SaveFile(file.windows), 0);
+    vaelmor::win32::renameHook = saved;
+
+    EXPECT_EQ(readFile(file.linux), before);
+    EXPECT_EQ(other.SaveFile(""), 0);
+}
+
+TEST(CWordsLtEntries, SplitAtTheFirstTwoSeparatorsByWholeCharacters) {
+    struct Case {
+        const char* entry;
+        int result;
+        const char *chinese, *english, *sequence;
+    };
+    const Case cases[] = {
+        {"照明@lighting@0", 1, "照明", "lighting", "0"},
+        {"中文@Chinese", 1, "中文", "Chinese", "Chinese"},
+        {"a@b@c@d", 1, "a", "b", "c@d"},
+        {"@@", 1, "", "", ""},
+        {"丂@x@1", 1, "丂", "x", "1"},      // 丂 is 81 40: its trail byte is "@"
+        {"丂丂@x@2", 1, "丂丂", "x", "2"},
+        {"丂", 0, "前", "前", "前"},
+        {"none", 0, "前", "前", "前"},
+    };
+    for (const Case& c : cases) {
+        CString chinese = "前", english = "前", sequence = "前";
+        EXPECT_EQ(CWordsLt::SplitEntry(c.entry, chinese, english, sequence), c.result) << c.entry;
+        EXPECT_STREQ(chinese, c.chinese) << c.entry;
+        EXPECT_STREQ(english, c.english) << c.entry;
+        EXPECT_STREQ(sequence, c.sequence) << c.entry;
+    }
+}
+
+TEST(CWordsLtEntries, LookupIgnoresAsciiBlanksOnBothSides) {
+    CWordsLt words;
+    EXPECT_STREQ(words.LookupEnglish("中文"), "");
+    words.m_entries.Add("中文@Chinese@0");
+    words.m_entries.Add("照 明@lighting@1");
+    words.m_entries.Add("@empty@2");
+    words.m_entries.Add("全　角@full-width@3");  // a full-width blank is no blank
+    EXPECT_STREQ(words.LookupEnglish("中 文"), "Chinese");
+    EXPECT_STREQ(words.LookupEnglish("照明"), "lighting");
+    EXPECT_STREQ(words.LookupEnglish(""), "");
+    EXPECT_STREQ(words.LookupEnglish("  "), "empty");
+    EXPECT_STREQ(words.LookupEnglish("全角"), "");
+    EXPECT_STREQ(words.LookupEnglish("全　角"), "full-width");
+    EXPECT_STREQ(words.LookupEnglish("Chinese"), "");
+}
+
+TEST(CWordsLtEntries, SetWordMatchesExactlyAndNumbersByCount) {
+    CWordsLt words;
+    words.SetWord("中文", "Chinese");
+    EXPECT_STREQ(words.m_entries[0], "中文@Chinese@0");
+    words.SetWord("中 文", "Chinese");
+    ASSERT_EQ(words.m_entries.GetSize(), 2);
+    EXPECT_STREQ(words.m_entries[1], "中 文@Chinese@1");
+    words.SetWord("中文", "text");
+    EXPECT_STREQ(words.m_entries[0], "中文@text@0");
+
+    CWordsLt single;
+    single.m_entries.Add("中文@Chinese");
+    single.SetWord("中文", "text");
+    EXPECT_STREQ(single.m_entries[0], "中文@text@Chinese");
+
+    CWordsLt numbered;
+    numbered.m_entries.Add("a@x@0");
+    numbered.m_entries.Add("b@x@5");
+    numbered.m_entries.Add("c@x@7");
+    numbered.SetWord("d", "y");
+    EXPECT_STREQ(numbered.m_entries[3], "d@y@3");
+}
+
+TEST(CWordsLtEntries, CopyFromAndTheClassRecord) {
+    CWordsLt a, b;
+    a.SetWord("照明", "lighting");
+    b.SetWord("旧", "old");
+    EXPECT_EQ(&b.CopyFrom(a), &b);
+    ASSERT_EQ(b.m_entries.GetSize(), 1);
+    EXPECT_STREQ(b.m_entries[0], "照明@lighting@0");
+    CRuntimeClass* record = CRuntimeClass::FromName("CWordsLt");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_wSchema, 1u);
+    CObject* made = record->CreateObject();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CWordsLt)));
+    delete made;
+}
+
+TEST(CWordsLtShipped, TheInstallTreeListLooksUpItsTerms) {
+    const std::string shipped = std::string(VAELMOR_BUILD_ROOT) + "/kpWords.wds";
+    CWordsLt words;
+    ASSERT_EQ(words.LoadFile(vaelmor::toWindowsPath(shipped).c_str()), 1);
+    EXPECT_STREQ(words.m_entries[0], "照明@lighting@0");
+    EXPECT_STREQ(words.LookupEnglish("配电箱"), "distribution board");
+    EXPECT_STREQ(words.LookupEnglish("防雷接地"), "lightning protection and earthing");
+}
