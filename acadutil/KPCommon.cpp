@@ -8,6 +8,7 @@
 #include "AcEdCommandLine.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
+#include "KpGlb.h"
 #include "vaelmor/whole_file.h"
 
 KPCommon::~KPCommon() = default;
@@ -75,23 +76,13 @@ AcDbObjectId KPCommon::SelectOneObject(AcGePoint3d& picked, CString prompt) {
 }
 
 // The file was once opened so that a missing one was created empty; a
-// look at the names of a file changes nothing on disk now.
+// look at the names of a file changes nothing on disk now. The reading is
+// cadutil's (the same rules); only the answer to an empty path differs.
 int KPCommon::GetLineStyleFromLineTypeFile(CStringArray& names, CString path) {
     names.RemoveAll();
     names.SetSize(0, 16);
     if (path.IsEmpty()) return 365;
-    CStdioFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) return 0;
-    CString line;
-    while (file.ReadString(line)) {
-        line.Trim();
-        if (line.IsEmpty() || line[0] != '*') continue;
-        CString rest = line.Mid(1);
-        int comma = rest.Find(',');
-        if (comma >= 1) names.Add(rest.Left(comma));
-    }
-    file.Close();
-    return names.GetSize() > 0 ? 1 : 0;
+    return KpGlb::GetLineStyleFromLineTypeFile(names, path);
 }
 
 void KPCommon::DeleteEnt(AcDbObjectId id) {

@@ -64,87 +64,60 @@ int KPScale::SetHTAndJZScale(double ht, double jz, CString fileName) {
 }
 int KPScale::SetHTAndJZScale(double ht, double jz, AcDbDatabase* db) { return KPDwgInfo(db).Save(ht, jz, db); }
 
-double KPScale::GetHTScale() {
+namespace {
+
+// The plot and condition-drawing scales of one reading, of whichever form
+// of drawing the caller names (none, a file name, a database).
+struct Scales {
     double ht, jz;
-    GetHTAndJZScale(ht, jz);
-    return ht;
+};
+template <class... Drawing>
+Scales scales(Drawing... drawing) {
+    Scales s;
+    KPScale::GetHTAndJZScale(s.ht, s.jz, drawing...);
+    return s;
 }
-double KPScale::GetHTScale(CString fileName) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, fileName);
-    return ht;
-}
-double KPScale::GetHTScale(AcDbDatabase* db) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, db);
-    return ht;
-}
+
+}  // namespace
+
+double KPScale::GetHTScale() { return scales().ht; }
+double KPScale::GetHTScale(CString fileName) { return scales(fileName).ht; }
+double KPScale::GetHTScale(AcDbDatabase* db) { return scales(db).ht; }
 int KPScale::SetHTScale(double ht) { return SetHTAndJZScale(ht, -1); }
 int KPScale::SetHTScale(double ht, CString fileName) { return SetHTAndJZScale(ht, -1, fileName); }
 int KPScale::SetHTScale(double ht, AcDbDatabase* db) { return SetHTAndJZScale(ht, -1, db); }
 
-double KPScale::GetJZScale() {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz);
-    return jz;
-}
-double KPScale::GetJZScale(CString fileName) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, fileName);
-    return jz;
-}
-double KPScale::GetJZScale(AcDbDatabase* db) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, db);
-    return jz;
-}
+double KPScale::GetJZScale() { return scales().jz; }
+double KPScale::GetJZScale(CString fileName) { return scales(fileName).jz; }
+double KPScale::GetJZScale(AcDbDatabase* db) { return scales(db).jz; }
 int KPScale::SetJZScale(double jz) { return SetHTAndJZScale(-1, jz); }
 int KPScale::SetJZScale(double jz, CString fileName) { return SetHTAndJZScale(-1, jz, fileName); }
 int KPScale::SetJZScale(double jz, AcDbDatabase* db) { return SetHTAndJZScale(-1, jz, db); }
 
-double KPScale::GetPlotScale() {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz);
-    return ht / jz;
-}
-double KPScale::KpRegGetPlotScale(CString fileName) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, fileName);
-    return ht / jz;
-}
-double KPScale::KpRegGetPlotScale(AcDbDatabase* db) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, db);
-    return ht / jz;
-}
+namespace {
+double plot(Scales s) { return s.ht / s.jz; }
+double mark(Scales s) { return KPScale::GetBlockWTXS() * s.ht / s.jz; }
+}  // namespace
 
-double KPScale::KpRegGetOne2ArchScale() { return 1.0 / GetJZScale(); }
-double KPScale::KpRegGetOne2ArchScale(CString fileName) { return 1.0 / GetJZScale(fileName); }
-double KPScale::KpRegGetOne2ArchScale(AcDbDatabase* db) { return 1.0 / GetJZScale(db); }
+double KPScale::GetPlotScale() { return plot(scales()); }
+double KPScale::KpRegGetPlotScale(CString fileName) { return plot(scales(fileName)); }
+double KPScale::KpRegGetPlotScale(AcDbDatabase* db) { return plot(scales(db)); }
 
-double KPScale::KpRegLineLengthScale() { return GetJZScale(); }
-double KPScale::KpRegLineLengthScale(CString fileName) { return GetJZScale(fileName); }
-double KPScale::KpRegLineLengthScale(AcDbDatabase* db) { return GetJZScale(db); }
+double KPScale::KpRegGetOne2ArchScale() { return 1.0 / scales().jz; }
+double KPScale::KpRegGetOne2ArchScale(CString fileName) { return 1.0 / scales(fileName).jz; }
+double KPScale::KpRegGetOne2ArchScale(AcDbDatabase* db) { return 1.0 / scales(db).jz; }
 
-double KPScale::GetPlaceSWBlockScale() { return GetBlockWTXS() / GetJZScale(); }
-double KPScale::KpRegPlanBlockSizeScale(CString fileName) { return GetBlockWTXS() / GetJZScale(fileName); }
-double KPScale::KpRegPlanBlockSizeScale(AcDbDatabase* db) { return GetBlockWTXS() / GetJZScale(db); }
+double KPScale::KpRegLineLengthScale() { return scales().jz; }
+double KPScale::KpRegLineLengthScale(CString fileName) { return scales(fileName).jz; }
+double KPScale::KpRegLineLengthScale(AcDbDatabase* db) { return scales(db).jz; }
 
-double KPScale::GetPlaceFHBlockScale() {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz);
-    return GetBlockWTXS() * ht / jz;
-}
-double KPScale::KpRegMarkBlockSizeScale(CString fileName) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, fileName);
-    return GetBlockWTXS() * ht / jz;
-}
-double KPScale::KpRegMarkBlockSizeScale(AcDbDatabase* db) {
-    double ht, jz;
-    GetHTAndJZScale(ht, jz, db);
-    return GetBlockWTXS() * ht / jz;
-}
+double KPScale::GetPlaceSWBlockScale() { return GetBlockWTXS() / scales().jz; }
+double KPScale::KpRegPlanBlockSizeScale(CString fileName) { return GetBlockWTXS() / scales(fileName).jz; }
+double KPScale::KpRegPlanBlockSizeScale(AcDbDatabase* db) { return GetBlockWTXS() / scales(db).jz; }
+
+double KPScale::GetPlaceFHBlockScale() { return mark(scales()); }
+double KPScale::KpRegMarkBlockSizeScale(CString fileName) { return mark(scales(fileName)); }
+double KPScale::KpRegMarkBlockSizeScale(AcDbDatabase* db) { return mark(scales(db)); }
 
 double KPScale::GetBlockWTXS() { return regReal("BlockScale", "1"); }
 int KPScale::SetBlockWTXS(double scale) { return (int)regSetReal("BlockScale", "1", scale); }

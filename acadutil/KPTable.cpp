@@ -59,23 +59,41 @@ Acad::ErrorStatus KPTable::LoadLineType(CString linetype, CString linetypeFile) 
     return loadAndFind(id, linetype, linetypeFile);
 }
 
-Acad::ErrorStatus KPTable::CreateLayer(CString name, unsigned short colorIndex) {
+namespace {
+
+// The common steps of the creators: an empty name is 3, no working drawing
+// 124; the table opens for write; an existing record answers 0 (and its
+// id, erased records included, where one is asked for) and is left as it
+// is; otherwise the record that makeRecord gives is named and added.
+template <class Table, class MakeRecord>
+Acad::ErrorStatus findOrAdd(const CString& name, AcDbObjectId* id, MakeRecord makeRecord,
+                            Acad::ErrorStatus (*openTable)(AcDbDatabase*, Table*&, AcDb::OpenMode)) {
     if (name.IsEmpty()) return Acad::eInvalidInput;
     AcDbDatabase* db = workingDb();
     if (!db) return Acad::eNoWorkingDatabase;
-    AcDbLayerTable* table = nullptr;
-    Acad::ErrorStatus es = acdbGetLayerTable(db, table, AcDb::kForWrite);
+    Table* table = nullptr;
+    Acad::ErrorStatus es = openTable(db, table, AcDb::kForWrite);
     if (es != Acad::eOk) return es;
     if (acdbTableHas(table, name)) {
+        es = id ? acdbTableGetAt(table, name, *id, true) : Acad::eOk;
         acdbClose(table);
-        return Acad::eOk;
+        return es;
     }
-    auto* record = new AcDbLayerTableRecord;
+    AcDbSymbolTableRecord* record = makeRecord();
     acdbSetName(record, name);
-    record->setColorIndex(colorIndex);
-    es = addRecord(table, record, nullptr);
+    es = addRecord(table, record, id);
     acdbClose(table);
     return es;
+}
+
+}  // namespace
+
+Acad::ErrorStatus KPTable::CreateLayer(CString name, unsigned short colorIndex) {
+    return findOrAdd(name, nullptr, [&] {
+        auto* record = new AcDbLayerTableRecord;
+        record->setColorIndex(colorIndex);
+        return record;
+    }, acdbGetLayerTable);
 }
 
 Acad::ErrorStatus KPTable::CreateLayer(CString name, unsigned short colorIndex, CString linetype,
@@ -90,64 +108,27 @@ Acad::ErrorStatus KPTable::CreateLayer(CString name, unsigned short colorIndex, 
         acutPrintf("\n设置层线型出错.\n");
         return Acad::eOk;
     }
-    AcDbDatabase* db = workingDb();
-    if (!db) return Acad::eNoWorkingDatabase;
-    AcDbLayerTable* table = nullptr;
-    Acad::ErrorStatus es = acdbGetLayerTable(db, table, AcDb::kForWrite);
-    if (es != Acad::eOk) return es;
-    if (acdbTableHas(table, name)) {
-        acdbClose(table);
-        return Acad::eOk;
-    }
-    auto* record = new AcDbLayerTableRecord;
-    acdbSetName(record, name);
-    record->setColorIndex(colorIndex);
-    record->setLinetypeObjectId(linetypeId);
-    record->setLineWeight(weight);
-    es = addRecord(table, record, nullptr);
-    acdbClose(table);
-    return es;
+    return findOrAdd(name, nullptr, [&] {
+        auto* record = new AcDbLayerTableRecord;
+        record->setColorIndex(colorIndex);
+        record->setLinetypeObjectId(linetypeId);
+        record->setLineWeight(weight);
+        return record;
+    }, acdbGetLayerTable);
 }
 
 Acad::ErrorStatus KPTable::CreateDimStyle(AcDbObjectId& id, CString name) {
     id = AcDbObjectId();
-    if (name.IsEmpty()) return Acad::eInvalidInput;
-    AcDbDatabase* db = workingDb();
-    if (!db) return Acad::eNoWorkingDatabase;
-    AcDbDimStyleTable* table = nullptr;
-    Acad::ErrorStatus es = acdbGetDimStyleTable(db, table, AcDb::kForWrite);
-    if (es != Acad::eOk) return es;
-    if (acdbTableHas(table, name)) {
-        es = acdbTableGetAt(table, name, id, true);
-        acdbClose(table);
-        return es;
-    }
-    auto* record = new AcDbDimStyleTableRecord;
-    acdbSetName(record, name);
-    es = addRecord(table, record, &id);
-    acdbClose(table);
-    return es;
+    return findOrAdd(name, &id, [] { return new AcDbDimStyleTableRecord; }, acdbGetDimStyleTable);
 }
 
 Acad::ErrorStatus KPTable::CreateTextStyle(AcDbObjectId& id, CString name) {
-    if (name.IsEmpty()) return Acad::eInvalidInput;
-    AcDbDatabase* db = workingDb();
-    if (!db) return Acad::eNoWorkingDatabase;
-    AcDbTextStyleTable* table = nullptr;
-    Acad::ErrorStatus es = acdbGetTextStyleTable(db, table, AcDb::kForWrite);
-    if (es != Acad::eOk) return es;
-    if (acdbTableHas(table, name)) {
-        es = acdbTableGetAt(table, name, id, true);
-        acdbClose(table);
-        return es;
-    }
-    auto* record = new AcDbTextStyleTableRecord;
-    acdbSetName(record, name);
-    record->setFileName(OdString("txt.shx"));
-    record->setBigFontFileName(OdString("hzdx.shx"));
-    es = addRecord(table, record, &id);
-    acdbClose(table);
-    return es;
+    return findOrAdd(name, &id, [] {
+        auto* record = new AcDbTextStyleTableRecord;
+        record->setFileName(OdString("txt.shx"));
+        record->setBigFontFileName(OdString("hzdx.shx"));
+        return record;
+    }, acdbGetTextStyleTable);
 }
 
 Acad::ErrorStatus KPTable::GetTextStyleId(AcDbObjectId& id, CString name) {

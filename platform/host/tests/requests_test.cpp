@@ -187,6 +187,18 @@ TEST_F(Requests, EachCommandHasANumberOfItsOwn) {
     EXPECT_EQ(seen[3], seen[2]);
 }
 
+// A module's group lists its commands in the order they were mounted; a
+// command mounted again keeps one place, and unmounting empties the group.
+TEST_F(Requests, AGroupListsItsCommandsInMountOrder) {
+    EXPECT_TRUE(vaelmor::host::commandsInGroup("T_GROUP").empty());
+    for (const char* name : {"T_B", "t_a", "T_C"}) vaelmor::host::addCommand(name, "T_GROUP", [] {});
+    vaelmor::host::addCommand("T_B", "t_group", [] {});
+    const std::vector<std::string> expected = {"t_a", "T_C", "T_B"};
+    EXPECT_EQ(vaelmor::host::commandsInGroup("t_Group"), expected);
+    EXPECT_EQ(odreUnmountCmdGroup("T_GROUP"), 1);
+    EXPECT_TRUE(vaelmor::host::commandsInGroup("T_GROUP").empty());
+}
+
 TEST_F(Requests, TheColourDialogTakesAnIndex) {
     auto choose = [](std::string& v) {
         sds_resbuf* args = sds_buildlist(RTSTR, "acad_colordlg", RTSHORT, 5, 0);

@@ -418,14 +418,19 @@ bool OdDbPolyline::worldDraw(OdGiWorldDraw* wd) const {
 void OdDbPolyline::dxfOutFields(OdDxfOut& out) const {
     OdDbCurve::dxfOutFields(out);
     out.subclass("AcDbPolyline");
-    out.i32(90, (long)m_vertices.size());
+    // The format knows no polyline of one vertex (readers drop it or refuse
+    // the file), so a single vertex is written twice: the polyline keeps its
+    // place as one of no length.
+    const bool single = m_vertices.size() == 1;
+    out.i32(90, single ? 2L : (long)m_vertices.size());
     out.i16(70, (m_closed ? 1 : 0) | (m_plinegen ? 128 : 0));
     double cw = getConstantWidth();
     if (cw > 0.0) out.real(43, cw);
     if (m_elevation != 0.0) out.real(38, m_elevation);
     if (m_thickness != 0.0) out.real(39, m_thickness);
     bool widths = cw < 0.0;
-    for (const Vertex& v : m_vertices) {
+    for (size_t i = 0; i < (single ? 2u : m_vertices.size()); ++i) {
+        const Vertex& v = m_vertices[single ? 0 : i];
         out.point2d(10, v.point);
         if (widths) {
             out.real(40, v.startWidth);

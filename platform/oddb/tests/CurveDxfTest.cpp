@@ -237,3 +237,36 @@ TEST(CurveDxf, PolylinesOfVertexRecordsAndSplinesOfFitPointsFromOtherWriters) {
     db->writeFile(windowsPath(out));
     ODDB_EXPECT_AUDIT(out);
 }
+
+// The format knows no lightweight polyline of one vertex: a polyline that
+// holds one (an annotation's one-point shelf, say) is written with its
+// vertex twice, so that every reader keeps it where it was, and a real
+// client reads two vertices at that point.
+TEST(CurveDxf, APolylineOfOneVertexIsWrittenWithItTwice) {
+    OdDbDatabasePtr db = newDatabase();
+    OdDbPolylinePtr one = OdDbPolyline::createObject();
+    one->addVertexAt(0, OdGePoint2d(12.5, -3), 0.0, 0.4, 0.4);
+    const OdDbObjectId id = addToModelSpace(db, one);
+    ASSERT_EQ(OdDbPolylinePtr(id.safeOpenObject())->numVerts(), 1u);
+    const std::string path = tempPath("one_vertex.dxf");
+    db->writeFile(windowsPath(path));
+    ODDB_EXPECT_AUDIT(path);
+    OdDbDatabasePtr back = odDbDefaultAppServices()->readFile(windowsPath(path));
+    OdDbPolylinePtr p = firstOfKind(back, OdDbPolyline::desc());
+    ASSERT_FALSE(p.isNull());
+    ASSERT_EQ(p->numVerts(), 2u);
+    for (unsigned int i = 0; i < 2; ++i) {
+        OdGePoint2d v;
+        p->getPointAt(i, v);
+        EXPECT_EQ(v, OdGePoint2d(12.5, -3)) << i;
+        double start = 0, end = 0;
+        p->getWidthsAt(i, start, end);
+        EXPECT_DOUBLE_EQ(start, 0.4) << i;
+    }
+    std::string said;
+    if (runEzdxf("import ezdxf\ndoc = ezdxf.readfile('" + path +
+                     "')\nprint(len(list(doc.modelspace().query('LWPOLYLINE'))[0]))\n",
+                 &said)) {
+        EXPECT_EQ(said.substr(0, 1), "2") << said;
+    }
+}
