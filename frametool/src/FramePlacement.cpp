@@ -32,13 +32,6 @@ void activateHost() {
     if (HWND main = sds_getmainhwnd()) ::SetActiveWindow(main);
 }
 
-void redraw(const OdDbObjectId& id) {
-    sds_name name;
-    if (odreGetSdsName(name, id) != RTNORM) return;
-    sds_entupd(name);
-    sds_redraw(name, 1);
-}
-
 OdDbObjectId frameLayer(OdDbDatabase* db) {
     OdDbObjectId layer = KpLayerSetup::GetLayerId(FrameTool().rootPath, frametool::kFrameLayerMeaning, "", "", db, 0);
     return layer.isValid() ? layer : GetCurrentLayerId();
@@ -100,7 +93,7 @@ FrameInsertion InsertFrame(const CString& path, const OdGePoint3d& translation, 
         OdDbObjectPtr space = db->getModelSpaceId().openObject(OdDb::kForWrite);
         odreCloseIt(1, db, space.get(), e.get());
         e.release();
-        redraw(pair.value());
+        RedrawEntity(pair.value());
         placed.push_back(pair.value());
     }
 
@@ -119,7 +112,7 @@ FrameInsertion InsertFrame(const CString& path, const OdGePoint3d& translation, 
         if (e.isNull()) continue;
         e->setLayer(layer, true);
         e.release();
-        if (drag) redraw(placed[i]);
+        if (drag) RedrawEntity(placed[i]);
     }
     KpGroup::CreateGroup(placed, "");
     sds_printf("\n插入成功!\n");

@@ -30,13 +30,6 @@ bool isDwgName(const CString& name, CString& base) {
 
 OdDbDatabase* orCurrent(OdDbDatabase* db) { return db ? db : odreGetDatabase(); }
 
-void redraw(const OdDbObjectId& id) {
-    sds_name name;
-    if (odreGetSdsName(name, id) != RTNORM) return;
-    sds_entupd(name);
-    sds_redraw(name, 1);
-}
-
 }  // namespace
 
 void ListFolder(CStringArray& out, CString folder, int withFolders) {
@@ -160,6 +153,13 @@ int CopyBlock(OdDbObjectId& out, OdDbDatabase* source, OdDbDatabase* target, CSt
     }
 }
 
+void RedrawEntity(const OdDbObjectId& id) {
+    sds_name name;
+    if (odreGetSdsName(name, id) != RTNORM) return;
+    sds_entupd(name);
+    sds_redraw(name, 1);
+}
+
 OdDbObjectId AppendToModelSpace(OdDbEntity* entity, OdDbDatabase* db) {
     db = orCurrent(db);
     if (!entity || !db) return OdDbObjectId();
@@ -174,7 +174,7 @@ OdDbObjectId AppendToModelSpace(OdDbEntity* entity, OdDbDatabase* db) {
         }
         if (!odreCloseIt(0, db, space.get(), entity)) return id;
     }
-    redraw(id);
+    RedrawEntity(id);
     return id;
 }
 

@@ -46,6 +46,9 @@ int CopyBlock(OdDbObjectId& out, OdDbDatabase* source, OdDbDatabase* target, CSt
 // it; the null id when it could not be appended.
 OdDbObjectId AppendToModelSpace(OdDbEntity* entity, OdDbDatabase* db = nullptr);
 
+// Updates and redraws one entity on the host's screen.
+void RedrawEntity(const OdDbObjectId& id);
+
 // For each application in order: registers it and replaces the entity's
 // XData of it by one 1000 text. 0 when every one was written, else 1.
 int WriteXDataStrings(OdDbObjectId entity, const CStringArray& applications, const CStringArray& values);

@@ -172,7 +172,10 @@ private:
         target->copyFrom(copy);
         // Records copy their data through their clone; take it field by field
         // for the kinds whose data matters to drawing.
-        if (OdDbLayerTableRecord* t = OdDbLayerTableRecord::cast(target).get()) {
+        // The record is reached through a raw pointer: a smart pointer's
+        // release would close it, and the setters below need it open.
+        if (target->isKindOf(OdDbLayerTableRecord::desc())) {
+            OdDbLayerTableRecord* t = static_cast<OdDbLayerTableRecord*>(target);
             OdDbLayerTableRecord* c = static_cast<OdDbLayerTableRecord*>(copy);
             t->setColor(c->color());
             t->setLinetypeObjectId(c->linetypeObjectId());

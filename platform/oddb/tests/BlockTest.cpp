@@ -217,3 +217,29 @@ TEST(Block, WblockCloneObjectsIntoAnotherDrawing) {
     EXPECT_EQ(a->textString(), OdString(L"L-1"));
     EXPECT_EQ(a->database(), target.get());
 }
+
+// Replacing the records of the same name (kDrcReplace): the target's layer
+// keeps its id and takes the source's colour.
+TEST(Block, WblockCloneObjectsReplacesRecordsOfTheSameName) {
+    Fixture f;
+    OdDbDatabasePtr target = newDatabase();
+    auto addLayer = [](OdDbDatabase* db, short colour) {
+        OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
+        layer->setName(OdString(L"图框"));
+        layer->setColorIndex(colour);
+        return layers->add(layer);
+    };
+    OdDbObjectId sourceLayer = addLayer(f.db.get(), 3);
+    OdDbObjectId targetLayer = addLayer(target.get(), 5);
+    OdDbEntityPtr(f.ref.safeOpenObject(OdDb::kForWrite))->setLayer(sourceLayer);
+    OdDbIdMapping map;
+    EXPECT_NO_THROW(f.db->wblockCloneObjects(OdDbObjectIdArray{f.ref}, target->getModelSpaceId(), map, OdDb::kDrcReplace));
+    OdDbIdPair pair(f.ref);
+    ASSERT_TRUE(map.compute(pair));
+    OdDbEntityPtr copy = pair.value().safeOpenObject();
+    EXPECT_EQ(copy->layerId(), targetLayer);
+    OdDbLayerTableRecordPtr layer = targetLayer.safeOpenObject();
+    EXPECT_EQ(layer->colorIndex(), 3);
+    EXPECT_FALSE(layer->isWriteEnabled());
+}

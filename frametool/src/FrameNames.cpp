@@ -1,0 +1,49 @@
+// Names of categories and frames; see frametool/FrameNames.h.
+#include "frametool/FrameNames.h"
+
+#include <string_view>
+
+#include "vaelmor/codepage.h"
+
+namespace frametool {
+
+namespace {
+
+const char kPathCharacters[] = "\\/:*\"<>|?";
+
+}  // namespace
+
+int IsValidName(const CString& text) {
+    if (text.IsEmpty() || text == "." || text == "..") return 0;
+    const char first = text[0], last = text[text.GetLength() - 1];
+    if (first == ' ' || first == '.' || last == ' ' || last == '.') return 0;
+    // The walker of whole characters: a trail byte of a Chinese character
+    // may be a backslash or a "|" and belongs to its character.
+    const std::string_view bytes((LPCSTR)text, (size_t)text.GetLength());
+    if (vaelmor::gbkFindFirstOf(bytes, kPathCharacters) != std::string_view::npos) return 0;
+    for (unsigned char c : bytes)
+        if (c < 0x20) return 0;
+    return 1;
+}
+
+bool LibraryChildPath(const CString& library, const CString& name, const CString& suffix, CString& out) {
+    if (!IsValidName(name) || library.IsEmpty() || library.Right(1) != "\\") return false;
+    CString path = library + name + suffix;
+    // What stands between the library and the end is the one name: no
+    // separator can have crept in through the suffix either.
+    CString rest = path.Mid(library.GetLength());
+    if (rest.Find('\\') >= 0 || rest.Find('/') >= 0) return false;
+    out = path;
+    return true;
+}
+
+int IsZoningText(const CString& text) {
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char c = text[i];
+        bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!plain) return 0;
+    }
+    return 1;
+}
+
+}  // namespace frametool
