@@ -3,17 +3,8 @@
 #include "rovadad/module/AnnotationCommands.h"
 
 ROVADAD_COMMAND void ZHEXIANmain() {}
-ROVADAD_COMMAND void FOURTHmain() {}
-ROVADAD_COMMAND void SIXTHmain() {}
-ROVADAD_COMMAND void SEVENTHmain() {}
-ROVADAD_COMMAND void EIGHTHmain() {}
-ROVADAD_COMMAND void NINETHmain() {}
 ROVADAD_COMMAND void Command_SYB_PouMian() {}
 ROVADAD_COMMAND void SYBONEmain() {}
 ROVADAD_COMMAND void SYBFIVEmain() {}
 ROVADAD_COMMAND void SYBSIXmain() {}
 ROVADAD_COMMAND void SYBTWELVEmain() {}
-ROVADAD_COMMAND void Command_BaseDim() {}
-ROVADAD_COMMAND void Command_CoordDim() {}
-ROVADAD_COMMAND void Command_Parenthesis() {}
-ROVADAD_COMMAND void Command_Arrow() {}

@@ -102,6 +102,10 @@ bool AsdkLine::worldDraw(OdGiWorldDraw* worldDraw) const {
     case 2:
     case 3: return DrawShelfLeaderPreview(frame, Palette().activeKind);
     case 5: return DrawRowLeaderPreview(frame);
+    case 6: return DrawUnderlinePreview(frame);
+    case 7:
+    case 8: return DrawCirclePreview(frame, Palette().activeKind);
+    case 9: return DrawCircleChainPreview(frame);
     default: return true;
     }
 }

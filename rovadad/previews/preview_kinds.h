@@ -38,3 +38,9 @@ bool DrawElevationPreview(const PreviewFrame& frame);
 bool DrawShelfLeaderPreview(const PreviewFrame& frame, int kind);
 // Kind 5.
 bool DrawRowLeaderPreview(const PreviewFrame& frame);
+// Kind 6.
+bool DrawUnderlinePreview(const PreviewFrame& frame);
+// Kinds 7 and 8.
+bool DrawCirclePreview(const PreviewFrame& frame, int kind);
+// Kind 9.
+bool DrawCircleChainPreview(const PreviewFrame& frame);

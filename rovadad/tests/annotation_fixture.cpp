@@ -123,3 +123,10 @@ OdDbObjectId AnnotationTest::annotationLayer() const {
     OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject();
     return layers->getAt(KpGlb::TransToOdStr("电气-标注"));
 }
+
+void OpenPaletteTest::SetUp() {
+    AnnotationTest::SetUp();
+    ASSERT_TRUE(openPalette());
+    palette = RovadadGlobals().annotationPalette;
+    ASSERT_TRUE(run("@window 3200\n"));
+}

@@ -49,3 +49,14 @@ protected:
     std::string rootLinux;      // the install tree, Linux path with a final "/"
     std::string outputDir;      // where a test leaves its drawings and pictures
 };
+
+class AnnotationPalette;
+
+// The same with the annotation palette open and the UI driver's actions
+// going to it.
+class OpenPaletteTest : public AnnotationTest {
+protected:
+    void SetUp() override;
+
+    AnnotationPalette* palette = nullptr;
+};

@@ -31,14 +31,8 @@ struct Drawn {
     std::vector<OdDbObjectId> ids;
 };
 
-class PaletteCommands : public AnnotationTest {
+class PaletteCommands : public OpenPaletteTest {
 protected:
-    void SetUp() override {
-        AnnotationTest::SetUp();
-        ASSERT_TRUE(openPalette());
-        palette = RovadadGlobals().annotationPalette;
-        ASSERT_TRUE(run("@window 3200\n"));
-    }
 
     Drawn drawn() const {
         Drawn d;
@@ -64,7 +58,6 @@ protected:
         return out;
     }
 
-    AnnotationPalette* palette = nullptr;
 };
 
 }  // namespace

@@ -16,14 +16,8 @@
 
 namespace {
 
-class PaletteTest : public AnnotationTest {
+class PaletteTest : public OpenPaletteTest {
 protected:
-    void SetUp() override {
-        AnnotationTest::SetUp();
-        ASSERT_TRUE(openPalette());
-        palette = RovadadGlobals().annotationPalette;
-        ASSERT_TRUE(run("@window 3200\n"));
-    }
 
     int windowHeight() const {
         CRect r;
@@ -45,7 +39,6 @@ protected:
         return palette->ReadElevationSettings() ? Palette().elevationText.GetString() : "";
     }
 
-    AnnotationPalette* palette = nullptr;
 };
 
 }  // namespace

@@ -1,9 +1,32 @@
-// KpEntArrow: the preview of the arrow annotation: the arrow blocks at the picked sites.
+// KpEntArrow: the preview of the arrow annotation, the ARROW blocks at the
+// picked places turned along their lines towards the cursor's side, and
+// KpEntArrowJig, its drag, which inserts the arrows where the user chose.
 // A preview class: registered while the module is loaded, never stored in
 // a drawing.
 #pragma once
 
+#include <vector>
+
 #include "DbEntity.h"
+#include "EdJig.h"
+#include "GePoint3d.h"
+#include "GeVector3d.h"
+
+// One place of an arrow: a point on a line, whether it is the line's start
+// (0), its end (1) or its middle (2), and the line's direction there.
+struct ArrowPlace {
+    OdGePoint3d point;
+    int kind = 0;
+    OdGeVector3d direction;
+};
+typedef std::vector<ArrowPlace> ArrowItemArray;
+
+// The way an arrow at the place points: its direction, or against it when
+// the cursor lies behind the plane through the place across its direction
+// (a cursor on the plane counts as in front).
+OdGeVector3d ArrowSide(const ArrowPlace& place, const OdGePoint3d& cursor);
+// The rotation of an ARROW reference whose y axis runs from `from` to `to`.
+double ArrowRotation(const OdGePoint3d& from, const OdGePoint3d& to);
 
 class KpEntArrow : public OdDbEntity {
     ODRX_DECLARE_MEMBERS(KpEntArrow);
@@ -12,7 +35,61 @@ public:
     KpEntArrow();
     ~KpEntArrow() override;
 
+    // The block, the places (copied), the scale s, the arrow length L on
+    // paper, the block's reference length (its width) and the cursor.
+    void set(const OdDbObjectId& blockId, const ArrowItemArray& places, double scale, double arrowLength,
+             double referenceLength, const OdGePoint3d& directionPoint);
+    void setDirectionPoint(const OdGePoint3d& point) { m_directionPoint = point; }
+
+    // Where the preview stands an arrow: k x L from its place towards the
+    // cursor's side (s x the reference length, which doubles with L).
+    static OdGePoint3d PreviewPoint(const ArrowPlace& place, const OdGePoint3d& cursor, double scale,
+                                    double referenceLength);
+
+    // The arrows, as block references drawn through the preview; false when
+    // the palette is gone.
     bool worldDraw(OdGiWorldDraw* worldDraw) const override;
+
+private:
+    OdGePoint3d m_directionPoint;
+    OdDbObjectId m_blockId;
+    ArrowItemArray m_places;
+    double m_referenceLength = 1.0;
 };
 
 typedef OdSmartPtr<KpEntArrow> KpEntArrowPtr;
+
+// The arrow scale s and length L of the module, as the last draw or update
+// worked them out.
+struct ArrowDragState {
+    double scale = 0.0;
+    double arrowLength = 2.5;
+};
+ArrowDragState& ArrowState();
+
+class KpEntArrowJig : public OdEdJig {
+public:
+    KpEntArrowJig(const OdDbObjectId& blockId, const ArrowItemArray& places, double blockScale, double arrowLength,
+                  double blockWidth, OdEdUIBase* ui);
+    ~KpEntArrowJig() override;
+
+    // Drags the side under "\n请确定箭头的方向<左键确定,右键取消>:"; on a point
+    // the arrows are inserted (InsertArrows) and 0 answered, else -4.
+    int Run();
+    // One ARROW reference per place at its point, scaled by the block scale,
+    // its y axis from the cursor's side towards the point.
+    OdDbObjectIdArray InsertArrows();
+
+    DragStatus sampler() override;
+    bool update() override;
+    OdDbEntity* entity() const override;
+
+private:
+    KpEntArrowPtr m_entity;
+    OdGePoint3d m_cursor;
+    OdDbObjectId m_blockId;
+    ArrowItemArray m_places;
+    double m_blockScale;
+    double m_arrowLength;
+    double m_blockWidth;
+};
