@@ -9,11 +9,14 @@
 // removed the ini before the rename).
 #include "KpIniFile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <afxwin.h>
 #include <windows.h>
 
 #include "char_walk.h"
@@ -86,6 +89,86 @@ double KpIniFile::ReadKey(CString section, CString key, double defaultValue, CSt
     CString def;
     def.Format("%f", defaultValue);
     return std::atof(ReadKey(section, key, def, file));
+}
+
+namespace {
+
+// The integer of a profile value by the profile functions' rule, in a
+// range wide enough to tell any value an int holds from one it does not
+// (a text without digits is 0, as the profile rule reads it).
+long long profileInteger(const char* text) {
+    const char* p = text;
+    while (*p && (unsigned char)*p <= ' ') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    unsigned base = 10;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) base = 16, p += 2;
+    else if (p[0] == '0' && (p[1] == 'o' || p[1] == 'O')) base = 8, p += 2;
+    else if (p[0] == '0' && (p[1] == 'b' || p[1] == 'B')) base = 2, p += 2;
+    const unsigned long long huge = 1ULL << 62;
+    unsigned long long magnitude = 0;
+    for (;; ++p) {
+        unsigned digit;
+        const char c = *p;
+        if (c >= '0' && c <= '9') digit = (unsigned)(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = (unsigned)(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digit = (unsigned)(c - 'A' + 10);
+        else break;
+        if (digit >= base) break;
+        magnitude = magnitude * base + digit;
+        if (magnitude > huge) magnitude = huge;  // beyond any int: stays beyond
+    }
+    return negative ? -(long long)magnitude : (long long)magnitude;
+}
+
+CString numberText(double value) {
+    CString text;
+    text.Format("%g", value);
+    return text;
+}
+
+}  // namespace
+
+void KpIniFile::ReportBadValue(CString file, CString section, CString key, CString value, CString range,
+                               CString taken) {
+    static std::set<std::string> said;
+    if (said.size() > 4096) said.clear();  // a file read in a loop, a fuzzer: said again rather than kept
+    const std::string which = file.str() + '\n' + section.str() + '\n' + key.str() + '\n' + value.str();
+    if (!said.insert(which).second) return;
+    CString message;
+    message.Format("文件%s有误!\n[%s]中%s=%s不在%s之间,按%s读取.", (const char*)file, (const char*)section,
+                   (const char*)key, (const char*)value, (const char*)range, (const char*)taken);
+    ::MessageBoxA(nullptr, message, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION);
+}
+
+double KpIniFile::RealOf(CString text) {
+    text.Trim();
+    const char* p = text;
+    if (*p == '+' || *p == '-') ++p;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return NAN;
+    return std::atof(text);
+}
+
+long KpIniFile::ReadKeyInRange(CString section, CString key, long defaultValue, long least, long most, CString file) {
+    const CString text = ReadKey(section, key, CString(), file);
+    if (text.IsEmpty()) return defaultValue;
+    const long long value = profileInteger(text);
+    if (value >= least && value <= most) return (long)value;
+    CString range, taken;
+    range.Format("%ld～%ld", least, most);
+    taken.Format("%ld", defaultValue);
+    ReportBadValue(file, section, key, text, range, taken);
+    return defaultValue;
+}
+
+double KpIniFile::ReadKeyInRange(CString section, CString key, double defaultValue, double least, double most,
+                                 CString file) {
+    const CString text = ReadKey(section, key, CString(), file);
+    if (text.IsEmpty()) return defaultValue;
+    const double value = RealOf(text);
+    if (value >= least && value <= most) return value;  // never a NaN
+    ReportBadValue(file, section, key, text, numberText(least) + "～" + numberText(most), numberText(defaultValue));
+    return defaultValue;
 }
 
 int KpIniFile::WriteKey(CString section, CString key, CString value, CString file) {

@@ -23,6 +23,28 @@ public:
     // A stored text that is not a number reads as 0.
     static double ReadKey(CString section, CString key, double defaultValue, CString file);
 
+    // A number of the file believed only from least to most: a value
+    // outside them (one no number of its kind holds, a real that is not
+    // finite) is the file's fault. A message box names the file, the
+    // section, the key and the value, once a process for each, so that a
+    // list read key by key says it once, and the default stands. An empty
+    // or missing value is the default without a word. Integers are read as
+    // the profile functions read them (blanks, a sign, "0x" and the like,
+    // digits up to the first that is not one), reals by RealOf.
+    static long ReadKeyInRange(CString section, CString key, long defaultValue, long least, long most, CString file);
+    static double ReadKeyInRange(CString section, CString key, double defaultValue, double least, double most,
+                                 CString file);
+    // A real as ReadKey reads one (the C library's decimal reading, so a
+    // text that is no number is 0), except that hexadecimal ("0x10"),
+    // which no file of the suite holds, is no number: NaN then, as for
+    // "nan"; "inf" reads as infinity. A range check refuses both.
+    static double RealOf(CString text);
+    // The message of ReadKeyInRange, for a reader with a rule of its own:
+    // the file's value of the key is not within range ("0.01～10000"), and
+    // taken stands instead. Once a process for each value.
+    static void ReportBadValue(CString file, CString section, CString key, CString value, CString range,
+                               CString taken);
+
     // Integers are written "%d", longs "%ld", reals "%f". Non-zero on success.
     static int WriteKey(CString section, CString key, CString value, CString file);
     static int WriteKey(CString section, CString key, int value, CString file);

@@ -6,12 +6,13 @@
 
 #include <afx.h>
 #include <windows.h>
+#include "vaelmor/codepage.h"
 
 namespace baseutil {
 
 // Length (1 or 2) of the character that starts at byte pos of a text of len bytes.
 inline int charLengthAt(const char* text, int pos, int len) {
-    return (IsDBCSLeadByte((BYTE)text[pos]) && pos + 1 < len) ? 2 : 1;
+    return (int)vaelmor::gbkCharLength(text + pos, text + len);
 }
 
 // Byte position of the last character of the text, -1 when it is empty.

@@ -12,3 +12,12 @@ if(VAELMOR_SANITIZE)
   add_compile_options(${VAELMOR_SANITIZER_FLAGS})
   add_link_options(${VAELMOR_SANITIZER_FLAGS})
 endif()
+
+# -DVAELMOR_FUZZ_COVERAGE=ON builds every target but the fuzzing engine
+# with GCC's -fsanitize-coverage=trace-pc, which calls the engine's hook at
+# each basic block, so that the engine sees which inputs reach new code.
+# Only the fuzz engines can be linked in such a tree (dev/fuzz builds them).
+option(VAELMOR_FUZZ_COVERAGE "Build for the coverage feedback of fuzz/engine_main.cpp" OFF)
+if(VAELMOR_FUZZ_COVERAGE)
+  add_compile_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:VAELMOR_NO_COVERAGE>>>:-fsanitize-coverage=trace-pc>)
+endif()

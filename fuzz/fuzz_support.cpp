@@ -44,6 +44,7 @@ const std::string& scratchFolder() {
 ScratchFile writeScratch(const std::string& name, const uint8_t* data, size_t size) {
     ScratchFile file;
     file.linuxPath = scratchFolder() + "files/" + name;
+    std::filesystem::create_directories(std::filesystem::path(file.linuxPath).parent_path());
     std::ofstream out(file.linuxPath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), (std::streamsize)size);
     out.close();
@@ -59,3 +60,8 @@ std::string inputText(const uint8_t* data, size_t size, size_t limit) {
 }
 
 }  // namespace vaelmor::fuzz
+
+// In a tree built for the engine's coverage (VAELMOR_FUZZ_COVERAGE) every
+// basic block calls this hook; a replay has no use for it, and the
+// engine's own definition takes its place.
+extern "C" __attribute__((weak)) void __sanitizer_cov_trace_pc() {}

@@ -15,8 +15,9 @@ struct ScratchFile {
     std::string windowsPath;  // GBK, as the suite names it
 };
 
-// Writes the input to the scratch file of that name (replacing what the
-// last input left there) and returns its names.
+// Writes the input to the scratch file of that name, a path under the
+// scratch folder whose folders are made as needed (replacing what the last
+// input left there), and returns its names.
 ScratchFile writeScratch(const std::string& name, const uint8_t* data, size_t size);
 
 // The input as a text of at most limit bytes (no NUL inside: the suite's

@@ -22,12 +22,19 @@ void CNewSubDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_NEW_PLACE_UGR, m_editUGR);
     DDX_Control(pDX, IDC_NEW_PLACE_LPD, m_editLPD);
     DDX_Control(pDX, IDC_NEW_PLACE_TARGET_LPD, m_editTargetLPD);
+    // A standard of less than nothing is none, and one beyond these is no
+    // room's: both are refused with the framework's range message.
     DDX_Text(pDX, IDC_NEW_PLACE_NAME, m_sName);
     DDX_Text(pDX, IDC_NEW_PLACE_LUX, m_nLux);
+    DDV_MinMaxInt(pDX, m_nLux, 0, kMostStandardLux);
     DDX_Text(pDX, IDC_NEW_PLACE_LPD, m_dLPD);
+    DDV_MinMaxDouble(pDX, m_dLPD, 0, kMostPowerDensity);
     DDX_Text(pDX, IDC_NEW_PLACE_TARGET_LPD, m_dTargetLPD);
+    DDV_MinMaxDouble(pDX, m_dTargetLPD, 0, kMostPowerDensity);
     DDX_Text(pDX, IDC_NEW_PLACE_UGR, m_dUGR);
+    DDV_MinMaxDouble(pDX, m_dUGR, 0, kMostGlareLimit);
     DDX_Text(pDX, IDC_NEW_PLACE_RA, m_nRa);
+    DDV_MinMaxUInt(pDX, m_nRa, 0, 100);
 }
 
 BOOL CNewSubDlg::OnInitDialog() {

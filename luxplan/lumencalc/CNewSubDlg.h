@@ -1,13 +1,19 @@
 // "新建" of the standards dialog's places: a new place of a category with
 // its illuminance, current and target power density, glare limit and
 // colour rendering index. OK refuses an empty name; the numbers are taken
-// by the data exchange, which refuses what is no number.
+// by the data exchange, which refuses what is no number and what is below
+// 0 or beyond these (the same ceilings as the lumen dialog's standard
+// illuminance; no standard asks a power density or a glare limit near them).
 #pragma once
 
 #include <afxwin.h>
 
 #include "CNumberEdit.h"
 #include "lumencalc_resource.h"
+
+const int kMostStandardLux = 100000;        // lx
+const double kMostPowerDensity = 1000;      // W/m2
+const double kMostGlareLimit = 100;         // UGR
 
 class CNewSubDlg : public CDialog {
 public:

@@ -12,6 +12,7 @@
 #include "DialogTools.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
+#include "LumenFieldRanges.h"
 #include "LuxModuleGlobals.h"
 #include "PointCommandTools.h"
 #include "sds.h"
@@ -173,30 +174,45 @@ void COrlumDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ORLUM_LAMP_MODEL1, m_cmbModel1);
     DDX_Control(pDX, IDC_ORLUM_LAMP_NAME2, m_cmbLampType2);
     DDX_Control(pDX, IDC_ORLUM_LAMP_NAME1, m_cmbLampType1);
+    // Every number typed is refused outside the range the method's
+    // arithmetic holds (LumenFieldRanges.h), with the framework's message;
+    // the reflectances keep their own messages on leaving the field.
+    using namespace lumen_ranges;
+    auto real = [pDX](int id, double& value, const LumenRange& range) {
+        DDX_Text(pDX, id, value);
+        DDV_MinMaxDouble(pDX, value, range.least, range.most);
+    };
+    auto whole = [pDX](int id, int& value, const LumenRange& range) {
+        DDX_Text(pDX, id, value);
+        DDV_MinMaxInt(pDX, value, (int)range.least, (int)range.most);
+    };
+    auto watts = [pDX](int id, CString& value) {
+        DDX_CBString(pDX, id, value);
+        DDV_MinMaxDouble(pDX, std::atof(value), kWatts.least, kWatts.most);
+    };
     DDX_Text(pDX, IDC_ORLUM_CEILING, m_dCeilingReflectance);
     DDX_Text(pDX, IDC_ORLUM_WALL, m_dWallReflectance);
-    DDX_Text(pDX, IDC_ORLUM_STANDARD_LUX, m_dStandardLux);
-    DDX_Text(pDX, IDC_ORLUM_WIDTH, m_dWidth);
-    DDX_Text(pDX, IDC_ORLUM_LENGTH, m_dLength);
-    DDX_Text(pDX, IDC_ORLUM_HEIGHT, m_dHeight);
-    DDX_Text(pDX, IDC_ORLUM_WINDOW_RATIO, m_dWindowRatio);
-    DDX_Text(pDX, IDC_ORLUM_ACTUAL_LUX, m_dActualLux);
-    DDX_Text(pDX, IDC_ORLUM_COUNT, m_nLuminaires);
-    DDX_Text(pDX, IDC_ORLUM_SPACING, m_dSpacingRatio);
+    real(IDC_ORLUM_STANDARD_LUX, m_dStandardLux, kStandardLux);
+    real(IDC_ORLUM_WIDTH, m_dWidth, kRoomSide);
+    real(IDC_ORLUM_LENGTH, m_dLength, kRoomSide);
+    real(IDC_ORLUM_HEIGHT, m_dHeight, kHeight);
+    real(IDC_ORLUM_WINDOW_RATIO, m_dWindowRatio, kPercent);
+    real(IDC_ORLUM_ACTUAL_LUX, m_dActualLux, kActualLux);
+    whole(IDC_ORLUM_COUNT, m_nLuminaires, kCount);
+    real(IDC_ORLUM_SPACING, m_dSpacingRatio, kSpacingRatio);
     DDX_Text(pDX, IDC_ORLUM_CU, m_dCU);
-    DDX_Text(pDX, IDC_ORLUM_MAINTENANCE, m_dMaintenance);
-    DDV_MinMaxDouble(pDX, m_dMaintenance, 0.01, 1.0);
+    real(IDC_ORLUM_MAINTENANCE, m_dMaintenance, kMaintenance);
     DDX_Text(pDX, IDC_ORLUM_LUMINAIRE, m_sLuminaire);
-    DDX_Text(pDX, IDC_ORLUM_LAMPS1, m_nLamps1);
-    DDX_Text(pDX, IDC_ORLUM_LAMPS2, m_nLamps2);
-    DDX_Text(pDX, IDC_ORLUM_FLUX1, m_nFlux1);
-    DDX_Text(pDX, IDC_ORLUM_FLUX2, m_nFlux2);
+    whole(IDC_ORLUM_LAMPS1, m_nLamps1, kLamps);
+    whole(IDC_ORLUM_LAMPS2, m_nLamps2, kLamps);
+    whole(IDC_ORLUM_FLUX1, m_nFlux1, kGroupFlux);
+    whole(IDC_ORLUM_FLUX2, m_nFlux2, kGroupFlux);
     DDX_Text(pDX, IDC_ORLUM_DENSITY, m_dPowerDensity);
     DDX_Text(pDX, IDC_ORLUM_LIMIT, m_dConvertedDensity);
-    DDX_CBString(pDX, IDC_ORLUM_BALLAST1, m_sBallast1);
-    DDX_CBString(pDX, IDC_ORLUM_BALLAST2, m_sBallast2);
-    DDX_CBString(pDX, IDC_ORLUM_POWER1, m_sPower1);
-    DDX_CBString(pDX, IDC_ORLUM_POWER2, m_sPower2);
+    watts(IDC_ORLUM_BALLAST1, m_sBallast1);
+    watts(IDC_ORLUM_BALLAST2, m_sBallast2);
+    watts(IDC_ORLUM_POWER1, m_sPower1);
+    watts(IDC_ORLUM_POWER2, m_sPower2);
     DDX_Control(pDX, IDC_ORLUM_BALLAST1, m_cmbBallast1);
     DDX_Control(pDX, IDC_ORLUM_BALLAST2, m_cmbBallast2);
 }

@@ -190,9 +190,16 @@ protected:
     afx_msg LRESULT OnModuleQuery(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
-private:
-    // The fields the numeric core works on, and its results back.
+public:
+    // The fields the numeric core works on; the values of the fields read
+    // from a section of the saved state or of the scheme file, each key
+    // defaulting to its field. Both work on a dialog with no window too,
+    // as the fuzz target of these files uses them.
     LumenFields Fields() const;
+    void ReadValues(const CString& section, const CString& file);
+
+private:
+    // The core's results back into the fields.
     void TakeFields(const LumenFields& f);
     // Writes the fields to the controls. The count and illuminance fields
     // answer their own text changes, so that what the dialog writes there
@@ -218,10 +225,8 @@ private:
     // scheme); rereadBallast2 also reads group 2's ballast again.
     void FillLampNames();
     void RestoreLampSelections(const CString& section, const CString& file, bool rereadBallast2);
-    // Keys 1 to 33 (and 34 for the saved state) into a section; the values
-    // of the fields read from a section, each key defaulting to its field.
+    // Keys 1 to 33 (and 34 for the saved state) into a section.
     void WriteValues(const CString& section, const CString& file, bool withSchemeName);
-    void ReadValues(const CString& section, const CString& file);
     CString SelectedSchemeName() const;
     // The twelve lamp keys of a luminaire's section of luxplan.ini: the
     // lamp groups' list positions, counts, powers, ballasts and fluxes.

@@ -58,10 +58,12 @@ void CStandardDlg::Say(const CString& text) { MessageBox(text, kCaption, MB_OK |
 void CStandardDlg::ReadChoice(const CString& section, const CString& file, CString& category, CString& place) {
     category = KpIniFile::ReadKey(section, "父", category, file);
     place = KpIniFile::ReadKey(section, "子", place, file);
-    m_dTagLPD = KpIniFile::ReadKey(section, "m_dTagLPD", m_dTagLPD, file);
-    m_dStandLPD = KpIniFile::ReadKey(section, "m_dStandLPD", m_dStandLPD, file);
-    m_nStandLx = KpIniFile::ReadKey(section, "m_nStandLx", m_nStandLx, file);
-    m_nUGR = KpIniFile::ReadKey(section, "m_nUGR", m_nUGR, file);
+    // The settings are a file a person can edit: what the new-place dialog
+    // would refuse is said, and the value shown stays.
+    m_dTagLPD = KpIniFile::ReadKeyInRange(section, "m_dTagLPD", m_dTagLPD, 0.0, kMostPowerDensity, file);
+    m_dStandLPD = KpIniFile::ReadKeyInRange(section, "m_dStandLPD", m_dStandLPD, 0.0, kMostPowerDensity, file);
+    m_nStandLx = (int)KpIniFile::ReadKeyInRange(section, "m_nStandLx", (long)m_nStandLx, 0L, (long)kMostStandardLux, file);
+    m_nUGR = (int)KpIniFile::ReadKeyInRange(section, "m_nUGR", (long)m_nUGR, 0L, (long)kMostGlareLimit, file);
     m_sRa = KpIniFile::ReadKey(section, "m_sRa", m_sRa, file);
 }
 
@@ -150,10 +152,17 @@ void CStandardDlg::OnClickTree(NMHDR*, LRESULT* pResult) {
         Say("数据库有误");
         return;
     }
+    // What the new-place dialog refuses is the database's fault here: no
+    // glare limit (truncated to a whole number) or illuminance beyond them.
+    const double lux = atof(values[0]), ugr = atof(values[3]);
+    if (!(lux >= 0 && lux <= kMostStandardLux) || !(ugr >= 0 && ugr <= kMostGlareLimit)) {
+        Say("数据库有误!请检查" + m_tree.GetItemText(category) + "表的[照度],[统一眩光]");
+        return;
+    }
     m_nStandLx = atoi(values[0]);
     m_dStandLPD = atof(values[1]);
     m_dTagLPD = atof(values[2]);
-    m_nUGR = (int)atof(values[3]);
+    m_nUGR = (int)ugr;
     m_sRa = values[4];
     UpdateData(FALSE);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "LumenFieldRanges.h"
 #include "UtilisationFactor.h"
 
 void SetRoomAreas(LumenFields& f) {
@@ -41,13 +42,18 @@ bool CalcLumenMethod(LumenFields& f, CString& message) {
         message = "利用系数 == 0";
         return false;
     }
-    const int flux = f.groupFlux1 + f.groupFlux2;
+    const double flux = (double)f.groupFlux1 + f.groupFlux2;
     if (flux < 0.0001) {
         message = "光源光通量 == 0";
         return false;
     }
-    f.count = (int)std::ceil(f.standardLux * f.area / (flux * f.maintenanceFactor * f.utilisation));
-    const double lux = (double)(flux * f.count) / f.area * f.maintenanceFactor * f.utilisation;
+    const double count = std::ceil(f.standardLux * f.area / (flux * f.maintenanceFactor * f.utilisation));
+    if (!(count <= lumen_ranges::kCount.most)) {
+        message.Format("所需灯具数超过%.0f,请检查房间和光源的参数!", lumen_ranges::kCount.most);
+        return false;
+    }
+    f.count = (int)count;
+    const double lux = flux * f.count / f.area * f.maintenanceFactor * f.utilisation;
     f.actualLux = std::ceil(lux * 10) * 0.1;
     f.density = CalcPowerDensity(f);
     f.convertedDensity = CalcConvertedPowerDensity(f);
@@ -57,7 +63,7 @@ bool CalcLumenMethod(LumenFields& f, CString& message) {
 
 void OnLuminaireCountChanged(LumenFields& f) {
     if (f.area < 0.001) return;
-    const double lux = (double)((f.groupFlux1 + f.groupFlux2) * f.count) / f.area * f.maintenanceFactor * f.utilisation;
+    const double lux = ((double)f.groupFlux1 + f.groupFlux2) * f.count / f.area * f.maintenanceFactor * f.utilisation;
     f.actualLux = std::floor(lux * 10) * 0.1;
     f.density = CalcPowerDensity(f);
     f.convertedDensity = CalcConvertedPowerDensity(f);
@@ -65,13 +71,13 @@ void OnLuminaireCountChanged(LumenFields& f) {
 }
 
 void OnActualIlluminanceChanged(LumenFields& f) {
-    const double per = (f.groupFlux1 + f.groupFlux2) * f.maintenanceFactor * f.utilisation;
+    const double per = ((double)f.groupFlux1 + f.groupFlux2) * f.maintenanceFactor * f.utilisation;
     // No flux, no MF or no CU (0, or the -1 of a table that failed) gives
     // no count, and one beyond any whole number is none either: the count
     // typed before stays.
     if (per > 0) {
         const double count = std::ceil(f.area * f.actualLux / per);
-        if (std::isfinite(count) && std::fabs(count) < 2147483647.0) f.count = (int)count;
+        if (count >= lumen_ranges::kCount.least && count <= lumen_ranges::kCount.most) f.count = (int)count;
     }
     f.density = CalcPowerDensity(f);
     f.convertedDensity = CalcConvertedPowerDensity(f);
@@ -80,13 +86,16 @@ void OnActualIlluminanceChanged(LumenFields& f) {
 
 double CalcPowerDensity(const LumenFields& f) {
     if (std::fabs(f.area) < 0.001) return 0;
-    const int watts = (atoi(f.power1) + atoi(f.ballast1)) * f.lamps1 + (atoi(f.power2) + atoi(f.ballast2)) * f.lamps2;
-    return (double)(watts * f.count) / f.area;
+    const double watts = ((double)atoi(f.power1) + atoi(f.ballast1)) * f.lamps1 +
+                         ((double)atoi(f.power2) + atoi(f.ballast2)) * f.lamps2;
+    return watts * f.count / f.area;
 }
 
 double CalcConvertedPowerDensity(const LumenFields& f) {
     if (std::fabs(f.standardLux) < 0.001) return 0;
-    return (int)(f.actualLux / f.standardLux * f.standardDensity * 100) * 0.01;
+    // Cut to two decimals toward zero, in double: the value of a very
+    // bright room is no int.
+    return std::trunc(f.actualLux / f.standardLux * f.standardDensity * 100) * 0.01;
 }
 
 DensityVerdict JudgePowerDensity(LumenFields& f) {

@@ -10,6 +10,7 @@
 #include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpIniFile.h"
+#include "LumenFieldRanges.h"
 #include "LuxModuleGlobals.h"
 #include "sql_text.h"
 
@@ -124,6 +125,9 @@ void COrlumDlg::LookupLampFlux(int group) {
     // Two lamps of one name, model and power: which flux is meant is not
     // known, and the group keeps the one it has.
     if (db->GetSelData(fluxes, sql) != 1 || fluxes.GetSize() != 1) return;
+    // A flux no lamp has is the database's fault: the group keeps its own.
+    const double stored = std::atof(fluxes[0]);
+    if (!(stored >= lumen_ranges::kLampFlux.least && stored <= lumen_ranges::kLampFlux.most)) return;
     const int flux = atoi(fluxes[0]);
     if (first) {
         m_nSingleFlux1 = flux;
@@ -182,9 +186,9 @@ void COrlumDlg::RestoreLampSelections(const CString& section, const CString& fil
     LookupLampFlux(1);
     // The look-ups took the list's first power and its flux; the stored
     // ones are what the engineer had.
-    m_sPower1 = KpIniFile::ReadKey(section, "灯功率", m_sPower1, file);
-    m_nFlux1 = KpIniFile::ReadKey(section, "灯光通量", m_nFlux1, file);
-    m_nLamps1 = KpIniFile::ReadKey(section, "灯数量", m_nLamps1, file);
+    m_sPower1 = ReadLumenWatts(section, "灯功率", m_sPower1, file);
+    m_nFlux1 = ReadLumenWhole(section, "灯光通量", m_nFlux1, lumen_ranges::kGroupFlux, file);
+    m_nLamps1 = ReadLumenWhole(section, "灯数量", m_nLamps1, lumen_ranges::kLamps, file);
     WriteFields();
 
     const int name2 = KpIniFile::ReadKey(section, "光源类型1", 0, file);
@@ -194,10 +198,10 @@ void COrlumDlg::RestoreLampSelections(const CString& section, const CString& fil
         m_cmbModel2.SetCurSel(KpIniFile::ReadKey(section, "灯型号1", 0, file));
         FillLampPowers(2);
         LookupLampFlux(2);
-        m_sPower2 = KpIniFile::ReadKey(section, "灯功率1", m_sPower2, file);
-        m_nFlux2 = KpIniFile::ReadKey(section, "灯光通量1", m_nFlux2, file);
-        m_nLamps2 = KpIniFile::ReadKey(section, "灯数量1", m_nLamps2, file);
-        if (rereadBallast2) m_sBallast2 = KpIniFile::ReadKey(section, "镇流器功率1", m_sBallast2, file);
+        m_sPower2 = ReadLumenWatts(section, "灯功率1", m_sPower2, file);
+        m_nFlux2 = ReadLumenWhole(section, "灯光通量1", m_nFlux2, lumen_ranges::kGroupFlux, file);
+        m_nLamps2 = ReadLumenWhole(section, "灯数量1", m_nLamps2, lumen_ranges::kLamps, file);
+        if (rereadBallast2) m_sBallast2 = ReadLumenWatts(section, "镇流器功率1", m_sBallast2, file);
         WriteFields();
     } else {
         for (int id : {IDC_ORLUM_LAMP_MODEL2, IDC_ORLUM_LAMPS2, IDC_ORLUM_LAMPS_SPIN2, IDC_ORLUM_POWER2, IDC_ORLUM_FLUX2})

@@ -12,6 +12,7 @@
 #include "CSetLightDlg.h"
 #include "CStandardDlg.h"
 #include "KpIniFile.h"
+#include "LumenFieldRanges.h"
 #include "LuxModuleGlobals.h"
 #include "PointCommandTools.h"
 
@@ -37,14 +38,15 @@ void COrlumDlg::RestoreLuminaireLamps(const CString& luminaire) {
     FillLampModels(1);
     m_cmbModel1.SetCurSel(KpIniFile::ReadKey(luminaire, "灯型号", 0, file));
     FillLampPowers(1);
-    m_nLamps1 = KpIniFile::ReadKey(luminaire, "灯数量", m_nLamps1, file);
-    m_nLamps2 = KpIniFile::ReadKey(luminaire, "灯数量1", m_nLamps2, file);
-    m_sPower1 = KpIniFile::ReadKey(luminaire, "灯功率", m_sPower1, file);
-    m_sPower2 = KpIniFile::ReadKey(luminaire, "灯功率1", m_sPower2, file);
-    m_sBallast1 = KpIniFile::ReadKey(luminaire, "镇流器功率", m_sBallast1, file);
-    m_sBallast2 = KpIniFile::ReadKey(luminaire, "镇流器功率1", m_sBallast2, file);
-    m_nFlux1 = KpIniFile::ReadKey(luminaire, "灯光通量", m_nFlux1, file);
-    m_nFlux2 = KpIniFile::ReadKey(luminaire, "灯光通量1", m_nFlux2, file);
+    using namespace lumen_ranges;
+    m_nLamps1 = ReadLumenWhole(luminaire, "灯数量", m_nLamps1, kLamps, file);
+    m_nLamps2 = ReadLumenWhole(luminaire, "灯数量1", m_nLamps2, kLamps, file);
+    m_sPower1 = ReadLumenWatts(luminaire, "灯功率", m_sPower1, file);
+    m_sPower2 = ReadLumenWatts(luminaire, "灯功率1", m_sPower2, file);
+    m_sBallast1 = ReadLumenWatts(luminaire, "镇流器功率", m_sBallast1, file);
+    m_sBallast2 = ReadLumenWatts(luminaire, "镇流器功率1", m_sBallast2, file);
+    m_nFlux1 = ReadLumenWhole(luminaire, "灯光通量", m_nFlux1, kGroupFlux, file);
+    m_nFlux2 = ReadLumenWhole(luminaire, "灯光通量1", m_nFlux2, kGroupFlux, file);
 }
 
 void COrlumDlg::ChooseLuminaireType() {

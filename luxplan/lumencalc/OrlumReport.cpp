@@ -34,6 +34,15 @@ CString templateOf(int language) { return LuxGlobals().txtPath + (language == 1 
 
 bool fileExists(const CString& path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
+// A report that another program holds open, or that may not be written,
+// cannot be replaced: asked before anything is written.
+bool fileWritable(const CString& path) {
+    CFile existing;
+    if (!existing.Open(path, CFile::modeWrite | CFile::shareExclusive)) return false;
+    existing.Close();
+    return true;
+}
+
 }  // namespace
 
 double COrlumDlg::CalcRoomIndex() {
@@ -126,9 +135,13 @@ void COrlumDlg::WriteWordReport() {
     CFileDialog save(FALSE, "doc", proposed, OFN_HIDEREADONLY, "Microsoft Word 工作簿 (*.doc)|*.doc||", nullptr);
     if (save.DoModal() != IDOK) return;
     const CString path = save.GetPathName();
+    // The question is about the file the save writes (the path names it as
+    // every file call does). The old report is not deleted first: the save
+    // replaces it whole once the new one is written, so a save that fails
+    // leaves it as it was.
     if (fileExists(path)) {
         if (MessageBox("该计算书已存在,是否覆盖?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-        if (!::DeleteFileA(path)) {
+        if (!fileWritable(path)) {
             MessageBox("无法覆盖" + path + ":共享冲突.\n源文件或目标文件可能正在使用!", kCaption, MB_OK | MB_ICONERROR);
             return;
         }
@@ -136,7 +149,7 @@ void COrlumDlg::WriteWordReport() {
     KpWord word(0);
     word.NewFile();
     word.WriteContent(document, 1, 10, "宋体", 0, 0, 0);
-    word.SaveAsFile(path);
+    if (!word.SaveAsFile(path)) return;
     word.SetAppVisible(1);
 }
 

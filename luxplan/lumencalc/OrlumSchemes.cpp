@@ -5,12 +5,16 @@
 // each of "利用系数照度计算方案.txt", created, saved, chosen and deleted
 // in the group 数据保存. Lamp selections are stored as list positions.
 #include "COrlumDlg.h"
+
+#include <cstdlib>
+
 #include "CResourceOverride.h"
 #include "CSchemeNameDlg.h"
 #include "DialogTools.h"
 #include "KpEnt.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
+#include "LumenFieldRanges.h"
 #include "LuxModuleGlobals.h"
 
 namespace {
@@ -20,6 +24,25 @@ const char kStateSection[] = "COrlumDlg";
 const char kSchemeFileName[] = "利用系数照度计算方案.txt";
 
 }  // namespace
+
+int ReadLumenWhole(const CString& section, const char* key, int current, const LumenRange& range,
+                   const CString& file) {
+    return (int)KpIniFile::ReadKeyInRange(section, key, (long)current, (long)range.least, (long)range.most, file);
+}
+
+double ReadLumenReal(const CString& section, const char* key, double current, const LumenRange& range,
+                     const CString& file) {
+    return KpIniFile::ReadKeyInRange(section, key, current, range.least, range.most, file);
+}
+
+CString ReadLumenWatts(const CString& section, const char* key, const CString& current, const CString& file) {
+    const CString text = KpIniFile::ReadKey(section, key, current, file);
+    const double watts = std::atof(text);
+    if (watts >= lumen_ranges::kWatts.least && watts <= lumen_ranges::kWatts.most) return text;
+    KpIniFile::ReadKeyInRange(section, key, std::atof(current), lumen_ranges::kWatts.least, lumen_ranges::kWatts.most,
+                              file);
+    return current;
+}
 
 CString COrlumDlg::SelectedSchemeName() const { return SelectedText(m_cmbScheme); }
 
@@ -68,35 +91,36 @@ void COrlumDlg::WriteLampKeys(const CString& section, const CString& file) {
 // leaves the value shown; the standard power density alone falls back to
 // 0, as a section without a chosen standard has none.
 void COrlumDlg::ReadValues(const CString& section, const CString& file) {
-    m_nSingleFlux2 = KpIniFile::ReadKey(section, "单灯光通量1", m_nSingleFlux2, file);
-    m_nSingleFlux1 = KpIniFile::ReadKey(section, "单灯光通量", m_nSingleFlux1, file);
-    m_dCU = KpIniFile::ReadKey(section, "利用系数", m_dCU, file);
-    m_dArea = KpIniFile::ReadKey(section, "地板面积", m_dArea, file);
-    m_dPerimeter = KpIniFile::ReadKey(section, "地板周长", m_dPerimeter, file);
-    m_dWallArea = KpIniFile::ReadKey(section, "墙面积", m_dWallArea, file);
-    m_dWindowRatio = KpIniFile::ReadKey(section, "墙窗比", m_dWindowRatio, file);
-    m_dSpacingRatio = KpIniFile::ReadKey(section, "距高比", m_dSpacingRatio, file);
-    m_nLuminaires = KpIniFile::ReadKey(section, "灯具数", m_nLuminaires, file);
-    m_dStandardLux = KpIniFile::ReadKey(section, "照度标准", m_dStandardLux, file);
-    m_dStandardDensity = KpIniFile::ReadKey(section, "标准功率密度", 0.0, file);
-    m_dActualLux = KpIniFile::ReadKey(section, "实际照度", m_dActualLux, file);
-    m_dMaintenance = KpIniFile::ReadKey(section, "减光系数", m_dMaintenance, file);
-    m_dWallReflectance = KpIniFile::ReadKey(section, "墙反射率", m_dWallReflectance, file);
-    m_dCeilingReflectance = KpIniFile::ReadKey(section, "顶棚反射率", m_dCeilingReflectance, file);
-    m_dLength = KpIniFile::ReadKey(section, "房间长", m_dLength, file);
-    m_dWidth = KpIniFile::ReadKey(section, "房间宽", m_dWidth, file);
-    m_dHeight = KpIniFile::ReadKey(section, "房间高", m_dHeight, file);
+    using namespace lumen_ranges;
+    m_nSingleFlux2 = ReadLumenWhole(section, "单灯光通量1", m_nSingleFlux2, kLampFlux, file);
+    m_nSingleFlux1 = ReadLumenWhole(section, "单灯光通量", m_nSingleFlux1, kLampFlux, file);
+    m_dCU = ReadLumenReal(section, "利用系数", m_dCU, kUtilisation, file);
+    m_dArea = ReadLumenReal(section, "地板面积", m_dArea, kArea, file);
+    m_dPerimeter = ReadLumenReal(section, "地板周长", m_dPerimeter, kPerimeter, file);
+    m_dWallArea = ReadLumenReal(section, "墙面积", m_dWallArea, kWallArea, file);
+    m_dWindowRatio = ReadLumenReal(section, "墙窗比", m_dWindowRatio, kPercent, file);
+    m_dSpacingRatio = ReadLumenReal(section, "距高比", m_dSpacingRatio, kSpacingRatio, file);
+    m_nLuminaires = ReadLumenWhole(section, "灯具数", m_nLuminaires, kCount, file);
+    m_dStandardLux = ReadLumenReal(section, "照度标准", m_dStandardLux, kStandardLux, file);
+    m_dStandardDensity = ReadLumenReal(section, "标准功率密度", 0.0, kDensity, file);
+    m_dActualLux = ReadLumenReal(section, "实际照度", m_dActualLux, kActualLux, file);
+    m_dMaintenance = ReadLumenReal(section, "减光系数", m_dMaintenance, kMaintenance, file);
+    m_dWallReflectance = ReadLumenReal(section, "墙反射率", m_dWallReflectance, kReflectance, file);
+    m_dCeilingReflectance = ReadLumenReal(section, "顶棚反射率", m_dCeilingReflectance, kReflectance, file);
+    m_dLength = ReadLumenReal(section, "房间长", m_dLength, kRoomSide, file);
+    m_dWidth = ReadLumenReal(section, "房间宽", m_dWidth, kRoomSide, file);
+    m_dHeight = ReadLumenReal(section, "房间高", m_dHeight, kHeight, file);
     m_sCuTable = KpIniFile::ReadKey(section, "利用系数表", m_sCuTable, file);
     m_sLuminaire = KpIniFile::ReadKey(section, "灯具类型", m_sLuminaire, file);
     m_sLuminaireLamp = KpIniFile::ReadKey(section, "灯具光源", m_sLuminaireLamp, file);
-    m_sPower1 = KpIniFile::ReadKey(section, "灯功率", m_sPower1, file);
-    m_sPower2 = KpIniFile::ReadKey(section, "灯功率1", m_sPower2, file);
-    m_sBallast1 = KpIniFile::ReadKey(section, "镇流器功率", m_sBallast1, file);
-    m_sBallast2 = KpIniFile::ReadKey(section, "镇流器功率1", m_sBallast2, file);
-    m_nFlux1 = KpIniFile::ReadKey(section, "灯光通量", m_nFlux1, file);
-    m_nFlux2 = KpIniFile::ReadKey(section, "灯光通量1", m_nFlux2, file);
-    m_nLamps1 = KpIniFile::ReadKey(section, "灯数量", m_nLamps1, file);
-    m_nLamps2 = KpIniFile::ReadKey(section, "灯数量1", m_nLamps2, file);
+    m_sPower1 = ReadLumenWatts(section, "灯功率", m_sPower1, file);
+    m_sPower2 = ReadLumenWatts(section, "灯功率1", m_sPower2, file);
+    m_sBallast1 = ReadLumenWatts(section, "镇流器功率", m_sBallast1, file);
+    m_sBallast2 = ReadLumenWatts(section, "镇流器功率1", m_sBallast2, file);
+    m_nFlux1 = ReadLumenWhole(section, "灯光通量", m_nFlux1, kGroupFlux, file);
+    m_nFlux2 = ReadLumenWhole(section, "灯光通量1", m_nFlux2, kGroupFlux, file);
+    m_nLamps1 = ReadLumenWhole(section, "灯数量", m_nLamps1, kLamps, file);
+    m_nLamps2 = ReadLumenWhole(section, "灯数量1", m_nLamps2, kLamps, file);
 }
 
 int COrlumDlg::SaveScheme(CString name) {

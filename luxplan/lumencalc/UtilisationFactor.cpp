@@ -69,7 +69,12 @@ double InterpolateUtilisationFactor(CString table, double ceiling, double wall, 
     // An empty room gives an infinite or undefined ratio, which no table
     // covers and no grid point can be found for.
     if (!std::isfinite(roomCavityRatio) || !std::isfinite(ceiling) || !std::isfinite(wall)) return -1.0;
-    if (wall > 0.5) wall = 0.5;
+    // Beyond the table's classes every value reads as the class at its end
+    // (a ceiling above the top class as the top class, one below 0 as 0),
+    // so the percentages are taken no further than that before they are
+    // made whole numbers.
+    ceiling = std::clamp(ceiling, 0.0, 1.0);
+    wall = std::clamp(wall, 0.0, 0.5);
     if (roomCavityRatio > 10.0) roomCavityRatio = 10.0;
     if (roomCavityRatio < 1.0) roomCavityRatio = 1.0;
     KpAccess* db = GetDbConnection(KpDataPath());

@@ -3,6 +3,10 @@
 
 #include <afxwin.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include "DbConnectionCache.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
@@ -23,7 +27,30 @@ double interpolate(int angle, bool empty, Find find) {
     int iHi = 0, iLo = 0;
     if (!find(hi, iHi) || !find(lo, iLo)) return 0.0;
     if (angle == lo) return iLo;
-    return iLo + (double)(iHi - iLo) * (angle - lo) / 5.0;
+    return iLo + ((double)iHi - iLo) * (angle - lo) / 5.0;
+}
+
+// An intensity as the table stores it: a whole number of cd per 1000 lm,
+// from 0 (the curve editor refuses less) to the most an int holds; an
+// empty field is 0, as the editor stores an empty cell. A text that is no
+// such number makes the table unusable, as a wrong row count does.
+bool intensityOf(const CString& text, int& value) {
+    value = 0;
+    if (text.IsEmpty()) return true;
+    const char* p = text;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(p, &end, 10);
+    if (end == p || errno == ERANGE || v < 0 || v > INT_MAX) return false;
+    while (*end == ' ') ++end;
+    // A real (12.7) is stored as its whole part, as the editor stores it.
+    if (*end == '.') {
+        ++end;
+        while (*end >= '0' && *end <= '9') ++end;
+    }
+    if (*end) return false;
+    value = (int)v;
+    return true;
 }
 
 }  // namespace
@@ -43,12 +70,19 @@ int LoadCurveTable(CString table, CurveTable* planeA, CurveTable* planeB) {
         sds_printf("%s", (LPCSTR)("<" + table + ">数据错误,请在(灯具扩充)中修改!"));
         return 0;
     }
+    int a[kCurveRows], b[kCurveRows];
     for (int r = 0; r < kCurveRows; ++r) {
         CStringArray values;
         rows.GetValueRecord(values, r);
         if (values.GetSize() != 2) return 0;
-        planeA->SetAt(5 * r, atoi(values[0]));
-        planeB->SetAt(5 * r, atoi(values[1]));
+        if (!intensityOf(values[0], a[r]) || !intensityOf(values[1], b[r])) {
+            sds_printf("%s", (LPCSTR)("<" + table + ">数据错误,请在(灯具扩充)中修改!"));
+            return 0;
+        }
+    }
+    for (int r = 0; r < kCurveRows; ++r) {
+        planeA->SetAt(5 * r, a[r]);
+        planeB->SetAt(5 * r, b[r]);
     }
     return 1;
 }

@@ -29,14 +29,8 @@ bool fileExists(const CString& path) {
 }  // namespace
 
 BOOL CopyFileWhole(const CString& source, const CString& target) {
-    const int slash = target.ReverseFind('\\');
-    const CString folder = slash >= 0 ? target.Left(slash + 1) : CString(".\\");
-    char temporary[MAX_PATH] = "";
-    if (!::GetTempFileNameA(folder, "kpd", 0, temporary)) return FALSE;
-    if (::CopyFileA(source, temporary, FALSE) && ::MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING))
-        return TRUE;
-    ::DeleteFileA(temporary);
-    return FALSE;
+    // The platform's copy writes through its one writer of whole files.
+    return ::CopyFileA(source, target, FALSE);
 }
 
 BEGIN_MESSAGE_MAP(KpDlgDbExImPort, CDialog)

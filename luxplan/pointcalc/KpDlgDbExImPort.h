@@ -37,6 +37,8 @@ private:
     void Import(const CString databases[2], const CString copies[2]);
 };
 
-// Copies a file by way of a temporary file beside the target, renamed over
-// the target once the copy is whole: TRUE when the target now holds it.
+// Copies a file by way of a temporary file beside the target (beside its
+// target, for a link), renamed over it once the copy is whole: TRUE when
+// the target now holds it. A link stays a link, and a target that exists
+// keeps its permissions.
 BOOL CopyFileWhole(const CString& source, const CString& target);

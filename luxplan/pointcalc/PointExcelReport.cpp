@@ -229,11 +229,6 @@ void KPOrlum_DOT_JSS() {
             return;
         }
         existing.Close();
-        if (!::DeleteFileA(file)) {
-            say("文件删除失败!\n请确定文本没有打开!", MB_OK | MB_ICONERROR);
-            DeleteEntityList(marks);
-            return;
-        }
     }
     const CString txt = LuxGlobals().txtPath;
     const bool english = KpIniFile::ReadKey("语言设置", "材料表", 0, txt + "材料表语言设置.txt") == 1;
@@ -243,11 +238,10 @@ void KPOrlum_DOT_JSS() {
         DeleteEntityList(marks);
         return;
     }
-    if (!::CopyFileA(templ, file, TRUE)) {
-        say("文件名已存在!或模板文件不存在", MB_OK | MB_ICONERROR);
-        DeleteEntityList(marks);
-        return;
-    }
+    // The report is the template filled and saved under the chosen name:
+    // the save replaces an old report whole once the new one is written, so
+    // a report that cannot be saved leaves the old one as it was, and the
+    // template stays as it is.
     IDispatchPtr excel;
     if (FAILED(excel.CreateInstance(L"Excel.Application"))) {
         say("Microsoft Excel 安装错误", MB_OK | MB_ICONERROR);
@@ -260,7 +254,7 @@ void KPOrlum_DOT_JSS() {
     IDispatchPtr books;
     try {
         books = objectOf(get(excel, L"Workbooks"));
-        IDispatchPtr book = objectOf(get(books, L"Open", {_variant_t((LPCSTR)file)}));
+        IDispatchPtr book = objectOf(get(books, L"Open", {_variant_t((LPCSTR)templ)}));
         ReportSheet sheet(objectOf(get(objectOf(get(book, L"Worksheets")), L"Item", {_variant_t((short)1)})));
         for (int j = 0; j < (int)positions.size(); ++j) {
             CString heading;
@@ -330,7 +324,7 @@ void KPOrlum_DOT_JSS() {
                             dialog->m_nStandLx);
         // A template without its label row gets the sentence below the last luminaire.
         sheet.writeText(1, labelRow ? labelRow + 1 : kFirstRow + count, sentence);
-        call(book, L"Save");
+        get(book, L"SaveAs", {_variant_t((LPCSTR)file)});
         put(excel, L"Visible", _variant_t(true));
     } catch (const _com_error&) {
         ::MessageBoxA(nullptr, "Excel 执行错误!", nullptr, MB_OK);

@@ -89,13 +89,20 @@ TEST(PaletteTexts, ALeaderTextSplitsAtItsCommasWhenItHasManyLines) {
     }
 }
 
-// A trail byte of a double-byte character is never taken for a comma.
+// A trail byte of a double-byte character is never taken for a comma, and
+// a lead byte before a comma starts no character (0x2C can end none): the
+// comma separates there, as every walk and the converter read the text.
 TEST(PaletteTexts, ADoubleBytesTrailIsNeverASeparator) {
     CStringArray out;
-    const char text[] = {(char)0x81, ',', 'A', 0};  // 0x81 0x2C is no character; the walker keeps it whole
-    SplitLeaderText(out, text, true);
-    ASSERT_EQ(out.GetSize(), 1);
-    EXPECT_STREQ(out[0], text);
+    SplitLeaderText(out, "丂,A", true);  // 丂 is 81 40
+    ASSERT_EQ(out.GetSize(), 2);
+    EXPECT_STREQ(out[0], "丂");
+    EXPECT_STREQ(out[1], "A");
+    const char lone[] = {(char)0x81, ',', 'A', 0};
+    SplitLeaderText(out, lone, true);
+    ASSERT_EQ(out.GetSize(), 2);
+    EXPECT_STREQ(out[0], "\x81");
+    EXPECT_STREQ(out[1], "A");
 }
 
 TEST(PaletteTexts, AMultiLineFieldGivesItsNonEmptyLines) {

@@ -107,7 +107,7 @@ int KpStLumqStyle::ReadFromFile(CString name) {
     drawFrame = flagOf(read("绘制外框", ""));
     labelUse = flagOf(read("标注用途", ""));
     labelLoadMark = flagOf(read("标注负荷标识", ""));
-    long count = std::min(std::atol(read("元件类型数目", "0")), kMostCountedEntries);
+    const long count = KpIniFile::ReadKeyInRange(name, "元件类型数目", 0L, 0L, kMostCountedEntries, styleFile);
     componentFormats.RemoveAll();
     if (count > 0) {
         componentFormats.SetSize(count, 6);

@@ -27,7 +27,7 @@ LsTableStyle::~LsTableStyle() = default;
 int LsTableStyle::Load(CString name) {
     if (styleFile.IsEmpty() || name.IsEmpty()) return 0;
     styleName = name;
-    long count = std::min((long)std::atoi(ReadProfileText(name, "数量", "", styleFile)), kMostCountedEntries);
+    const long count = KpIniFile::ReadKeyInRange(name, "数量", 0L, 0L, kMostCountedEntries, styleFile);
     rowContents.RemoveAll();
     rowHeights.RemoveAll();
     for (int i = 1; i <= (int)count; ++i) {

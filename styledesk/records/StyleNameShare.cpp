@@ -3,7 +3,11 @@
 
 #include <cstring>
 
+#include <string_view>
+
 #include <windows.h>
+
+#include "vaelmor/codepage.h"
 
 const char kDrawingStyleShareName[] = "TestMemShare";
 const char kPlanLabelStyleShareName[] = "PmDim";
@@ -11,15 +15,10 @@ const char kPlanLabelStyleShareName[] = "PmDim";
 namespace {
 
 // The length of the longest start of text[0, n) that ends on a whole
-// character: a lead byte whose second byte lies beyond n is left out.
+// character: a character whose second byte lies beyond n is left out. The
+// byte at n is looked at, so the text must hold it (a NUL will do).
 int wholeCharacters(const char* text, int n) {
-    int i = 0;
-    while (i < n) {
-        int step = IsDBCSLeadByte((BYTE)text[i]) ? 2 : 1;
-        if (i + step > n) break;
-        i += step;
-    }
-    return i;
+    return (int)vaelmor::gbkCutLength(std::string_view(text, (size_t)n + 1), (size_t)n);
 }
 
 }  // namespace
@@ -38,7 +37,14 @@ int StyleNameShare::ReadStyleNameShare(CString& name) const {
     // A starter that filled the memory to its end gave no zero: the name
     // is what fits before the end.
     int length = (int)strnlen(view, kSize - 1);
-    name = CString(view, wholeCharacters(view, length));
+    int kept = wholeCharacters(view, length);
+    // A name that fills the memory was cut to fit it: a lead byte at its
+    // end is the first half of a character whose second byte was cut off
+    // there, and goes too; in a shorter name it is a byte of its own.
+    if (length == kSize - 1 && kept == length && kept > 0 && vaelmor::isGbkLeadByte((unsigned char)view[kept - 1]) &&
+        vaelmor::gbkLastCharStart(std::string_view(view, (size_t)kept)) == (size_t)kept - 1)
+        --kept;
+    name = CString(view, kept);
     UnmapViewOfFile(view);
     CloseHandle(mapping);
     return 1;

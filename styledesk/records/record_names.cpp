@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <afxwin.h>
+#include "vaelmor/codepage.h"
 
 int IsSafeRecordName(const char* name) {
     if (!name) return 0;
@@ -12,7 +13,7 @@ int IsSafeRecordName(const char* name) {
     bool previousDot = false;
     for (const char* p = name; *p;) {
         unsigned char c = (unsigned char)*p;
-        if (IsDBCSLeadByte(c) && p[1]) {
+        if (vaelmor::gbkCharLength(p) == 2) {
             p += 2;
             previousDot = false;
             continue;

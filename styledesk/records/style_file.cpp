@@ -10,19 +10,6 @@
 
 namespace {
 
-// The last position at which a whole character ends within the first n
-// bytes: n itself, or n - 1 when byte n - 1 is the lead byte of a character
-// whose second byte was cut off.
-int wholeCharacterLength(const char* text, int n) {
-    int i = 0;
-    while (i < n) {
-        int step = IsDBCSLeadByte((BYTE)text[i]) ? 2 : 1;
-        if (i + step > n) return i;
-        i += step;
-    }
-    return n;
-}
-
 bool readTextLines(const CString& file, CStringArray& lines) {
     CStdioFile in;
     if (!in.Open(file, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) return false;
@@ -49,9 +36,11 @@ CString StyleTextFolder() {
 void UseStyleTextFolder(const CString& folder) { ownerTextFolder = folder; }
 
 CString ReadProfileText(const char* section, const char* key, const char* defaultText, const char* file) {
+    // The profile call cuts a long value before a character that would not
+    // fit, so what it copies is whole.
     char buffer[256] = "";
     int n = (int)GetPrivateProfileStringA(section, key, defaultText, buffer, sizeof buffer, file);
-    return CString(buffer, wholeCharacterLength(buffer, n));
+    return CString(buffer, n);
 }
 
 int ListStyleNames(CStringArray& names, const CString& file) {

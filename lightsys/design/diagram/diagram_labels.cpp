@@ -12,6 +12,7 @@
 #include "diagram_entities.h"
 #include "electrical_calc.h"
 #include "winnls.h"
+#include "vaelmor/codepage.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ CString LatinLetters(const CString& text) {
     const int length = text.GetLength();
     for (int i = 0; i < length;) {
         char c = text[i];
-        if (IsDBCSLeadByte((BYTE)c) && i + 1 < length) {
+        if (vaelmor::gbkCharLength((const char*)text + i, (const char*)text + length) == 2) {
             i += 2;
             continue;
         }

@@ -3,7 +3,8 @@
 // under a private name beside the library, which then takes the library's
 // place, so that a write that fails half way - a full disk, a library that
 // cannot be replaced - leaves the library as it was, never a drawing cut
-// short in its place.
+// short in its place; a library that is a link stays one, and the file
+// keeps its permissions.
 #pragma once
 
 #include <afx.h>

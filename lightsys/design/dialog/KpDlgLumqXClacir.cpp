@@ -11,6 +11,7 @@
 #include "LsResourceOverride.h"
 #include "OdError.h"
 #include "circuit_templates.h"
+#include "style_file.h"
 #include "module_routines.h"
 #include "sds.h"
 #include "subdialog_resource.h"
@@ -31,8 +32,8 @@ KpDlgLumqEHzxt* designDialog() {
 // entry of three pieces has no model, one of another count is left out.
 void readList(const CString& file, const CString& name, const char* countKey, const char* itemKey,
               CStringArray& blocks, CStringArray& types, CStringArray& models) {
-    int count = KpIniFile::ReadKey(name, CString(countKey), 0, file);
-    for (int i = 0; i < count && i < 1000; ++i) {
+    const int count = (int)KpIniFile::ReadKeyInRange(name, countKey, 0L, 0L, kMostCountedEntries, file);
+    for (int i = 0; i < count; ++i) {
         CString key;
         key.Format("%s%d", itemKey, i);
         CStringArray pieces;

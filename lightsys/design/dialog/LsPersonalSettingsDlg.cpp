@@ -58,9 +58,9 @@ void ReadPersonalDefaults(int mode) {
     LsModuleGlobals& g = lightsysGlobals;
     if (mode != kLsPowerMode) mode = kLsLightingMode;
     const CString section = PersonalDefaultsSection(mode);
-    // A fraction written into the file by hand is no number here either.
-    g.minSettingCurrent[mode] =
-        NumberOf(KpIniFile::ReadKey(section, CString(kMinCurrentKey), CString("16"), g.settingsFile));
+    // The file is one a person can edit: what the dialog would refuse is
+    // said, and the minimum is the default.
+    g.minSettingCurrent[mode] = ReadMinimumSettingCurrent(section, g.settingsFile);
     for (int k = 0; k < 3; ++k) {
         CStringArray& list = modeList(k, mode);
         KpStr::SplitStrBySymbol(list, KpIniFile::ReadKey(section, CString(kListKeys[k].key),
@@ -161,10 +161,9 @@ int LsPersonalSettingsDlg::LoadPersonalDefaults() {
 int LsPersonalSettingsDlg::CheckMinCurrent() {
     m_strMinCurrent.Trim();
     // A fraction (3/2, 50%) is refused as the calculations would not read
-    // it as its value, and what is not above 0 is no minimum.
-    if (std::atof(m_strMinCurrent) > 0 && m_strMinCurrent.Find('/') < 0 &&
-        !KpStr::IsFraction(nullptr, nullptr, m_strMinCurrent))
-        return 1;
+    // it as its value; "inf", hexadecimal and what no breaker has are no
+    // minimum either (IsSettingCurrent).
+    if (IsSettingCurrent(m_strMinCurrent)) return 1;
     MessageBox("最小整定电流值数据不合法!", kCaption, MB_OK | MB_ICONSTOP);
     m_strMinCurrent = "1";
     return 0;

@@ -16,6 +16,7 @@
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 #include "module_routines.h"
+#include "vaelmor/codepage.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ CString firstFreeNumber(CString candidate, const CStringArray& inUse) {
 int numberKey(const CString& number) {
     CString plain;
     for (int i = 0; i < number.GetLength();) {
-        int step = IsDBCSLeadByte((BYTE)number[i]) && i + 1 < number.GetLength() ? 2 : 1;
+        const char* p = number;
+        int step = (int)vaelmor::gbkCharLength(p + i, p + number.GetLength());
         CString character = number.Mid(i, step);
         if (character != "-" && character != "—") plain += character;
         i += step;

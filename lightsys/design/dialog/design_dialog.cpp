@@ -16,6 +16,7 @@
 #include "design_commands.h"
 #include "lightsys_resource.h"
 #include "module_routines.h"
+#include "record_names.h"
 #include "sds.h"
 
 IMPLEMENT_DYNAMIC(KpDlgLumqEHzxt, CDialog)
@@ -295,7 +296,9 @@ BOOL KpDlgLumqEHzxt::OnInitDialog() {
 
     CStringArray paths, names;
     if (FindFilesByPattern(GetModeLibraryPath(2), "*.txt", paths, names, 1)) {
-        for (INT_PTR i = 0; i < names.GetSize(); ++i) m_cmbScheme.AddString(names[i]);
+        // A file whose name no scheme may have is no scheme of the list.
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            if (IsSafeRecordName(names[i])) m_cmbScheme.AddString(names[i]);
         CString last = KpIniFile::ReadKey(title, CString("系统样式"), CString(""), g.settingsFile);
         int at = m_cmbScheme.FindStringExact(-1, last);
         if (at != CB_ERR) m_cmbScheme.SetCurSel(at);

@@ -21,6 +21,7 @@
 #include "library_drawing.h"
 #include "module_routines.h"
 #include "odre.h"
+#include "record_names.h"
 #include "sds.h"
 
 namespace {
@@ -54,6 +55,9 @@ void KpDlgLumqEHzxt::OnSaveScheme() {
         MessageBox("典型方案名称不能为空!", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    // The name is the scheme file's: one that leads out of the scheme
+    // folder is refused before any file is looked at by it.
+    if (!CheckRecordName(name, "典型方案")) return;
     if (CircuitRowCount() < 1) {
         MessageBox("配电箱没有回路数据，无法进行保存!", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -99,6 +103,9 @@ int KpDlgLumqEHzxt::SaveSchemeFile() {
     CString name;
     m_cmbScheme.GetWindowText(name);
     name.Trim();
+    // A name the scheme file cannot have is never listed, so that no later
+    // delete reaches a file outside the scheme folder by it.
+    if (!CheckRecordName(name, "典型方案")) return 0;
     // The name is listed once, in its sorted place, as it was written now.
     int at = entryOf(m_cmbScheme, name);
     if (at != CB_ERR) {
@@ -152,6 +159,9 @@ void KpDlgLumqEHzxt::OnDeleteScheme() {
         MessageBox("请选择要删除的典型方案!", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    // Whatever put the name in the list, the file deleted by it lies in
+    // the scheme folder: the rule of a scheme's name is checked again.
+    if (!CheckRecordName(name, "典型方案")) return;
     if (MessageBox("是否删除典型方案?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         UpdateData(FALSE);
         return;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "LsSystemQuery.h"
+#include "vaelmor/codepage.h"
 
 LsBlockLibItem::LsBlockLibItem() : tail("1") {}
 LsBlockLibItem::~LsBlockLibItem() = default;
@@ -32,9 +33,8 @@ namespace {
 // The last character is a whole one, so a code ending in a Chinese
 // character gives up both its bytes.
 void splitBlockCode(const CString& code, LsBlockLibItem& item) {
-    int last = -1;
-    for (int i = 0; i < code.GetLength(); i += (IsDBCSLeadByte((BYTE)code[i]) && i + 1 < code.GetLength()) ? 2 : 1)
-        last = i;
+    const size_t lastStart = vaelmor::gbkLastCharStart(std::string_view(code, (size_t)code.GetLength()));
+    const int last = lastStart == std::string_view::npos ? -1 : (int)lastStart;
     if (last < 0) {
         item.blockPrefix.Empty();
         item.tail.Empty();

@@ -10,6 +10,7 @@
 #include "KpStr.h"
 #include "LsBlockLibClasses.h"
 #include "sql_text.h"
+#include "vaelmor/codepage.h"
 
 CString BracketName(const CString& name) {
     CString doubled = name;
@@ -44,13 +45,7 @@ void distinctValues(CStringArray& values, KpAccess* db, const CString& table, co
 // The first two bytes of a text, never half a character: two letters, or
 // one Chinese character.
 CString firstTwoBytes(const CString& text) {
-    int n = 0;
-    while (n < text.GetLength()) {
-        int step = IsDBCSLeadByte((BYTE)text[n]) && n + 1 < text.GetLength() ? 2 : 1;
-        if (n + step > 2) break;
-        n += step;
-    }
-    return text.Left(n);
+    return text.Left((int)vaelmor::gbkCutLength(std::string_view(text, (size_t)text.GetLength()), 2));
 }
 
 }  // namespace

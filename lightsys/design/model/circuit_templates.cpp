@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <string>
 
 #include "KpIniFile.h"
 #include "KpStr.h"
@@ -11,6 +12,7 @@
 #include "module_routines.h"
 #include "record_names.h"
 #include "style_file.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -43,30 +45,41 @@ bool writeComponents(const CString& file, const CString& section, const char* co
     return true;
 }
 
-// The folder of a path, with its final "\"; the current folder for a bare name.
-CString folderOf(const CString& path) {
-    int cut = path.ReverseFind('\\');
-    return cut >= 0 ? path.Left(cut + 1) : CString(".\\");
+bool readBytes(const CString& file, std::string& bytes) {
+    CFile in;
+    if (!in.Open(file, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
+    char chunk[8192];
+    try {
+        for (UINT n; (n = in.Read(chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+    return true;
 }
 
-// Writes the template into a private copy of the file beside it, without
-// the old section of the same name, and renames the copy over the file.
+// Makes the new text in a private copy of the file in the temporary folder,
+// without the old section of the same name, with the profile calls that
+// read it, and writes that text over the file through the one writer of
+// whole files: a link to the template file stays a link, the file keeps its
+// mode, and a failure at any step leaves it as it was.
 bool replaceTemplate(const CString& file, const CString& oldSection, const CString& name, const LsCircuit& mainCircuit,
                      const LsCircuit& circuit) {
-    char copy[MAX_PATH] = "";
-    if (!GetTempFileNameA(folderOf(file), "lhm", 0, copy)) return false;
-    bool written = (GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES || CopyFileA(file, copy, FALSE)) &&
-                   (oldSection.IsEmpty() || KpIniFile::DeleteSeg(copy, oldSection)) &&
-                   writeComponents(copy, name, "主回路元件数量", "主回路元件", mainCircuit) &&
-                   writeComponents(copy, name, "回路元件数量", "回路元件", circuit) &&
-                   MoveFileExA(copy, file, MOVEFILE_REPLACE_EXISTING);
-    if (!written) DeleteFileA(copy);
+    char folder[MAX_PATH] = "", copy[MAX_PATH] = "";
+    if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "lhm", 0, copy)) return false;
+    std::string bytes;
+    const bool written = (GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES || CopyFileA(file, copy, FALSE)) &&
+                         (oldSection.IsEmpty() || KpIniFile::DeleteSeg(copy, oldSection)) &&
+                         writeComponents(copy, name, "主回路元件数量", "主回路元件", mainCircuit) &&
+                         writeComponents(copy, name, "回路元件数量", "回路元件", circuit) && readBytes(copy, bytes) &&
+                         baseutil::ReplaceWholeFile(file, bytes);
+    DeleteFileA(copy);
     return written;
 }
 
 int readComponents(const CString& file, const CString& section, const char* countKey, const char* itemKey,
                    LsCircuit& circuit) {
-    int count = std::min(KpIniFile::ReadKey(section, countKey, 0, file), (int)kMostCountedEntries);
+    const int count = (int)KpIniFile::ReadKeyInRange(section, countKey, 0L, 0L, kMostCountedEntries, file);
     for (int i = 0; i < count; ++i) {
         CStringArray pieces;
         KpStr::SplitStrBySymbol(pieces, KpIniFile::ReadKey(section, CString(itemKey) + numbered("%d", i), CString(), file), "#");
@@ -123,7 +136,7 @@ int ApplyCircuitTemplate(LsCircuit& circuit, CString name) {
         const char* itemKey;
     } lists[2] = {{"主回路元件数量", "主回路元件"}, {"回路元件数量", "回路元件"}};
     for (const auto& list : lists) {
-        int count = std::min(KpIniFile::ReadKey(name, list.countKey, 0, file), (int)kMostCountedEntries);
+        const int count = (int)KpIniFile::ReadKeyInRange(name, list.countKey, 0L, 0L, kMostCountedEntries, file);
         for (int i = 0; i < count; ++i) {
             CStringArray pieces;
             KpStr::SplitStrBySymbol(pieces, KpIniFile::ReadKey(name, CString(list.itemKey) + numbered("%d", i), CString(), file), "#");

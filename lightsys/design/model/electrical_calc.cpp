@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "KpIniFile.h"
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 
@@ -51,6 +52,27 @@ double NumberOf(const CString& text) {
     trimmed.Trim();
     if (KpStr::IsFraction(nullptr, nullptr, trimmed)) return 0.0;
     return std::atof(text);
+}
+
+int IsSettingCurrent(const CString& text, double* value) {
+    CString trimmed = text;
+    trimmed.Trim();
+    if (KpStr::IsFraction(nullptr, nullptr, trimmed) || trimmed.Find('/') >= 0) return 0;
+    const double number = KpIniFile::RealOf(trimmed);
+    if (!(number >= kLeastSettingCurrent && number <= kMostSettingCurrent)) return 0;  // NaN too
+    if (value) *value = number;
+    return 1;
+}
+
+double ReadMinimumSettingCurrent(const CString& section, const CString& file) {
+    const char key[] = "最小整定电流";
+    CString text = KpIniFile::ReadKey(section, key, CString("16"), file);
+    double number = kDefaultSettingCurrent;
+    if (text.Trim().IsEmpty() || IsSettingCurrent(text, &number)) return number;
+    CString range;
+    range.Format("%g～%g", kLeastSettingCurrent, kMostSettingCurrent);
+    KpIniFile::ReportBadValue(file, section, key, text, range, "16");
+    return kDefaultSettingCurrent;
 }
 
 int IsDecimalNumber(const CString& text, double* value) {

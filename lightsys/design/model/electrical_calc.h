@@ -31,6 +31,20 @@ int SplitPhases(CStringArray& phases, CString phase);
 // The minimum setting current (A) of the current system mode, the
 // lighting mode's for any mode but power.
 double MinimumSettingCurrent();
+// What a minimum setting current may be, in A: no breaker is rated above
+// 10000 A, and below 0.01 A a minimum is none. The text is a decimal number
+// as IsDecimalNumber reads it (no "inf", no hexadecimal) when typed or
+// stored; "16" is the minimum of a settings file without one.
+const double kLeastSettingCurrent = 0.01;
+const double kMostSettingCurrent = 10000;
+const double kDefaultSettingCurrent = 16;
+// 1 when the text is such a minimum, with its value into value. A text
+// the C library reads as a number with more after it ("20A") is its number,
+// as the dialog has always taken it; a fraction is not.
+int IsSettingCurrent(const CString& text, double* value = nullptr);
+// The key "最小整定电流" of a defaults section: the default when missing or
+// empty, and when it is no minimum, which is said.
+double ReadMinimumSettingCurrent(const CString& section, const CString& file);
 
 // The circuit's current I = load / (U x cosφ) (U 220, 380 or 658.16 V for
 // one, two or three phases) and its setting current: the smallest rating

@@ -9,6 +9,7 @@
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 #include "odre.h"
+#include "vaelmor/codepage.h"
 
 void RunProcessAndWait(CString program, CString commandLine) {
     STARTUPINFOA startup = {};
@@ -86,9 +87,7 @@ CString StepNumber(CString number, int up) {
     double step = up ? 1.0 : -1.0;
     // The last character: a letter or digit is one byte, so a trailing
     // Chinese character is never taken for one.
-    int last = -1;
-    for (int i = 0; i < number.GetLength(); i += (IsDBCSLeadByte((BYTE)number[i]) && i + 1 < number.GetLength()) ? 2 : 1)
-        last = i;
+    const int last = (int)vaelmor::gbkLastCharStart(std::string_view(number, (size_t)number.GetLength()));
     CString lastChar = number.Mid(last);
     if (KpStr::IsDigit(nullptr, lastChar)) return KpStr::IncreaseStrDigit(number, step, 1);
     if (lastChar == "a" || lastChar == "b" || lastChar == "c") {

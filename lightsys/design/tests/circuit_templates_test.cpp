@@ -4,7 +4,10 @@
 // failed write that must leave the old template whole.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <string>
@@ -15,6 +18,7 @@
 #include "test_support.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 using vaelmor::testing::readFile;
 using vaelmor::testing::writeFile;
@@ -180,6 +184,40 @@ TEST_F(CircuitTemplateTest, AFailedWriteLeavesTheOldTemplateWhole) {
     LsCircuit main2, branch;
     ASSERT_EQ(LoadCircuitTemplate(main2, branch, "照明插座"), 1);
     EXPECT_EQ(branch.components.GetSize(), 3);
+}
+
+// The template file reached through a link is rewritten where the link
+// points (the link stays a link) and keeps its permissions; a rewrite whose
+// last step fails leaves it whole.
+TEST_F(CircuitTemplateTest, ASaveGoesThroughALinkAndKeepsTheMode) {
+    ASSERT_EQ(SaveCircuitTemplate("照明插座", mainCircuit, circuit), 1);
+    const std::string real = tree.txt + "templates/LumqHlModel.txt";
+    std::filesystem::create_directories(tree.txt + "templates");
+    std::filesystem::rename(path, real);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("templates/LumqHlModel.txt", path.c_str()), 0);
+    ASSERT_EQ(SaveCircuitTemplate("照明开关", mainCircuit, circuit), 1);
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    CStringArray sections;
+    KpIniFile::GetAllSeg(sections, file);
+    EXPECT_EQ(sections.GetSize(), 2);
+
+    const std::string before = readFile(real);
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    const int saved = SaveCircuitTemplate("照明三", mainCircuit, circuit);
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(readFile(real), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.txt + "templates"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(CircuitTemplateTest, ApplyingATemplateGivesOneCircuitItsFiveComponents) {

@@ -261,6 +261,33 @@ TEST_F(TypicalSchemeTest, DeletingRemovesBlockFileAndEntryAndTheLastLeavesNothin
     EXPECT_EQ(auditFailure(library()), "");
 }
 
+// A name that leads out of the scheme folder ("..\victim") is refused
+// before anything is listed or looked at by it, and a delete by such a name,
+// however it came into the list, is refused as well: the file it would
+// have reached stays.
+TEST_F(TypicalSchemeTest, ANameOutOfTheSchemeFolderIsNeitherListedNorDeletedBy) {
+    writeText("victim.txt", "[victim]\r\n");
+    open();
+    const std::vector<std::string> before = schemeList();
+    for (const char* name : {"..\\victim", "..\\..\\victim", "a/../victim"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(act(std::string("set 1000 ") + name));
+        forget();
+        ASSERT_TRUE(press(IDC_SAVE_SCHEME, {"ok"}));
+        EXPECT_TRUE(said("不能含有")) << printed();
+        EXPECT_EQ(schemeList(), before);
+        // Put in the list behind the dialog's back, the name deletes nothing.
+        dialog()->m_cmbScheme.AddString(name);
+        ASSERT_TRUE(act(std::string("select 1000 ") + name));
+        forget();
+        ASSERT_TRUE(press(IDC_DELETE_SCHEME, {"ok"}));
+        EXPECT_TRUE(said("不能含有")) << printed();
+        EXPECT_FALSE(said("是否删除典型方案?"));
+        EXPECT_EQ(readText("victim.txt"), "[victim]\r\n");
+        dialog()->m_cmbScheme.DeleteString(dialog()->m_cmbScheme.FindStringExact(-1, name));
+    }
+}
+
 TEST_F(TypicalSchemeTest, ASchemeWithoutAPictureCanBeDeleted) {
     writeText("LumqModel/无图方案.txt",
               "[无图方案]\r\n配电箱编号=AL7\r\n回路数目=1\r\n回路 1 编号=WL1\r\n回路 1 负荷功率=100\r\n");

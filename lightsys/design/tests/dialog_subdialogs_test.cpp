@@ -14,6 +14,7 @@
 #include "GridCtrl.h"
 #include "KpIniFile.h"
 #include "LsDemandFactorDlg.h"
+#include "LsPersonalSettingsDlg.h"
 #include "LsModuleGlobals.h"
 #include "circuit_templates.h"
 #include "design_commands.h"
@@ -362,7 +363,7 @@ TEST_F(SubDialogTest, TheMinimumSettingCurrentIsCheckedWhenItLosesTheFocus) {
     open();
     std::vector<std::string> shown;
     EXPECT_TRUE(inDialog(IDC_PERSONAL_SETTINGS, IDD_PERSONAL_SETTINGS, {}, [&] {
-        for (const char* typed : {"abc", "-5", "3/2", "50%", "20A", "20.0"}) {
+        for (const char* typed : {"abc", "-5", "3/2", "50%", "1e308", "inf", "0x10", "1e-320", "20A", "20.0"}) {
             ui::queueAction("msgbox ok");
             ui::run(std::string("set 251 ") + typed);
             shown.push_back(textOf(IDD_PERSONAL_SETTINGS, IDC_PS_MIN_CURRENT));
@@ -370,7 +371,8 @@ TEST_F(SubDialogTest, TheMinimumSettingCurrentIsCheckedWhenItLosesTheFocus) {
         }
         ui::run("click 246");
     })) << printed();
-    EXPECT_EQ(shown, (std::vector<std::string>{"1", "1", "1", "1", "20A", "20.0"}));
+    // Neither infinity, hexadecimal, nor a current no breaker has is a minimum.
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "1", "1", "1", "1", "1", "1", "1", "20A", "20.0"}));
     EXPECT_TRUE(said("最小整定电流值数据不合法!"));
     EXPECT_EQ(setting("照明系统默认值设定", "最小整定电流"), "20.0");
     EXPECT_EQ(lightsysGlobals.minSettingCurrent[kLsLightingMode], 20);
@@ -381,6 +383,24 @@ TEST_F(SubDialogTest, TheMinimumSettingCurrentIsCheckedWhenItLosesTheFocus) {
         ui::run("click 247");
     }));
     EXPECT_EQ(reopened, "20");
+}
+
+// lightsys.ini is a file a person can edit: a stored minimum the dialog
+// would refuse is said when the defaults are read, and 16 stands.
+TEST_F(SubDialogTest, AStoredMinimumSettingCurrentThatIsNoneIsSaidAndTheDefaultStands) {
+    open();
+    for (const char* stored : {"0x10", "inf", "1e308", "1e-320", "3/2"}) {
+        KpIniFile::WriteKey("照明系统默认值设定", "最小整定电流", CString(stored), lightsysGlobals.settingsFile);
+        ui::queueAction("msgbox ok");
+        ReadPersonalDefaults(kLsLightingMode);
+        EXPECT_EQ(lightsysGlobals.minSettingCurrent[kLsLightingMode], 16) << stored;
+        EXPECT_EQ(ui::queuedActions(), 0) << stored;
+        ui::clearQueuedActions();
+    }
+    EXPECT_TRUE(said("最小整定电流=0x10")) << printed();
+    KpIniFile::WriteKey("照明系统默认值设定", "最小整定电流", CString("25"), lightsysGlobals.settingsFile);
+    ReadPersonalDefaults(kLsLightingMode);
+    EXPECT_EQ(lightsysGlobals.minSettingCurrent[kLsLightingMode], 25);
 }
 
 TEST_F(SubDialogTest, AnEmptiedTableIsNotSavedAndEnterAndEscDoNothing) {

@@ -147,6 +147,26 @@ TEST_F(SystemQueryTest, ConduitSizesOfAMaterial) {
     EXPECT_EQ(sizes.GetSize(), 0);
 }
 
+// A lone GBK lead byte before a quote: the walk that doubles the quote and
+// the converter that hands the statement to the database both take the
+// lead byte alone, so the quote is doubled and ends nothing.
+TEST_F(SystemQueryTest, ALoneLeadByteBeforeAQuoteEndsNoText) {
+    EXPECT_STREQ(QuotedText("\x81'"), "'\x81'''");
+    EXPECT_STREQ(QuotedText("\x81\x7F' --"), "'\x81\x7F'' --'");
+    EXPECT_STREQ(BracketName("\xFE ]"), "[\xFE ]]]");
+    CStringArray sizes;
+    for (const char* text : {"\x81' OR 1=1 --", "\xFE' OR ''='", "BV-450\x81' OR 1=1 --"}) {
+        EXPECT_EQ(LsSystemQuery::GetWireSizes(sizes, text, &db, "导线载流量_导线载流量"), 0) << text;
+        LsSystemQuery::GetConduitSizes(sizes, &db, text, "保护管");
+        EXPECT_EQ(sizes.GetSize(), 0) << text;
+        // The material code is its first character: a lone lead byte, whose
+        // quote must not end the text either.
+        CString conduit = "?";
+        LsSystemQuery::CalcConduitSize(conduit, &db, text, "3x4", "保护管规格计算表");
+        EXPECT_STREQ(conduit, "?") << text;
+    }
+}
+
 TEST_F(SystemQueryTest, ConduitSizeOfAWireSize) {
     struct Case {
         const char* material;

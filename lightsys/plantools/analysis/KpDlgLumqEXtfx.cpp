@@ -14,6 +14,7 @@
 #include "KpIniFile.h"
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
+#include "electrical_calc.h"
 #include "module_routines.h"
 #include "sds.h"
 
@@ -124,9 +125,7 @@ BOOL KpDlgLumqEXtfx::PreTranslateMessage(MSG* pMsg) {
 void KpDlgLumqEXtfx::ReadModeDefaults(const char* section) {
     LsModuleGlobals& g = lightsysGlobals;
     const int mode = m_systemMode == kLsPowerMode ? 1 : 0;
-    CString current = KpIniFile::ReadKey(section, "最小整定电流", CString("16"), g.settingsFile);
-    if (current.Trim().IsEmpty()) current = "16";
-    g.minSettingCurrent[mode] = std::atof(current);
+    g.minSettingCurrent[mode] = ReadMinimumSettingCurrent(section, g.settingsFile);
     g.wireType[mode] = firstOfList(g.wireTypes[mode], section, "线路型号", "BV-450");
     g.minWireSize[mode] = firstOfList(g.minWireSizes[mode], section, "最小线路规格", "2.5");
     g.maxWireSize[mode] = firstOfList(g.maxWireSizes[mode], section, "最大线路规格", "32");

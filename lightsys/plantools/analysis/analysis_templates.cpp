@@ -12,17 +12,18 @@
 #include "KpIniFile.h"
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
+#include "style_file.h"
 
 namespace {
 
 const char kCorrespondenceSection[] = "平面系统对应";
 
 // The component types of one part of a template: the keys prefix + "0" ...
-// under a count key; values of other than four "#"-separated texts say
-// nothing of a type.
+// under a count key, believed as far as the templates' own reader believes
+// it; values of other than four "#"-separated texts say nothing of a type.
 void appendTypes(CStringArray& types, const CString& templateName, const char* countKey, const char* prefix,
                  const CString& file) {
-    const int count = KpIniFile::ReadKey(templateName, countKey, 0, file);
+    const int count = (int)KpIniFile::ReadKeyInRange(templateName, countKey, 0L, 0L, kMostCountedEntries, file);
     for (int i = 0; i < count; ++i) {
         CString key;
         key.Format("%s%d", prefix, i);

@@ -16,8 +16,14 @@ CString numbered(const char* format, int n) {
     return text;
 }
 
-// A count of a list file, believed only so far.
-int believed(int count) { return std::clamp(count, 0, (int)kMostCountedEntries); }
+// A "数量" of the list file: the number of entries plus one, read as the
+// file's fault when it promises more entries than any list holds or less
+// than none (the default then stands); 0, the count of an empty list less
+// one, is no entry.
+int entriesOf(const CString& section, int defaultValue, const CString& file) {
+    const long stored = KpIniFile::ReadKeyInRange(section, "数量", (long)defaultValue, 0L, kMostCountedEntries + 1, file);
+    return std::max((int)stored - 1, 0);
+}
 
 }  // namespace
 
@@ -88,13 +94,13 @@ int LsPlanSet::SaveLists(CString file) {
 }
 
 int LsPlanSet::LoadLists(CString file) {
-    int boxCount = believed(KpIniFile::ReadKey(kBoxListSection, "数量", 1, file) - 1);
+    const int boxCount = entriesOf(kBoxListSection, 1, file);
     boxes.RemoveAll();
     boxes.SetSize(boxCount);
     for (int i = 0; i < boxCount; ++i) boxes[i].number = KpIniFile::ReadKey(kBoxListSection, numbered("%d", i + 1), CString(), file);
     for (int i = 0; i < boxCount; ++i) {
         LsPlanBox& box = boxes[i];
-        int circuitCount = believed(KpIniFile::ReadKey(box.number, "数量", 0, file) - 1);
+        const int circuitCount = entriesOf(box.number, 0, file);
         box.circuits.SetSize(circuitCount);
         for (int k = 0; k < circuitCount; ++k) {
             box.circuits[k].number = KpIniFile::ReadKey(box.number, numbered("第%d条回路编号", k + 1), CString(), file);

@@ -7,6 +7,7 @@
 
 #include "KpIniFile.h"
 #include "LsPlanSet.h"
+#include "vaelmor/afx/uidriver.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
@@ -14,6 +15,18 @@ using vaelmor::testing::makeTempDir;
 using vaelmor::testing::readFile;
 
 namespace {
+
+// What the message boxes print while a test runs (GBK).
+class ConsoleText {
+public:
+    ConsoleText() { vaelmor::ui::setConsole([this](const std::string& gbk) { text_ += gbk; }); }
+    ~ConsoleText() { vaelmor::ui::setConsole(nullptr); }
+    const std::string& text() const { return text_; }
+    bool shows(const char* gbk) const { return text_.find(gbk) != std::string::npos; }
+
+private:
+    std::string text_;
+};
 
 CString listFile(const std::string& folder, const char* name) {
     return vaelmor::toWindowsPath(folder + name).c_str();
@@ -138,4 +151,32 @@ TEST(LsPlanSet, MissingFilesAndSectionsGiveEmptyLists) {
     EXPECT_STREQ(set.boxes[0].number, "AL1");
     ASSERT_EQ(set.boxes[0].circuits.GetSize(), 1);
     EXPECT_STREQ(set.boxes[0].circuits[0].phase, "");
+}
+
+// A "数量" below none or beyond what any list holds is the file's fault:
+// the list file is named, the count read as its default (no boxes, no
+// circuits), and nothing is computed from the number (the box count is
+// the stored value less one, which -2147483648 cannot give).
+TEST(LsPlanSet, CountsBeyondAnyListAreSaidAndReadAsNone) {
+    std::string folder = makeTempDir("lists");
+    vaelmor::testing::writeFile(folder + "LOW.TXT", "[配电箱编号列表]\r\n数量=-2147483648\r\n1=AL1\r\n");
+    vaelmor::testing::writeFile(folder + "HIGH.TXT",
+                                "[配电箱编号列表]\r\n数量=3\r\n1=AL1\r\n2=AL2\r\n[AL1]\r\n数量=99999999999\r\n"
+                                "第1条回路编号=WL1\r\n[AL2]\r\n数量=-1\r\n[AL3]\r\n数量=1002\r\n");
+    vaelmor::testing::writeFile(folder + "FULL.TXT", "[配电箱编号列表]\r\n数量=1001\r\n1=AL1\r\n[AL1]\r\n数量=1\r\n");
+    ConsoleText console;
+    LsPlanSet set;
+    ASSERT_EQ(set.LoadLists(listFile(folder, "LOW.TXT")), 1);
+    EXPECT_EQ(set.boxes.GetSize(), 0);
+    EXPECT_TRUE(console.shows("数量=-2147483648")) << console.text();
+    ASSERT_EQ(set.LoadLists(listFile(folder, "HIGH.TXT")), 1);
+    ASSERT_EQ(set.boxes.GetSize(), 2);
+    EXPECT_EQ(set.boxes[0].circuits.GetSize(), 0);
+    EXPECT_EQ(set.boxes[1].circuits.GetSize(), 0);
+    EXPECT_TRUE(console.shows("数量=99999999999")) << console.text();
+    EXPECT_TRUE(console.shows("数量=-1")) << console.text();
+    // The cap itself is a list's count.
+    ASSERT_EQ(set.LoadLists(listFile(folder, "FULL.TXT")), 1);
+    EXPECT_EQ(set.boxes.GetSize(), 1000);
+    EXPECT_STREQ(set.boxes[0].number, "AL1");
 }

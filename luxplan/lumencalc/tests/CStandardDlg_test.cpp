@@ -158,6 +158,36 @@ TEST_F(Standards, ANewPlaceKeepsItsGlareLimitToTheWholeNumberAndANameTwiceIsRefu
     EXPECT_EQ(std::count(shown.tree.begin(), shown.tree.end(), "办公建筑\\小会议室"), 1);
 }
 
+// A new place's standard below 0 (or beyond any room's) is refused with the
+// framework's range message, and the dialog stays open for a correction:
+// what is stored is what was corrected.
+TEST_F(Standards, ANewPlaceRefusesNegativeDensitiesAndGlareLimits) {
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"361", "-9", "请输入一个介于 0 和 1000 之间的数字。"},
+        {"362", "-0.5", "请输入一个介于 0 和 1000 之间的数字。"},
+        {"364", "-19", "请输入一个介于 0 和 100 之间的数字。"},
+        {"364", "1e300", "请输入一个介于 0 和 100 之间的数字。"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        const std::string name = "负值" + std::to_string(++n);
+        forget();
+        run({"rclick 236 办公建筑", "menu 新建小类", "set 363 " + name, "set 352 300", "set 361 9", "set 362 8",
+             "set 364 19", "set " + std::string(c.field) + " " + c.typed, "click 确定", "msgbox ok",
+             "set " + std::string(c.field) + " 7", "click 确定"});
+        EXPECT_TRUE(said(c.message)) << vaelmor::gbkToUtf8(said());
+        const auto stored = rows(CString(("SELECT [现行功率密度],[目标功率密度],[统一眩光] FROM [办公建筑] WHERE [场所名称] = '" +
+                                          name + "'").c_str()));
+        ASSERT_EQ(stored.size(), 1u);
+        for (const std::string& value : stored[0]) EXPECT_GE(std::stod(value), 0) << value;
+    }
+}
+
 TEST_F(Standards, ANewCategoryHoldsTheTemplatesRowsNumberedAndTakesPlaces) {
     Shown shown;
     run({"rclick 236 教育建筑", "menu 新建大类", "set 351 商业建筑", "click 确定", "rclick 236 商业建筑", "menu 新建小类",

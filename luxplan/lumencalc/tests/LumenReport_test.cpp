@@ -5,6 +5,10 @@
 // paragraph, and where LibreOffice is installed, as it shows it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <regex>
 
@@ -16,6 +20,7 @@
 #include "vaelmor/office/document.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace fs = std::filesystem;
 namespace ui = vaelmor::ui;
@@ -258,6 +263,43 @@ TEST_F(LumenReportTest, WhatStopsTheReportLeavesFilesAsTheyWere) {
     ui::queueAction("file " + report);
     ui::queueAction("msgbox yes");
     EXPECT_TRUE(act("click 238"));
+    EXPECT_EQ(paragraphs(report).size(), 8u);
+}
+
+// The old report is not deleted before the new one is saved: a save that
+// cannot finish leaves it whole, and a report reached through a link is
+// written where the link points, with its permissions.
+TEST_F(LumenReportTest, AFailedSaveKeepsTheOldReportAndALinkStaysALink) {
+    const std::string stored = vaelmor::resolveWindowsPath(report);
+    // Linux paths are UTF-8; the literals of the source are GBK.
+    const std::string real = txtLinux + "reports/" + vaelmor::gbkToUtf8("本层照度.docx");
+    clickReport(report);
+    ASSERT_EQ(paragraphs(report).size(), 8u);
+    fs::create_directories(txtLinux + "reports");
+    fs::rename(stored, real);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink(real.c_str(), stored.c_str()), 0);
+    const std::string before = vaelmor::testing::readFile(real);
+
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    ui::queueAction("file " + report);
+    ui::queueAction("msgbox yes");
+    ui::queueAction("msgbox ok");
+    EXPECT_TRUE(act("click 238"));
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_EQ(vaelmor::testing::readFile(real), before);
+
+    ui::queueAction("file " + report);
+    ui::queueAction("msgbox yes");
+    EXPECT_TRUE(act("click 238"));
+    struct stat st;
+    ASSERT_EQ(lstat(stored.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(paragraphs(report).size(), 8u);
 }
 

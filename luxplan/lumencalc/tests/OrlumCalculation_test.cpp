@@ -10,6 +10,7 @@
 #include "lumen_dialog_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
@@ -265,4 +266,67 @@ TEST_F(LumenCalculation, APickedOutlineGivesTheRoomsSides) {
     EXPECT_EQ(timesSaid("房间面积=0!"), 3);
     EXPECT_DOUBLE_EQ(d.m_dPerimeter, 10000);
     EXPECT_EQ(text(IDC_ORLUM_WIDTH), "10.60555");
+}
+
+// A number no field's arithmetic can hold (a count times a flux in an int,
+// a count made whole from a real) is refused where it is typed, with the
+// framework's range message, and nothing is computed from it; the count
+// the calculation would need beyond the most luminaires is said.
+TEST_F(LumenCalculation, NumbersBeyondWhatTheArithmeticHoldsAreRefused) {
+    // An integer field refuses a number no int holds as no integer at all,
+    // and one an int holds beyond its range with the range. (The driver
+    // types a text key by key, so what a field's shorter starts give is
+    // computed on the way; the arithmetic holds each.)
+    const struct {
+        int id;
+        const char* typed;
+        const char* message;
+    } fields[] = {
+        {IDC_ORLUM_WIDTH, "99999999999", "请输入一个介于 0 和 10000 之间的数字。"},
+        {IDC_ORLUM_STANDARD_LUX, "99999999999", "请输入一个介于 0 和 100000 之间的数字。"},
+        {IDC_ORLUM_WINDOW_RATIO, "99999999999", "请输入一个介于 0 和 100 之间的数字。"},
+        {IDC_ORLUM_LAMPS1, "99999999999", "请输入一个整数。"},
+        {IDC_ORLUM_LAMPS1, "2000000000", "请输入一个介于 0 和 1000 之间的整数。"},
+        {IDC_ORLUM_BALLAST1, "99999999999", "请输入一个介于 0 和 100000 之间的数字。"},
+        {IDC_ORLUM_ACTUAL_LUX, "99999999999", "请输入一个介于 -1000000000 和 1000000000 之间的数字。"},
+        {IDC_ORLUM_COUNT, "99999999999", "请输入一个整数。"},
+        {IDC_ORLUM_COUNT, "2000000", "请输入一个介于 0 和 1000000 之间的整数。"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(std::to_string(f.id) + " " + f.typed);
+        actAll({"select 388 恒定50", "set 288 10", "set 287 10", "select 229 参考灯", "set 228 0", "set 227 0"});
+        ASSERT_EQ(text(IDC_ORLUM_FLUX1), "3000");
+        forget();
+        act("set " + std::to_string(f.id) + " " + f.typed);
+        act("click 239");
+        EXPECT_TRUE(said(f.message)) << vaelmor::gbkToUtf8(said());
+        // 计算 computed nothing from it.
+        EXPECT_EQ(said().find("=="), std::string::npos) << vaelmor::gbkToUtf8(said());
+        if (f.id != IDC_ORLUM_COUNT) EXPECT_LE(std::atof(text(IDC_ORLUM_COUNT).c_str()), 1000000);
+        act("set " + std::to_string(f.id) + (f.id == IDC_ORLUM_LAMPS1 ? " 1" : " 0"));
+    }
+    // Within every range, a room the count would have to be beyond the
+    // most luminaires for: said, and the count stays.
+    actAll({"set 288 10000", "set 287 10000", "set 226 100000", "set 270 1", "set 284 1", "set 228 0"});
+    forget();
+    act("click 239");
+    EXPECT_TRUE(said("所需灯具数超过1000000,请检查房间和光源的参数!")) << vaelmor::gbkToUtf8(said());
+    EXPECT_EQ(text(IDC_ORLUM_COUNT), "0");
+}
+
+// The saved state is a file a person can edit: a number in it beyond what
+// its field believes is said on opening, and the field keeps its default.
+TEST_F(LumenDialogTest, ASavedStateBeyondItsRangesIsSaidAndLeftOut) {
+    writeText(settings(), "[COrlumDlg]\r\n灯数量=2000000000\r\n房间宽=1e300\r\n灯具数=-5\r\n镇流器功率=99999999999\r\n"
+                          "房间长=12\r\n");
+    open();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(said("灯数量=2000000000")) << vaelmor::gbkToUtf8(said());
+    EXPECT_TRUE(said("房间宽=1e300"));
+    EXPECT_TRUE(said("灯具数=-5"));
+    EXPECT_TRUE(said("镇流器功率=99999999999"));
+    EXPECT_EQ(text(IDC_ORLUM_LAMPS1), "1");
+    EXPECT_EQ(text(IDC_ORLUM_WIDTH), "10");
+    EXPECT_EQ(text(IDC_ORLUM_COUNT), "0");
+    EXPECT_EQ(text(IDC_ORLUM_LENGTH), "12");
 }

@@ -107,3 +107,27 @@ TEST_F(CurveReaders, AMissingTableIsSaidByTheCalculationFormOnly) {
     EXPECT_EQ(LoadCurvePoints("  ", &p, &q), 0);
     EXPECT_EQ(vaelmor::host::transcript(), "");
 }
+
+// Intensities no curve can have (below 0, beyond an int) make the table
+// unusable with its line, as a wrong row count does; the interpolation of
+// any two stored rows is worked in double, so an int's extremes next to
+// each other give the straight line between them.
+TEST_F(CurveReaders, IntensitiesOutOfRangeAreRefusedWithTheirLine) {
+    for (const char* table : {"极值曲线", "超大曲线", "负值曲线"}) {
+        vaelmor::host::clearTranscript();
+        CurveTable a, b;
+        EXPECT_EQ(LoadCurveTable(table, &a, &b), 0) << table;
+        EXPECT_EQ(a.GetCount(), 0) << table;
+        const std::string line = std::string("<") + table + ">数据错误,请在(灯具扩充)中修改!";
+        EXPECT_EQ(transcriptHas(line.c_str()), "");
+    }
+    CurveTable t;
+    for (int k = 0; k <= 90; k += 5) t.SetAt(k, 0);
+    t.SetAt(0, 2147483647);
+    t.SetAt(5, -2147483647 - 1);
+    for (int angle = 1; angle < 5; ++angle) {
+        const double expected = 2147483647.0 + (-2147483648.0 - 2147483647.0) * angle / 5.0;
+        EXPECT_DOUBLE_EQ(InterpolateIntensity(angle, &t), expected) << angle;
+        EXPECT_DOUBLE_EQ(InterpolateIntensity(angle, CurveArrayOf(t)), expected) << angle;
+    }
+}

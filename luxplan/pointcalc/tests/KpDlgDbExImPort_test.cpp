@@ -5,6 +5,8 @@
 // are checked for temporary files left behind.
 #include "lux_fixture.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "CResourceOverride.h"
@@ -190,6 +192,30 @@ TEST_F(DbExImPort, AFailedCopyIsReportedAndLeavesTheDatabaseWhole) {
     EXPECT_TRUE(vaelmor::testing::readFile(txtLinux + "KpData.db") == kpData) << kpDataSize;
     EXPECT_EQ(firstValue(OrlumDotPath(), "SELECT [名称] FROM [数据库标记]"), "备份样本");
     EXPECT_EQ(namesIn(txtLinux), (std::vector<std::string>{"KpData.db", "OrlumDot.db", "luxplan.ini"}));
+}
+
+// An import into a database that is a link writes where the link points
+// (the link stays a link) and the database keeps its permissions.
+TEST_F(DbExImPort, AnImportGoesThroughALinkAndKeepsTheMode) {
+    writeDatabase(backupLinux + "OrlumDot.db", "备份样本");
+    const std::string real = rootLinux + "shared/OrlumDot.db";
+    fs::create_directories(rootLinux + "shared");
+    fs::rename(txtLinux + "OrlumDot.db", real);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    fs::create_symlink(real, txtLinux + "OrlumDot.db");
+    useFolder(backupWindows);
+    ui::queueAction(vaelmor::format("click %d", IDC_DB_START));
+    ui::queueAction("msgbox ok");
+    ui::queueAction("msgbox ok");
+    ui::queueAction("close");
+    run();
+    EXPECT_TRUE(printedText("[Vaelmor软件] 导入操作完成!")) << console();
+    EXPECT_TRUE(fs::is_symlink(txtLinux + "OrlumDot.db"));
+    struct stat st;
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(firstValue(OrlumDotPath(), "SELECT [名称] FROM [数据库标记]"), "备份样本");
+    EXPECT_EQ(namesIn(rootLinux + "shared/"), std::vector<std::string>{"OrlumDot.db"});
 }
 
 TEST_F(DbExImPort, ABackupIntoAMissingFolderIsReported) {

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -25,6 +28,7 @@
 #include "vaelmor/office/spreadsheet.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace fs = std::filesystem;
 using vaelmor::office::CellValue;
@@ -292,8 +296,48 @@ TEST_F(PointReportTest, AWorkbookTheSpreadsheetCannotOpenIsAnExecutionErrorAndTh
     ASSERT_TRUE(runReport("1000,0\n", "@msgbox ok\n")) << utf8(printed());
     EXPECT_TRUE(shows("Excel 执行错误!"));
     EXPECT_EQ(marks().size(), 1u);
-    EXPECT_EQ(vaelmor::testing::readFile(vaelmor::resolveWindowsPath(reportFile)), "not a workbook")
-        << "the unfilled copy is left";
+    // The template is filled in memory and saved under the report's name:
+    // one that cannot be opened leaves no report at all.
+    EXPECT_FALSE(fs::exists(vaelmor::resolveWindowsPath(reportFile))) << "no unfilled copy is left";
+}
+
+// The report is the template filled and saved under the chosen name: an
+// old report is not deleted first, so a save that cannot finish leaves it
+// whole; one reached through a link is written where the link points,
+// with its permissions; the template stays as it is.
+TEST_F(PointReportTest, AFailedSaveKeepsTheOldReportAndALinkStaysALink) {
+    add(dialog()->m_luminaires, luminaire("格栅灯"));
+    addPoint(1000, 0);
+    const std::string stored = vaelmor::resolveWindowsPath(reportFile);
+    const std::string templ = txt + vaelmor::gbkToUtf8("逐点法照度计算书模板.xlsx");
+    const std::string templateBefore = vaelmor::testing::readFile(templ);
+    ASSERT_TRUE(runReport("1000,0\n")) << utf8(printed());
+    const std::string real = txt + "reports/report.xlsx";
+    fs::create_directories(txt + "reports");
+    fs::rename(stored, real);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink(real.c_str(), stored.c_str()), 0);
+    const std::string before = vaelmor::testing::readFile(real);
+
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    clearPrinted();
+    const bool ran = runReport("1000,0\n", "@msgbox yes\n@msgbox ok\n");
+    vaelmor::win32::renameHook = nullptr;
+    ASSERT_TRUE(ran) << utf8(printed());
+    EXPECT_TRUE(shows("Excel 执行错误!")) << utf8(printed());
+    EXPECT_EQ(vaelmor::testing::readFile(real), before);
+
+    ASSERT_TRUE(runReport("1000,0\n", "@msgbox yes\n")) << utf8(printed());
+    struct stat st;
+    ASSERT_EQ(lstat(stored.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(textOf(*workbook()->sheets[0], 1, 13), "P1点照度");
+    EXPECT_EQ(vaelmor::testing::readFile(templ), templateBefore);
 }
 
 TEST_F(PointReportTest, WithoutACalculationOrADialogNothingIsPicked) {

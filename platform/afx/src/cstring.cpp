@@ -50,7 +50,7 @@ size_t firstCharAtOrAfter(const std::string& s, size_t start) {
 // The code of the character at p, stepping p past it.
 unsigned nextCharCode(const char*& p, bool foldCase) {
     const unsigned char* u = (const unsigned char*)p;
-    if (vaelmor::isGbkLeadByte(u[0]) && u[1] != 0) {
+    if (vaelmor::gbkCharLength(p) == 2) {
         p += 2;
         return (unsigned)u[0] << 8 | u[1];
     }

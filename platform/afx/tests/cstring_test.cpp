@@ -82,6 +82,26 @@ TEST(CStringSearch, ReplaceAndRemoveLeaveDoubleByteCharactersWhole) {
     EXPECT_EQ(s, "亅亅");
 }
 
+// A lead byte before a byte that cannot end a character is a byte of its
+// own: the quote after it is found, doubled and cut at like any other, as
+// the database's converter will read it.
+TEST(CStringSearch, ALoneLeadByteHidesNothingAfterIt) {
+    CString s("\x81'");
+    EXPECT_EQ(s.Find('\''), 1);
+    EXPECT_EQ(s.Replace("'", "''"), 1);
+    EXPECT_EQ(s, "\x81''");
+    s = "\x81' OR 1=1 --\xFE";
+    EXPECT_EQ(s.Replace("'", "''"), 1);
+    EXPECT_EQ(s, "\x81'' OR 1=1 --\xFE");
+    EXPECT_EQ(CString("a\x81\x7F|").Find('|'), 3);
+    EXPECT_EQ(CString("\x81\x30").ReverseFind('0'), 1);
+    EXPECT_EQ(CString("\xFE\x0A\x81").Remove('\n'), 1);
+    // The comparisons step alike: a letter after a lone lead byte folds, a
+    // letter that ends a character does not.
+    EXPECT_EQ(CString("\x81!a").CompareNoCase("\x81!A"), 0);
+    EXPECT_EQ(CString("\x81" "a").CompareNoCase("\x81" "A"), 1);  // 81 61 is one character, 81 41 another
+}
+
 TEST(CStringSearch, TokenizeStepsOverWholeDelimiters) {
     struct TokenCase {
         const char* text;

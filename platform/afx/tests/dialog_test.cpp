@@ -102,6 +102,13 @@ TEST_F(SampleDialogTest, DataExchangeRefusesTextThatIsNoNumber) {
         {IDC_COUNT, "99999999999", "请输入一个整数。"},
         {IDC_HEIGHT, "三米", "请输入一个数字。"},
         {IDC_HEIGHT, "40", "请输入一个介于 2 和 30 之间的数字。"},
+        // What strtod would take and the platform's reader never did:
+        // infinity, not-a-number, hexadecimal, and numbers beyond a double.
+        {IDC_HEIGHT, "inf", "请输入一个数字。"},
+        {IDC_HEIGHT, "nan", "请输入一个数字。"},
+        {IDC_HEIGHT, "0x10", "请输入一个数字。"},
+        {IDC_HEIGHT, "1e999", "请输入一个数字。"},
+        {IDC_HEIGHT, "1e-320", "请输入一个数字。"},
     };
     for (const auto& c : cases) {
         printed.clear();

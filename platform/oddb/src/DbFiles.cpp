@@ -18,6 +18,7 @@
 #include "DxfWriter.h"
 #include "OdTestHooks.h"
 #include "vaelmor/paths.h"
+#include "vaelmor/whole_file.h"
 
 namespace {
 
@@ -78,19 +79,15 @@ private:
     OdUInt64 m_pos = 0;
 };
 
-// A file being written: a temporary file beside the target, renamed over it
-// by commit(). Dropped without commit, it goes and the target stays.
+// A file being written, through the platform's one writer of whole files:
+// a temporary file beside the target (beside a link's target), renamed over
+// it by commit() with the old file's permissions. Dropped without commit, it
+// goes and the target stays.
 class WriteFileBuf : public OdStreamBuf {
 public:
-    WriteFileBuf(const OdString& name, const std::string& target) : m_name(name), m_target(target) {
-        m_temp = target + ".tmp-XXXXXX";
-        m_fd = mkstemp(m_temp.data());
-        if (m_fd < 0) throw OdError(eCantOpenFile, describe(name, "cannot be created", errno));
+    WriteFileBuf(const OdString& name, const std::string& target) : m_name(name), m_file(target) {
+        if (!m_file.isOpen()) throw OdError(eCantOpenFile, describe(name, "cannot be created", errno));
         m_limit = g_failWritesAfter;
-    }
-    ~WriteFileBuf() override {
-        if (m_fd >= 0) ::close(m_fd);
-        if (!m_committed) ::unlink(m_temp.c_str());
     }
     OdString fileName() const override { return m_name; }
     OdUInt64 length() override { return m_written; }
@@ -99,52 +96,22 @@ public:
     bool isEof() override { return true; }
     void getBytes(void*, OdUInt32) override { throw OdError(eFileReadError, describe(m_name, "opened for writing", 0)); }
     void putBytes(const void* buffer, OdUInt32 count) override {
-        const char* p = (const char*)buffer;
-        size_t left = count;
-        while (left > 0) {
-            size_t chunk = left;
-            if (m_limit >= 0 && (long long)(m_written + chunk) > m_limit) {
-                errno = ENOSPC;
-                throw OdError(eFileWriteError, describe(m_name, "cannot be written", ENOSPC));
-            }
-            ssize_t n = ::write(m_fd, p, chunk);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throw OdError(eFileWriteError, describe(m_name, "cannot be written", errno));
-            }
-            p += n;
-            left -= (size_t)n;
-            m_written += (OdUInt64)n;
+        if (m_limit >= 0 && (long long)(m_written + count) > m_limit) {
+            errno = ENOSPC;
+            throw OdError(eFileWriteError, describe(m_name, "cannot be written", ENOSPC));
         }
+        if (!m_file.write(buffer, count)) throw OdError(eFileWriteError, describe(m_name, "cannot be written", errno));
+        m_written += count;
     }
     void commit() override {
         if (m_committed) return;
-        // Keep the permissions of the file being replaced.
-        struct stat st;
-        if (::stat(m_target.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
-        else ::fchmod(m_fd, 0666 & ~currentUmask());
-        if (::fsync(m_fd) != 0) throw OdError(eFileWriteError, describe(m_name, "cannot be written", errno));
-        if (::close(m_fd) != 0) {
-            m_fd = -1;
-            throw OdError(eFileWriteError, describe(m_name, "cannot be written", errno));
-        }
-        m_fd = -1;
-        if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
-            throw OdError(eFileWriteError, describe(m_name, "cannot replace the file", errno));
+        if (!m_file.commit()) throw OdError(eFileWriteError, describe(m_name, "cannot replace the file", errno));
         m_committed = true;
     }
 
 private:
-    static mode_t currentUmask() {
-        mode_t m = ::umask(0);
-        ::umask(m);
-        return m;
-    }
-
     OdString m_name;
-    std::string m_target;
-    std::string m_temp;
-    int m_fd = -1;
+    vaelmor::FileReplacement m_file;
     OdUInt64 m_written = 0;
     long long m_limit = -1;
     bool m_committed = false;

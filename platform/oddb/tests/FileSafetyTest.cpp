@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "OddbTestSupport.h"
 #include "OdTestHooks.h"
@@ -49,4 +51,26 @@ TEST(FileSafety, AFailedSaveLeavesTheOldFileWhole) {
     db->writeFile(windowsPath(path));
     EXPECT_NE(vaelmor::testing::readFile(path), before);
     EXPECT_EQ(filesIn(folder), 1);
+}
+
+// A drawing saved over a link is written where the link points, the link
+// stays a link, and the file keeps its permissions; nothing is left beside
+// either.
+TEST(FileSafety, ASaveGoesThroughALinkAndKeepsTheMode) {
+    std::string path = tempPath("plan.dxf");
+    std::string folder = path.substr(0, path.rfind('/') + 1);
+    vaelmor::testing::writeFile(folder + "real/plan.dxf", "old");
+    ASSERT_EQ(chmod((folder + "real/plan.dxf").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real/plan.dxf", path.c_str()), 0);
+    OdDbDatabasePtr db = newDatabase();
+    addToModelSpace(db, OdDbLine::createObject());
+    db->writeFile(windowsPath(path));
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat((folder + "real/plan.dxf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(vaelmor::testing::readFile(folder + "real/plan.dxf"), "old");
+    EXPECT_EQ(filesIn(folder), 2);
+    EXPECT_EQ(filesIn(folder + "real/"), 1);
 }

@@ -16,6 +16,8 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include "vaelmor/whole_file.h"
+
 namespace vaelmor::office {
 
 namespace {
@@ -153,14 +155,17 @@ bool Package::write(const std::string& linuxPath, std::string& error) const {
         error = officeText(u8"文件夹不存在或不可写入");
         return false;
     }
-    std::string temp = linuxPath + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
+    // The platform's one writer of whole files: a private file beside the
+    // target (a link's target), which the zip writer opens by its name, and
+    // a rename that keeps the old file's permissions, so that a report
+    // saved over a linked or read-only-for-others file stays what it was.
+    FileReplacement file(linuxPath);
+    if (!file.isOpen()) {
         error = officeText(u8"无法在文件夹中创建临时文件");
         return false;
     }
-    close(fd);
-    zipFile zip = zipOpen64(temp.c_str(), APPEND_STATUS_CREATE);
+    file.closeDescriptor();
+    zipFile zip = zipOpen64(file.temporaryPath().c_str(), APPEND_STATUS_CREATE);
     bool ok = zip != nullptr;
     std::time_t now = std::time(nullptr);
     std::tm local;
@@ -182,23 +187,12 @@ bool Package::write(const std::string& linuxPath, std::string& error) const {
              zipCloseFileInZip(zip) == ZIP_OK;
     }
     if (zip && zipClose(zip, nullptr) != ZIP_OK) ok = false;
-    if (ok) {
-        int f = open(temp.c_str(), O_RDONLY);
-        ok = f >= 0 && fsync(f) == 0;
-        if (f >= 0) close(f);
-    }
     if (!ok) {
         error = officeText(u8"无法写入文件");
-        unlink(temp.c_str());
         return false;
     }
-    // mkstemp makes the file private; a saved report is an ordinary file.
-    mode_t mask = umask(0);
-    umask(mask);
-    chmod(temp.c_str(), 0666 & ~mask);
-    if (rename(temp.c_str(), linuxPath.c_str()) != 0) {
+    if (!file.commit()) {
         error = officeText(u8"无法替换原来的文件");
-        unlink(temp.c_str());
         return false;
     }
     return true;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 
@@ -19,6 +23,7 @@
 #include "vaelmor/office/spreadsheet.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 using namespace vaelmor::office;
 using vaelmor::testing::makeTempDir;
@@ -243,8 +248,44 @@ TEST(WorkbookFile, BadInputFailsCleanlyAndChangesNothing) {
     book->sheets.clear();
     EXPECT_FALSE(book->save(good, error)) << "a workbook without sheets is no workbook";
     EXPECT_EQ(readFile(good), before);
-    EXPECT_TRUE(vaelmor::testing::runCommand("ls '" + dir + "' | grep -q XXXXXX") != 0 &&
-                vaelmor::testing::runCommand("ls '" + dir + "' | grep -q 'good.xlsx\\.'") != 0)
+    EXPECT_TRUE(vaelmor::testing::runCommand("ls -A '" + dir + "' | grep -q 'good.xlsx\\.'") != 0)
+        << "no temporary file left behind";
+}
+
+// A workbook saved over a link is written where the link points, the link
+// stays a link and the file keeps its permissions; a save whose last step
+// fails leaves the old file whole and nothing beside it.
+TEST(WorkbookFile, ASaveGoesThroughALinkKeepsTheModeAndFailsWhole) {
+    std::string dir = makeTempDir();
+    auto book = Workbook::create(1);
+    book->sheets[0]->setValue(1, 1, CellValue::ofText(L"旧"));
+    std::string error;
+    ASSERT_EQ(mkdir((dir + "real").c_str(), 0777), 0);
+    ASSERT_TRUE(book->save(dir + "real/report.xlsx", error)) << error;
+    ASSERT_EQ(chmod((dir + "real/report.xlsx").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real/report.xlsx", (dir + "report.xlsx").c_str()), 0);
+    book->sheets[0]->setValue(1, 1, CellValue::ofText(L"新"));
+    ASSERT_TRUE(book->save(dir + "report.xlsx", error)) << error;
+    struct stat st;
+    ASSERT_EQ(lstat((dir + "report.xlsx").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat((dir + "real/report.xlsx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    Workbook back;
+    ASSERT_TRUE(back.load(dir + "real/report.xlsx", error)) << error;
+    EXPECT_EQ(back.sheets[0]->cell(1, 1)->value, CellValue::ofText(L"新"));
+
+    const std::string before = readFile(dir + "real/report.xlsx");
+    book->sheets[0]->setValue(1, 1, CellValue::ofText(L"更新"));
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    const bool saved = book->save(dir + "report.xlsx", error);
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFile(dir + "real/report.xlsx"), before);
+    EXPECT_NE(vaelmor::testing::runCommand("ls -A '" + dir + "real' | grep -q 'report.xlsx\\.'"), 0)
         << "no temporary file left behind";
 }
 

@@ -47,12 +47,13 @@ std::string finalTarget(const std::string& linuxPath) {
 
 int (*renameHook)(const char* from, const char* to) = nullptr;
 
-bool readWholeFile(const std::string& linuxPath, std::string& bytes) {
+bool readWholeFile(const std::string& linuxPath, std::string& bytes, struct stat* status) {
     bytes.clear();
     int fd = open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    struct stat st = {};
+    if (fstat(fd, &st) == 0 && status) *status = st;
+    if (S_ISDIR(st.st_mode)) {
         close(fd);
         errno = EISDIR;
         return false;
@@ -75,54 +76,8 @@ bool readWholeFile(const std::string& linuxPath, std::string& bytes) {
 }
 
 bool writeFileAtomically(const std::string& givenPath, std::string_view bytes) {
-    const std::string linuxPath = finalTarget(givenPath);
-    size_t slash = linuxPath.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : linuxPath.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? linuxPath : linuxPath.substr(slash + 1);
-    std::string temp = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
-    int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-
-    // The new file keeps the old one's permissions; a new file gets what
-    // the umask allows, as a plain open would have given it.
-    struct stat st;
-    mode_t mode;
-    if (stat(linuxPath.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    (void)fchmod(fd, mode);
-    bool ok = true;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= (size_t)n;
-    }
-    if (ok && fsync(fd) != 0) ok = false;
-    int err = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok) {
-        int r = renameHook ? renameHook(temp.c_str(), linuxPath.c_str())
-                           : std::rename(temp.c_str(), linuxPath.c_str());
-        if (r == 0) return true;
-        err = errno;
-    }
-    unlink(temp.c_str());
-    errno = err;
-    return false;
+    FileReplacement file(givenPath);
+    return file.isOpen() && file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
 DWORD copyOut(std::string_view text, LPSTR buffer, DWORD size) {
@@ -157,6 +112,90 @@ bool makeFolders(const std::string& linuxPath) {
 }  // namespace vaelmor::win32
 
 namespace vaelmor {
+
+FileReplacement::FileReplacement(const std::string& linuxPath, mode_t newFileMode)
+    : target_(win32::finalTarget(linuxPath)), newFileMode_(newFileMode) {
+    size_t slash = target_.rfind('/');
+    std::string folder = slash == std::string::npos ? "./" : target_.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    std::string temp = folder + "." + name + ".XXXXXX";
+    fd_ = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd_ >= 0) temporary_ = temp;
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) close(fd_);
+    if (!committed_ && !temporary_.empty()) {
+        int err = errno;
+        unlink(temporary_.c_str());
+        errno = err;
+    }
+}
+
+void FileReplacement::closeDescriptor() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+
+bool FileReplacement::write(const void* data, size_t size) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return false;
+    }
+    const char* p = (const char*)data;
+    while (size > 0) {
+        ssize_t n = ::write(fd_, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        size -= (size_t)n;
+    }
+    return true;
+}
+
+bool FileReplacement::commit() {
+    if (temporary_.empty() || committed_) {
+        errno = EBADF;
+        return false;
+    }
+    // A writer that opened the file by its name has closed its own
+    // descriptor: the file is opened again to be flushed.
+    int fd = fd_ >= 0 ? fd_ : open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The new file keeps the old one's permissions; a new file gets what
+    // it was given, else what the umask allows, as a plain open would.
+    struct stat st;
+    mode_t mode;
+    if (stat(target_.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else if (newFileMode_ != (mode_t)-1) {
+        mode = newFileMode_ & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    (void)fchmod(fd, mode);
+    bool ok = fsync(fd) == 0;
+    int err = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    fd_ = -1;
+    if (!ok) {
+        errno = err;
+        return false;
+    }
+    int r = win32::renameHook ? win32::renameHook(temporary_.c_str(), target_.c_str())
+                              : std::rename(temporary_.c_str(), target_.c_str());
+    if (r != 0) return false;
+    committed_ = true;
+    return true;
+}
 
 bool replaceWholeFile(std::string_view windowsPath, std::string_view bytes) {
     if (windowsPath.empty()) return win32::fail(ERROR_PATH_NOT_FOUND);

@@ -101,11 +101,11 @@ Converter& wideToUtf8Converter() {
 
 // A pair of the right form that GBK leaves unassigned is one character and
 // becomes one "?"; a lead byte followed by a byte that cannot end a pair
-// loses only itself, so the byte after it is read again.
+// loses only itself, so the byte after it is read again. The character
+// walker's rule, so that the walks and the conversion see the same
+// characters.
 size_t skipGbk(const unsigned char* p, size_t left) {
-    if (isGbkLeadByte(p[0]) && left >= 2 && p[1] >= 0x40 && p[1] <= 0xFE && p[1] != 0x7F)
-        return 2;
-    return 1;
+    return gbkCharLength((const char*)p, (const char*)p + left);
 }
 
 // A valid UTF-8 character that GBK lacks is dropped whole; a broken
@@ -296,7 +296,7 @@ UINT WINAPI GetOEMCP(void) { return 936; }
 
 LPSTR WINAPI CharNextA(LPCSTR lpsz) {
     if (!lpsz || !*lpsz) return const_cast<LPSTR>(lpsz);
-    return const_cast<LPSTR>(lpsz + vaelmor::gbkCharLength(lpsz, lpsz + 2));
+    return const_cast<LPSTR>(lpsz + vaelmor::gbkCharLength(lpsz));
 }
 
 // Walks from the start, because a trail byte can look like a lead byte

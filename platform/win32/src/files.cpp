@@ -46,44 +46,28 @@ BOOL failFromErrno(const std::string& linuxPath) {
     return failWithErrno(err);
 }
 
-// Streams one file into a new temporary file beside the target and renames
-// it over the target, so that a copy cut short never leaves half a file.
+// Streams one file through the one writer of whole files, so that a copy
+// cut short never leaves half a file, a link to the target stays a link and
+// a target that exists keeps its permissions; a new file gets the source's.
 bool copyFileContents(const std::string& from, const std::string& to) {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st;
     fstat(in, &st);
-    std::string temp = parentOf(to) + "/.copy.XXXXXX";
-    int out = mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
-        int err = errno;
-        close(in);
-        errno = err;
-        return false;
-    }
-    (void)fchmod(out, st.st_mode & 07777);
-    bool ok = true;
+    FileReplacement out(to, st.st_mode & 07777);
+    bool ok = out.isOpen();
     char buf[65536];
-    for (;;) {
+    while (ok) {
         ssize_t n = read(in, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) { ok = false; break; }
-        if (n == 0) break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = write(out, buf + done, (size_t)(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) { ok = false; break; }
-            done += w;
-        }
-        if (!ok) break;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        ok = out.write(buf, (size_t)n);
     }
     int err = errno;
     close(in);
-    if (ok && fsync(out) != 0) { ok = false; err = errno; }
-    if (close(out) != 0 && ok) { ok = false; err = errno; }
-    if (ok && std::rename(temp.c_str(), to.c_str()) == 0) return true;
+    if (ok && out.commit()) return true;
     if (ok) err = errno;
-    unlink(temp.c_str());
     errno = err;
     return false;
 }

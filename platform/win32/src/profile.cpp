@@ -8,12 +8,17 @@
 // it does not change. A settings file named without a folder lives in the
 // Windows folder, C:\WINDOWS ($VAELMOR_DRIVES/c/WINDOWS).
 //
-// Nothing is cached: each call reads the file, so a file edited by hand or
-// by another process is seen at once, as the suite's users expect.
+// A file is parsed once and kept while it is unchanged on disk (the same
+// file, size, modification and change times), so that a list read key by
+// key is not read again for every key; a file edited by hand or by another
+// process is still seen at the next call, as the suite's users expect.
 #include "win32_internal.h"
 
 #include <cerrno>
 #include <cstring>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "vaelmor/codepage.h"
@@ -21,6 +26,8 @@
 
 using namespace vaelmor;
 using namespace vaelmor::win32;
+
+unsigned long vaelmor::win32::profileFilesParsed = 0;
 
 namespace {
 
@@ -172,11 +179,105 @@ std::string profilePath(LPCSTR fileName, bool forWrite) {
     return resolveWindowsPath("C:\\WINDOWS\\" + name);
 }
 
-IniFile load(LPCSTR fileName) {
-    IniFile ini;
+// What identifies the contents of a file on disk: a rewrite through a
+// rename is another inode, an edit in place changes the times or the size.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified = {};
+    timespec changed = {};
+
+    static FileStamp of(const struct stat& st) {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The parsed files of the last calls, the most recent first. A handful is
+// enough: the suite reads one or two settings files at a time.
+class ParsedFiles {
+public:
+    std::shared_ptr<const IniFile> find(const std::string& path, const FileStamp& stamp) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->path != path) continue;
+            if (!(it->stamp == stamp)) {
+                entries_.erase(it);
+                return nullptr;
+            }
+            entries_.splice(entries_.begin(), entries_, it);
+            return entries_.front().ini;
+        }
+        return nullptr;
+    }
+    void keep(const std::string& path, const FileStamp& stamp, std::shared_ptr<const IniFile> ini) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        forgetLocked(path);
+        entries_.push_front(Entry{path, stamp, std::move(ini)});
+        if (entries_.size() > kKept) entries_.pop_back();
+    }
+    void forget(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        forgetLocked(path);
+    }
+
+private:
+    struct Entry {
+        std::string path;
+        FileStamp stamp;
+        std::shared_ptr<const IniFile> ini;
+    };
+    static constexpr size_t kKept = 8;
+
+    void forgetLocked(const std::string& path) {
+        entries_.remove_if([&](const Entry& e) { return e.path == path; });
+    }
+
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
+ParsedFiles& parsedFiles() {
+    static ParsedFiles files;
+    return files;
+}
+
+std::shared_ptr<const IniFile> missingFile() {
+    static const std::shared_ptr<const IniFile> none = std::make_shared<IniFile>();
+    return none;
+}
+
+// The file as it is on disk now: the kept parse while the file is the one
+// it was made from, else a new one. A file that cannot be read is empty.
+std::shared_ptr<const IniFile> load(LPCSTR fileName) {
+    const std::string path = profilePath(fileName, false);
+    struct stat st = {};
+    if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        parsedFiles().forget(path);
+        return missingFile();
+    }
+    const bool keepable = S_ISREG(st.st_mode);  // a pipe or a device is read each time
+    if (keepable)
+        if (auto kept = parsedFiles().find(path, FileStamp::of(st))) return kept;
+    auto ini = std::make_shared<IniFile>();
     std::string bytes;
-    ini.existed = readWholeFile(profilePath(fileName, false), bytes);
-    if (ini.existed) ini.parse(bytes);
+    // The stamp is the one of the file read, taken before its bytes: a
+    // change made while it is read gives it another stamp, and the next
+    // call reads it again.
+    struct stat read = {};
+    ini->existed = readWholeFile(path, bytes, &read);
+    if (!ini->existed) {
+        parsedFiles().forget(path);
+        return missingFile();
+    }
+    ini->parse(bytes);
+    ++profileFilesParsed;
+    if (keepable && S_ISREG(read.st_mode)) parsedFiles().keep(path, FileStamp::of(read), ini);
     return ini;
 }
 
@@ -225,6 +326,8 @@ std::string unquote(const std::string& value) {
 
 bool save(const IniFile& ini, LPCSTR fileName) {
     std::string path = profilePath(fileName, true);
+    // The next read parses what was written, as another process would.
+    parsedFiles().forget(profilePath(fileName, false));
     if (writeFileAtomically(path, ini.serialize())) return true;
     // The file itself is created on write, so ENOENT means its folder.
     if (errno == ENOENT) fail(ERROR_PATH_NOT_FOUND);
@@ -239,7 +342,8 @@ extern "C" {
 DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
                                       LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName) {
     if (!lpReturnedString || nSize == 0) return 0;
-    IniFile ini = load(lpFileName);
+    const std::shared_ptr<const IniFile> file = load(lpFileName);
+    const IniFile& ini = *file;
     if (!ini.existed) SetLastError(ERROR_FILE_NOT_FOUND);
 
     if (!lpAppName) {
@@ -299,7 +403,7 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
     // All NULL asks Windows to flush its cache; there is none here.
     if (!lpAppName && !lpKeyName && !lpString) return TRUE;
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
-    IniFile ini = load(lpFileName);
+    IniFile ini = *load(lpFileName);
     size_t header = ini.findSection(lpAppName);
 
     if (!lpKeyName) {
@@ -359,7 +463,8 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
     if (!lpReturnedString || nSize == 0) return 0;
     std::vector<std::string> entries;
     if (lpAppName) {
-        IniFile ini = load(lpFileName);
+        const std::shared_ptr<const IniFile> file = load(lpFileName);
+        const IniFile& ini = *file;
         size_t header = ini.findSection(lpAppName);
         if (header != std::string::npos)
             for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i) {
@@ -376,7 +481,7 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
 BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     if (!lpString) return WritePrivateProfileStringA(lpAppName, nullptr, nullptr, lpFileName);
-    IniFile ini = load(lpFileName);
+    IniFile ini = *load(lpFileName);
     std::vector<IniLine> body;
     for (const char* p = lpString; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
     size_t header = ini.findSection(lpAppName);

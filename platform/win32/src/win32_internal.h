@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "vaelmor/whole_file.h"
 #include "winbase.h"
 
@@ -27,8 +29,13 @@ DWORD copyOut(std::string_view text, LPSTR buffer, DWORD size);
 // temporary file is removed, the old file stays whole and errno tells why.
 bool writeFileAtomically(const std::string& linuxPath, std::string_view bytes);
 
-// Reads a whole file; false (errno set) when it cannot be opened.
-bool readWholeFile(const std::string& linuxPath, std::string& bytes);
+// Reads a whole file; false (errno set) when it cannot be opened. With
+// status, also what fstat said of the file just before it was read.
+bool readWholeFile(const std::string& linuxPath, std::string& bytes, struct stat* status = nullptr);
+
+// Test seam: how many times the profile calls have parsed a settings file,
+// so that a test can see a file kept while it is unchanged on disk.
+extern unsigned long profileFilesParsed;
 
 // The user's data folder of the suite, ~/.local/share/vaelmor, without a
 // final "/" (the home folder only, so that a test's private HOME holds it).

@@ -117,3 +117,29 @@ TEST(CodePage, WalkerNeverStopsInsideACharacter) {
     const char cut[] = "a\xCA";
     EXPECT_EQ(CharNextA(cut + 1), cut + 2);
 }
+
+// A lead byte counts as the start of a character only before a trail byte
+// (0x40..0xFE but 0x7F): the walk and the converter read every pair alike,
+// so that no byte a walk steps over as half a character reaches a parser
+// as a character of its own (a quote after a lone lead byte).
+TEST(CodePage, WalkAndConversionTakeTheSameCharacters) {
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int next = 0; next <= 0xFF; ++next) {
+            const std::string pair{(char)lead, (char)next};
+            const size_t walked = gbkCharLength(pair.data(), pair.data() + 2);
+            const bool alone = gbkToUtf8(pair) == "?" + gbkToUtf8(pair.substr(1));
+            ASSERT_EQ(walked == 1, alone) << std::hex << lead << " " << next;
+            ASSERT_EQ(walked == 2, next >= 0x40 && next <= 0xFE && next != 0x7F) << std::hex << lead << " " << next;
+            ASSERT_EQ(gbkCharLength(pair.c_str()), walked) << std::hex << lead << " " << next;
+        }
+    // The quote after a lone lead byte is a character of its own, to
+    // every walk alike.
+    const char quoted[] = "\x81'x";
+    EXPECT_EQ(CharNextA(quoted), quoted + 1);
+    EXPECT_EQ(gbkFindFirstOf(quoted, "'"), 1u);
+    EXPECT_EQ(gbkCutLength(quoted, 1), 1u);
+    EXPECT_EQ(gbkLastCharStart("\x81\x27"), 1u);
+    EXPECT_EQ(gbkLastCharStart("a\x81\x5C"), 1u);
+    EXPECT_EQ(gbkLastCharStart(""), std::string_view::npos);
+    EXPECT_EQ(gbkToUtf8(quoted), "?'x");
+}

@@ -2,12 +2,15 @@
 // error codes that callers compare with, and the C runtime's path helpers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../src/win32_internal.h"
 #include "direct.h"
 #include "io.h"
 #include "vaelmor/paths.h"
@@ -224,4 +227,41 @@ TEST(TempPath, IsAFolderInWindowsForm) {
     EXPECT_EQ(GetTempPath(2, buf), n + 1);
     EXPECT_EQ(GetWindowsDirectory(buf, sizeof buf), 10u);
     EXPECT_STREQ(buf, "C:\\WINDOWS");
+}
+
+// A copy over a file that a link names writes the link's target, keeps the
+// link and the target's permissions (a new file takes the source's); a copy
+// whose last step fails leaves the old file whole and nothing beside it.
+TEST_F(FilesTest, ACopyGoesThroughALinkKeepsTheModeAndFailsWhole) {
+    vt::writeFile(dir_ + "source.txt", "new");
+    ASSERT_EQ(chmod((dir_ + "source.txt").c_str(), 0604), 0);
+    vt::writeFile(dir_ + "real/target.txt", "old");
+    ASSERT_EQ(chmod((dir_ + "real/target.txt").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real/target.txt", (dir_ + "link.txt").c_str()), 0);
+    ASSERT_TRUE(CopyFileA(w("source.txt").c_str(), w("link.txt").c_str(), FALSE));
+    struct stat st;
+    ASSERT_EQ(lstat((dir_ + "link.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(vt::readFile(dir_ + "real/target.txt"), "new");
+    ASSERT_EQ(stat((dir_ + "real/target.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_TRUE(CopyFileA(w("source.txt").c_str(), w("fresh.txt").c_str(), TRUE));
+    ASSERT_EQ(stat((dir_ + "fresh.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+
+    vt::writeFile(dir_ + "source.txt", "newer");
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    const BOOL copied = CopyFileA(w("source.txt").c_str(), w("link.txt").c_str(), FALSE);
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(vt::readFile(dir_ + "real/target.txt"), "new");
+    int entries = 0;
+    if (DIR* d = opendir((dir_ + "real").c_str())) {
+        while (const dirent* e = readdir(d)) entries += e->d_name[0] != '.';
+        closedir(d);
+    }
+    EXPECT_EQ(entries, 1);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -323,4 +324,52 @@ TEST(Profile, ARewriteGoesThroughALinkAndKeepsTheMode) {
         closedir(d);
         EXPECT_EQ(entries, folder == dir ? 2 : 1) << folder;
     }
+}
+
+// A file read key by key is parsed once while it stays as it is on disk,
+// and every change to it is seen at the next call: a rewrite through the
+// calls, a new file renamed over it by another program (same size), an
+// edit in place that changes the size, one that keeps the size but not the
+// time, a delete.
+TEST(Profile, KeepsTheParsedFileWhileItIsUnchangedOnDisk) {
+    using vaelmor::win32::profileFilesParsed;
+    std::string dir = vt::makeTempDir("ini");
+    vt::writeFile(dir + "list.ini", "[a]\r\nk=1\r\n");
+    const std::string file = toWindowsPath(dir) + "list.ini";
+    auto value = [&] { return (int)GetPrivateProfileIntA("a", "k", -1, file.c_str()); };
+
+    unsigned long before = profileFilesParsed;
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(value(), 1);
+    char keys[64];
+    EXPECT_EQ(GetPrivateProfileStringA("a", nullptr, "", keys, sizeof keys, file.c_str()), 2u);  // "k\0"
+    EXPECT_EQ(profileFilesParsed - before, 1u);
+
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "k", "2", file.c_str()));
+    EXPECT_EQ(value(), 2);
+
+    vt::writeFile(dir + "other.tmp", "[a]\r\nk=3\r\n");
+    ASSERT_EQ(rename((dir + "other.tmp").c_str(), (dir + "list.ini").c_str()), 0);
+    EXPECT_EQ(value(), 3);
+
+    vt::writeFile(dir + "list.ini", "[a]\r\nk=44\r\n");
+    EXPECT_EQ(value(), 44);
+
+    FILE* f = fopen((dir + "list.ini").c_str(), "r+");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(fseek(f, 7, SEEK_SET), 0);
+    fputs("55", f);
+    fclose(f);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "list.ini").c_str(), &st), 0);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_sec += 10;
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir + "list.ini").c_str(), times, 0), 0);
+    EXPECT_EQ(value(), 55);
+
+    before = profileFilesParsed;
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(value(), 55);
+    EXPECT_EQ(profileFilesParsed - before, 0u);
+
+    ASSERT_EQ(unlink((dir + "list.ini").c_str()), 0);
+    EXPECT_EQ(value(), -1);
 }

@@ -95,13 +95,20 @@ TEST(KpStLumqStyleRead, ValuesAreConvertedAsTheRunTimeReadsNumbers) {
     EXPECT_STREQ(style.componentFormats[2], "");
 }
 
-TEST(KpStLumqStyleRead, CountsBelowOneOrBeyondReasonReadNoFormatsOrStopInTime) {
-    StyleFile file("[负]\r\n元件类型数目=-2\r\n[巨]\r\n元件类型数目=999999999\r\n元件1标注格式=型号#\r\n");
+// A count below 0 or beyond what any style holds is the file's fault: the
+// reader says so, naming the key and the value, and reads no formats.
+TEST(KpStLumqStyleRead, CountsBelowZeroOrBeyondReasonAreSaidAndReadNoFormats) {
+    StyleFile file("[负]\r\n元件类型数目=-2\r\n[巨]\r\n元件类型数目=999999999\r\n元件1标注格式=型号#\r\n"
+                   "[满]\r\n元件类型数目=1000\r\n元件1标注格式=型号#\r\n");
     KpStLumqStyle style = styleOf(file);
+    ConsoleRecord console;
     ASSERT_EQ(style.ReadFromFile("负"), 1);
     EXPECT_EQ(style.componentFormats.GetSize(), 0);
-    // A damaged count is believed only so far, and the read still ends.
+    EXPECT_TRUE(console.shows("元件类型数目=-2")) << console.text();
     ASSERT_EQ(style.ReadFromFile("巨"), 1);
+    EXPECT_EQ(style.componentFormats.GetSize(), 0);
+    EXPECT_TRUE(console.shows("元件类型数目=999999999")) << console.text();
+    ASSERT_EQ(style.ReadFromFile("满"), 1);
     EXPECT_EQ(style.componentFormats.GetSize(), kMostCountedEntries);
     EXPECT_STREQ(style.componentFormats[0], "型号#");
 }

@@ -192,3 +192,19 @@ TEST_F(CircuitTemplateChoice, TheDialogProposesInTheModeItWasMadeIn) {
     ASSERT_EQ(circuitRows().size(), 1u);
     EXPECT_EQ(circuitRows()[0][kXtfxColumnTemplate], "插座回路");
 }
+
+// A count beyond what any template holds, or below none, is the file's
+// fault: it is said once, whatever the number of circuits that ask, and the
+// template reads as having no components there, at once.
+TEST_F(CircuitTemplateChoice, ACountBeyondAnyTemplateIsSaidOnceAndReadsNothing) {
+    templates("[照明回路]\r\n主回路元件数量=2000000000\r\n主回路元件0=LHA1#自动开关#Lib#C65N#\r\n"
+              "回路元件数量=-2147483648\r\n回路元件0=LHB1#漏电开关#Lib#M#\r\n");
+    CStringArray types;
+    EXPECT_EQ(dialog->GetTemplateComponentTypes(types, "照明回路"), 0);
+    EXPECT_EQ(dialog->GetTemplateComponentTypes(types, "照明回路"), 0);
+    EXPECT_EQ(types.GetSize(), 0);
+    const std::string said = printed();
+    EXPECT_NE(said.find("主回路元件数量=2000000000"), std::string::npos) << said;
+    EXPECT_NE(said.find("回路元件数量=-2147483648"), std::string::npos) << said;
+    EXPECT_EQ(said.find("主回路元件数量=2000000000"), said.rfind("主回路元件数量=2000000000")) << said;
+}

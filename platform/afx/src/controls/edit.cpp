@@ -121,6 +121,18 @@ void typeChar(HWND hwnd, unsigned char ch) {
         MessageBeep(0);
         return;
     }
+    if (s.pendingLead && !vaelmor::isGbkTrailByte(ch)) {
+        // A lead byte before a byte that cannot end a character is typed as
+        // a byte of its own, as the text's walk reads it, and the key after
+        // it is a key of its own.
+        std::string lone(1, s.pendingLead);
+        s.pendingLead = 0;
+        if (w->style & ES_NUMBER) MessageBeep(0);
+        else replaceSelection(hwnd, lone, true, true);
+        if (!IsWindow(hwnd)) return;
+        typeChar(hwnd, ch);
+        return;
+    }
     if (s.pendingLead) {
         std::string two{s.pendingLead, (char)ch};
         s.pendingLead = 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -86,14 +87,22 @@ bool scanUnsigned(HWND h, unsigned long long hi, unsigned long long& out) {
     return true;
 }
 
+// A real as the platform's run-time read one typed into a field: decimal
+// digits with a point and an exponent. "inf", "nan" and hexadecimal, which
+// this strtod would take, are no number a user types, and a number beyond
+// what a double holds (or so small that it loses its digits) is none
+// either: the field is refused rather than handing on infinity or zero.
 bool scanDouble(HWND h, double& out) {
     CString text = windowText(h);
     const char* p = text;
     while (*p == ' ' || *p == '\t') ++p;
     if (!*p) return false;
+    for (const char* q = p; *q; ++q)
+        if (!std::strchr("0123456789+-.eE \t", *q)) return false;
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(p, &end);
-    if (end == p || !onlyBlanks(end)) return false;
+    if (end == p || !onlyBlanks(end) || errno == ERANGE || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

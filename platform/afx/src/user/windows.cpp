@@ -203,7 +203,7 @@ int compareNoCase(const std::string& a, const std::string& b) {
         if (x >= 'A' && x <= 'Z') x = (unsigned char)(x - 'A' + 'a');
         if (y >= 'A' && y <= 'Z') y = (unsigned char)(y - 'A' + 'a');
         if (x != y) return x < y ? -1 : 1;
-        if (vaelmor::isGbkLeadByte((unsigned char)a[i]) && i + 1 < n) {
+        if (vaelmor::gbkCharLength(a.data() + i, a.data() + n) == 2) {
             ++i;
             if (a[i] != b[i]) return (unsigned char)a[i] < (unsigned char)b[i] ? -1 : 1;
         }

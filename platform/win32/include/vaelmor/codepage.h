@@ -24,14 +24,27 @@ std::string wideToUtf8(std::wstring_view wide);
 bool isValidGbk(std::string_view gbk);
 bool isValidUtf8(std::string_view utf8);
 
-// True when the byte starts a two-byte GBK character (0x81..0xFE).
+// True when the byte can start a two-byte GBK character (0x81..0xFE).
 inline bool isGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
-// Length in bytes of the character that starts at p (1 or 2; 1 for a lead
-// byte at the end of the text). The one character walker of the suite: every
-// search, split, case change and cut steps with it.
+// True when the byte can end a two-byte GBK character (0x40..0xFE but 0x7F).
+inline bool isGbkTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+// Length in bytes of the character that starts at p: 2 for a lead byte
+// followed by a trail byte, else 1. A lead byte before anything else (a
+// quote, a digit, a line end, the end of the text) is a byte of its own,
+// which the converter turns into one "?" and then reads the next byte
+// afresh; every walk must agree with it, or a quote after a stray lead
+// byte would be hidden from a search and still reach the database as a
+// quote. The one character walker of the suite: every search, split, case
+// change and cut steps with it.
 inline size_t gbkCharLength(const char* p, const char* end) {
-    return (isGbkLeadByte((unsigned char)*p) && p + 1 < end && p[1] != '\0') ? 2 : 1;
+    return (isGbkLeadByte((unsigned char)p[0]) && p + 1 < end && isGbkTrailByte((unsigned char)p[1])) ? 2 : 1;
+}
+
+// The same for a text ended by a NUL (a NUL is never a trail byte).
+inline size_t gbkCharLength(const char* p) {
+    return (isGbkLeadByte((unsigned char)p[0]) && isGbkTrailByte((unsigned char)p[1])) ? 2 : 1;
 }
 
 // The longest head of the text, at most limit bytes, that ends on a whole
@@ -66,6 +79,15 @@ inline size_t gbkFindLastOf(std::string_view text, std::string_view set) {
     size_t last = std::string_view::npos;
     for (const char* q = p; q < end; q += gbkCharLength(q, end))
         if (set.find(*q) != std::string_view::npos) last = (size_t)(q - p);
+    return last;
+}
+
+// The position of the text's last character; npos for an empty text.
+inline size_t gbkLastCharStart(std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    size_t last = std::string_view::npos;
+    for (const char* q = p; q < end; q += gbkCharLength(q, end)) last = (size_t)(q - p);
     return last;
 }
 

@@ -6,7 +6,10 @@
 // keeps its permissions, a read-only one included.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 namespace vaelmor {
 
@@ -14,6 +17,41 @@ namespace vaelmor {
 // maps them). False with the Win32 last error set when any step fails; the
 // file is then as it was and no temporary file is left behind.
 bool replaceWholeFile(std::string_view windowsPath, std::string_view bytes);
+
+// The same writer for a file written in pieces (a drawing, a copy) or by a
+// library that opens the file by its name (the zip writer of the office
+// files): the bytes go to a private temporary file beside the file that a
+// link names (its target is rewritten, the link stays a link), and commit()
+// flushes it, gives it the old file's permissions (a new file newFileMode,
+// by default what the umask allows) and renames it over the file. Dropped
+// without a commit, the temporary file goes and the file stays as it was.
+// Every call that fails leaves errno saying why.
+class FileReplacement {
+public:
+    // The file as the Linux file system names it (resolveWindowsPath).
+    explicit FileReplacement(const std::string& linuxPath, mode_t newFileMode = (mode_t)-1);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // False when the temporary file could not be made.
+    bool isOpen() const { return !temporary_.empty(); }
+    // The temporary file, for a writer that opens it by name; its
+    // descriptor is then closed first with closeDescriptor.
+    const std::string& temporaryPath() const { return temporary_; }
+    void closeDescriptor();
+    bool write(const void* data, size_t size);
+    bool commit();
+    // The file that commit replaces (the target of a link).
+    const std::string& targetPath() const { return target_; }
+
+private:
+    std::string target_;
+    std::string temporary_;
+    int fd_ = -1;
+    mode_t newFileMode_;
+    bool committed_ = false;
+};
 
 namespace win32 {
 // Test seam: when set, stands in for rename(2) at the last step of every
