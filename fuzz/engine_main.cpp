@@ -17,7 +17,6 @@
 // timeout-<hash>; the last line printed says how many inputs were run.
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cinttypes>
 #include <csignal>
 #include <cstdint>
@@ -32,6 +31,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -254,6 +254,14 @@ bool runOne(const std::vector<uint8_t>& input) {
     return fresh;
 }
 
+// Seconds of a monotonic clock (<chrono> holds a text the GBK execution
+// character set cannot take).
+double now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (double)t.tv_sec + t.tv_nsec * 1e-9;
+}
+
 size_t edgesSeen() {
     return (size_t)std::count_if(std::begin(seenBuckets), std::end(seenBuckets), [](uint8_t b) { return b != 0; });
 }
@@ -302,13 +310,12 @@ int main(int argc, char** argv) {
                 edgesSeen(), coverageSeen ? "from the instrumented code" : "none: the code is not built for it");
     std::fflush(stdout);
 
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    auto lastReport = start;
+    const double start = now();
+    double lastReport = start;
     std::mt19937 pick(options.seed ^ 0x9E3779B9u);
     uint64_t runs = 0, found = 0;
     for (;;) {
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        const double elapsed = now() - start;
         if (options.maxTotalTime > 0 && elapsed >= options.maxTotalTime) break;
         // Newer inputs are picked more often: they are where the engine is.
         const size_t n = corpus.size();
@@ -325,14 +332,14 @@ int main(int argc, char** argv) {
                 .write((const char*)input.data(), (std::streamsize)input.size());
             corpus.push_back(std::move(input));
         }
-        if (Clock::now() - lastReport > std::chrono::seconds(30)) {
-            lastReport = Clock::now();
+        if (now() - lastReport > 30) {
+            lastReport = now();
             std::printf("==engine== %" PRIu64 " runs, %zu inputs, %zu edges, %.0f s\n", runs, corpus.size(), edgesSeen(),
                         elapsed);
             std::fflush(stdout);
         }
     }
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double elapsed = now() - start;
     std::printf("==engine== done: %" PRIu64 " executions in %.0f s (%.0f/s), %" PRIu64
                 " new inputs, %zu edges, nothing failed\n",
                 runs, elapsed, runs / std::max(elapsed, 1e-9), found, edgesSeen());
