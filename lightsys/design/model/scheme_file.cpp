@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "KpIniFile.h"
 #include "LsDistBox.h"
 #include "LsModuleGlobals.h"
 #include "record_names.h"
@@ -46,13 +47,6 @@ CString numbered(const char* format, int n) {
     return text;
 }
 
-// The count keys hold "%d"; what is missing, no number or negative is 0,
-// and a damaged count is believed only so far.
-int countOf(const CString& text) {
-    long n = std::atol(text);
-    return (int)std::clamp(n, 0L, kMostCountedEntries);
-}
-
 class RecordWriter {
 public:
     RecordWriter(const CString& section, const CString& file) : section_(section), file_(file) {}
@@ -76,6 +70,12 @@ class RecordReader {
 public:
     RecordReader(const CString& section, const CString& file) : section_(section), file_(file) {}
     CString read(const CString& key) const { return ReadProfileText(section_, key, "", file_); }
+    // A count key holds "%d"; what is missing or no number is 0, and a
+    // count below 0 or beyond what any box holds is the file's fault: said,
+    // and read as 0.
+    int count(const CString& key) const {
+        return (int)KpIniFile::ReadKeyInRange(section_, key, 0L, 0L, kMostCountedEntries, file_);
+    }
     void readComponent(const CString& prefix, LsComponent& c) const {
         c.blockName = read(prefix + kComponentKeys[0]);
         c.blockType = read(prefix + kComponentKeys[1]);
@@ -146,17 +146,17 @@ int LsDistBox::LoadScheme(CString name) {
     boxNumber = in.read("配电箱编号");
     load = in.read("配电箱负荷");
     averageCos = in.read("配电箱回路平均CosΦ值");
-    int boxComponents = countOf(in.read("配电箱元件数目"));
+    int boxComponents = in.count("配电箱元件数目");
     mainCircuit.components.SetSize(boxComponents, 1);
     for (int k = 0; k < boxComponents; ++k)
         in.readComponent(numbered("配电箱元件 %d ", k + 1), mainCircuit.components[k]);
-    int count = countOf(in.read("回路数目"));
+    int count = in.count("回路数目");
     circuits.SetSize(count, 1);
     for (int i = 0; i < count; ++i) {
         LsCircuit& circuit = circuits[i];
         CString prefix = numbered("回路 %d ", i + 1);
         for (const CircuitText& t : kCircuitTexts) circuit.*t.field = in.read(prefix + t.key);
-        int components = countOf(in.read(prefix + "元件数目"));
+        int components = in.count(prefix + "元件数目");
         circuit.components.SetSize(components, 2);
         for (int j = 0; j < components; ++j)
             in.readComponent(prefix + numbered("元件 %d ", j + 1), circuit.components[j]);

@@ -253,6 +253,23 @@ TEST_F(SchemeFileTest, CountsThatAreNoNumbersOrNegativeReadAsZero) {
     EXPECT_EQ(box.circuits.GetSize(), 0);
 }
 
+// A count beyond what any box holds (one the fuzzer wrote) is the file's
+// fault: said, and read as none, so that no thousand empty components are
+// read and written back key by key.
+TEST_F(SchemeFileTest, CountsBeyondAnyBoxAreSaidAndReadAsZero) {
+    writeFile(folder + onDisk("大.txt"), "[大]\r\n回路数目=1\r\n回路 1 编号=WL1\r\n回路 1 元件数目=2147483648\r\n"
+                                         "配电箱元件数目=1001\r\n");
+    LsDistBox box = residentialBox(2);
+    box.schemeFile = windowsPath(folder + onDisk("大.txt"));
+    ConsoleRecord console;
+    ASSERT_EQ(box.LoadScheme("大"), 1);
+    EXPECT_EQ(box.mainCircuit.components.GetSize(), 0);
+    ASSERT_EQ(box.circuits.GetSize(), 1);
+    EXPECT_EQ(box.circuits[0].components.GetSize(), 0);
+    EXPECT_TRUE(console.shows("元件数目=2147483648")) << console.text();
+    EXPECT_TRUE(console.shows("配电箱元件数目=1001")) << console.text();
+}
+
 TEST_F(SchemeFileTest, RefusedNamesAndFailedWrites) {
     struct Case {
         const char* name;
