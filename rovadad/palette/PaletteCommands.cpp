@@ -1,11 +1,13 @@
-// COM_BZ (ROVADADmain): the annotation palette, made once with the host's
-// main window as its parent while the module's resources are current; a
-// second COM_BZ while it is open changes nothing.
+// COM_BZ (ROVADADmain) and COM_SYB (ZHEXIANmain): the annotation palette
+// and the break-line palette, each made once with the host's main window as
+// its parent while the module's resources are current; the command given
+// again while its palette is open changes nothing.
 #include <afxwin.h>
 
 #include "rovadad/module/AnnotationCommands.h"
 #include "rovadad/module/AnnotationModule.h"
 #include "rovadad/palette/AnnotationPalette.h"
+#include "rovadad/palette/BreakLinePalette.h"
 #include "rovadad/palette/PaletteState.h"
 #include "sds.h"
 
@@ -52,20 +54,26 @@ PaletteState& Palette() {
     return state;
 }
 
-ROVADAD_COMMAND void ROVADADmain() {
+// Opens a palette once: made with the host's main window as its parent,
+// kept in the module's pointer, or nothing when it is open already.
+template <class Palette>
+void openPalette(Palette*& pointer) {
     ModuleResources resources;
-    AnnotationModuleGlobals& g = RovadadGlobals();
-    if (g.annotationPalette) return;
+    if (pointer) return;
     HWND main = sds_getmainhwnd();
     if (!main) {
         sds_printf("Unable to locate AutoCAD parent window.");
         return;
     }
-    auto* palette = new AnnotationPalette;
-    g.annotationPalette = palette;
-    palette->m_moduleFolder = g.moduleFolder;
+    auto* palette = new Palette;
+    pointer = palette;
+    palette->m_moduleFolder = RovadadGlobals().moduleFolder;
     if (!palette->Create(CWnd::FromHandle(main))) {
-        g.annotationPalette = nullptr;
+        pointer = nullptr;
         delete palette;
     }
 }
+
+ROVADAD_COMMAND void ROVADADmain() { openPalette(RovadadGlobals().annotationPalette); }
+
+ROVADAD_COMMAND void ZHEXIANmain() { openPalette(RovadadGlobals().breakLinePalette); }

@@ -106,6 +106,13 @@ bool AsdkLine::worldDraw(OdGiWorldDraw* worldDraw) const {
     case 7:
     case 8: return DrawCirclePreview(frame, Palette().activeKind);
     case 9: return DrawCircleChainPreview(frame);
+    case 11: return DrawSectionPreview(frame);
+    case kBreakPaletteSectionKind:
+        // The break-line palette has no section button: this kind draws
+        // nothing, though its palette must still be open.
+        if (RovadadGlobals().breakLinePalette) return true;
+        CancelCurrentCommand();
+        return false;
     default: return true;
     }
 }

@@ -44,3 +44,5 @@ bool DrawUnderlinePreview(const PreviewFrame& frame);
 bool DrawCirclePreview(const PreviewFrame& frame, int kind);
 // Kind 9.
 bool DrawCircleChainPreview(const PreviewFrame& frame);
+// Kind 11.
+bool DrawSectionPreview(const PreviewFrame& frame);

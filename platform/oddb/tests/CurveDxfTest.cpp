@@ -270,3 +270,36 @@ TEST(CurveDxf, APolylineOfOneVertexIsWrittenWithItTwice) {
         EXPECT_EQ(said.substr(0, 1), "2") << said;
     }
 }
+
+// A break line's curve: a fit of degree 4 asked through three points and
+// no tangents. The fit takes the degree the points allow, passes through
+// all three, bulges to the middle point's side, and goes to DXF with its
+// fit and its control points, which a real client audits and reads.
+TEST(CurveDxf, ASplineOfDegreeFourThroughThreePointsIsWrittenWithBothPointLists) {
+    OdDbDatabasePtr db = newDatabase();
+    OdDbSplinePtr s = OdDbSpline::createObject();
+    OdGePoint3dArray fit;
+    for (const OdGePoint3d& p : {OdGePoint3d(0, 10, 0), OdGePoint3d(-1.25, 7.5, 0), OdGePoint3d(0, 5, 0)}) fit.append(p);
+    ASSERT_EQ(s->setFitData(fit, 4, 0.0, OdGeVector3d::kIdentity, OdGeVector3d::kIdentity), eOk);
+    for (const OdGePoint3d& p : fit) {
+        OdGePoint3d on;
+        ASSERT_EQ(s->getClosestPointTo(p, on), eOk);
+        EXPECT_LT(on.distanceTo(p), 1e-9);
+    }
+    OdGePoint3d middle;
+    double start = 0, end = 0;
+    s->getStartParam(start);
+    s->getEndParam(end);
+    s->getPointAtParam((start + end) / 2, middle);
+    EXPECT_LT(middle.x, 0) << "the curve bulges to the middle point's side";
+    addToModelSpace(db, s);
+    const std::string path = tempPath("break_spline.dxf");
+    db->writeFile(windowsPath(path));
+    ODDB_EXPECT_AUDIT(path);
+    std::string said;
+    if (runEzdxf("import ezdxf\ns = list(ezdxf.readfile('" + path +
+                     "').modelspace().query('SPLINE'))[0]\nprint(len(s.fit_points), len(s.control_points) > 0)\n",
+                 &said)) {
+        EXPECT_EQ(said.substr(0, 6), "3 True") << said;
+    }
+}

@@ -4,7 +4,7 @@
 // "gonggongrovadad<n>" that ties one annotation together.
 //
 // AnnotationWriter is the engine: a database and the text rules in, the
-// entities it appended out. The free functions of the Parts' names are its
+// entities it appended out. The free functions AddLine ... GroupAnnotation are its
 // shell on the current drawing, with the rules read from the module state
 // and the registry at each call.
 #pragma once
@@ -75,7 +75,7 @@ CString GroupAnnotation(OdDbDatabase* db, const OdDbObjectIdArray& ids);
 // the drag state.
 AnnotationTextRules CurrentTextRules();
 
-// The builders of the Parts' names, on the current drawing.
+// The builders on the current drawing.
 OdDbObjectId AddLine(const OdGePoint3d& start, const OdGePoint3d& end);
 OdDbObjectId AddCircle(const OdGePoint3d& centre, double radius);  // regenerates after it
 OdDbObjectId AddPolyline(OdGePoint3dArray points, double width, int closed);

@@ -1,7 +1,7 @@
 // The builders of the elevation mark and the leader annotations (kinds 1,
 // 2, 3 and 5): the entities of one annotation from the points its preview
 // recorded, grouped. Each writer takes its points and texts as arguments
-// and returns what it drew; the Build functions of the Parts' names are
+// and returns what it drew; the Build functions are
 // their shells, which read the drag state and the palette.
 #pragma once
 
