@@ -4,14 +4,10 @@
 
 namespace textcmd {
 
-void starttextDlg() {}
 void starthzfindDlg() {}
 void startsetDlg() {}
-void startoptionDlg() {}
 void startaddDlg() {}
 void insert() {}
-void put() {}
-void dongtai() {}
 void pick() {}
 void edit() {}
 void replace() {}
@@ -28,4 +24,3 @@ void QMX_HZ_SUBEDIT() {}
 
 }  // namespace textcmd
 
-void FreeModuleDialogs() {}

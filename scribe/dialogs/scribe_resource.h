@@ -1,0 +1,43 @@
+// The resource ids of the text tools: the dialog templates, the toolbars
+// of the text window (2755 is both a toolbar and the increment dialog's
+// template: resources are kept by type and id), the controls and the
+// button commands whose string-table entries hold the tool tips.
+#pragma once
+
+// Dialogs and toolbars.
+#define IDD_TEXT_WINDOW 2750
+#define IDD_FIND_REPLACE 2751
+#define IDD_TEXT_PARAMS 2752
+#define IDD_TEXT_OPTIONS 2753
+#define IDD_PHRASES 2754
+#define IDD_INCREMENT 2755
+#define IDR_TEXT_TOOLBAR 2755        // the text window's normal toolbar
+#define IDR_TEXT_EDIT_TOOLBAR 2756   // its toolbar while a drawing text is edited
+
+// The text window.
+#define IDC_TEXT_EDITOR 1017
+#define IDC_NO_LINE_BREAK 1071
+#define ID_TEXT_PLACE 1030
+#define ID_TEXT_DRAG_PLACE 1031
+#define ID_TEXT_PICK 1032
+#define ID_TEXT_EDIT 1033
+#define ID_TEXT_REPLACE 1034
+#define ID_TEXT_READ_FILE 1035
+#define ID_TEXT_SAVE_FILE 1036
+#define ID_TEXT_UNDO 1037
+#define ID_TEXT_REDO 1038
+#define ID_TEXT_EDIT_OK 1039
+#define ID_TEXT_EDIT_CANCEL 1040
+
+// The options dialog.
+#define IDC_OPT_FIXED_HEIGHT 1019
+#define IDC_OPT_COUNT 1017
+#define IDC_OPT_COUNT_SPIN 1026
+#define IDC_OPT_COUNT_LABEL 1041
+#define IDC_OPT_INCREMENT 1018
+#define IDC_OPT_INCREMENT_SPIN 1027
+#define IDC_OPT_FIXED_SPACING 1020
+#define IDC_OPT_DISTANCE 1021
+
+// The message every dialog of the module answers with 1.
+#define WM_SCRIBE_PING 3333
