@@ -6,6 +6,8 @@
 // DXF client reads it.
 #include "scribe_fixture.h"
 
+#include <fstream>
+
 #include "DbBlockTableRecord.h"
 #include "DbLayerTableRecord.h"
 #include "DbText.h"
@@ -15,6 +17,7 @@
 #include "scribe/dialogs/TextOptionsDlg.h"
 #include "scribe/dialogs/TextWindowDlg.h"
 #include "scribe/module/TextModule.h"
+#include "scribe/previews/TextPreview.h"
 #include "sds.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/hostdrag.h"
@@ -213,11 +216,23 @@ TEST_F(Placement, TheDrawingReadsBackInADxfClient) {
         << console();
     OdDbDatabasePtr back = readBack(outputDir + "placed-texts.dxf");
     ASSERT_FALSE(back.isNull());
+    // Read with the module loaded, TEXT is a text and never the preview
+    // class "text", and no preview went into the file.
+    ASSERT_NE(preview::text::desc(), nullptr);
     int found = 0;
     OdDbBlockTableRecordPtr space = back->getModelSpaceId().safeOpenObject();
-    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
-        if (OdDbText::cast(it->entity().get()).get()) ++found;
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        EXPECT_NE(it->entity()->isA(), preview::text::desc());
+        if (it->entity()->isA() == OdDbText::desc()) ++found;
+    }
     EXPECT_EQ(found, 3);
+    std::ifstream dxf(outputDir + "placed-texts.dxf");
+    std::string code, value;
+    while (std::getline(dxf, code) && std::getline(dxf, value)) {
+        if (!value.empty() && value.back() == '\r') value.pop_back();
+        const int group = std::atoi(code.c_str());
+        EXPECT_FALSE((group == 0 || group == 1) && value == "text") << "a preview in the file";
+    }
     const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
     if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
     std::string said;
