@@ -166,8 +166,9 @@ bool CDlgSysParam::storeRecord() {
     CString drawText = controlText(m_comboDrawScale), archText = controlText(m_comboArchScale);
     m_dDrawScale = atof(drawText);
     m_dArchScale = atof(archText);
-    // A scale that is no number would be stored over a good record and
-    // read back as 1 by every module: it is refused, and the dialog stays.
+    // A scale that is no number, 0 or negative would be stored over a good
+    // record and read back as 1 by every module: it is refused, and the
+    // dialog stays.
     if (!scalekit::IsStorableScale(drawText) || !scalekit::IsStorableScale(archText)) {
         MessageBox("您输入的比例值无效!", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;

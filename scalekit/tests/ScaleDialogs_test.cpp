@@ -112,6 +112,22 @@ TEST_F(ScaleDialog, LettersAreRefusedAndTheGoodRecordStays) {
     EXPECT_EQ(record(db), (std::vector<std::string>{"100", "50", "", "", ""}));
 }
 
+TEST_F(ScaleDialog, ANegativeScaleIsRefusedLikeLetters) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
+    bool stillOpen = false;
+    vaelmor::host::clearTranscript();
+    ui::queueAction("set 1067 -100");
+    ui::queueAction("click IDOK");
+    ui::queueAction("msgbox ok");
+    ui::queueAction([&] { stillOpen = ui::findWindow(IDD_SYSPARAM) != nullptr; });
+    ui::queueAction("set 1067 200");
+    ui::queueAction("click IDOK");
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("您输入的比例值无效!"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""}));
+}
+
 TEST_F(ScaleDialog, ABadConditionScaleResetsBothBoxes) {
     const struct {
         const char* typed;
