@@ -101,14 +101,14 @@ BOOL CDlgSysParam::OnInitDialog() {
     return TRUE;
 }
 
-// The height counts from the window's top edge, which lies above the
-// client area by the caption.
-void CDlgSysParam::fitHeight(int clientBottom) {
+// The window's whole height, caption and edges included, becomes the
+// given measure taken in client coordinates: the caption eats most of the
+// 35 pixels below the button, so the explanation is hidden, and of the 30
+// below the remembered bottom, so the grown window shows it whole.
+void CDlgSysParam::fitHeight(int height) {
     CRect window;
     GetWindowRect(&window);
-    CRect client = window;
-    ScreenToClient(&client);
-    SetWindowPos(nullptr, 0, 0, window.Width(), clientBottom - client.top, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(nullptr, 0, 0, window.Width(), height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CDlgSysParam::OnExplain() {
