@@ -335,3 +335,40 @@ TEST_F(HostSession, EntitiesWrittenIntoALibrary) {
     AcDbObjectIdArray none;
     EXPECT_EQ(KPBlock::CreateBlockFromEntitys(db, none, AcGePoint3d(), file.c_str(), "X", ""), Acad::eInvalidInput);
 }
+
+// A library that blocks were written into reads in a DXF client: the
+// audit finds no error and LibreCAD shows the block's reference.
+TEST_F(HostSession, ALibraryWrittenFromEntitiesReadsInADxfClient) {
+    SideDrawing lib;
+    const std::string file = saveDrawing(lib.db, "lib.dwg");
+    AcDbObjectIdArray ids;
+    ids.append(addToModelSpace(db, circle(10, 10, 5)));
+    ids.append(appendLine(db, AcGePoint3d(5, 10, 0), AcGePoint3d(15, 10, 0)));
+    ids.append(appendLine(db, AcGePoint3d(10, 5, 0), AcGePoint3d(10, 15, 0)));
+    ASSERT_EQ(KPBlock::CreateBlockFromEntitys(db, ids, AcGePoint3d(10, 10, 0), file.c_str(), "灯具", "吸顶灯"),
+              Acad::eOk);
+
+    AcDbDatabase* back = acdbNewDatabase(false);
+    ASSERT_EQ(acdbReadDwgFile(back, file.c_str()), Acad::eOk);
+    AcDbObjectId lamp;
+    ASSERT_EQ(KPBlock::GetBlockId(lamp, back, "灯具"), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(acdbGetBlockTable(back, table, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbTableGetAt(table, "*Model_Space", space, AcDb::kForWrite), Acad::eOk);
+    acdbClose(table);
+    AcDbObjectId placed;
+    ASSERT_EQ(acdbAppendAcDbEntity(space, placed, new AcDbBlockReference(AcGePoint3d(0, 0, 0), lamp)), Acad::eOk);
+    acdbClose(space);
+    const std::string dxf = linuxPath(file) + "-placed.dxf";
+    back->writeFile(OdString(vaelmor::toWindowsPath(dxf).c_str()), OdDb::kDxf);
+    acdbDeleteDatabase(back);
+
+    vaelmor::testing::expectLibreCadPicture(dxf, dxf + ".png", 200);
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
+    if (audit.empty()) return;
+    std::string out;
+    EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dxf + "'", &out), 0) << out;
+    EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
+    std::printf("library drawing read by LibreCAD: %s.png\n", dxf.c_str());
+}
