@@ -305,6 +305,11 @@ void registerDriverVerbs() {
         std::string rest;
         return needControl(a, c, rest, error) && done(toggle(c, restText(rest)), error);
     });
+    registerVerb("column", [](const std::string& a, std::string& error) {
+        HWND c;
+        std::string rest;
+        return needControl(a, c, rest, error) && done(clickColumn(c, restText(rest)), error);
+    });
     registerVerb("expand", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
