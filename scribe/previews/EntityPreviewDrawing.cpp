@@ -1,8 +1,8 @@
 // The preview drawing of entities; see EntityPreviewDrawing.h.
 //
 // A temporary lightweight polyline stands for lines and polylines, drawn
-// by its own world drawing: over all its segments, which is one for a
-// line, as many as vertices for a closed one and one fewer for an open one.
+// as a polyline primitive over all its segments, which is one for a line,
+// as many as vertices for a closed one and one fewer for an open one.
 #include "scribe/previews/EntityPreviewDrawing.h"
 
 #include <cmath>
@@ -43,7 +43,8 @@ struct Mapping {
     OdGePoint3d operator()(const OdGePoint3d& p) const { return transform * p + displacement; }
 };
 
-void drawPolyline(OdGiWorldDraw* wd, OdDbPolyline& polyline) { polyline.worldDraw(wd); }
+// The outline drawn as one polyline over all its segments.
+void drawPolyline(OdGiWorldDraw* wd, const OdDbPolyline& polyline) { wd->geometry().pline(polyline); }
 
 void addVertex(OdDbPolyline& polyline, const OdGePoint3d& p, double bulge, double width) {
     polyline.addVertexAt(polyline.numVerts(), OdGePoint2d(p.x, p.y), bulge, width, width);
