@@ -199,10 +199,6 @@ OdDbObjectId CopyEntity(OdDbObjectId source) {
     else copy = copyAnyEntity(source);
     if (!IsLiveId(copy)) return OdDbObjectId();
     CopyEntityProperties(copy, source);
-    sds_name name;
-    if (odreGetSdsName(name, copy) == RTNORM) {
-        sds_entupd(name);
-        sds_redraw(name, 1);
-    }
+    ShowEntityChange(copy);
     return copy;
 }
