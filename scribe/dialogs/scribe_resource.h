@@ -39,5 +39,21 @@
 #define IDC_OPT_FIXED_SPACING 1020
 #define IDC_OPT_DISTANCE 1021
 
+// The find and replace dialog.
+#define IDC_FIND_TEXT 1052
+#define IDC_REPLACE_TEXT 1053
+#define IDC_MATCH_WORD 1054
+#define IDC_MATCH_CASE 1055
+#define IDC_SEARCH_TEXTS 1057
+#define IDC_SEARCH_ATTRIBUTES 1059
+#define IDC_FIND_RESULTS 1061
+#define IDC_SHOW_RESULTS 1062
+#define IDC_FIND_ALL 1048
+#define IDC_FIND_IN_WINDOW 1051
+#define IDC_REPLACE_ALL_IN_DRAWING 1060
+#define IDC_REPLACE_IN_WINDOW 1063
+#define IDC_REPLACE_SELECTED 1049
+#define IDC_REPLACE_ALL 1050
+
 // The message every dialog of the module answers with 1.
 #define WM_SCRIBE_PING 3333

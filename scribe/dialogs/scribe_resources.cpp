@@ -1,5 +1,5 @@
 // The resource script of the text tools: the templates of the text window
-// (2750) and the options dialog (2753), the text window's toolbars 2755
+// (2750), the find and replace dialog (2751) and the options dialog (2753), the text window's toolbars 2755
 // and 2756 with their pictures, the tool tips of the toolbar buttons (the
 // part after "\n" of the string of the button's id) and the module's icon.
 //
@@ -61,9 +61,34 @@ void addOptionsDialog(vaelmor::afx::ResourceTable& rc) {
                   .add(EDITTEXT(IDC_OPT_DISTANCE, 30, 43, 40, 14, ES_AUTOHSCROLL | WS_TABSTOP)));
 }
 
+void addFindDialog(vaelmor::afx::ResourceTable& rc) {
+    using namespace vaelmor::rc;
+    const DWORD list = LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+    rc.dialog(DIALOG(IDD_FIND_REPLACE, "查找替换文本—Vaelmor软件", 0, 0, 153, 201, kSmallDialog | WS_MINIMIZEBOX)
+                  .add(LTEXT("查找文本", IDC_STATIC, 1, 4, 32, 8))
+                  .add(EDITTEXT(IDC_FIND_TEXT, 34, 2, 79, 12, ES_AUTOHSCROLL))
+                  .add(LTEXT("替换文本", IDC_STATIC, 1, 18, 32, 8))
+                  .add(EDITTEXT(IDC_REPLACE_TEXT, 34, 16, 79, 12, ES_AUTOHSCROLL))
+                  .add(GROUPBOX("搜索选项", IDC_STATIC, 2, 30, 60, 29))
+                  .add(AUTOCHECKBOX("匹配整个词", IDC_MATCH_WORD, 6, 39, 52, 8))
+                  .add(AUTOCHECKBOX("匹配大小写", IDC_MATCH_CASE, 6, 49, 51, 8))
+                  .add(AUTOCHECKBOX("显示查找结果", IDC_SHOW_RESULTS, 2, 60, 59, 11, BS_PUSHLIKE))
+                  .add(GROUPBOX("搜索范围", IDC_STATIC, 64, 30, 50, 42))
+                  .add(AUTOCHECKBOX("文本", IDC_SEARCH_TEXTS, 67, 39, 42, 8))
+                  .add(AUTOCHECKBOX("块属性", IDC_SEARCH_ATTRIBUTES, 67, 49, 42, 8))
+                  .add(CONTROL("", IDC_FIND_RESULTS, WC_LISTVIEWA, list, 2, 76, 150, 124))
+                  .add(PUSHBUTTON("全图查找", IDC_FIND_ALL, 116, 2, 35, 11))
+                  .add(PUSHBUTTON("框选查找", IDC_FIND_IN_WINDOW, 116, 14, 35, 11))
+                  .add(PUSHBUTTON("全图替换", IDC_REPLACE_ALL_IN_DRAWING, 116, 26, 35, 11))
+                  .add(PUSHBUTTON("框选替换", IDC_REPLACE_IN_WINDOW, 116, 38, 35, 11))
+                  .add(PUSHBUTTON("替换选定", IDC_REPLACE_SELECTED, 116, 50, 35, 11))
+                  .add(PUSHBUTTON("替换全部", IDC_REPLACE_ALL, 116, 62, 35, 11)));
+}
+
 void fillResources(vaelmor::afx::ResourceTable& rc) {
     addTextWindow(rc);
     addOptionsDialog(rc);
+    addFindDialog(rc);
     addToolbarPictures(rc);
     rc.icon(moduleIcon());
 }

@@ -4,6 +4,7 @@
 #include "scribe/module/DialogLaunchers.h"
 
 #include "dialogs/scribe_resource.h"
+#include "scribe/dialogs/FindReplaceDlg.h"
 #include "scribe/dialogs/TextOptionsDlg.h"
 #include "scribe/dialogs/TextWindowDlg.h"
 #include "scribe/drawing/TextStyles.h"
@@ -71,6 +72,14 @@ void textcmd::startoptionDlg() {
         return;
     }
     CreateDialogWindow(module.optionsDialog, IDD_TEXT_OPTIONS, SW_SHOW);
+}
+
+void textcmd::starthzfindDlg() {
+    CDialog*& pointer = TextModule().globals.findDialog;
+    if (pointer && ::IsWindow(pointer->GetSafeHwnd())) return;
+    FindReplaceDlg* dialog = nullptr;
+    CreateDialogWindow(dialog, IDD_FIND_REPLACE, SW_RESTORE);
+    pointer = dialog;
 }
 
 void FreeModuleDialogs() {

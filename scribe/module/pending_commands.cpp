@@ -4,7 +4,6 @@
 
 namespace textcmd {
 
-void starthzfindDlg() {}
 void startsetDlg() {}
 void startaddDlg() {}
 void insert() {}
@@ -19,7 +18,6 @@ void test() {}
 void editok() {}
 void pickcz() {}
 void TEXT_CZ_FILLTBL() {}
-void QMX_HZ_FIND_SEL() {}
 void QMX_HZ_SUBEDIT() {}
 
 }  // namespace textcmd
