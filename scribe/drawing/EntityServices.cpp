@@ -163,9 +163,14 @@ void ShowEntityChange(OdDbObjectId id) {
 }
 
 int EraseEntityById(OdDbObjectId id) {
+    if (!IsLiveId(id)) return 0;
     sds_name name;
-    if (!IsLiveId(id) || !hostName(id, name)) return 0;
-    return sds_entdel(name) == RTNORM ? 1 : 0;
+    if (OpenForRead<OdDbEntity>(id).isNull()) {
+        // A group or another object the host's erase does not take.
+        OdDbObjectPtr object = OpenForWrite<OdDbObject>(id);
+        return !object.isNull() && object->erase(true) == eOk ? 1 : 0;
+    }
+    return hostName(id, name) && sds_entdel(name) == RTNORM ? 1 : 0;
 }
 
 int EraseEntities(OdDbObjectIdArray ids) {

@@ -7,15 +7,10 @@ namespace textcmd {
 void startsetDlg() {}
 void startaddDlg() {}
 void insert() {}
-void pick() {}
-void edit() {}
-void replace() {}
 void copy() {}
 void increase() {}
 void tiqu() {}
 void match() {}
-void test() {}
-void editok() {}
 void pickcz() {}
 void TEXT_CZ_FILLTBL() {}
 void QMX_HZ_SUBEDIT() {}
