@@ -13,7 +13,6 @@ void tiqu() {}
 void match() {}
 void pickcz() {}
 void TEXT_CZ_FILLTBL() {}
-void QMX_HZ_SUBEDIT() {}
 
 }  // namespace textcmd
 
