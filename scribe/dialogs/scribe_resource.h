@@ -13,6 +13,8 @@
 #define IDD_INCREMENT 2755
 #define IDR_TEXT_TOOLBAR 2755        // the text window's normal toolbar
 #define IDR_TEXT_EDIT_TOOLBAR 2756   // its toolbar while a drawing text is edited
+#define IDB_FORMATS_SHOWN 2758       // the parameter dialog's fold button, pressed in
+#define IDB_FORMATS_FOLDED 2759      // the same, released
 
 // The text window.
 #define IDC_TEXT_EDITOR 1017
@@ -54,6 +56,32 @@
 #define IDC_REPLACE_IN_WINDOW 1063
 #define IDC_REPLACE_SELECTED 1049
 #define IDC_REPLACE_ALL 1050
+
+// The text parameter dialog.
+#define IDC_PARAM_APPLY_STYLE 1047
+#define IDC_PARAM_STYLE 1009
+#define IDC_PARAM_APPLY_HEIGHT 1020
+#define IDC_PARAM_HEIGHT 1002
+#define IDC_PARAM_HEIGHT_SPIN 1004
+#define IDC_PARAM_APPLY_ENGLISH 1021
+#define IDC_PARAM_ENGLISH 1010
+#define IDC_PARAM_ENGLISH_SPIN 1011
+#define IDC_PARAM_APPLY_ROWS 1029
+#define IDC_PARAM_ROWS 1006
+#define IDC_PARAM_ROWS_SPIN 1007
+#define IDC_PARAM_APPLY_WIDTH 1045
+#define IDC_PARAM_WIDTH 1003
+#define IDC_PARAM_WIDTH_SPIN 1005
+#define IDC_PARAM_APPLY_ALIGN 1046
+#define IDC_PARAM_ALIGN 1008
+#define IDC_PARAM_TAKE 1000
+#define IDC_PARAM_MATCH 1001
+#define IDC_PARAM_FOLD 1072
+#define IDC_PARAM_SEPARATOR 1073
+#define IDC_PARAM_FORMAT_LABEL 1074
+#define IDC_PARAM_FORMAT 1012
+#define IDC_PARAM_SAVE_FORMAT 1018
+#define IDC_PARAM_DELETE_FORMAT 1019
 
 // The message every dialog of the module answers with 1.
 #define WM_SCRIBE_PING 3333

@@ -1,5 +1,6 @@
 // The resource script of the text tools: the templates of the text window
-// (2750), the find and replace dialog (2751) and the options dialog (2753), the text window's toolbars 2755
+// (2750), the find and replace dialog (2751), the parameter dialog (2752)
+// and the options dialog (2753), the text window's toolbars 2755
 // and 2756 with their pictures, the tool tips of the toolbar buttons (the
 // part after "\n" of the string of the button's id) and the module's icon.
 //
@@ -85,10 +86,47 @@ void addFindDialog(vaelmor::afx::ResourceTable& rc) {
                   .add(PUSHBUTTON("替换全部", IDC_REPLACE_ALL, 116, 62, 35, 11)));
 }
 
+// Rows 16 units apart: a flat check box, then its field. The fold button
+// stands at the right of the last row; below it the format row that it
+// folds away, which the template shows, as the window is cut by code.
+void addParameterDialog(vaelmor::afx::ResourceTable& rc) {
+    using namespace vaelmor::rc;
+    const DWORD flat = BS_FLAT;
+    const DWORD number = ES_AUTOHSCROLL | WS_TABSTOP;
+    const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    const DWORD spin = UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS;
+    rc.dialog(DIALOG(IDD_TEXT_PARAMS, "设置参数—Vaelmor软件", 0, 0, 152, 130, kSmallDialog | WS_MINIMIZEBOX)
+                  .add(AUTOCHECKBOX("样    式", IDC_PARAM_APPLY_STYLE, 6, 7, 44, 10, flat))
+                  .add(COMBOBOX(IDC_PARAM_STYLE, 52, 5, 94, 120, list))
+                  .add(AUTOCHECKBOX("中文字高", IDC_PARAM_APPLY_HEIGHT, 6, 23, 44, 10, flat))
+                  .add(EDITTEXT(IDC_PARAM_HEIGHT, 52, 21, 38, 13, number))
+                  .add(CONTROL("", IDC_PARAM_HEIGHT_SPIN, UPDOWN_CLASSA, spin, 90, 21, 10, 13))
+                  .add(AUTOCHECKBOX("英文字高", IDC_PARAM_APPLY_ENGLISH, 6, 39, 44, 10, flat))
+                  .add(EDITTEXT(IDC_PARAM_ENGLISH, 52, 37, 38, 13, number))
+                  .add(CONTROL("", IDC_PARAM_ENGLISH_SPIN, UPDOWN_CLASSA, spin, 90, 37, 10, 13))
+                  .add(AUTOCHECKBOX("行    距", IDC_PARAM_APPLY_ROWS, 6, 55, 44, 10, flat))
+                  .add(EDITTEXT(IDC_PARAM_ROWS, 52, 53, 38, 13, number))
+                  .add(CONTROL("", IDC_PARAM_ROWS_SPIN, UPDOWN_CLASSA, spin, 90, 53, 10, 13))
+                  .add(AUTOCHECKBOX("宽 高 比", IDC_PARAM_APPLY_WIDTH, 6, 71, 44, 10, flat))
+                  .add(EDITTEXT(IDC_PARAM_WIDTH, 52, 69, 38, 13, number))
+                  .add(CONTROL("", IDC_PARAM_WIDTH_SPIN, UPDOWN_CLASSA, spin, 90, 69, 10, 13))
+                  .add(AUTOCHECKBOX("对    齐", IDC_PARAM_APPLY_ALIGN, 6, 87, 44, 10, flat))
+                  .add(COMBOBOX(IDC_PARAM_ALIGN, 52, 85, 48, 60, list))
+                  .add(PUSHBUTTON("提取参数", IDC_PARAM_TAKE, 106, 21, 40, 14))
+                  .add(PUSHBUTTON("匹配参数", IDC_PARAM_MATCH, 106, 37, 40, 14))
+                  .add(AUTOCHECKBOX("", IDC_PARAM_FOLD, 130, 85, 16, 12, BS_PUSHLIKE | BS_BITMAP))
+                  .add(CONTROL("", IDC_PARAM_SEPARATOR, "Static", SS_ETCHEDHORZ, 4, 102, 144, 1))
+                  .add(LTEXT("格式", IDC_PARAM_FORMAT_LABEL, 6, 110, 20, 8))
+                  .add(COMBOBOX(IDC_PARAM_FORMAT, 28, 108, 64, 100, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP))
+                  .add(PUSHBUTTON("保存", IDC_PARAM_SAVE_FORMAT, 96, 107, 24, 14))
+                  .add(PUSHBUTTON("删除", IDC_PARAM_DELETE_FORMAT, 122, 107, 24, 14)));
+}
+
 void fillResources(vaelmor::afx::ResourceTable& rc) {
     addTextWindow(rc);
     addOptionsDialog(rc);
     addFindDialog(rc);
+    addParameterDialog(rc);
     addToolbarPictures(rc);
     rc.icon(moduleIcon());
 }

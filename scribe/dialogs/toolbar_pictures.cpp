@@ -1,4 +1,5 @@
-// The pictures of the text window's two toolbars, drawn here pixel by pixel
+// The pictures of the text window's two toolbars and of the parameter
+// dialog's fold button, drawn here pixel by pixel
 // as small pictograms on the button face: lines of text as bars, the
 // cursor's cross, a pick box, a pencil, a folder, a disk, the turning
 // arrows of Undo and Redo, a tick and a cross. Each toolbar's strip holds
@@ -126,11 +127,29 @@ vaelmor::afx::ImageResource toolbarStrip(UINT id, int count, int height) {
     return s.image;
 }
 
+// The fold button's picture, 14 x 10: two chevrons pointing up (the row
+// shown: a press folds it away) or down (folded: a press shows it).
+vaelmor::afx::ImageResource foldPicture(UINT id, bool up) {
+    vaelmor::afx::ImageResource image = vaelmor::afx::blankPicture(id, 14, 10, kFace);
+    vaelmor::afx::PixelPen pen(image);
+    for (int top : {1, 5}) {
+        for (int thick = 0; thick < 2; ++thick) {
+            const int tip = up ? top + thick : top + 3 - thick;
+            const int foot = up ? top + 3 + thick : top - thick;
+            pen.line(3, foot, 7, tip, kInk);
+            pen.line(7, tip, 11, foot, kInk);
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 void addToolbarPictures(vaelmor::afx::ResourceTable& rc) {
     rc.bitmap(toolbarStrip(IDR_TEXT_TOOLBAR, 9, 14));
     rc.bitmap(toolbarStrip(IDR_TEXT_EDIT_TOOLBAR, 11, 15));
+    rc.bitmap(foldPicture(IDB_FORMATS_SHOWN, true));
+    rc.bitmap(foldPicture(IDB_FORMATS_FOLDED, false));
 }
 
 vaelmor::afx::ImageResource moduleIcon() {

@@ -6,6 +6,7 @@
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/FindReplaceDlg.h"
 #include "scribe/dialogs/TextOptionsDlg.h"
+#include "scribe/dialogs/TextParamDlg.h"
 #include "scribe/dialogs/TextWindowDlg.h"
 #include "scribe/drawing/TextStyles.h"
 #include "scribe/module/TextCommands.h"
@@ -64,6 +65,19 @@ void textcmd::starttextDlg() {
     CreateDialogWindow(module.textWindow, IDD_TEXT_WINDOW, SW_RESTORE);
 }
 
+void textcmd::startsetDlg() {
+    TextModuleState& module = TextModule();
+    if (module.paramDialog) {
+        if (::IsWindow(module.paramDialog->GetSafeHwnd())) {
+            module.paramDialog->ShowWindow(SW_RESTORE);
+            return;
+        }
+        // An object whose window never came or is gone is replaced.
+        FreeDialog(module.paramDialog);
+    }
+    CreateDialogWindow(module.paramDialog, IDD_TEXT_PARAMS, SW_SHOW);
+}
+
 void textcmd::startoptionDlg() {
     TextModuleState& module = TextModule();
     if (module.optionsDialog && ::IsWindow(module.optionsDialog->GetSafeHwnd())) {
@@ -85,5 +99,6 @@ void textcmd::starthzfindDlg() {
 void FreeModuleDialogs() {
     TextModuleState& module = TextModule();
     FreeDialog(module.textWindow);
+    FreeDialog(module.paramDialog);
     FreeDialog(module.optionsDialog);
 }

@@ -4,7 +4,6 @@
 
 namespace textcmd {
 
-void startsetDlg() {}
 void startaddDlg() {}
 void insert() {}
 void copy() {}
