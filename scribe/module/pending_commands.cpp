@@ -8,8 +8,6 @@ void startaddDlg() {}
 void insert() {}
 void copy() {}
 void increase() {}
-void tiqu() {}
-void match() {}
 void pickcz() {}
 void TEXT_CZ_FILLTBL() {}
 

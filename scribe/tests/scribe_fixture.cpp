@@ -108,10 +108,21 @@ OdDbObjectId ScribeTest::addMText(const char* contents, OdGePoint3d location, do
 
 bool ScribeTest::run(const std::string& gbkScript) { return vaelmor::host::runScript(vaelmor::gbkToUtf8(gbkScript)); }
 
+namespace {
+
+// The text parameters back at their defaults (the next read writes them),
+// before a test and after it, so that no test, and no cadhost that a later
+// test starts, sees what one left.
+void clearTextParameters() {
+    for (const char* name : {"Height", "EngHeight", "WidBiHei", "Base", "Style", "RowHei", "BlockAngle"})
+        AccessCommonRegValue(1, "", name, "", const_cast<char*>(""), nullptr, nullptr);
+}
+
+}  // namespace
+
 void TextCommandTest::SetUp() {
     ScribeTest::SetUp();
-    for (const char* name : {"Height", "EngHeight", "WidBiHei", "Base", "Style", "RowHei", "BlockAngle"})
-        setRegistryValue(name, "");
+    clearTextParameters();
     ASSERT_EQ(TextModuleLoad(), 1);
     for (int i = 0; i < kTextCommandCount; ++i)
         vaelmor::host::addCommand(kTextCommands[i].name, kTextCommandGroup, kTextCommands[i].function);
@@ -125,6 +136,7 @@ void TextCommandTest::SetUp() {
 
 void TextCommandTest::TearDown() {
     TextModuleUnload();
+    clearTextParameters();
     ScribeTest::TearDown();
 }
 
