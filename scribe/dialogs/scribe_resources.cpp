@@ -1,6 +1,6 @@
 // The resource script of the text tools: the templates of the text window
-// (2750), the find and replace dialog (2751), the parameter dialog (2752)
-// and the options dialog (2753), the text window's toolbars 2755
+// (2750), the find and replace dialog (2751), the parameter dialog (2752),
+// the options dialog (2753), the phrase dialog (2754), the text window's toolbars 2755
 // and 2756 with their pictures, the tool tips of the toolbar buttons (the
 // part after "\n" of the string of the button's id) and the module's icon.
 //
@@ -122,11 +122,41 @@ void addParameterDialog(vaelmor::afx::ResourceTable& rc) {
                   .add(PUSHBUTTON("删除", IDC_PARAM_DELETE_FORMAT, 122, 107, 24, 14)));
 }
 
+// The phrase dialog at its smallest, 106 x 215: the folder, the category
+// row, the categories, the phrases, the Chinese and English rows and the
+// six buttons side by side.
+void addPhraseDialog(vaelmor::afx::ResourceTable& rc) {
+    using namespace vaelmor::rc;
+    const DWORD edit = ES_AUTOHSCROLL | WS_TABSTOP;
+    rc.dialog(DIALOG(IDD_PHRASES, "词组调用—Vaelmor软件", 0, 0, 106, 215, kResizable | WS_MAXIMIZEBOX)
+                  .add(LTEXT("目录", IDC_STATIC, 2, 5, 17, 8))
+                  .add(EDITTEXT(IDC_PHR_FOLDER, 20, 3, 61, 12, edit | ES_READONLY))
+                  .add(PUSHBUTTON("浏览", IDC_PHR_BROWSE, 83, 3, 21, 12))
+                  .add(LTEXT("分类", IDC_STATIC, 2, 19, 17, 8))
+                  .add(EDITTEXT(IDC_PHR_NEW_CATEGORY, 20, 17, 47, 12, edit))
+                  .add(PUSHBUTTON("增", IDC_PHR_ADD_CATEGORY, 69, 17, 17, 12))
+                  .add(PUSHBUTTON("删", IDC_PHR_DELETE_CATEGORY, 87, 17, 17, 12))
+                  .add(LISTBOX(IDC_PHR_CATEGORIES, 2, 31, 102, 64, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP))
+                  .add(CONTROL("", IDC_PHR_PHRASES, WC_LISTVIEWA, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                               2, 97, 102, 79))
+                  .add(AUTOCHECKBOX("中文", IDC_PHR_USE_CHINESE, 2, 180, 26, 10))
+                  .add(EDITTEXT(IDC_PHR_CHINESE, 30, 178, 74, 12, edit))
+                  .add(AUTOCHECKBOX("英文", IDC_PHR_USE_ENGLISH, 2, 193, 26, 10))
+                  .add(EDITTEXT(IDC_PHR_ENGLISH, 30, 191, 74, 12, edit))
+                  .add(PUSHBUTTON("放置", IDC_PHR_PLACE, 2, 204, 17, 11))
+                  .add(PUSHBUTTON("竖放", IDC_PHR_VERTICAL, 19, 204, 17, 11))
+                  .add(PUSHBUTTON("填表", IDC_PHR_FILL_TABLE, 36, 204, 17, 11))
+                  .add(PUSHBUTTON("拾取", IDC_PHR_TAKE, 53, 204, 17, 11))
+                  .add(PUSHBUTTON("增", IDC_PHR_ADD, 70, 204, 17, 11))
+                  .add(PUSHBUTTON("删", IDC_PHR_DELETE, 87, 204, 17, 11)));
+}
+
 void fillResources(vaelmor::afx::ResourceTable& rc) {
     addTextWindow(rc);
     addOptionsDialog(rc);
     addFindDialog(rc);
     addParameterDialog(rc);
+    addPhraseDialog(rc);
     addToolbarPictures(rc);
     rc.icon(moduleIcon());
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/FindReplaceDlg.h"
+#include "scribe/dialogs/PhraseLibraryDlg.h"
 #include "scribe/dialogs/TextOptionsDlg.h"
 #include "scribe/dialogs/TextParamDlg.h"
 #include "scribe/dialogs/TextWindowDlg.h"
@@ -88,6 +89,12 @@ void textcmd::startoptionDlg() {
     CreateDialogWindow(module.optionsDialog, IDD_TEXT_OPTIONS, SW_SHOW);
 }
 
+void textcmd::startaddDlg() {
+    TextModuleState& module = TextModule();
+    if (module.phraseDialog) return;
+    CreateDialogWindow(module.phraseDialog, IDD_PHRASES, SW_SHOW);
+}
+
 void textcmd::starthzfindDlg() {
     CDialog*& pointer = TextModule().globals.findDialog;
     if (pointer && ::IsWindow(pointer->GetSafeHwnd())) return;
@@ -101,4 +108,5 @@ void FreeModuleDialogs() {
     FreeDialog(module.textWindow);
     FreeDialog(module.paramDialog);
     FreeDialog(module.optionsDialog);
+    FreeDialog(module.phraseDialog);
 }

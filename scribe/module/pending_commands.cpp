@@ -4,11 +4,8 @@
 
 namespace textcmd {
 
-void startaddDlg() {}
-void insert() {}
 void copy() {}
 void increase() {}
-void pickcz() {}
 void TEXT_CZ_FILLTBL() {}
 
 }  // namespace textcmd

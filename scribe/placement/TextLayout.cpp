@@ -6,6 +6,7 @@
 #include "GeExtents3d.h"
 #include "KpGlb.h"
 #include "scribe/drawing/Geometry.h"
+#include "scribe/text/TextUnits.h"
 
 namespace {
 
@@ -99,4 +100,170 @@ OdDbTextPtr MakePlacedText(const PlacedText& placed, const PlacementSettings& s)
     text->setWidthFactor(placed.widthFactor);
     text->setAlignmentPoint(placed.alignment);
     return text;
+}
+
+namespace {
+
+// The upright English of a vertical phrase: turned by 1.57075, not π/2.
+const double kUprightRotation = 1.57075;
+
+CString Trimmed(CString text) {
+    text.Trim(" \t\r\n");
+    return text;
+}
+
+PlacedText PhraseText(const CString& text, const OdGePoint3d& at, double height, double rotation, int horizontal,
+                      int vertical, const PlacementSettings& s) {
+    PlacedText t;
+    t.text = text;
+    t.position = t.alignment = at;
+    t.height = height;
+    t.rotation = rotation;
+    t.horizontalMode = horizontal;
+    t.verticalMode = vertical;
+    t.widthFactor = s.widthFactor;
+    return t;
+}
+
+void AddCharacters(const CString& phrase, CStringArray& lines) {
+    CStringArray characters;
+    SplitPhraseCharacters(phrase, characters);
+    lines.Append(characters);
+}
+
+}  // namespace
+
+std::vector<PlacedText> LayOutPhrasePreview(const PhraseChoice& c, const OdGePoint3d& b, const PlacementSettings& s) {
+    std::vector<PlacedText> out;
+    if (!c.open || (!c.useChinese && !c.useEnglish)) return out;
+    CStringArray lines;
+    const bool both = c.useChinese && c.useEnglish;
+    if (!c.vertical || !c.useChinese) {
+        if (c.useChinese) lines.Add(Trimmed(c.chinese));
+        if (c.useEnglish) lines.Add(Trimmed(c.english));
+    } else {
+        if (both) lines.Add(Trimmed(c.english));
+        AddCharacters(c.chinese, lines);
+    }
+    const int n = (int)lines.GetSize();
+    const double R = s.rowSpacing, H = s.chineseHeight, wf = s.widthFactor;
+    const int J = s.HorizontalMode();
+    if (!c.vertical) {
+        for (int i = 0; i < n; ++i)
+            out.push_back(PhraseText(lines[i], RowsDown(b, i, s), s.HeightFor(lines[i]), s.rotation, J,
+                                     OdDb::kTextVertMid, s));
+        return out;
+    }
+    if (!c.useChinese) {
+        const OdGePoint3d at(b.x + R * std::cos(s.rotation - M_PI / 2), b.y, 0.0);
+        out.push_back(PhraseText(lines[0], at, s.HeightFor(lines[0]), kUprightRotation, J, OdDb::kTextBottom, s));
+        return out;
+    }
+    if (!both) {
+        for (int i = 0; i < n; ++i) {
+            const int h = s.base == 1 ? OdDb::kTextMid : s.base == 2 ? OdDb::kTextRight : OdDb::kTextLeft;
+            const int v = s.base == 1 ? OdDb::kTextVertMid : OdDb::kTextBottom;
+            out.push_back(PhraseText(lines[i], RowsDown(b, i, s), s.HeightFor(lines[i]), s.rotation, h, v, s));
+        }
+        return out;
+    }
+    const bool english = !lines[0].IsEmpty();
+    const double o = english ? R : 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (i == 0 && english) {
+            out.push_back(PhraseText(lines[0], b, s.englishHeight, kUprightRotation, J,
+                                     s.base == 1 ? OdDb::kTextVertMid : OdDb::kTextBottom, s));
+            continue;
+        }
+        OdGePoint3d at;
+        int h, v;
+        if (s.base == 1) {
+            at.set(b.x + wf * H - o, b.y + ((n - 1) / 2 - i + 1) * R - R / 2, b.z);
+            h = OdDb::kTextMid;
+            v = OdDb::kTextVertMid;
+        } else if (s.base == 2) {
+            at.set(b.x + (english ? wf * H - R : 0.0), b.y - (i - 1) * R - H, b.z);
+            h = OdDb::kTextRight;
+            v = OdDb::kTextBottom;
+        } else {
+            at.set(b.x - o, b.y + (n - 1 - i) * R, b.z);
+            h = OdDb::kTextLeft;
+            v = OdDb::kTextBottom;
+        }
+        out.push_back(PhraseText(lines[i], at, H, s.rotation, h, v, s));
+    }
+    return out;
+}
+
+std::vector<PlacedText> LayOutVerticalPhrase(const PhraseChoice& c, const OdGePoint3d& b, const PlacementSettings& s) {
+    std::vector<PlacedText> out;
+    if (!c.open || !c.vertical || (!c.useChinese && !c.useEnglish)) return out;
+    const double R = s.rowSpacing, H = s.chineseHeight, wf = s.widthFactor;
+    const int J = s.HorizontalMode();
+    bool englishWritten = false;
+    if (c.useEnglish) {
+        const CString english = Trimmed(c.english);
+        if (!english.IsEmpty()) {
+            out.push_back(PhraseText(english, b, s.HeightFor(english), kUprightRotation, J,
+                                     s.base == 1 ? OdDb::kTextVertMid : OdDb::kTextBase, s));
+            englishWritten = true;
+        }
+    }
+    if (!c.useChinese) return out;
+    CStringArray characters;
+    SplitPhraseCharacters(c.chinese, characters);
+    const int n = (int)characters.GetSize();
+    for (int i = 0; i < n; ++i) {
+        const CString& ch = characters[i];
+        if (!c.useEnglish) {
+            const int h = s.base == 1 ? OdDb::kTextMid : s.base == 2 ? OdDb::kTextRight : OdDb::kTextLeft;
+            const int v = s.base == 1 ? OdDb::kTextVertMid : OdDb::kTextBottom;
+            out.push_back(PhraseText(ch, RowsDown(b, i, s), s.HeightFor(ch), s.rotation, h, v, s));
+            continue;
+        }
+        const double o = englishWritten ? R : 0.0;
+        OdGePoint3d at;
+        int h, v;
+        if (s.base == 1) {
+            at.set(b.x + wf * H - o, b.y + (n / 2 - i) * R - R / 2, b.z);
+            h = OdDb::kTextMid;
+            v = OdDb::kTextVertMid;
+        } else if (s.base == 2) {
+            at.set(o != 0.0 ? b.x + wf * H - o : b.x, b.y - i * R - H, b.z);
+            h = OdDb::kTextRight;
+            v = OdDb::kTextBottom;
+        } else {
+            at.set(b.x - o, b.y + (n - 1 - i) * R, b.z);
+            h = OdDb::kTextLeft;
+            v = OdDb::kTextBottom;
+        }
+        out.push_back(PhraseText(ch, at, s.HeightFor(ch), s.rotation, h, v, s));
+    }
+    return out;
+}
+
+std::vector<PlacedText> LayOutUprightPhrase(const PhraseChoice& c, const OdGePoint3d& b, const PlacementSettings& s) {
+    std::vector<PlacedText> out;
+    if (!c.open || c.vertical || (!c.useChinese && !c.useEnglish)) return out;
+    const int J = s.HorizontalMode();
+    const int v = s.base == 1 ? OdDb::kTextVertMid : OdDb::kTextBase;
+    const double down = s.rotation * kDegreesPerRadian - 90.0;
+    if (c.useChinese != c.useEnglish) {
+        const CString p = Trimmed(c.useChinese ? c.chinese : c.english);
+        if (p.IsEmpty()) return out;
+        const double h = s.HeightFor(p);
+        const OdGePoint3d at = s.base == 1 ? b : PolarPointDeg(b, h / 2, down);
+        out.push_back(PhraseText(p, at, h, s.rotation, J, v, s));
+        return out;
+    }
+    const CString chinese = Trimmed(c.chinese);
+    const CString english = Trimmed(c.english);
+    if (chinese.IsEmpty()) return out;
+    const double H = s.chineseHeight, E = s.englishHeight;
+    out.push_back(PhraseText(chinese, s.base == 1 ? b : PolarPointDeg(b, H / 2, down), H, s.rotation, J, v, s));
+    if (!english.IsEmpty()) {
+        const OdGePoint3d q = s.base == 1 ? b : PolarPointDeg(b, E / 2, down);
+        out.push_back(PhraseText(english, RowsDown(q, 1, s), E, s.rotation, J, OdDb::kTextBase, s));
+    }
+    return out;
 }

@@ -6,7 +6,10 @@
 #include "KpGlb.h"
 #include "RxClass.h"
 #include "odre.h"
+#include "GeExtents3d.h"
 #include "scribe/drawing/EntityServices.h"
+#include "scribe/drawing/Geometry.h"
+#include "scribe/drawing/GroupedTexts.h"
 #include "scribe/drawing/Groups.h"
 #include "scribe/drawing/ObjectAccess.h"
 #include "scribe/module/TextModule.h"
@@ -67,9 +70,89 @@ bool TextPlacementJig::update() {
 
 OdDbEntity* TextPlacementJig::entity() const { return m_preview; }
 
+namespace {
+
+OdDbObjectId AppendPlaced(const PlacedText& placed, const PlacementSettings& s, OdDbDatabase* db) {
+    OdDbTextPtr text = MakePlacedText(placed, s);
+    text->adjustAlignment(db);
+    OdDbObjectId id;
+    AppendToModelSpace(id, text.get());
+    return id;
+}
+
+// The texts that lie where the new text would: those the host selects
+// between the corners of its extents, one of each group.
+OdDbObjectIdArray TextsUnder(const PlacedText& placed, const PlacementSettings& s, OdDbDatabase* db) {
+    OdDbObjectIdArray found;
+    OdDbTextPtr text = MakePlacedText(placed, s);
+    text->adjustAlignment(db);
+    OdGeExtents3d extents;
+    if (text->getGeomExtents(extents) != eOk || !extents.isValidExtents()) return found;
+    CollectCellTexts(extents.minPoint(), extents.maxPoint(), found);
+    return found;
+}
+
+void SetString(const OdDbObjectId& id, const CString& string, OdDbDatabase* db) {
+    OdDbTextPtr text = OpenForWrite<OdDbText>(id);
+    if (text.isNull()) return;
+    text->setTextString(KpGlb::TransToOdStr(string));
+    text->adjustAlignment(db);
+    text.release();
+    ShowEntityChange(id);
+}
+
+}  // namespace
+
+// The phrase of the phrase dialog at the point: set vertically, its texts
+// written; upright, written into the texts already lying there when there
+// are any (with both phrases, the English added one row below each), else
+// written anew.
+OdDbObjectIdArray CommitPhrase(const OdGePoint3d& at, const PlacementSettings& s, OdDbDatabase* db) {
+    OdDbObjectIdArray ids;
+    const PhraseChoice choice = ReadPhraseChoice();
+    if (!choice.open) return ids;
+    auto append = [&](const PlacedText& placed) {
+        const OdDbObjectId id = AppendPlaced(placed, s, db);
+        if (IsLiveId(id)) ids.push_back(id);
+    };
+    if (choice.vertical) {
+        for (const PlacedText& placed : LayOutVerticalPhrase(choice, at, s)) append(placed);
+        return ids;
+    }
+    const std::vector<PlacedText> texts = LayOutUprightPhrase(choice, at, s);
+    if (texts.empty()) return ids;
+    const OdDbObjectIdArray found = TextsUnder(texts[0], s, db);
+    if (found.isEmpty()) {
+        for (const PlacedText& placed : texts) append(placed);
+        return ids;
+    }
+    for (const OdDbObjectId& target : found) {
+        SetString(target, texts[0].text, db);
+        if (texts.size() < 2) continue;
+        // The English line under each text written into.
+        PlacedText english = texts[1];
+        OdGePoint3d q = texts[1].position;
+        if (s.base == 1) {
+            if (OdDbTextPtr t = OpenForRead<OdDbText>(target); !t.isNull()) q = t->position();
+        } else {
+            q = PolarPointDeg(at, s.englishHeight / 2, s.rotation * 57.29577951308232 - 90.0);
+        }
+        english.position = RowsDown(q, 1, s);
+        english.alignment = OdGePoint3d(at.x, at.y - s.rowSpacing, at.z);
+        english.verticalMode = s.base == 1 ? OdDb::kTextVertMid : OdDb::kTextBase;
+        append(english);
+    }
+    return ids;
+}
+
 OdDbObjectIdArray TextPlacementJig::commitTexts() {
     OdDbObjectIdArray ids;
     const int mode = TextModule().placementMode;
+    if (mode == kPlacementPhrase) {
+        ids = CommitPhrase(m_placement, ResolvePlacementSettings(odreGetDatabase()), odreGetDatabase());
+        if (ids.size() > 1) CreateAnonymousGroup(ids);
+        return ids;
+    }
     if (mode != kPlacementPut && mode != kPlacementDynamic) return ids;
     OdDbDatabase* db = odreGetDatabase();
     CStringArray lines;

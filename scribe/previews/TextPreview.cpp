@@ -21,13 +21,19 @@ bool text::worldDraw(OdGiWorldDraw* wd) const {
     if (wd->regenAbort()) return true;
     wd->subEntityTraits().setColor((OdUInt16)GetLayerColorIndex("", 1));
     const int mode = TextModule().placementMode;
-    if (mode != kPlacementPut && mode != kPlacementDynamic) return true;
-    CStringArray lines;
-    TextWindowLines(lines);
+    const bool phrase = mode == kPlacementPhrase || mode == kPlacementFillTable;
+    if (mode != kPlacementPut && mode != kPlacementDynamic && !phrase) return true;
     const PlacementSettings settings = ResolvePlacementSettings(odreGetDatabase());
-    const std::vector<PlacedText> texts =
-        mode == kPlacementPut ? LayOutTypedLines(lines, placementPoint, settings)
-                              : LayOutFittedLines(lines, startPoint, placementPoint, FixedHeightChosen(), settings);
+    std::vector<PlacedText> texts;
+    if (phrase) {
+        texts = LayOutPhrasePreview(ReadPhraseChoice(), placementPoint, settings);
+    } else {
+        CStringArray lines;
+        TextWindowLines(lines);
+        texts = mode == kPlacementPut
+                    ? LayOutTypedLines(lines, placementPoint, settings)
+                    : LayOutFittedLines(lines, startPoint, placementPoint, FixedHeightChosen(), settings);
+    }
     for (const PlacedText& placed : texts) {
         OdDbTextPtr shown = MakePlacedText(placed, settings);
         DrawEntityPreview(wd, shown.get(), OdGePoint3d::kOrigin, OdGePoint3d::kOrigin, OdGeMatrix3d::kIdentity, 0);

@@ -110,12 +110,14 @@ bool ScribeTest::run(const std::string& gbkScript) { return vaelmor::host::runSc
 
 namespace {
 
-// The text parameters back at their defaults (the next read writes them),
+// The text parameters and the phrase file back at their defaults (the
+// next read writes them),
 // before a test and after it, so that no test, and no cadhost that a later
 // test starts, sees what one left.
 void clearTextParameters() {
     for (const char* name : {"Height", "EngHeight", "WidBiHei", "Base", "Style", "RowHei", "BlockAngle"})
         AccessCommonRegValue(1, "", name, "", const_cast<char*>(""), nullptr, nullptr);
+    AccessCommonRegValue(1, "WBBJ", "czFile", "", const_cast<char*>(""), nullptr, nullptr);
 }
 
 }  // namespace

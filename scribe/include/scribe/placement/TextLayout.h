@@ -11,6 +11,7 @@
 #include "DbText.h"
 #include "GePoint3d.h"
 #include "scribe/placement/PlacementSettings.h"
+#include "scribe/placement/PlacementSources.h"
 
 struct PlacedText {
     CString text;
@@ -39,6 +40,25 @@ std::vector<PlacedText> LayOutTypedLines(const CStringArray& lines, const OdGePo
 // nothing is laid out.
 std::vector<PlacedText> LayOutFittedLines(const CStringArray& lines, const OdGePoint3d& a, const OdGePoint3d& b,
                                           bool fixedHeight, const PlacementSettings& s);
+
+// The phrase as the preview shows it (modes 4 and 7): upright, line i
+// i rows down from the point, middle, horizontally by Base, height by
+// content; set vertically, one character a line in the columns of its
+// case. Nothing with the dialog closed or neither box ticked.
+std::vector<PlacedText> LayOutPhrasePreview(const PhraseChoice& choice, const OdGePoint3d& at,
+                                            const PlacementSettings& s);
+// The phrase set vertically as the commit writes it: the English turned
+// upright at the point, the characters of the Chinese one a row, beside it
+// when both are placed. Nothing unless the phrase is set vertically.
+std::vector<PlacedText> LayOutVerticalPhrase(const PhraseChoice& choice, const OdGePoint3d& at,
+                                             const PlacementSettings& s);
+// The upright phrase as the commit writes it, before any merging into the
+// texts lying there: the first line at the point (Base 1, middle) or half
+// its height below it on its baseline; with both phrases the English one
+// row below, on its baseline. Nothing without a Chinese phrase when both
+// are ticked, or for a blank phrase.
+std::vector<PlacedText> LayOutUprightPhrase(const PhraseChoice& choice, const OdGePoint3d& at,
+                                            const PlacementSettings& s);
 
 // The width of the line as a text of that height and width factor in the
 // style, upright; a negative value when the text has no extents.

@@ -11,6 +11,8 @@
 namespace preview {
 class text;
 }
+class OdDbDatabase;
+struct PlacementSettings;
 
 class TextPlacementJig : public OdEdJig {
 public:
@@ -35,3 +37,10 @@ public:
 // "\n左键确定放置点:"; on a click the commit and LASTPOINT set to the point,
 // 1; 0 for any other end (a cancel prints "*放弃.\n").
 int RunTextPlacementDrag(TextPlacementJig& jig);
+
+// The phrase of the phrase dialog written at the point (placement mode 4):
+// set vertically, its texts appended; upright, its string put into the
+// texts already lying under the new text when there are any (with both
+// phrases an English text added one row below each), else the texts
+// appended. The ids appended, not grouped.
+OdDbObjectIdArray CommitPhrase(const OdGePoint3d& at, const PlacementSettings& s, OdDbDatabase* db);
