@@ -12,6 +12,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbHostAppServices.h"
 #include "DbText.h"
+#include "AccessCommonRegValue.h"
 #include "KpGlb.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
@@ -66,4 +67,36 @@ TEST(TextToolsInTheHost, AGroupOfLinesEditedInTheTextWindow) {
     EXPECT_EQ(textsOf(dir + "edited.dxf"), (std::vector<std::string>{"动力配电箱"}));
     expectAudited(dir + "edited.dxf");
     printf("the text window editing: %sediting.png\n", dir.c_str());
+}
+
+TEST(TextToolsInTheHost, APhraseOfTheShippedLibraryPlacedWithANamedFormat) {
+    const std::string dir = vaelmor::testing::makeTempDir("phrase-road");
+    const std::string formats = vaelmor::testing::installTree() + "st.syl";
+    std::remove(formats.c_str());
+    // The parameters of an earlier test are not this road's.
+    for (const char* name : {"Height", "EngHeight", "WidBiHei", "Base", "Style", "RowHei", "BlockAngle"})
+        AccessCommonRegValue(1, "", name, "", const_cast<char*>(""), nullptr, nullptr);
+    AccessCommonRegValue(1, "WBBJ", "czFile", "", const_cast<char*>(""), nullptr, nullptr);
+    // A named format saved with a Chinese height of 3.5, centred; then the
+    // second phrase of 防雷接地说明书 placed upright and 接地装置 set vertically.
+    const vaelmor::testing::CadhostRun run = vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(
+        "QMX_HZ_SZ\n@window 设置参数—Vaelmor软件\n@click 1072\n@set 1002 3.5\n@select 1008 中\n"
+        "@set 1012 说明大字\n@click 保存\n@png " + dir + "param-dialog.png\n@close\n"
+        "QMX_HZ_CZ\n@window 词组调用—Vaelmor软件\n@select 1026 照明说明\n@select 1026 防雷接地说明书\n"
+        "@select 1027 #1\n@click 放置\n0,0\nESC\n"
+        "@select 1027 #9\n@click 竖放\n-20,0\nESC\n@png " + dir + "phrase-dialog.png\n@close\n"
+        "ZOOM E\nSAVEAS " + dir + "phrases.dxf\nPNG " + dir + "phrases.png\n"),
+        "--load scribe");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> texts = textsOf(dir + "phrases.dxf");
+    ASSERT_EQ(texts.size(), 5u) << run.output;
+    EXPECT_EQ(texts[0], "本工程按第三类防雷建筑物设计");
+    EXPECT_EQ(texts[1], "接");
+    EXPECT_EQ(texts[4], "置");
+    EXPECT_EQ(vaelmor::testing::readFile(formats),
+              "1\r\n说明大字\r\nStandard\r\n3.5\r\n2.8\r\n5\r\n0.75\r\n中\r\n");
+    EXPECT_GT(vaelmor::testing::inkOf(dir + "phrases.png"), 0);
+    expectAudited(dir + "phrases.dxf");
+    printf("the placed phrases: %sphrases.png, the dialogs: %sparam-dialog.png %sphrase-dialog.png\n", dir.c_str(),
+           dir.c_str(), dir.c_str());
 }
