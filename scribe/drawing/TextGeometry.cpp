@@ -13,6 +13,7 @@
 #include "scribe/drawing/EntityServices.h"
 #include "scribe/drawing/Geometry.h"
 #include "scribe/drawing/ObjectAccess.h"
+#include "scribe/text/Increments.h"
 #include "scribe/text/TextUnits.h"
 #include "sds.h"
 
@@ -182,4 +183,46 @@ OdDbObjectId FindTextAtPoint(OdGePoint3d point, int kind) {
             return id;
     }
     return OdDbObjectId();
+}
+
+int PickIncrementPart(OdDbObjectId textId, OdGePoint3d point, OdGePoint3d& corner1, OdGePoint3d& corner2,
+                      OdGePoint3d& corner3, OdGePoint3d& corner4, int& start, int& length, int kind) {
+    if (!IsObjectOfClass(textId, "AcDbText", 0)) return 0;
+    OdDbTextPtr text = OpenForRead<OdDbText>(textId);
+    if (text.isNull()) return 0;
+    const CString content = KpGlb::TransToCStr(text->textString());
+    text.release();
+    int st = 0, ln = 0;
+    if (!FindIncrementRun(content, st, ln, kind)) return 0;
+    CString rest = content;
+    for (;;) {
+        st = -1;
+        ln = 0;
+        if (!FindIncrementRun(rest, st, ln, kind) || st < 0) return 0;
+        const int at = content.GetLength() - rest.GetLength() + st;
+        OdGePoint3d c1, c2, c3, c4;
+        if (GetSubTextBox(textId, c1, c2, c3, c4, at, ln)) {
+            OdGePoint3dArray outline;
+            outline.append(c1);
+            outline.append(c2);
+            outline.append(c3);
+            outline.append(c4);
+            bool hit = PointInPolygonByRay(outline, point) > 0;
+            if (!hit && c1.distanceTo(c2) < 0.001)
+                hit = std::fabs(c3.distanceTo(point) + c1.distanceTo(point) - c1.distanceTo(c3)) < 0.1;
+            if (!hit && c1.distanceTo(c4) < 0.001)
+                hit = std::fabs(c2.distanceTo(point) + c1.distanceTo(point) - c1.distanceTo(c2)) < 0.1;
+            if (hit) {
+                start = at;
+                length = ln;
+                corner1 = c1;
+                corner2 = c2;
+                corner3 = c3;
+                corner4 = c4;
+                return 1;
+            }
+        }
+        if (st + ln >= rest.GetLength()) return 0;
+        rest = rest.Mid(st + ln);
+    }
 }

@@ -31,6 +31,13 @@ int GetSubTextBox(OdDbObjectId textId, OdGePoint3d& lowerLeft, OdGePoint3d& lowe
 int PickSubText(OdDbObjectId textId, OdGePoint3d first, OdGePoint3d second, OdGePoint3d& corner1,
                 OdGePoint3d& corner2, OdGePoint3d& corner3, OdGePoint3d& corner4, CString& picked);
 
+// The counting part of the kind (Increments.h) of a TEXT under the point:
+// its runs (or characters) tried from the left, the first whose box holds
+// the point (or lies within 0.1 of it when the box is flat) wins. 1 with
+// the box, its byte start and length; 0 with them untouched.
+int PickIncrementPart(OdDbObjectId textId, OdGePoint3d point, OdGePoint3d& corner1, OdGePoint3d& corner2,
+                      OdGePoint3d& corner3, OdGePoint3d& corner4, int& start, int& length, int kind);
+
 // The first text the host lists in a window twice the view's size around
 // its centre whose box holds the point: kind 1 a TEXT (or a kind derived
 // from it) by its upright extents, kind 2 an MTEXT turned by 0 or 180
