@@ -33,6 +33,7 @@
 #include "scribe/input/CommandInput.h"
 #include "scribe/module/TextCommands.h"
 #include "scribe/module/TextModule.h"
+#include "scribe/placement/PlacementSettings.h"
 #include "scribe/settings/TextParameters.h"
 #include "scribe/text/CharClasses.h"
 #include "scribe/text/StringFields.h"
@@ -47,12 +48,7 @@ TextParamDlg* OpenParamDialog() {
     return dialog->UpdateData(TRUE) ? dialog : nullptr;
 }
 
-double ScaleRatio() {
-    OdDbDatabase* db = odreGetDatabase();
-    if (!db) return 1.0;
-    const double arch = KpScale::GetArchScale(db);
-    return arch != 0.0 ? KpScale::GetDrawScale(db) / arch : 1.0;
-}
+double ScaleRatio() { return ScaleRatioOf(odreGetDatabase()); }
 
 int AlignmentIndexOf(OdDb::TextHorzMode mode) {
     if (mode == OdDb::kTextCenter) return 1;

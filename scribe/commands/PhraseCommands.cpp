@@ -1,6 +1,7 @@
 // The commands of the phrase dialog: QMX_HZ_INSERT places the chosen
 // phrase with the placement drag (placement mode 4) until a drag is
-// cancelled, and QMX_HZ_PICKCZ takes the string of a picked text into the
+// cancelled, QMX_HZ_FILLTBL writes it into the table cells clicked
+// (placement mode 7), and QMX_HZ_PICKCZ takes the string of a picked text into the
 // dialog's Chinese field.
 #include "DbMText.h"
 #include "DbText.h"
@@ -51,6 +52,11 @@ void textcmd::insert() {
     if (!OpenPhraseDialog()) return;
     RunPhrasePlacement(kPlacementPhrase);
     sds_regenall();
+}
+
+void textcmd::TEXT_CZ_FILLTBL() {
+    if (!OpenPhraseDialog()) return;
+    RunPhrasePlacement(kPlacementFillTable);
 }
 
 void textcmd::pickcz() {

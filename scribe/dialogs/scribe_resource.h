@@ -102,5 +102,15 @@
 #define IDC_PHR_ADD 1022
 #define IDC_PHR_DELETE 1023
 
+// The increment dialog.
+#define IDC_INC_USE_SPACING 1069
+#define IDC_INC_SPACING 1064
+#define IDC_INC_USE_COUNT 1070
+#define IDC_INC_COUNT 1065
+#define IDC_INC_COUNT_SPIN 1067
+#define IDC_INC_STEP_LABEL 1071
+#define IDC_INC_STEP 1066
+#define IDC_INC_STEP_SPIN 1068
+
 // The message every dialog of the module answers with 1.
 #define WM_SCRIBE_PING 3333

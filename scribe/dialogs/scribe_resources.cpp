@@ -1,6 +1,7 @@
 // The resource script of the text tools: the templates of the text window
 // (2750), the find and replace dialog (2751), the parameter dialog (2752),
-// the options dialog (2753), the phrase dialog (2754), the text window's toolbars 2755
+// the options dialog (2753), the phrase dialog (2754), the increment
+// dialog (2755), the text window's toolbars 2755
 // and 2756 with their pictures, the tool tips of the toolbar buttons (the
 // part after "\n" of the string of the button's id) and the module's icon.
 //
@@ -151,12 +152,29 @@ void addPhraseDialog(vaelmor::afx::ResourceTable& rc) {
                   .add(PUSHBUTTON("删", IDC_PHR_DELETE, 87, 204, 17, 11)));
 }
 
+// The increment dialog, 65 x 39: 间距 and 数量 with their fields, and 增量,
+// which the copy form hides (the window is then cut below 数量).
+void addIncrementDialog(vaelmor::afx::ResourceTable& rc) {
+    using namespace vaelmor::rc;
+    const DWORD edit = ES_AUTOHSCROLL | WS_TABSTOP;
+    rc.dialog(DIALOG(IDD_INCREMENT, "增量—Vaelmor软件", 0, 0, 65, 39, kSmallDialog)
+                  .add(AUTOCHECKBOX("间距", IDC_INC_USE_SPACING, 3, 3, 28, 10))
+                  .add(EDITTEXT(IDC_INC_SPACING, 32, 2, 30, 11, edit))
+                  .add(AUTOCHECKBOX("数量", IDC_INC_USE_COUNT, 3, 15, 28, 10))
+                  .add(EDITTEXT(IDC_INC_COUNT, 32, 14, 22, 11, edit | ES_NUMBER))
+                  .add(CONTROL("", IDC_INC_COUNT_SPIN, UPDOWN_CLASSA, kSpin, 54, 14, 8, 11))
+                  .add(LTEXT("增量", IDC_INC_STEP_LABEL, 6, 28, 20, 8))
+                  .add(EDITTEXT(IDC_INC_STEP, 32, 26, 22, 11, edit))
+                  .add(CONTROL("", IDC_INC_STEP_SPIN, UPDOWN_CLASSA, kSpin, 54, 26, 8, 11)));
+}
+
 void fillResources(vaelmor::afx::ResourceTable& rc) {
     addTextWindow(rc);
     addOptionsDialog(rc);
     addFindDialog(rc);
     addParameterDialog(rc);
     addPhraseDialog(rc);
+    addIncrementDialog(rc);
     addToolbarPictures(rc);
     rc.icon(moduleIcon());
 }

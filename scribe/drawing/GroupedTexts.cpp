@@ -104,6 +104,15 @@ OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdD
     return groupId;
 }
 
+OdDbObjectIdArray GetGroupTexts(OdDbObjectId entity) {
+    OdDbObjectIdArray texts;
+    const OdDbObjectId groupId = FindEntityGroup(entity);
+    if (groupId.isNull()) return texts;
+    for (const OdDbObjectId& member : membersOf(groupId))
+        if (IsTextEntity(member)) texts.push_back(member);
+    return texts;
+}
+
 double GetTextRowSpacing(OdDbObjectId textId) {
     const OdDbObjectId groupId = FindEntityGroup(textId);
     if (groupId.isNull()) return 0.0;

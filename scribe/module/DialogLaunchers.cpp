@@ -4,7 +4,9 @@
 #include "scribe/module/DialogLaunchers.h"
 
 #include "dialogs/scribe_resource.h"
+#include "scribe/dialogs/DialogServices.h"
 #include "scribe/dialogs/FindReplaceDlg.h"
+#include "scribe/dialogs/IncrementDlg.h"
 #include "scribe/dialogs/PhraseLibraryDlg.h"
 #include "scribe/dialogs/TextOptionsDlg.h"
 #include "scribe/dialogs/TextParamDlg.h"
@@ -109,4 +111,36 @@ void FreeModuleDialogs() {
     FreeDialog(module.paramDialog);
     FreeDialog(module.optionsDialog);
     FreeDialog(module.phraseDialog);
+}
+
+IncrementDlg* OpenIncrementDialog() {
+    CDialog* dialog = TextModule().globals.incrementDialog;
+    return dialog && ::IsWindow(dialog->GetSafeHwnd()) ? static_cast<IncrementDlg*>(dialog) : nullptr;
+}
+
+IncrementDlg* ShowIncrementDialog() {
+    CDialog*& pointer = TextModule().globals.incrementDialog;
+    IncrementDlg* dialog = OpenIncrementDialog();
+    if (!dialog) {
+        ModuleResources resources;
+        CWnd* parent = TextModule().hostMainWindow;
+        dialog = new IncrementDlg(parent);
+        if (!dialog->Create(IDD_INCREMENT, parent)) {
+            delete dialog;
+            sds_printf("\n不能创建对话框!");
+            return nullptr;
+        }
+        pointer = dialog;
+    }
+    dialog->ShowWindow(SW_RESTORE);
+    dialog->SetActiveWindow();
+    FocusHostWindow();
+    return dialog;
+}
+
+void CloseIncrementDialog() {
+    CDialog*& pointer = TextModule().globals.incrementDialog;
+    CDialog* dialog = pointer;
+    pointer = nullptr;
+    if (dialog && ::IsWindow(dialog->GetSafeHwnd())) dialog->DestroyWindow();
 }

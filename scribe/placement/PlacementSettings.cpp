@@ -17,9 +17,15 @@ double PlacementSettings::HeightFor(const char* line) const {
     return HasNonAsciiChars(line) ? chineseHeight : englishHeight;
 }
 
+double ScaleRatioOf(OdDbDatabase* db) {
+    if (!db) return 1.0;
+    const double arch = KpScale::GetArchScale(db);
+    return arch != 0.0 ? KpScale::GetDrawScale(db) / arch : 1.0;
+}
+
 PlacementSettings ResolvePlacementSettings(OdDbDatabase* db) {
     PlacementSettings s;
-    if (db) s.scale = KpScale::GetDrawScale(db) / KpScale::GetArchScale(db);
+    s.scale = ScaleRatioOf(db);
     s.rotation = KpScale::GetBlockAngle() * kRadiansPerDegree;
     s.chineseHeight = KpRegGetTextHeight() * s.scale;
     s.englishHeight = KpRegGetTextEngHeight() * s.scale;

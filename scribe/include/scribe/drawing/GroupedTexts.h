@@ -17,6 +17,9 @@
 // its text members, rowSpacing -1, firstLine as it was.
 OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdDbObjectIdArray& lines,
                                double& rowSpacing);
+// The texts (TEXT and MTEXT) of the group that holds the entity, in the
+// group's order; none for an entity in no group.
+OdDbObjectIdArray GetGroupTexts(OdDbObjectId entity);
 // The row spacing of the text's group (the default when it cannot be
 // measured); 0 for a text in no group or no TEXT.
 double GetTextRowSpacing(OdDbObjectId textId);

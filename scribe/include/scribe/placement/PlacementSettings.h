@@ -30,3 +30,7 @@ struct PlacementSettings {
 };
 
 PlacementSettings ResolvePlacementSettings(OdDbDatabase* db);
+
+// k of the drawing: plot scale over condition-drawing scale; 1 without a
+// drawing or with a condition-drawing scale of 0.
+double ScaleRatioOf(OdDbDatabase* db);

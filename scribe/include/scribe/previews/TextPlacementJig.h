@@ -44,3 +44,11 @@ int RunTextPlacementDrag(TextPlacementJig& jig);
 // phrases an English text added one row below each), else the texts
 // appended. The ids appended, not grouped.
 OdDbObjectIdArray CommitPhrase(const OdGePoint3d& at, const PlacementSettings& s, OdDbDatabase* db);
+
+// The phrase written into the table cell around the point (placement mode
+// 7): the point moved to the cell's point by Base (the last one computed
+// is left in at), the phrase laid out as the phrase placement does from
+// there and fitted into the cell's width; a cell holding a text gets the
+// phrase as its string. A point in no cell says "\n您没有选中需要填写的单元格!"
+// and writes nothing. The ids appended, not grouped.
+OdDbObjectIdArray CommitTableFill(OdGePoint3d& at, const PlacementSettings& s, OdDbDatabase* db);
