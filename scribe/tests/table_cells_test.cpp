@@ -253,6 +253,25 @@ TEST_F(TableCells, TwoPhrasesInACentredCellStandByTheirRows) {
     EXPECT_TRUE(lastPoint().isEqualTo(OdGePoint3d(20, 1.1, 0)));
 }
 
+// The vertical flag left set by 竖放 and the command typed: the characters
+// set vertically from the cell point, each fitted.
+TEST_F(TableCells, TypedWithTheVerticalFlagSetTheCharactersStandFromTheCellPoint) {
+    drawTable();
+    setRegistryValue("Base", "0");
+    openPhrases("接地");
+    TextModule().phraseDialog->m_bVertical = 1;
+    ASSERT_TRUE(run("QMX_HZ_FILLTBL\n20,15\nESC\n")) << console();
+    const std::vector<OdDbObjectId> placed = texts();
+    ASSERT_EQ(placed.size(), 2u);
+    OdDbTextPtr first = placed[0].safeOpenObject(), second = placed[1].safeOpenObject();
+    EXPECT_EQ(stringOf(placed[0]), "接");
+    EXPECT_EQ(first->verticalMode(), OdDb::kTextBottom);
+    EXPECT_NEAR(first->alignmentPoint().x, 1.4, 1e-9);
+    EXPECT_NEAR(first->alignmentPoint().y, 13.6, 1e-9);
+    EXPECT_NEAR(second->alignmentPoint().y, 13.6 - 5, 1e-9) << "one row down";
+    EXPECT_EQ(groups().size(), 1u);
+}
+
 TEST_F(TableCells, AFilledTableReadsBackAndIsPictured) {
     drawTable();
     setRegistryValue("Base", "0");

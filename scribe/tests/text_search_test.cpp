@@ -167,6 +167,21 @@ TEST_F(TextSearch, ALockedLayerIsOpenedForTheChangeAndLockedAgain) {
     EXPECT_TRUE(locked(layer));
 }
 
+// Ids of other kinds handed to the bracket (a layer among the entities, a
+// text among the layers) are passed over instead of raising the drawing
+// library's wrong-class error.
+TEST_F(TextSearch, TheLayerBracketPassesOverIdsOfOtherKinds) {
+    const OdDbObjectId a = addLayer("A", true);
+    const OdDbObjectId text = addText("1", OdGePoint3d(0, 0, 0));
+    putOnLayer(text, a);
+    OdDbObjectIdArray unlocked;
+    EXPECT_NO_THROW(UnlockEntityLayers(unlocked, idsOf({a, db->getLayerTableId(), text})));
+    EXPECT_EQ(unlocked, idsOf({a})) << "only the text's layer";
+    EXPECT_FALSE(locked(a));
+    EXPECT_NO_THROW(RelockLayers(idsOf({text, a, db->getModelSpaceId()})));
+    EXPECT_TRUE(locked(a));
+}
+
 TEST_F(TextSearch, TheLayersOfASelectionAreUnlockedOnceAndLockedAgain) {
     const OdDbObjectId a = addLayer("A", true), b = addLayer("B", false), c = addLayer("C", true);
     const OdDbObjectId t1 = addText("1", OdGePoint3d(0, 0, 0)), t2 = addText("2", OdGePoint3d(0, 5, 0));
