@@ -61,27 +61,34 @@ protected:
 TEST_F(IncrementCopy, ThreeCopiesShareTheDragAndTheSpacingFollows) {
     const OdDbObjectId source = addText("A1", OdGePoint3d(0, 0, 0));
     clearPrinted();
-    // Three copies over 30 units, then one more at the next click.
     ASSERT_TRUE(run("QMX_HZ_DZ\n" + pickOn(source, 1, 1) + "\n" + values(1, 3) + "~30,0\n30,0\n" +
-                    "@window " + kIncrementTitle + "\n@png " + outputDir + "increment-dialog.png\n" +
-                    "@set 1065 1\n~0,-20\n0,-20\nESC\n"))
+                    "@window " + kIncrementTitle + "\n@png " + outputDir + "increment-dialog.png\nESC\n"))
         << console();
-    const std::vector<std::string> all = strings();
-    EXPECT_EQ(all, (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5"}));
+    EXPECT_EQ(strings(), (std::vector<std::string>{"A1", "A2", "A3", "A4"}));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_NEAR(positionOf(texts()[i]).x, 10.0 * i, 1e-9);
         EXPECT_NEAR(positionOf(texts()[i]).y, 0.0, 1e-9);
     }
-    // The part carried over; every placement starts at the source.
-    EXPECT_TRUE(positionOf(texts().back()).isEqualTo(OdGePoint3d(0, -20, 0)));
-    EXPECT_EQ(OpenIncrementDialog(), nullptr) << "closed with the command";
-    // The spacing followed the cursor (10, then 20 for the one copy) and
-    // stays in the settings under the dialog's title.
-    EXPECT_STREQ(ReadDialogString(kIncrementTitle, "Dist", ""), "20.000000");
+    // The spacing followed the cursor; the dialog, closed with the
+    // command, keeps it under its title.
+    EXPECT_EQ(OpenIncrementDialog(), nullptr);
+    EXPECT_STREQ(ReadDialogString(kIncrementTitle, "Dist", ""), "10.000000");
     EXPECT_TRUE(printedText("选择递增的源文本<右键取消>:")) << console();
     EXPECT_TRUE(printedText("请确定放置点:")) << console();
     EXPECT_TRUE(printedText("*放弃.")) << console();
     EXPECT_GT(vaelmor::testing::inkOf(outputDir + "increment-dialog.png"), 0);
+}
+
+// Within one command the part goes on from the last copy placed; every
+// placement starts again at the source.
+TEST_F(IncrementCopy, ThePartCarriesOverToTheNextPlacement) {
+    const OdDbObjectId source = addText("A1", OdGePoint3d(0, 0, 0));
+    ASSERT_TRUE(run("QMX_HZ_DZ\n" + pickOn(source, 1, 1) + "\n" + values(1, 3) + "~0,-30\n0,-30\n" +
+                    "@set 1065 1\n~0,-50\n0,-50\nESC\n"))
+        << console();
+    EXPECT_EQ(strings(), (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5"}));
+    EXPECT_TRUE(positionOf(texts()[3]).isEqualTo(OdGePoint3d(0, -30, 0)));
+    EXPECT_TRUE(positionOf(texts()[4]).isEqualTo(OdGePoint3d(0, -50, 0)));
 }
 
 TEST_F(IncrementCopy, TheSpacingAloneFitsTheCopiesAndScalesByTheRatio) {
