@@ -94,8 +94,11 @@ protected:
         for (const auto& a : actions)
             if (a.rfind("msgbox", 0) == 0) ui::queueAction(a);
         ui::setTargetWindow(define().GetSafeHwnd());
-        for (const auto& a : actions)
-            if (a.rfind("msgbox", 0) != 0) ASSERT_TRUE(ui::run(a)) << a << ": " << ui::lastError();
+        for (const auto& a : actions) {
+            if (a.rfind("msgbox", 0) != 0) {
+                ASSERT_TRUE(ui::run(a)) << a << ": " << ui::lastError();
+            }
+        }
         ui::setTargetWindow(nullptr);
         EXPECT_EQ(ui::queuedActions(), 0u) << "a message box that did not come";
         ui::clearQueuedActions();
@@ -381,7 +384,7 @@ TEST_F(FrameToolWindow, TheTitleBlocksOfAFolderAreReplaced) {
         OdDbObjectIdArray refs;
         KpEnt::GetEntIds(refs, "", "", "AcDbBlockReference", d.get());
         for (unsigned int i = 0; i < refs.size(); ++i) EXPECT_STREQ(KpEnt::GetEntName(refs[i]), "BTA-A1") << name;
-        const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+        const std::string audit = vaelmor::testing::requireTool("dxf-audit");
         if (audit.empty()) continue;
         std::string output;
         std::string stored = folder + u(name);
