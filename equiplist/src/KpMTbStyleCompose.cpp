@@ -8,18 +8,9 @@
 #include "equiplist/KpMTbStyle.h"
 #include "equiplist/RowComposition.h"
 #include "LibraryMessages.h"
+#include "StyleSupport.h"
 
 namespace {
-
-// The field names a style's titles may refer to: the style file's list of
-// the table use and the class, then every field of the template.
-void fieldNames(CStringArray& names, const KpStMTb& style, const CString& templateFile, const CString& styleClass) {
-    KpMTbEnv& env = TheMTbEnv();
-    KpStMTb::ReadSegsNameForPurpose(names, env.GetStyleFilePath(templateFile), styleClass, style.GetTableUse());
-    KpStMTCmbParamArray templet;
-    env.GetTecParamTemplet(templet);
-    templet.GetAllSegNameInTemplet(names);
-}
 
 // The refusals shared by both row forms: 1 when the composition may go on.
 int acceptStyle(KpStTable& out, const KpStMTb& style, const CString& templateFile) {
@@ -41,23 +32,11 @@ int compose(KpStTable& out, KpStMTb& style, const CString& templateFile, const C
             KpStTable& data) {
     CStringArray titles, names;
     style.GetColName(titles);
-    fieldNames(names, style, templateFile, styleClass);
+    StyleFieldNames(names, style, templateFile, styleClass);
     KpStMTCmbParamColumns combined;
     style.GetTecParam(combined);
     ComposeRowTable(out, data, titles, combined, names, "$");
     return 1;
-}
-
-// The style of a style file, for the by-name forms; 0 with the message.
-int readStyle(KpStMTb& style, CString& templateFile, const CString& styleFile, const CString& styleClass,
-              const CString& styleName) {
-    templateFile = TheMTbEnv().GetTempletFilePath(styleFile);
-    if (style.ReadStyleDataFromFile(styleFile, styleClass, styleName)) return 1;
-    CString message;
-    message.Format("样式内容读取错误 !请检查[配置文件:%s,样式:%s,模板库:%s]是否正确!", styleFile.GetString(),
-                   styleName.GetString(), templateFile.GetString());
-    equiplist::ShowMessage(message);
-    return 0;
 }
 
 }  // namespace
@@ -92,7 +71,7 @@ int KpMTbStyle::DrawGnTbToTable(KpStTable& out, CString styleFile, CString style
     out.RemoveAll();
     KpStMTb style;
     CString templateFile;
-    if (!readStyle(style, templateFile, styleFile, styleClass, styleName)) return 0;
+    if (!ReadNamedStyleOrSay(style, templateFile, styleFile, styleClass, styleName)) return 0;
     return DrawGnTbToTable(out, style, templateFile, styleClass, rows);
 }
 
@@ -101,7 +80,7 @@ int KpMTbStyle::DrawGnTbToTable(KpStTable& out, CString styleFile, CString style
     out.RemoveAll();
     KpStMTb style;
     CString templateFile;
-    if (!readStyle(style, templateFile, styleFile, styleClass, styleName)) return 0;
+    if (!ReadNamedStyleOrSay(style, templateFile, styleFile, styleClass, styleName)) return 0;
     return DrawGnTbToTable(out, style, templateFile, styleClass, data);
 }
 
