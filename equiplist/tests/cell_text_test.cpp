@@ -16,7 +16,6 @@
 #include "TableBlock.h"
 #include "equiplist_fixture.h"
 #include "odre.h"
-#include "scribe/words/CWordsLt.h"
 
 namespace {
 
@@ -49,14 +48,6 @@ protected:
     OdDbBlockTableRecordPtr block_;
     OdDbObjectIdArray ids_;
 };
-
-CString wordList(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    CWordsLt words;
-    for (const auto& p : pairs) words.SetWord(p.first, p.second);
-    const CString path = EquipListTest::newWindowsFile("kpWords.wds");
-    EXPECT_EQ(words.SaveFile(path), 1);
-    return path;
-}
 
 void useWordList(const CString& path) {
     ASSERT_EQ(AccessCommonRegValue(1, "", "KPWORDSFILE", "", (char*)path.GetString(), nullptr, nullptr), 0);
@@ -126,7 +117,7 @@ TEST_F(CellTextTest, AMixedTextIsOneTextPerRunSideBySide) {
 }
 
 TEST_F(CellTextTest, TwoLanguagesAreTwoLinesUnlessTheWordListChangesNothing) {
-    useWordList(wordList({{"钢管", "Pipe"}}));
+    useWordList(EquipListTest::wordList({{"钢管", "Pipe"}}));
     // Cell 8 high: the line limit is 0.4 x 8 = 3.2, so both heights fall to
     // it (Chinese 3.2, English 2).
     ASSERT_EQ(write("钢管", 0, 0, 40, 8, 4, 1.0, 2.5, 0, 2), 0);

@@ -13,6 +13,7 @@
 #include "KpMTbEnv.h"
 #include "ResBuf.h"
 #include "odre.h"
+#include "scribe/words/CWordsLt.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
@@ -64,6 +65,14 @@ CString EquipListTest::newWindowsFile(const std::string& name) {
 
 std::string EquipListTest::linuxOf(const CString& windowsPath) {
     return vaelmor::resolveWindowsPath(windowsPath.GetString());
+}
+
+CString EquipListTest::wordList(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    CWordsLt words;
+    for (const auto& p : pairs) words.SetWord(p.first, p.second);
+    const CString path = newWindowsFile("kpWords.wds");
+    EXPECT_EQ(words.SaveFile(path), 1);
+    return path;
 }
 
 TemplateDrawing::TemplateDrawing() : db_(odDbDefaultAppServices()->createDatabase(true)) {}

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
@@ -33,6 +35,9 @@ public:
     // A new file's Windows path in a fresh folder of the test.
     static CString newWindowsFile(const std::string& name);
     static std::string linuxOf(const CString& windowsPath);
+    // A word list file with the pairs given (Chinese, English), for the
+    // translations; its Windows path.
+    static CString wordList(std::initializer_list<std::pair<const char*, const char*>> pairs);
 
 private:
     std::string boxes_;

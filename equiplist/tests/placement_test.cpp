@@ -170,7 +170,9 @@ TEST_F(PlacementTest, RefusalsSayWhyAndAddNothing) {
                   0);
         EXPECT_TRUE(printedText("\n不能生成模板图块.\n")) << console();
         EXPECT_TRUE(printedText("绘制表格失败!")) << console();
-        if (drag) EXPECT_TRUE(printedText("\n生成图块失败!")) << console();
+        if (drag) {
+            EXPECT_TRUE(printedText("\n生成图块失败!")) << console();
+        }
         EXPECT_EQ(modelSpaceCount(), before);
         EXPECT_FALSE(tableBlockLeft());
     }

@@ -145,7 +145,9 @@ TEST_F(TableBlockTest, TwentyFiveRowsMakeTwoPagesOfTheRegularTable) {
     EXPECT_EQ(c.texts.size(), 125u);
     for (const OdDbTextPtr& t : c.texts) {
         const double y = t->isDefaultAlignment() ? t->position().y : t->alignmentPoint().y;
-        if (t->alignmentPoint().x > 200 || t->position().x > 200) EXPECT_GT(y, -60);
+        if (t->alignmentPoint().x > 200 || t->position().x > 200) {
+            EXPECT_GT(y, -60);
+        }
         EXPECT_LT(y, -20);
         EXPECT_STREQ(layerName(t->layerId()), "电气-表格文字");
     }

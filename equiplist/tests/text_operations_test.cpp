@@ -25,15 +25,6 @@ CStringArray& fill(CStringArray& items, std::initializer_list<const char*> texts
     return items;
 }
 
-// A word list file with the pairs given, for the translations.
-CString wordList(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    CWordsLt words;
-    for (const auto& p : pairs) words.SetWord(p.first, p.second);
-    const CString path = EquipListTest::newWindowsFile("kpWords.wds");
-    EXPECT_EQ(words.SaveFile(path), 1);
-    return path;
-}
-
 }  // namespace
 
 TEST(IsNumberStr, SignedDecimalsWithASignedExponent) {
@@ -139,7 +130,7 @@ TEST(StripTrailingDigits, DigitsOffTheEndWhileMoreThanKeepRemain) {
 }
 
 TEST_F(EquipListTest, ChineseRunsTakeTheirEnglishAndRunsOfOneKindJoin) {
-    const CString words = wordList({{"灯具", "Lamp"}, {"钢管", "steel pipe"}});
+    const CString words = EquipListTest::wordList({{"灯具", "Lamp"}, {"钢管", "steel pipe"}});
     KpStLangText text;
     text.SetText("灯具ABC");
     EXPECT_EQ(text.TranslateToEnglish(words), 1);
@@ -164,7 +155,7 @@ TEST_F(EquipListTest, ChineseRunsTakeTheirEnglishAndRunsOfOneKindJoin) {
 TEST_F(EquipListTest, TheWordListIsTheOneTheRegistryNames) {
     // Unset, the value is written with its default when it is read.
     EXPECT_STREQ(KpStLangText::WordListFile(), "C:\\kpWords.wds");
-    const CString words = wordList({{"灯具", "Lamp"}});
+    const CString words = EquipListTest::wordList({{"灯具", "Lamp"}});
     ASSERT_EQ(AccessCommonRegValue(1, "", "KPWORDSFILE", "", (char*)words.GetString(), nullptr, nullptr), 0);
     KpStLangText text, copy;
     text.SetText("灯具");
