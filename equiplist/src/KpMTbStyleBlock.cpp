@@ -221,11 +221,14 @@ bool buildA4(const Build& b, const TableRows& rows) {
     return true;
 }
 
-// The layer of the id, or the style's layer of that name made when the id
-// is not a good one; false when it cannot be made.
-bool tableLayer(OdDbObjectId& layer, const CString& name, OdDbDatabase* db) {
+// The layer of the id, or the style's layer of that name when the id is
+// not a good one, made with the style's colour for it when the drawing
+// lacks it (a layer has a colour of its own: "by layer" would make it
+// 255); false when it cannot be made.
+bool tableLayer(OdDbObjectId& layer, const CString& name, int color, OdDbDatabase* db) {
     if (!layer.isNull() && layer.isValid()) return true;
-    return KpTable::CreateLayer(layer, name, db, 256, (OdDb::LineWeight)-3, OdDbObjectId()) == eOk;
+    return KpTable::CreateLayer(layer, name, db, (unsigned short)color, (OdDb::LineWeight)-3, OdDbObjectId()) ==
+           eOk;
 }
 
 int createTable(OdDbObjectId& blockId, const CString& templateFile, const CString& blockName,
@@ -302,11 +305,11 @@ int createTable(OdDbObjectId& blockId, const CString& templateFile, const CStrin
     RepairStyleFont(b.textStyle);
     b.lineLayer = lineLayerId;
     b.textLayer = textLayerId;
-    if (!tableLayer(b.lineLayer, style.GetLineLayer(), db)) {
+    if (!tableLayer(b.lineLayer, style.GetLineLayer(), style.GetGridColor(), db)) {
         sayWith("\n不能建立材料表格线图层:%s.\n", style.GetLineLayer());
         return 0;
     }
-    if (!tableLayer(b.textLayer, style.GetTxtLayer(), db)) {
+    if (!tableLayer(b.textLayer, style.GetTxtLayer(), style.GetTxtColor(), db)) {
         sayWith("\n不能建立材料表文字图层:%s.\n", style.GetTxtLayer());
         return 0;
     }

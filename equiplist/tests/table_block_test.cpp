@@ -429,3 +429,39 @@ TEST_F(TableBlockTest, AnUnreferencedBlockOfTheNameIsReplacedAndTheDrawingAudits
         EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
     }
 }
+
+TEST_F(TableBlockTest, TheStyleLayersAreMadeInTheStyleColoursOrRefused) {
+    CStringArray rows;
+    materialRows(rows, 1);
+    OdDbObjectId blockId;
+    ASSERT_EQ(build(blockId, rows), 1) << console();
+    OdDbLayerTablePtr layers = odreGetDatabase()->getLayerTableId().safeOpenObject();
+    OdDbLayerTableRecordPtr lines = layers->getAt(KpGlb::TransToOdStr("电气-表格线")).safeOpenObject();
+    OdDbLayerTableRecordPtr texts = layers->getAt(KpGlb::TransToOdStr("电气-表格文字")).safeOpenObject();
+    EXPECT_EQ(lines->colorIndex(), style_.GetGridColor());
+    EXPECT_EQ(texts->colorIndex(), style_.GetTxtColor());
+
+    // Layer names the drawing cannot take: refused after the template block
+    // is in the drawing, without a table.
+    const struct {
+        const char* lineLayer;
+        const char* textLayer;
+        const char* message;
+    } refusals[] = {
+        {"线<1", "电气-表格文字", "\n不能建立材料表格线图层:线<1.\n"},
+        {"电气-表格线", "字<1", "\n不能建立材料表文字图层:字<1.\n"},
+    };
+    for (const auto& r : refusals) {
+        clearPrinted();
+        KpStMTb tried = style_;
+        tried.SetLineLayer(r.lineLayer);
+        tried.SetTxtLayer(r.textLayer);
+        EXPECT_EQ(KpMTbStyle::CreatTbBlock(blockId, templateFile_, "T", OdGePoint3d(), tried, "材料", rows,
+                                           OdDbObjectId(), OdDbObjectId()),
+                  0);
+        EXPECT_TRUE(blockId.isNull());
+        EXPECT_TRUE(printedText(r.message)) << console();
+        OdDbObjectId none;
+        EXPECT_NE(KpBlock::GetBlockId(none, "T"), eOk);
+    }
+}

@@ -9,7 +9,6 @@
 #include "equiplist/KpStLangText.h"
 #include "equiplist/TableTexts.h"
 #include "equiplist_fixture.h"
-#include "scribe/words/CWordsLt.h"
 
 namespace {
 
