@@ -5,13 +5,6 @@
 
 #include "LibraryMessages.h"
 
-const char* const kBuiltInTecParams =
-    "灯具-编号#名称#型号#安装$开关-编号#名称#型号#负荷#安装$插座-编号#名称#型号#负荷#安装$"
-    "配电箱-编号#名称#型号#负荷#安装$用电设备-编号#名称#型号#负荷$导线-编号#名称#型号#规格#截面$"
-    "电缆-电缆编号#电缆型号#电缆规格#材料#始端设备名称#终端设备名称#芯数x截面$保护管-材料#型号#规格#敷设$"
-    "桥架-名称#型号$避雷针-名称#规格#材料#针高$接地极-名称#型号#规格$接地线-名称#型号#规格$"
-    "避雷线-名称#型号#规格$";
-
 namespace {
 
 // Where the root ends in a reference path, tried in this order.
@@ -33,7 +26,7 @@ CString firstLineOf(const CString& path, bool& opened) {
 }  // namespace
 
 KpMTbEnv::KpMTbEnv() {
-    tecParamTemplet.SetCmbParam(kBuiltInTecParams);
+    tecParamTemplet.SetCmbParam(KpStMTCmbParamArray::BuiltInTemplet());
     LoadShxFonts();
 }
 
@@ -117,22 +110,7 @@ int KpMTbEnv::GetTecParamTemplet(KpStMTCmbParamArray& list) {
     return (int)list.GetSize();
 }
 
-int KpMTbEnv::UpdateTecParamTemplet(KpStMTCmbParamArray& given) {
-    // Each update starts again from the built-in pairs.
-    const KpStMTCmbParamArray merged(given);
-    tecParamTemplet.SetCmbParam(kBuiltInTecParams);
-    for (INT_PTR i = 0; i < merged.GetSize(); ++i) {
-        const KpStMTCmbParam& pair = merged[i];
-        INT_PTR found = -1;
-        for (INT_PTR t = tecParamTemplet.GetSize() - 1; t >= 0 && found < 0; --t)
-            if (tecParamTemplet[t].type == pair.type) found = t;
-        KpStMTCmbParam copy = pair;
-        if (found < 0) tecParamTemplet.Add(copy);
-        else if (pair.fields.IsEmpty()) tecParamTemplet.RemoveAt(found);
-        else tecParamTemplet.SetAt(found, copy);
-    }
-    return (int)tecParamTemplet.GetSize();
-}
+int KpMTbEnv::UpdateTecParamTemplet(KpStMTCmbParamArray& given) { return tecParamTemplet.SetBuiltInMerged(given); }
 
 KpMTbEnv& TheMTbEnv() {
     static KpMTbEnv environment;

@@ -17,10 +17,6 @@
 
 class KpStMTb;
 
-// The thirteen equipment types of the technical-parameter template with
-// their default fields, in stored form.
-extern const char* const kBuiltInTecParams;
-
 class KpMTbEnv {
 public:
     KpMTbEnv();

@@ -116,3 +116,27 @@ CString KpStMTCmbParamArray::GetTitleTipString() const {
     }
     return tip;
 }
+
+const char* KpStMTCmbParamArray::BuiltInTemplet() {
+    return "灯具-编号#名称#型号#安装$开关-编号#名称#型号#负荷#安装$插座-编号#名称#型号#负荷#安装$"
+           "配电箱-编号#名称#型号#负荷#安装$用电设备-编号#名称#型号#负荷$导线-编号#名称#型号#规格#截面$"
+           "电缆-电缆编号#电缆型号#电缆规格#材料#始端设备名称#终端设备名称#芯数x截面$保护管-材料#型号#规格#敷设$"
+           "桥架-名称#型号$避雷针-名称#规格#材料#针高$接地极-名称#型号#规格$接地线-名称#型号#规格$"
+           "避雷线-名称#型号#规格$";
+}
+
+int KpStMTCmbParamArray::SetBuiltInMerged(const KpStMTCmbParamArray& given) {
+    // Each merge starts again from the built-in pairs; given may be this list.
+    const KpStMTCmbParamArray merged(given);
+    SetCmbParam(BuiltInTemplet());
+    for (INT_PTR i = 0; i < merged.GetSize(); ++i) {
+        KpStMTCmbParam pair = merged[i];
+        INT_PTR found = -1;
+        for (INT_PTR t = GetSize() - 1; t >= 0 && found < 0; --t)
+            if (GetAt(t).type == pair.type) found = t;
+        if (found < 0) Add(pair);
+        else if (pair.fields.IsEmpty()) RemoveAt(found);
+        else SetAt(found, pair);
+    }
+    return (int)GetSize();
+}

@@ -10,57 +10,21 @@
 #include "KpStr.h"
 #include "drawing_files.h"
 #include "equiplist/KpStMTb.h"
+#include "equiplist/StyleFileLists.h"
 #include "equiplist/TableTexts.h"
 #include "sds.h"
 
 namespace {
 
-const char* const kListKey = "材料表样式";
-const char* const kFieldSection = "字段值";
-const char* const kCombinedKey = "组合字段";
-const char* const kTecParamCount = "技术参数";
-const char* const kTableUseKey = "表格用途";
+using stylefile::CombinedKey;
+using stylefile::FindName;
+using stylefile::JoinWithDollars;
+using stylefile::Section;
+using stylefile::SplitList;
+using stylefile::kTableUseKey;
 
-// The field lists offered for each table use, and their defaults.
-struct PurposeList {
-    const char* key;
-    const char* defaults;
-};
-const PurposeList kEquipmentFields = {"设备表", "序号$名称$编号$符号$型号$规格$数量$单位$单重$总重$备注$"};
-const PurposeList kMaterialFields = {"材料表", "序号$名称$符号$型号$规格$材料$数量$单位$单重$总重$备注$"};
-const PurposeList kCableFields = {"电缆导线表",
-                                  "电缆编号$电缆型号$电缆规格$始端设备名称$终端设备名称$安装单位$备用芯数$芯数x截面$"
-                                  "回路编号$材料$长度$单位$单重$总重$"};
-const char* const kDefaultFixedTexts = ",$;$+$-$_$($)$[$]${$}$";
-
-CString styleSection(const CString& styleClass, const CString& styleName) { return styleClass + "_" + styleName; }
-
-CString combinedKey(int column) {
-    CString key;
-    key.Format("%s%d", kCombinedKey, column);
-    return key;
-}
-
-bool fileExists(const CString& file) {
-    CFileFind finder;
-    return !file.IsEmpty() && finder.FindFile(file);
-}
-
-CString joinWithDollars(const CStringArray& items) {
-    CString text;
-    for (INT_PTR i = 0; i < items.GetSize(); ++i) text += items[i] + "$";
-    return text;
-}
-
-// The index of the name in the list, letter case not counted: the profile
-// functions find sections that way, so names differing in case are one.
-int findName(const CStringArray& names, const CString& name) { return KpStr::FindStrInStrArr(names, name, 0); }
-
-void printFormatted(const char* format, const CString& first, const CString& second) {
-    CString message;
-    message.Format(format, first.GetString(), second.GetString());
-    sds_printf("%s", message.GetString());
-}
+// The library's messages about the style file go to the command line.
+void say(const CString& text) { sds_printf("\n%s\n", text.GetString()); }
 
 // A stored alignment as one of the three the table builder knows.
 CString normalisedAlignment(const CString& stored) {
@@ -68,13 +32,6 @@ CString normalisedAlignment(const CString& stored) {
     if (stored.Find("中") >= 0) return "中对齐";
     if (stored.Find("右") >= 0) return "右对齐";
     return stored;
-}
-
-int splitList(CStringArray& out, CString text) {
-    text.Trim();
-    out.RemoveAll();
-    if (text.IsEmpty()) return 0;
-    return KpStr::SplitStrBySymbol(out, text, "$");
 }
 
 }  // namespace
@@ -89,11 +46,9 @@ int KpStMTb::WriteStyleDataToFile(CString file, CString styleClass) {
         return 0;
     }
     CStringArray names;
-    ReadSytleNameFromFile(names, file, styleClass);
-    if (findName(names, m_styleName) < 0) names.InsertAt(0, m_styleName);
-    KpIniFile::WriteKey(styleClass, kListKey, joinWithDollars(names), file);
+    stylefile::ListName(names, file, styleClass, m_styleName, say);
 
-    const CString section = styleSection(styleClass, m_styleName);
+    const CString section = Section(styleClass, m_styleName);
     KpIniFile::WriteKey(section, "材料表样式的名称", m_styleName, file);
     KpIniFile::WriteKey(section, "图块名称", m_blockInfo.GetTempletBlockName(), file);
     KpIniFile::WriteKey(section, kTableUseKey, m_tableUse, file);
@@ -105,8 +60,8 @@ int KpStMTb::WriteStyleDataToFile(CString file, CString styleClass) {
     KpIniFile::WriteKey(section, "单页行数", m_rowsPerPage, file);
     KpIniFile::WriteKey(section, "表行加粗", m_thickLine, file);
     KpIniFile::WriteKey(section, "语言", m_language, file);
-    KpIniFile::WriteKey(section, "栏目", joinWithDollars(m_colNames), file);
-    KpIniFile::WriteKey(section, "对齐方式", joinWithDollars(m_alignments), file);
+    KpIniFile::WriteKey(section, "栏目", JoinWithDollars(m_colNames), file);
+    KpIniFile::WriteKey(section, "对齐方式", JoinWithDollars(m_alignments), file);
     KpIniFile::WriteKey(section, "文字样式", m_textStyle, file);
     KpIniFile::WriteKey(section, "字体名", m_font, file);
     KpIniFile::WriteKey(section, "大字体", m_bigFont, file);
@@ -116,13 +71,7 @@ int KpStMTb::WriteStyleDataToFile(CString file, CString styleClass) {
     KpIniFile::WriteKey(section, "表格图层", m_lineLayer, file);
     KpIniFile::WriteKey(section, "文字颜色", m_textColor, file);
     KpIniFile::WriteKey(section, "表格颜色", m_lineColor, file);
-    // The columns of an earlier save are emptied, so that a style with
-    // fewer columns leaves no old fields behind to be read.
-    const int oldCount = KpIniFile::ReadKey(section, kTecParamCount, 0, file);
-    for (int i = 1; i <= oldCount; ++i) KpIniFile::WriteKey(section, combinedKey(i), CString(), file);
-    KpIniFile::WriteKey(section, kTecParamCount, (int)m_tecParams.GetSize(), file);
-    for (INT_PTR i = 0; i < m_tecParams.GetSize(); ++i)
-        KpIniFile::WriteKey(section, combinedKey((int)i + 1), m_tecParams[i].GetCmbParam(1), file);
+    stylefile::WriteCombinedFields(file, section, m_tecParams);
     return 1;
 }
 
@@ -130,14 +79,14 @@ int KpStMTb::ReadStyleDataFromFile(OdDbDatabase* templateDb, CString file, CStri
     if (file.IsEmpty() || styleName.IsEmpty() || !templateDb) return 0;
     CStringArray names;
     ReadSytleNameFromFile(names, file, styleClass);
-    const int listed = findName(names, styleName);
+    const int listed = FindName(names, styleName);
     if (listed < 0) return 0;
     KpMTbEnv& env = TheMTbEnv();
     env.LoadBlockClasses(KpGlb::TransToCStr(templateDb->getFilename()), 0);
 
     // The name as the list spells it: the one its section was made with.
     m_styleName = names[listed];
-    const CString section = styleSection(styleClass, m_styleName);
+    const CString section = Section(styleClass, m_styleName);
     m_tableUse = KpIniFile::ReadKey(section, kTableUseKey, 0, file);
     m_textHeight = KpIniFile::ReadKey(section, "字体高度", 4.0, file);
     m_textWidth = KpIniFile::ReadKey(section, "字体宽度", 3.0, file);
@@ -165,8 +114,8 @@ int KpStMTb::ReadStyleDataFromFile(OdDbDatabase* templateDb, CString file, CStri
 
     // The template block decides the number of columns.
     CStringArray storedColumnNames, alignments;
-    splitList(storedColumnNames, storedNames);
-    splitList(alignments, storedAlignments);
+    SplitList(storedColumnNames, storedNames);
+    SplitList(alignments, storedAlignments);
     if (wholeTable && storedColumnNames.GetSize() == 0) m_blockInfo.GetColName(storedColumnNames);
     for (INT_PTR i = 0; i < alignments.GetSize(); ++i) alignments[i] = normalisedAlignment(alignments[i]);
     KpStMTCmbParamColumns params;
@@ -177,7 +126,7 @@ int KpStMTb::ReadStyleDataFromFile(OdDbDatabase* templateDb, CString file, CStri
     const int columns = m_blockInfo.GetColWidth(widths);
     for (int i = 1; i <= columns; ++i) {
         KpStMTCmbParamArray column;
-        column.SetCmbParam(KpIniFile::ReadKey(section, combinedKey(i), CString(), file));
+        column.SetCmbParam(KpIniFile::ReadKey(section, CombinedKey(i), CString(), file));
         column.AppendNewType(templet);
         params.Add(column);
     }
@@ -211,97 +160,30 @@ int KpStMTb::ReadStyleDataFromFile(CString file, CString styleClass, CString sty
 }
 
 int KpStMTb::ReadSytleNameFromFile(CStringArray& names, CString file, CString styleClass) {
-    names.RemoveAll();
-    if (file.IsEmpty() || styleClass.IsEmpty()) return 0;
-    if (!fileExists(file)) {
-        CString missing;
-        missing.Format("配置文件:%s不存在!", file.GetString());
-        sds_printf("\n%s\n", missing.GetString());
-        return 0;
-    }
-    CString list = KpIniFile::ReadKey(styleClass, kListKey, CString(), file);
-    list.Trim();
-    if (list.IsEmpty()) {
-        sds_printf("\n样式名称为空.\n");
-        return 0;
-    }
-    return splitList(names, list);
+    return stylefile::ReadNames(names, file, styleClass, say);
 }
 
 int KpStMTb::ReadSytleNameFromFile(CStringArray& all, CStringArray& equipment, CStringArray& material,
                                    CStringArray& cable, CString file, CString styleClass) {
-    equipment.RemoveAll();
-    material.RemoveAll();
-    cable.RemoveAll();
-    ReadSytleNameFromFile(all, file, styleClass);
-    CStringArray* byUse[] = {&equipment, &material, &cable};
-    for (INT_PTR i = 0; i < all.GetSize(); ++i) {
-        const int use = KpIniFile::ReadKey(styleSection(styleClass, all[i]), kTableUseKey, 0, file);
-        if (use >= 0 && use <= 2) byUse[use]->Add(all[i]);
-    }
-    return (int)all.GetSize();
+    return stylefile::ReadNamesByUse(all, equipment, material, cable, file, styleClass, say);
 }
 
 int KpStMTb::ReadSytleNameFromFile(CStringArray& names, CString file, CString styleClass, int use) {
-    CStringArray all;
-    ReadSytleNameFromFile(all, file, styleClass);
-    names.RemoveAll();
-    for (INT_PTR i = 0; i < all.GetSize(); ++i)
-        if (KpIniFile::ReadKey(styleSection(styleClass, all[i]), kTableUseKey, 0, file) == use) names.Add(all[i]);
-    return (int)names.GetSize();
+    return stylefile::ReadNamesOfUse(names, file, styleClass, use, say);
 }
 
 int KpStMTb::DeleteStyleDataFromFile(CString file, CString styleClass, CString styleName) {
-    if (styleClass.IsEmpty() || styleName.IsEmpty()) {
-        sds_printf("\n样式文件,或样式名称为空.\n");
-        return 0;
-    }
-    CStringArray names;
-    if (ReadSytleNameFromFile(names, file, styleClass) == 0) {
-        printFormatted("\n样式文件%s中没有%s类型的样式.\n", file, styleClass);
-        return 0;
-    }
-    const int listed = findName(names, styleName);
-    if (listed < 0) {
-        printFormatted("\n样式文件%s中没有%s这个样式.\n", file, styleName);
-        return 0;
-    }
-    // The section was made with the listed spelling.
-    const CString section = styleSection(styleClass, names[listed]);
-    names.RemoveAt(listed);
-    const int written = KpIniFile::WriteKey(styleClass, kListKey, joinWithDollars(names), file);
-    // Both writes replace the file whole; a list that could not be written
-    // leaves the section too, so the file stays as it was.
-    if (written) KpIniFile::DeleteSeg(file, section);
-    return written;
+    return stylefile::DeleteStyle(file, styleClass, styleName, say);
 }
 
 int KpStMTb::ReadSegsNameForClass(CStringArray& names, CString file, CString keyWord) {
-    names.RemoveAll();
-    if (!fileExists(file)) return 0;
-    return splitList(names, KpIniFile::ReadKey(kFieldSection, keyWord, CString(), file));
+    return stylefile::ReadClassFields(names, file, keyWord);
 }
 
 int KpStMTb::ReadSegsNameForAddStatic(CStringArray& texts, CString file, CString keyWord) {
-    texts.RemoveAll();
-    CString list;
-    if (fileExists(file)) list = KpIniFile::ReadKey(kFieldSection, keyWord + "_固定字段", CString(kDefaultFixedTexts), file);
-    list.Trim();
-    if (list.IsEmpty()) list = kDefaultFixedTexts;
-    return splitList(texts, list);
+    return stylefile::ReadFixedTexts(texts, file, keyWord);
 }
 
 int KpStMTb::ReadSegsNameForPurpose(CStringArray& names, CString file, CString keyWord, int use) {
-    names.RemoveAll();
-    const PurposeList& purpose = use == 1 ? kMaterialFields : use == 2 ? kCableFields : kEquipmentFields;
-    CString list;
-    if (fileExists(file)) list = KpIniFile::ReadKey(kFieldSection, purpose.key, CString(), file);
-    list.Trim();
-    if (list.IsEmpty()) list = purpose.defaults;
-    splitList(names, list);
-    CStringArray extra;
-    ReadSegsNameForClass(extra, file, keyWord);
-    for (INT_PTR i = 0; i < extra.GetSize(); ++i)
-        if (!extra[i].IsEmpty()) AddStrNoRepeat(names, extra[i]);
-    return (int)names.GetSize();
+    return stylefile::ReadPurposeFields(names, file, keyWord, use);
 }

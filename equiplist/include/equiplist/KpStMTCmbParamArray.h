@@ -49,6 +49,14 @@ public:
 
     // The index of the first pair of the type, -1 when there is none.
     int FindType(const CString& type) const;
+
+    // The thirteen equipment types of the technical-parameter template with
+    // their default fields, in stored form.
+    static const char* BuiltInTemplet();
+    // The built-in template with the given pairs merged in: a pair of a type
+    // it has replaces it (an empty one removes it), another is appended.
+    // The count afterwards.
+    int SetBuiltInMerged(const KpStMTCmbParamArray& given);
 };
 
 // One combined-field list per column of a style, in column order.
