@@ -8,6 +8,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "odre.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/testing.h"
 
@@ -175,4 +176,10 @@ TEST_F(AcadSession, PointsIntoTheSystemOfANormal) {
     resbuf bad;
     bad.restype = RTSTR;
     EXPECT_NE(acedTrans(p, &world, &bad, 0, out), RTNORM);
+}
+
+TEST_F(AcadSession, AnAlertIsShownOnTheCommandLine) {
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(acedAlert("打开块表失败！"), RTNORM);
+    EXPECT_NE(vaelmor::host::transcript().find(vaelmor::gbkToUtf8("打开块表失败！")), std::string::npos);
 }
