@@ -13,21 +13,27 @@
 
 void KpLXPDrawDll::DrawLine() {
     if (m_points.empty()) return;
+    // Horizontal isolines are left ungrouped.
+    DrawIsolineGroups([](const OdGePoint3d& p) { return p; });
+}
+
+OdArray<OdDbObjectId> KpLXPDrawDll::DrawIsolineGroups(const std::function<OdGePoint3d(const OdGePoint3d&)>& place) {
     std::vector<OdGePoint3d> points(m_points.begin(), m_points.end());
     std::vector<luxpaint::IsolineGroup> groups;
     {
         luxpaint::ProgressMeter progress((long)points.size());
         groups = luxpaint::findIsolineGroups(points, m_levels, luxpaint::indexedSearch, [&] { progress.step(); });
     }
-    // Horizontal isolines are left ungrouped.
+    OdArray<OdDbObjectId> drawn;
     for (const luxpaint::IsolineGroup& group : groups) {
         if (group.members.empty()) continue;
         OdArray<OdGePoint3d> members;
-        for (int i : group.members) members.append(points[(size_t)i]);
+        for (int i : group.members) members.append(place(points[(size_t)i]));
         OdCmColor colour;
         if (group.level < (int)m_colors.size()) colour = m_colors[(unsigned)group.level];
-        DrawISO(members, colour, m_levels[(unsigned)group.level]);
+        drawn.append(DrawISO(members, colour, m_levels[(unsigned)group.level]));
     }
+    return drawn;
 }
 
 OdArray<OdDbObjectId> KpLXPDrawDll::DrawISO(OdArray<OdGePoint3d> points, OdCmColor color, double) {

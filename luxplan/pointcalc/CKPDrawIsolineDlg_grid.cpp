@@ -1,10 +1,10 @@
-// The point dialog's luminaire grid: the rows built from the luminaire
-// list with the lamp choices of "KpData.mdb", the cascade of lamp name,
-// model, power and flux, rotations and tilts written to the luminaire's
-// block when they are picked or typed (the tilts as the XData "X轴旋转" and
-// "Y轴旋转", whole degrees), the read-back before a calculation, the check
-// before batch modification, and the lamps remembered in 默认光源 of
-// "OrlumDot.mdb".
+// The point dialog's luminaire grid: the rows shown from the luminaire
+// records with the lamp choices of "KpData.mdb", every edit of a cell
+// written into its record, the cascade of lamp name, model, power and
+// flux, rotations and tilts written to the luminaire's block too when they
+// are picked or typed (the tilts as the XData "X轴旋转" and "Y轴旋转", whole
+// degrees), the check before a calculation and before batch modification,
+// and the lamps remembered in 默认光源 of "OrlumDot.mdb".
 #include <cmath>
 
 #include "CBatchLightDlg.h"
@@ -117,6 +117,8 @@ void CKPDrawIsolineDlg::FillLightGrid() {
     };
 
     for (int i = 0; i < count; ++i) {
+        // The record takes the precision its row shows.
+        m_luminaires[i] = AsShownInGrid(m_luminaires[i], scale);
         const LuminaireRecord& light = m_luminaires[i];
         const int row = i + 1;
         grid.SetItemText(row, m_nCol[kFieldName], light.name);
@@ -140,51 +142,59 @@ void CKPDrawIsolineDlg::FillLightGrid() {
 
 int CKPDrawIsolineDlg::ReadLightGrid() {
     if (!UpdateData(TRUE) || !m_pLightGrid) return 0;
-    const int count = (int)m_luminaires.GetSize();
-    if (m_pLightGrid->GetRowCount() - 1 != count) return 0;
-    const double scale = ArchScale();
-    const CGridCtrl& grid = *m_pLightGrid;
-    auto text = [&](int row, int field) { return grid.GetItemText(row, m_nCol[field]); };
-    auto whole = [&](int row, int field) { return atoi(text(row, field)); };
-    auto real = [&](int row, int field) { return atof(text(row, field)); };
-    for (int row = 1; row <= count; ++row) {
-        LuminaireRecord& light = m_luminaires[row - 1];
-        light.position.z = real(row, kFieldHeight) * 1000.0 / scale;
-        if (light.position.z <= 0.0) {
+    // A list changed behind the grid's back is not the one the engineer sees.
+    if (m_pLightGrid->GetRowCount() - 1 != (int)m_luminaires.GetSize()) return 0;
+    for (INT_PTR i = 0; i < m_luminaires.GetSize(); ++i)
+        if (m_luminaires[i].position.z <= 0.0) {
             ShowMessage("灯具安装高度有误!", MB_ICONWARNING);
             return 0;
         }
-        light.rotationZ = real(row, kFieldRotation);
-        light.tiltX = real(row, kFieldTiltX);
-        light.tiltY = real(row, kFieldTiltY);
-        for (auto [lamp, first] : {std::pair{&light.lamp1, (int)kFieldLamp1Name}, std::pair{&light.lamp2, (int)kFieldLamp2Name}}) {
-            lamp->lampName = text(row, first);
-            lamp->lampModel = text(row, first + 1);
-            lamp->power = whole(row, first + 2);
-            lamp->ballastPower = whole(row, first + 3);
-            lamp->count = whole(row, first + 4);
-        }
-        light.flux = whole(row, kFieldFlux);
-        light.curveTable = text(row, kFieldCurve);
-    }
     return 1;
+}
+
+void CKPDrawIsolineDlg::TakeCell(int row, int field) {
+    if (!m_pLightGrid || row < 1 || row > (int)m_luminaires.GetSize()) return;
+    LuminaireRecord& light = m_luminaires[row - 1];
+    // The text as it was typed or picked; what is no number reads as 0,
+    // as the height's check and the flux then show.
+    const CString text = m_pLightGrid->GetItemText(row, m_nCol[field]);
+    const bool second = field >= kFieldLamp2Name && field <= kFieldLamp2Count;
+    LampGroup& lamp = second ? light.lamp2 : light.lamp1;
+    switch (field) {
+    case kFieldHeight: light.position.z = MountingHeightToDrawing(atof(text), ArchScale()); break;
+    case kFieldRotation: light.rotationZ = atof(text); break;
+    case kFieldTiltX: light.tiltX = atof(text); break;
+    case kFieldTiltY: light.tiltY = atof(text); break;
+    case kFieldLamp1Name:
+    case kFieldLamp2Name: lamp.lampName = text; break;
+    case kFieldLamp1Model:
+    case kFieldLamp2Model: lamp.lampModel = text; break;
+    case kFieldLamp1Power:
+    case kFieldLamp2Power: lamp.power = atoi(text); break;
+    case kFieldLamp1Ballast:
+    case kFieldLamp2Ballast: lamp.ballastPower = atoi(text); break;
+    case kFieldLamp1Count:
+    case kFieldLamp2Count: lamp.count = atoi(text); break;
+    case kFieldFlux: light.flux = atoi(text); break;
+    case kFieldCurve: light.curveTable = text; break;
+    default: break;   // name and model are not edited
+    }
+}
+
+void CKPDrawIsolineDlg::SetCell(int row, int field, const CString& text) {
+    m_pLightGrid->SetItemText(row, m_nCol[field], text);
+    TakeCell(row, field);
 }
 
 void CKPDrawIsolineDlg::UpdateRowFlux(int row, int) {
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db || !m_pLightGrid || row < 1 || row > (int)m_luminaires.GetSize()) return;
-    CGridCtrl& grid = *m_pLightGrid;
+    const LuminaireRecord& light = m_luminaires[row - 1];
     int total = 0;
-    for (int first : {(int)kFieldLamp1Name, (int)kFieldLamp2Name}) {
-        const CString name = grid.GetItemText(row, m_nCol[first]);
-        const CString model = grid.GetItemText(row, m_nCol[first + 1]);
-        const int power = atoi(grid.GetItemText(row, m_nCol[first + 2]));
-        const int count = atoi(grid.GetItemText(row, m_nCol[first + 4]));
-        total += LampFlux(*db, name, model, power) * count;
-    }
-    grid.SetItemText(row, m_nCol[kFieldFlux], Integer(total));
-    m_luminaires[row - 1].flux = total;
-    grid.Invalidate();
+    for (const LampGroup* lamp : {&light.lamp1, &light.lamp2})
+        total += LampFlux(*db, lamp->lampName, lamp->lampModel, lamp->power) * lamp->count;
+    SetCell(row, kFieldFlux, Integer(total));
+    m_pLightGrid->Invalidate();
 }
 
 void CKPDrawIsolineDlg::OnLampModelPicked(int row, int column) {
@@ -200,7 +210,7 @@ void CKPDrawIsolineDlg::OnLampModelPicked(int row, int column) {
     KpStr::RemoveSameStr(powers, 1);
     if (powers.GetSize() > 0) {
         if (auto* cell = dynamic_cast<CGridCellCombo*>(grid.GetCell(row, column + 1))) cell->SetOptions(powers);
-        grid.SetItemText(row, column + 1, powers[0]);
+        SetCell(row, FieldOfColumn(column + 1), powers[0]);
     }
     UpdateRowFlux(row, column);
 }
@@ -213,15 +223,19 @@ void CKPDrawIsolineDlg::OnLampNamePicked(int row, int column) {
     LampModels(*db, grid.GetItemText(row, column), models);
     if (models.GetSize() > 0) {
         if (auto* cell = dynamic_cast<CGridCellCombo*>(grid.GetCell(row, column + 1))) cell->SetOptions(models);
-        grid.SetItemText(row, column + 1, models[0]);
+        SetCell(row, FieldOfColumn(column + 1), models[0]);
     }
     OnLampModelPicked(row, column + 1);
 }
 
 LRESULT CKPDrawIsolineDlg::OnGridComboPicked(WPARAM, LPARAM lParam) {
     const int row = (short)LOWORD(lParam), column = (short)HIWORD(lParam);
-    if (row <= 0 || column < 0 || !m_pLightGrid) return 0;
+    // A row beyond the list has no record to change.
+    if (row <= 0 || column < 0 || !m_pLightGrid || row > (int)m_luminaires.GetSize()) return 0;
     const int field = FieldOfColumn(column);
+    // The end of the edit took the pick already; a pick of the entry the
+    // cell held ends no edit.
+    if (field >= 0) TakeCell(row, field);
     switch (field) {
     case kFieldLamp1Name:
     case kFieldLamp2Name: OnLampNamePicked(row, column); break;
@@ -231,7 +245,7 @@ LRESULT CKPDrawIsolineDlg::OnGridComboPicked(WPARAM, LPARAM lParam) {
     case kFieldLamp2Power:
     case kFieldLamp1Count:
     case kFieldLamp2Count: UpdateRowFlux(row, column); break;
-    case kFieldRotation: WriteRotation(row, atof(m_pLightGrid->GetItemText(row, column))); break;
+    case kFieldRotation: WriteRotation(row, m_luminaires[row - 1].rotationZ); break;
     case kFieldTiltX: WriteTilt(row, kTiltX, m_pLightGrid->GetItemText(row, column)); break;
     case kFieldTiltY: WriteTilt(row, kTiltY, m_pLightGrid->GetItemText(row, column)); break;
     default: break;
@@ -262,11 +276,12 @@ bool CKPDrawIsolineDlg::TakeTypedAngle(int row, int column) {
         ShowMessage("角度只能为数字!", MB_ICONEXCLAMATION);
         return false;
     }
-    // The block and its XData hold whole degrees, as the angle list does.
+    // The record, the block and its XData hold whole degrees, as the angle
+    // list does.
     const CString whole = Integer((int)std::lround(degrees));
-    m_pLightGrid->SetItemText(row, column, whole);
+    SetCell(row, FieldOfColumn(column), whole);
     switch (FieldOfColumn(column)) {
-    case kFieldRotation: WriteRotation(row, atof(whole)); break;
+    case kFieldRotation: WriteRotation(row, m_luminaires[row - 1].rotationZ); break;
     case kFieldTiltX: WriteTilt(row, kTiltX, whole); break;
     case kFieldTiltY: WriteTilt(row, kTiltY, whole); break;
     default: break;
@@ -279,7 +294,8 @@ void CKPDrawIsolineDlg::OnLightGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult) {
     const auto* item = reinterpret_cast<NM_GRIDVIEW*>(pNMHDR);
     const int row = item->iRow, column = item->iColumn;
     if (row < 1 || !m_pLightGrid) return;
-    switch (FieldOfColumn(column)) {
+    const int field = FieldOfColumn(column);
+    switch (field) {
     case kFieldLamp1Ballast:
     case kFieldLamp2Ballast:
         if (!KpStr::IsDigit(nullptr, m_pLightGrid->GetItemText(row, column))) {
@@ -287,6 +303,7 @@ void CKPDrawIsolineDlg::OnLightGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult) {
             m_pLightGrid->SetItemText(row, column, "0");
             m_pLightGrid->Invalidate();
         }
+        TakeCell(row, field);
         break;
     case kFieldRotation:
     case kFieldTiltX:
@@ -294,7 +311,9 @@ void CKPDrawIsolineDlg::OnLightGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult) {
         // A text that is no angle is refused: the grid puts the old one back.
         if (!TakeTypedAngle(row, column)) *pResult = -1;
         break;
-    default: break;
+    default:
+        if (field >= 0) TakeCell(row, field);
+        break;
     }
 }
 
@@ -334,12 +353,11 @@ void CKPDrawIsolineDlg::SaveDefaultLamps() {
     if (!m_pResultGrid || !::IsWindow(m_pResultGrid->GetSafeHwnd()) || !m_pLightGrid) return;
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db || (int)m_luminaires.GetSize() != m_pLightGrid->GetRowCount() - 1) return;
-    const CGridCtrl& grid = *m_pLightGrid;
-    for (int row = 1; row < grid.GetRowCount(); ++row) {
-        auto text = [&](int field) { return SqlQuoted(grid.GetItemText(row, m_nCol[field])); };
-        auto number = [&](int field) { return atoi(grid.GetItemText(row, m_nCol[field])); };
-        const CString curve = SqlQuoted(m_luminaires[row - 1].curveTable);
-        const CString name = text(kFieldName), model = text(kFieldModel);
+    for (INT_PTR i = 0; i < m_luminaires.GetSize(); ++i) {
+        const LuminaireRecord& light = m_luminaires[i];
+        const CString curve = SqlQuoted(light.curveTable);
+        const CString name = SqlQuoted(light.name), model = SqlQuoted(light.model);
+        const LampGroup &lamp1 = light.lamp1, &lamp2 = light.lamp2;
         CString sql;
         sql.Format("SELECT [灯具名称],[灯具型号] FROM [默认光源] WHERE [灯具名称] = '%s' AND [灯具型号] = '%s'",
                    (LPCSTR)name, (LPCSTR)model);
@@ -352,19 +370,18 @@ void CKPDrawIsolineDlg::SaveDefaultLamps() {
                        "\t\t\t\t\t\t\t\t\t\t\t\t[镇流器功率1]= %d, \t\t\t\t\t\t\t\t\t\t\t\t[数量1]\t\t= %d ,"
                        "\t\t\t\t\t\t\t\t\t\t\t\t[光通量]\t= %d ,\t\t\t\t\t\t\t\t\t\t\t\t[配光曲线表] = "
                        "'%s'\t\t\t\t\t\t\t\t\t\t\t\tWHERE [灯具型号] = '%s' AND [灯具名称] = '%s'",
-                       (LPCSTR)text(kFieldLamp1Name), (LPCSTR)text(kFieldLamp1Model), number(kFieldLamp1Power),
-                       number(kFieldLamp1Ballast), number(kFieldLamp1Count), (LPCSTR)text(kFieldLamp2Name),
-                       (LPCSTR)text(kFieldLamp2Model), number(kFieldLamp2Power), number(kFieldLamp2Ballast),
-                       number(kFieldLamp2Count), number(kFieldFlux), (LPCSTR)curve, (LPCSTR)model, (LPCSTR)name);
+                       (LPCSTR)SqlQuoted(lamp1.lampName), (LPCSTR)SqlQuoted(lamp1.lampModel), lamp1.power,
+                       lamp1.ballastPower, lamp1.count, (LPCSTR)SqlQuoted(lamp2.lampName),
+                       (LPCSTR)SqlQuoted(lamp2.lampModel), lamp2.power, lamp2.ballastPower, lamp2.count, light.flux,
+                       (LPCSTR)curve, (LPCSTR)model, (LPCSTR)name);
         } else {
             sql.Format("INSERT INTO [默认光源] (配光曲线表,光源名称,光源型号,功率,镇流器功率,数量,光源名称1,光源型号1,"
                        "功率1,镇流器功率1,数量1,光通量,灯具型号,灯具名称) \t\t\t\tvalues "
                        "('%s','%s','%s',%d,%d,%d,'%s','%s',%d,%d,%d,%d,'%s','%s')",
-                       (LPCSTR)curve, (LPCSTR)text(kFieldLamp1Name), (LPCSTR)text(kFieldLamp1Model),
-                       number(kFieldLamp1Power), number(kFieldLamp1Ballast), number(kFieldLamp1Count),
-                       (LPCSTR)text(kFieldLamp2Name), (LPCSTR)text(kFieldLamp2Model), number(kFieldLamp2Power),
-                       number(kFieldLamp2Ballast), number(kFieldLamp2Count), number(kFieldFlux), (LPCSTR)model,
-                       (LPCSTR)name);
+                       (LPCSTR)curve, (LPCSTR)SqlQuoted(lamp1.lampName), (LPCSTR)SqlQuoted(lamp1.lampModel),
+                       lamp1.power, lamp1.ballastPower, lamp1.count, (LPCSTR)SqlQuoted(lamp2.lampName),
+                       (LPCSTR)SqlQuoted(lamp2.lampModel), lamp2.power, lamp2.ballastPower, lamp2.count, light.flux,
+                       (LPCSTR)model, (LPCSTR)name);
         }
         // A statement that fails leaves its row; the next one is written.
         db->ExecuteSQL(sql);

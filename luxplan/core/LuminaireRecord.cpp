@@ -1,5 +1,7 @@
 // The conversions of the luminaire record; see LuminaireRecord.h.
-#include "LuminaireRecord.h"
+#include "luxplan/core/LuminaireRecord.h"
+
+#include "luxplan/core/RoundedAsShown.h"
 
 double MountingHeightToDrawing(double metres, double archScale) { return metres * 1000.0 / archScale; }
 
@@ -15,4 +17,13 @@ CString FormatRecordAngle(double degrees) {
     CString text;
     text.Format("%.0f", degrees);
     return text;
+}
+
+LuminaireRecord AsShownInGrid(const LuminaireRecord& record, double archScale) {
+    LuminaireRecord shown = record;
+    shown.position.z = MountingHeightToDrawing(RoundedAsShown(record.position.z * archScale * 0.001, 1), archScale);
+    shown.rotationZ = RoundedAsShown(record.rotationZ, 0);
+    shown.tiltX = RoundedAsShown(record.tiltX, 0);
+    shown.tiltY = RoundedAsShown(record.tiltY, 0);
+    return shown;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CKPDrawIsolineDlg.h"
+#include "CalculationInputs.h"
 #include "CalculationProgress.h"
 #include "GlareRating.h"
 #include "PointCommandTools.h"
@@ -39,7 +40,7 @@ void CKPDrawIsolineDlg::CalcUgrGrid() {
     if (grid.isEmpty() || m_luminaires.GetSize() == 0) return;
 
     CalculationProgress progress((long long)grid.size());
-    const GlareCalculation glare(m_luminaires);
+    const GlareCalculation glare = ResolveGlareCalculation(m_luminaires);
     OdArray<OdGePoint3d> rated;
     rated.reserve(grid.size());
     for (const OdGePoint3d& p : grid) {

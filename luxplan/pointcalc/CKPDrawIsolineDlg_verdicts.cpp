@@ -22,7 +22,7 @@ const double kStandardUniformity = 0.7;
 }  // namespace
 
 double CKPDrawIsolineDlg::ConvertedLPD(double standLPD) {
-    const double average = atof(m_sAvgValue);
+    const double average = m_dAvgValue;
     // Without a standard illuminance (none chosen and an average below
     // 50 lx) there is nothing to convert in proportion to.
     if (std::fabs(average) < 0.001 || m_nStandLx == 0) return 0.0;
@@ -31,7 +31,7 @@ double CKPDrawIsolineDlg::ConvertedLPD(double standLPD) {
 
 void CKPDrawIsolineDlg::ShowVerdicts() {
     if (m_dStandLx == 0.0) return;
-    const double average = atof(m_sAvgValue);
+    const double average = m_dAvgValue;
     if (average >= m_dStandLx) {
         m_dShownStandLPD = m_dStandLPD;
         SetDlgItemText(IDC_PD_STANDLPD_LABEL, "标准功率密度");
@@ -59,7 +59,7 @@ HBRUSH CKPDrawIsolineDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     bool failing = false;
     switch (pWnd->GetDlgCtrlID()) {
     case IDC_PD_LPD: failing = m_dStandLPD > 0.01 && m_dLPD >= m_dShownStandLPD; break;
-    case IDC_PD_AVGVALUE: failing = m_nStandLx > 0 && atoi(m_sAvgValue) < m_nStandLx; break;
+    case IDC_PD_AVGVALUE: failing = m_nStandLx > 0 && (int)m_dAvgValue < m_nStandLx; break;
     // No result (0.0) is no failure.
     case IDC_PD_UNIFORMITY: failing = m_dUniformity > 0.01 && m_dUniformity < kStandardUniformity; break;
     default: return brush;
@@ -98,7 +98,7 @@ double CKPDrawIsolineDlg::CalcPowerDensity() {
 }
 
 void CKPDrawIsolineDlg::CalcWorkAreaUniformity() {
-    if (atof(m_sAvgValue) <= 0.0001) return;
+    if (m_dAvgValue <= 0.0001) return;
     OdGeExtents3d box;
     for (INT_PTR i = 0; i < m_luminaires.GetSize(); ++i) {
         const OdDbObjectId& block = m_luminaires[i].blockId;

@@ -75,3 +75,8 @@ CString FormatMountingHeight(double z, double archScale);
 double RotationFromRadians(double radians);
 // Angles (rotation, tilts) as the grids show them: "%.0f".
 CString FormatRecordAngle(double degrees);
+// The record as the luminaire grid shows it: the mounting height to the
+// tenth of a metre, the rotation and the tilts in whole degrees. The point
+// dialog keeps its records so, so that what the engineer reads in the grid
+// is what is calculated.
+LuminaireRecord AsShownInGrid(const LuminaireRecord& record, double archScale);

@@ -13,17 +13,12 @@
 // its mirror image in front, turned by another 180 degrees.
 // See CKPDrawIsolineDlg.h.
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "CKPDrawIsolineDlg.h"
 #include "CalculationProgress.h"
-#include "CurveTable.h"
 #include "KpGeo.h"
-#include "KpScale.h"
 #include "PointCommandTools.h"
-#include "PointIlluminance.h"
-#include "odre.h"
 #include "sds.h"
 
 namespace {
@@ -31,11 +26,6 @@ namespace {
 const char kCaption[] = "Vaelmor软件";
 const double kDegreesPerRadian = 57.29577951308232;
 const double kTwoPi = 6.283185307179586;
-
-const char kNoCurveStart[] = "我们非常抱歉的告诉你,程序无法继续!:\n原因:在数据库中没有找到配光曲线:";
-const char kNoCurveEnd[] =
-    "\n参考解决方法:\na.关闭没有找到配光曲线的灯具\nb.在灯具扩充中添加配光曲线.\n也许数据库管理员可以帮助你解决问题!"
-    "\n\n如果还有其他疑问,请与我们的技术人员联系.";
 
 // The turn that lays the plane flat: by theta about -Z through the middle
 // M (the start-to-end direction onto +X), then by 90 degrees about +X
@@ -51,10 +41,6 @@ struct PlaneTurn {
         const double across = -dx * sine + dy * cosine;
         return OdGePoint3d(middle.x + along, middle.y - dz, middle.z + across);
     }
-};
-
-struct LoadedCurve {
-    CurveArray planeA, planeB;
 };
 
 }  // namespace
@@ -137,28 +123,11 @@ void CKPDrawIsolineDlg::CalcVerticalPlane() {
 
     const int luminaires = (int)m_planeLuminaires.GetSize();
     CalculationProgress progress((long long)points * luminaires);
-    const double scale = KpScale::GetArchScale(odreGetDatabase());
-    std::vector<double> sums((size_t)points, 0.0);
-    std::map<CString, LoadedCurve> curves;
-    for (int l = 0; l < luminaires; ++l) {
-        const LuminaireRecord& light = m_planeLuminaires[l];
-        auto known = curves.find(light.curveTable);
-        if (known == curves.end()) {
-            CurveTable a, b;
-            if (LoadCurveTable(light.curveTable, &a, &b) != 1) {
-                progress.Stop();
-                // The luminaires handled so far keep their sums.
-                for (int i = 0; l > 0 && i < points; ++i)
-                    m_resultPoints.append(OdGePoint3d(x[(size_t)i], y[(size_t)i], sums[(size_t)i]));
-                MessageBox(CString(kNoCurveStart) + light.curveTable + kNoCurveEnd, kCaption, MB_OK | MB_ICONEXCLAMATION);
-                ShowWindow(SW_SHOW);
-                return;
-            }
-            known = curves.emplace(light.curveTable, LoadedCurve{CurveArrayOf(a), CurveArrayOf(b)}).first;
-        }
-        LuminaireLight(light, known->second.planeA, known->second.planeB, scale)
-            .AddIlluminance(x.data(), y.data(), 0.0, points, sums.data());
-        progress.Steps(points);
+    std::vector<double> sums;
+    // As for the horizontal grid, the first luminaire without its curve ends it.
+    if (!SumIlluminance(m_planeLuminaires, x, y, sums, progress)) {
+        ShowWindow(SW_SHOW);
+        return;
     }
 
     // Seen from the front the turned picture runs from E to S.

@@ -1,24 +1,24 @@
-// The point dialog's horizontal illuminance: the grid laid over the room
-// outline, every luminaire's light summed at its points, and what the
+// The point dialog's horizontal illuminance: the room grid laid over the
+// outline, every luminaire's light summed at its points by the calculation
+// the records, their curves and the scale are fed to, and what the
 // dialog derives from the sums - maximum, minimum and average, the legend
 // range and the legend grid, the default standard illuminance, the power
 // densities with their verdicts and the work-area uniformity. The legend's
 // hidden range controls and the Enter key that applies them are here too.
 // See CKPDrawIsolineDlg.h.
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "CKPDrawIsolineDlg.h"
+#include "CalculationInputs.h"
 #include "CalculationProgress.h"
-#include "CurveTable.h"
 #include "DbPolyline.h"
 #include "GridCtrl.h"
-#include "KpScale.h"
 #include "PointCommandTools.h"
-#include "PointIlluminance.h"
-#include "RoomOutlineFilter.h"
-#include "odre.h"
+#include "luxplan/core/PointIlluminance.h"
+#include "luxplan/core/ResultStatistics.h"
+#include "luxplan/core/RoomGrid.h"
+#include "luxplan/core/RoundedAsShown.h"
 #include "sds.h"
 
 namespace {
@@ -31,11 +31,6 @@ const char kNoCurveStart[] = "我们非常抱歉的告诉你,程序无法继续!
 const char kNoCurveEnd[] =
     "\n参考解决方法:\na.关闭没有找到配光曲线的灯具\nb.在灯具扩充中添加配光曲线.\n也许数据库管理员可以帮助你解决问题!"
     "\n\n如果还有其他疑问,请与我们的技术人员联系.";
-
-// Both planes of one curve table as the calculation reads them.
-struct LoadedCurve {
-    CurveArray planeA, planeB;
-};
 
 }  // namespace
 
@@ -54,27 +49,14 @@ bool CKPDrawIsolineDlg::BuildRoomGrid(OdArray<OdGePoint3d>& grid) {
         }
         if (!ring.isEmpty()) ring.append(OdGePoint3d(ring.first()));
     }
-    const double width = box.maxPoint().x - box.minPoint().x;
-    const double height = box.maxPoint().y - box.minPoint().y;
-    if (width < 0.0001 || height < 0.0001) {
+    RoomGrid room;
+    if (!LayRoomGrid(ring, box, m_nCalCountX, m_nCalCountY, room)) {
         sds_printf("\n房间没有面积!");
         return false;
     }
-    // A count below one would make a step that never reaches the far
-    // edge: the lattice is then the extents' two edges.
-    const int countX = m_nCalCountX > 0 ? m_nCalCountX : 1;
-    const int countY = m_nCalCountY > 0 ? m_nCalCountY : 1;
-    m_dStepX = width / countX;
-    m_dStepY = height / countY;
-    const OdGePoint3d& low = box.minPoint();
-    RoomOutlineFilter room(ring);
-    // Repeated addition, as the points were always placed: the far edge
-    // is left out where the sum passes it by rounding.
-    for (double u = 0.0; u <= width; u += m_dStepX)
-        for (double v = 0.0; v <= height; v += m_dStepY) {
-            const OdGePoint3d candidate(low.x + u, low.y + v, 0.0);
-            if (room.Contains(candidate)) grid.append(candidate);
-        }
+    m_dStepX = room.stepX;
+    m_dStepY = room.stepY;
+    grid = room.points;
     return true;
 }
 
@@ -95,35 +77,12 @@ void CKPDrawIsolineDlg::CalcHorizontalGrid() {
     if (count == 0) return;
 
     CalculationProgress progress(count);
-    // The scale is read and each curve table loaded once for the whole
-    // calculation; a point costs the formula alone.
-    const double scale = KpScale::GetArchScale(odreGetDatabase());
-    std::vector<double> x((size_t)points), y((size_t)points), sums((size_t)points, 0.0);
+    std::vector<double> x((size_t)points), y((size_t)points), sums;
     for (int i = 0; i < points; ++i) {
         x[(size_t)i] = grid[(unsigned)i].x;
         y[(size_t)i] = grid[(unsigned)i].y;
     }
-    std::map<CString, LoadedCurve> curves;
-    for (int l = 0; l < luminaires; ++l) {
-        const LuminaireRecord& luminaire = m_luminaires[l];
-        auto known = curves.find(luminaire.curveTable);
-        if (known == curves.end()) {
-            CurveTable a, b;
-            if (LoadCurveTable(luminaire.curveTable, &a, &b) != 1) {
-                progress.Stop();
-                // The luminaires handled so far keep their sums.
-                for (int i = 0; l > 0 && i < points; ++i)
-                    m_resultPoints.append(OdGePoint3d(x[(size_t)i], y[(size_t)i], sums[(size_t)i]));
-                MessageBox(CString(kNoCurveStart) + luminaire.curveTable + kNoCurveEnd, kCaption,
-                           MB_OK | MB_ICONEXCLAMATION);
-                return;
-            }
-            known = curves.emplace(luminaire.curveTable, LoadedCurve{CurveArrayOf(a), CurveArrayOf(b)}).first;
-        }
-        const LuminaireLight light(luminaire, known->second.planeA, known->second.planeB, scale);
-        light.AddIlluminance(x.data(), y.data(), 0.0, points, sums.data());
-        progress.Steps(points);
-    }
+    if (!SumIlluminance(m_luminaires, x, y, sums, progress)) return;
     progress.Stop();
 
     OdArray<double> values;
@@ -135,10 +94,33 @@ void CKPDrawIsolineDlg::CalcHorizontalGrid() {
     FinishHorizontalResult(values);
 }
 
+bool CKPDrawIsolineDlg::SumIlluminance(const LuminaireArray& luminaires, const std::vector<double>& x,
+                                       const std::vector<double>& y, std::vector<double>& sums,
+                                       CalculationProgress& progress) {
+    // No table after the first that does not load is read.
+    const IlluminanceCalculation light = ResolveIlluminanceCalculation(luminaires, MissingCurve::Stop);
+    const int points = (int)x.size();
+    sums.assign(x.size(), 0.0);
+    for (int l = 0; l < light.LuminaireCount(); ++l) {
+        if (l == light.FirstWithoutCurves()) {
+            progress.Stop();
+            // The luminaires handled so far keep their sums.
+            for (int i = 0; l > 0 && i < points; ++i)
+                m_resultPoints.append(OdGePoint3d(x[(size_t)i], y[(size_t)i], sums[(size_t)i]));
+            MessageBox(CString(kNoCurveStart) + luminaires[l].curveTable + kNoCurveEnd, kCaption,
+                       MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        light.AddIlluminance(l, x.data(), y.data(), 0.0, points, sums.data());
+        progress.Steps(points);
+    }
+    return true;
+}
+
 void CKPDrawIsolineDlg::FinishHorizontalResult(const OdArray<double>& sums) {
     SetResultStatistics(sums, false);
     // Without a standard the average, rounded down to 50 lx, stands in.
-    if (m_nStandLx <= 0) m_nStandLx = (int)(atoi(m_sAvgValue) * 0.1 * 0.2) * 50;
+    if (m_nStandLx <= 0) m_nStandLx = (int)((int)m_dAvgValue * 0.1 * 0.2) * 50;
     m_dLPD = CalcPowerDensity();
     m_dShownStandLPD = ConvertedLPD(m_dStandLPD);
     ShowVerdicts();
@@ -151,27 +133,17 @@ void CKPDrawIsolineDlg::FinishHorizontalResult(const OdArray<double>& sums) {
 
 void CKPDrawIsolineDlg::SetResultStatistics(const OdArray<double>& values, bool glareCap) {
     if (values.isEmpty()) return;
-    double maximum = values[0], minimum = values[0], sum = 0.0;
-    for (double value : values) {
-        if (minimum > value) minimum = value;
-        if (maximum < value) maximum = value;
-        sum += value;
-    }
-    if (glareCap) {
-        if (maximum > 3000) maximum = 3000;
-        if (minimum > 3000) minimum = 3000;
-    }
-    const double average = sum / values.size();
-    m_sMaxValue.Format("%.2f", maximum);
-    m_sMinValue.Format("%.2f", minimum);
-    m_sAvgValue.Format("%.2f", average);
-    m_dRangeMin = std::floor(minimum * 0.1) * 10;
-    m_dRangeMax = (std::floor(maximum * 0.1) + 1) * 10;
-    // A step of about a seventh of the average, in tens.
-    const int t = (int)(average * -0.14285714285714285);
-    const int k = 10 - t;
-    m_nRangeStep = (int)(std::floor(k * 0.1) * 10);
-    if (m_nRangeStep == 0) m_nRangeStep = 10;
+    const ResultStatistics result = StatisticsOf(values, glareCap);
+    m_sMaxValue.Format("%.2f", result.maximum);
+    m_sMinValue.Format("%.2f", result.minimum);
+    m_sAvgValue.Format("%.2f", result.average);
+    // The dialog goes on with the values it shows.
+    m_dMaxValue = RoundedAsShown(result.maximum, 2);
+    m_dMinValue = RoundedAsShown(result.minimum, 2);
+    m_dAvgValue = RoundedAsShown(result.average, 2);
+    m_dRangeMin = result.rangeMin;
+    m_dRangeMax = result.rangeMax;
+    m_nRangeStep = result.rangeStep;
 }
 
 void CKPDrawIsolineDlg::FillLegendGrid() {

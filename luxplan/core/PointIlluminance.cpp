@@ -1,14 +1,11 @@
 // Point illuminance; see PointIlluminance.h.
-#include "PointIlluminance.h"
+#include "luxplan/core/PointIlluminance.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <map>
 
-#include "KpScale.h"
-#include "odre.h"
 
 namespace {
 
@@ -286,11 +283,6 @@ double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, 
     return luminaire.flux * c * c * c * intensity / (squared(height * 0.001) * 1000.0);
 }
 
-double CalcPointIlluminance(OdGePoint3d p, LuminaireRecord luminaire, CurveTable* planeA, CurveTable* planeB) {
-    const double scale = KpScale::GetArchScale(odreGetDatabase());
-    return PointIlluminance(p, luminaire, CurveArrayOf(*planeA), CurveArrayOf(*planeB), scale);
-}
-
 LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB,
                                double scale)
     : position_(luminaire.position),
@@ -348,46 +340,20 @@ void LuminaireLight::AddIlluminance(const double* x, const double* y, double z, 
     }
 }
 
-IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires)
-    : scale_(KpScale::GetArchScale(odreGetDatabase())) {
-    // Luminaires of one type share their curve: each table is read once.
-    std::map<CString, size_t> read;
+IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires, const LuminaireCurves& curves,
+                                               double scale)
+    : planesA_(curves.planesA), planesB_(curves.planesB), firstMissing_(curves.firstMissing), scale_(scale) {
     for (int i = 0; i < (int)luminaires.GetSize(); ++i) {
         records_.push_back(luminaires[i]);
-        const auto known = read.find(luminaires[i].curveTable);
-        if (known != read.end()) {
-            loaded_.push_back(loaded_[known->second]);
-            planesA_.push_back(planesA_[known->second]);
-            planesB_.push_back(planesB_[known->second]);
-            continue;
-        }
-        read[luminaires[i].curveTable] = records_.size() - 1;
-        CurveTable a, b;
-        const bool loaded = LoadCurveTable(luminaires[i].curveTable, &a, &b) == 1;
-        loaded_.push_back(loaded);
-        planesA_.push_back(CurveArrayOf(a));
-        planesB_.push_back(CurveArrayOf(b));
-    }
-    Prepare();
-}
-
-IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires,
-                                               const std::vector<CurveArray>& planesA,
-                                               const std::vector<CurveArray>& planesB, double scale)
-    : planesA_(planesA), planesB_(planesB), scale_(scale) {
-    for (int i = 0; i < (int)luminaires.GetSize(); ++i) {
-        records_.push_back(luminaires[i]);
-        loaded_.push_back((size_t)i < planesA.size() && (size_t)i < planesB.size());
+        loaded_.push_back((size_t)i < curves.loaded.size() && curves.loaded[(size_t)i]);
     }
     planesA_.resize(records_.size());
     planesB_.resize(records_.size());
-    Prepare();
-}
-
-void IlluminanceCalculation::Prepare() {
     for (const LuminaireRecord& record : records_) planes_.emplace_back(record);
-    for (size_t i = 0; i < records_.size(); ++i)
+    for (size_t i = 0; i < records_.size(); ++i) {
+        lightOf_.push_back(loaded_[i] ? (int)lights_.size() : -1);
         if (loaded_[i]) lights_.emplace_back(records_[i], planesA_[i], planesB_[i], scale_);
+    }
 }
 
 double IlluminanceCalculation::IlluminanceAt(const OdGePoint3d& p, int luminaire) const {
@@ -405,4 +371,10 @@ double IlluminanceCalculation::IlluminanceAt(const OdGePoint3d& p) const {
 void IlluminanceCalculation::AddIlluminance(const double* x, const double* y, double z, int count,
                                             double* sum) const {
     for (const LuminaireLight& light : lights_) light.AddIlluminance(x, y, z, count, sum);
+}
+
+void IlluminanceCalculation::AddIlluminance(int luminaire, const double* x, const double* y, double z, int count,
+                                            double* sum) const {
+    const int light = lightOf_[(size_t)luminaire];
+    if (light >= 0) lights_[(size_t)light].AddIlluminance(x, y, z, count, sum);
 }

@@ -1,6 +1,6 @@
 // The room grid's filter of points against the outline; see
 // RoomOutlineFilter.h.
-#include "RoomOutlineFilter.h"
+#include "luxplan/core/RoomOutlineFilter.h"
 
 #include <algorithm>
 

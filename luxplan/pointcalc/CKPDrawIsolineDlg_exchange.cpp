@@ -130,7 +130,7 @@ void CKPDrawIsolineDlg::OnCalCountKillFocus() {
 void CKPDrawIsolineDlg::SendResultsToDrawer() {
     if (!UpdateData(TRUE)) return;
     SetDrawerOptions();
-    m_drawer.SetCalValue(m_resultPoints, atof(m_sMaxValue), atof(m_sMinValue));
+    m_drawer.SetCalValue(m_resultPoints, m_dMaxValue, m_dMinValue);
     m_drawer.SetWallId(m_roomId);
     ShowWindow(SW_HIDE);
     FocusHostWindow();
@@ -265,6 +265,7 @@ void CKPDrawIsolineDlg::ReadStandard() {
 void CKPDrawIsolineDlg::ResetResults() {
     UpdateData(TRUE);
     m_sAvgValue = m_sMaxValue = m_sMinValue = "0.0";
+    m_dAvgValue = m_dMaxValue = m_dMinValue = 0.0;
     m_dUniformity = m_dLPD = m_dShownStandLPD = 0.0;
     UpdateData(FALSE);
 }

@@ -8,24 +8,26 @@
 // its own axes); one that is not tilted adds its rotation to the azimuth.
 // The view tilt, about world X, comes last.
 //
-// CalcPointIlluminance is the operation as the callers know it, reading the
-// drawing's scale at every call. A calculation over many points keeps the
-// scale and the curves once (IlluminanceCalculation) and gets the same
-// values; LuminaireLight is one luminaire prepared for many points, the
-// same formula put so that a point costs one root and one division and
-// four points go at a time. Its values meet the steps' to the last bits
-// of a double; at a whole degree's boundary it asks the steps.
+// PointIlluminance is the illuminance of one luminaire at one point, the
+// scale given and the curves by rows. A calculation over many points keeps the
+// luminaires, their curves and the scale once (IlluminanceCalculation) and
+// gets the same values; LuminaireLight is one luminaire prepared for many
+// points, the same formula put so that a point costs one root and one
+// division and four points go at a time. Its values meet the steps' to the
+// last bits of a double; at a whole degree's boundary it asks the steps.
+//
+// Nothing here reads the drawing, the databases or the module's globals:
+// the shell resolves the scale and loads the curves (pointcalc's
+// CalculationInputs.h) and hands them in.
 #pragma once
 
 #include <vector>
 
-#include "CurveTable.h"
-#include "LuminaireRecord.h"
+#include "luxplan/core/IntensityCurve.h"
+#include "luxplan/core/LuminaireRecord.h"
 
-// The operation of the callers: the scale of the host's current drawing.
-double CalcPointIlluminance(OdGePoint3d p, LuminaireRecord luminaire, CurveTable* planeA, CurveTable* planeB);
-
-// The same steps with the scale given and the curves by rows.
+// The illuminance in lx that one luminaire gives at p, the condition-drawing
+// scale given (drawing units times it are millimetres).
 double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, const CurveArray& planeA,
                         const CurveArray& planeB, double scale);
 
@@ -78,38 +80,49 @@ private:
     bool oneStep_;                   // the degree look-up holds for the kernels
 };
 
-// One calculation over the luminaires of a room: the scale read once, each
-// luminaire's curves loaded once. A luminaire whose curves do not load
-// takes no part.
+// The curves of the luminaires of a list, one pair each in list order, as
+// the shell loaded them; a luminaire whose curves did not load (or were
+// not asked for after one that did not) has loaded false.
+struct LuminaireCurves {
+    std::vector<CurveArray> planesA, planesB;
+    std::vector<bool> loaded;
+    int firstMissing = -1;   // the first luminaire without curves, -1 when every one has them
+};
+
+// One calculation over the luminaires of a room: the records, their curves
+// and the scale, kept once; the horizontal grid, the glare, the vertical
+// plane and the report all ask it. A luminaire without curves takes no
+// part.
 class IlluminanceCalculation {
 public:
-    // The scale of the host's current drawing; the curves from "OrlumDot.mdb".
-    explicit IlluminanceCalculation(const LuminaireArray& luminaires);
-    // The scale and the curves given, one pair per luminaire.
-    IlluminanceCalculation(const LuminaireArray& luminaires, const std::vector<CurveArray>& planesA,
-                           const std::vector<CurveArray>& planesB, double scale);
+    IlluminanceCalculation(const LuminaireArray& luminaires, const LuminaireCurves& curves, double scale);
 
     int LuminaireCount() const { return (int)records_.size(); }
     bool HasCurves(int luminaire) const { return loaded_[(size_t)luminaire]; }
+    // The first luminaire without curves, -1 when every one has them.
+    int FirstWithoutCurves() const { return firstMissing_; }
     double Scale() const { return scale_; }
     const LuminaireRecord& Luminaire(int luminaire) const { return records_[(size_t)luminaire]; }
     const CurveArray& PlaneA(int luminaire) const { return planesA_[(size_t)luminaire]; }
     const CurveArray& PlaneB(int luminaire) const { return planesB_[(size_t)luminaire]; }
 
-    // The value of CalcPointIlluminance for one luminaire, 0 without curves.
+    // What one luminaire gives at p by the steps, 0 without curves.
     double IlluminanceAt(const OdGePoint3d& p, int luminaire) const;
     // The sum over the luminaires with curves.
     double IlluminanceAt(const OdGePoint3d& p) const;
-    // The sums at many points of one height, by the prepared luminaires.
+    // Adds to sum[i] what the luminaires with curves give at the points
+    // (x[i], y[i], z), one luminaire after the other in list order.
     void AddIlluminance(const double* x, const double* y, double z, int count, double* sum) const;
+    // The same for one luminaire; nothing for one without curves.
+    void AddIlluminance(int luminaire, const double* x, const double* y, double z, int count, double* sum) const;
 
 private:
-    void Prepare();
-
     std::vector<LuminaireRecord> records_;
     std::vector<CalculationPlane> planes_;  // one a luminaire, for the steps at a point
     std::vector<CurveArray> planesA_, planesB_;
     std::vector<bool> loaded_;
     std::vector<LuminaireLight> lights_;    // the luminaires with curves, in list order
+    std::vector<int> lightOf_;              // the index in lights_ of each luminaire, -1 without curves
+    int firstMissing_ = -1;
     double scale_ = 1.0;
 };

@@ -132,25 +132,9 @@ void KpLXPDrawDll::DrawDotH() {
 
 void KpLXPDrawDll::DrawLineH() {
     VerticalFrame frame = FindVerticalFrame();
-    OdArray<OdDbObjectId> drawn;
-    std::vector<OdGePoint3d> points(m_points.begin(), m_points.end());
-    std::vector<luxpaint::IsolineGroup> groups;
-    {
-        luxpaint::ProgressMeter progress((long)points.size());
-        groups = luxpaint::findIsolineGroups(points, m_levels, luxpaint::indexedSearch, [&] { progress.step(); });
-    }
-    for (const luxpaint::IsolineGroup& group : groups) {
-        if (group.members.empty()) continue;
-        // Turned into the frame, the value kept, so that the labels show it.
-        OdArray<OdGePoint3d> members;
-        for (int i : group.members) {
-            const OdGePoint3d& p = points[(size_t)i];
-            members.append(OdGePoint3d(frame.b.x - p.x, frame.b.y - p.y, p.z));
-        }
-        OdCmColor colour;
-        if (group.level < (int)m_colors.size()) colour = m_colors[(unsigned)group.level];
-        drawn.append(DrawISO(members, colour, m_levels[(unsigned)group.level]));
-    }
+    // Turned into the frame, the value kept, so that the labels show it.
+    OdArray<OdDbObjectId> drawn = DrawIsolineGroups(
+        [&](const OdGePoint3d& p) { return OdGePoint3d(frame.b.x - p.x, frame.b.y - p.y, p.z); });
     FinishVertical(frame, drawn, m_textHeight, m_widthFactor);
 }
 

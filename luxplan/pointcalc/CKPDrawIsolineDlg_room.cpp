@@ -10,7 +10,7 @@
 #include "DbMText.h"
 #include "DbPolyline.h"
 #include "DbText.h"
-#include "GlareRating.h"
+#include "CalculationInputs.h"
 #include "KpEnt.h"
 #include "KpGeo.h"
 #include "KpGlb.h"
@@ -217,5 +217,7 @@ void CKPDrawIsolineDlg::SwitchOnLuminaires(OdArray<OdDbObjectId> ids) {
 }
 
 double CKPDrawIsolineDlg::CalcUgrAtPoint(OdGePoint3d eye, double direction) {
-    return UgrAtPoint(eye, direction, m_luminaires);
+    // The kept calculation, as the grid asks it: the same value as the
+    // steps' single request.
+    return ResolveGlareCalculation(m_luminaires).UgrAtPoint(eye, direction);
 }
