@@ -67,6 +67,11 @@ private:
     void DrawDot();
     void DrawSurface();
     void DrawLine();
+    // The result points grouped by level and each group drawn as isolines
+    // in its level's colour, every point put where place says (the plan
+    // keeps it, a vertical plane turns it into its frame); the ids of what
+    // was made.
+    OdArray<OdDbObjectId> DrawIsolineGroups(const std::function<OdGePoint3d(const OdGePoint3d&)>& place);
     // Draws one group's points as isolines; the ids of what was made.
     OdArray<OdDbObjectId> DrawISO(OdArray<OdGePoint3d> points, OdCmColor color, double value);
     void DrawDotH();

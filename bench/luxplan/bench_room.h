@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "LuminaireRecord.h"
+#include "luxplan/core/LuminaireRecord.h"
 #include "LuxModuleGlobals.h"
 #include "vaelmor/paths.h"
 

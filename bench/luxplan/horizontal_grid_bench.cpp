@@ -22,12 +22,13 @@
 #include <vector>
 
 #include "CKPDrawIsolineDlg.h"
+#include "CalculationInputs.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbPolyline.h"
 #include "LuxModuleGlobals.h"
 #include "PointDialogCommands.h"
-#include "PointIlluminance.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "bench_room.h"
 #include "luxpaint_module.h"
 #include "odre.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
         x.push_back(p.x);
         y.push_back(p.y);
     }
-    const IlluminanceCalculation core(twice);
+    const IlluminanceCalculation core = ResolveIlluminanceCalculation(twice);
     double coreBest = 1e30;
     for (int r = 0; r < repeats; ++r) {
         std::fill(sum.begin(), sum.end(), 0.0);

@@ -12,8 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CalculationInputs.h"
 #include "CurveTable.h"
-#include "PointIlluminance.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "bench_room.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     luxbench::useShippedDatabases();
     LuminaireArray luminaires;
     luxbench::fillRoom(luminaires, 10, 10, 20000, 15000);
-    const IlluminanceCalculation calculation(luminaires);
+    const IlluminanceCalculation calculation = ResolveIlluminanceCalculation(luminaires);
     for (int i = 0; i < calculation.LuminaireCount(); ++i)
         if (!calculation.HasCurves(i)) {
             std::printf("the curves of luminaire %d did not load; build the install tree first\n", i);
@@ -55,16 +56,16 @@ int main(int argc, char** argv) {
         worstLux = std::max(worstLux, std::fabs(sum[(size_t)p] - written));
     }
 
-    // The single request, which reads the drawing's scale and converts the
-    // curves at every call, on a sample of the pairs.
+    // The single request of the steps, which converts the curves and works
+    // out the luminaire's plane at every call, on a sample of the pairs.
     CurveTable a, b;
     LoadCurveTable(luminaires[0].curveTable, &a, &b);
     const int sample = 20000;
     const double start = luxbench::now();
     double sink = 0;
     for (int k = 0; k < sample; ++k)
-        sink += CalcPointIlluminance(OdGePoint3d(x[(size_t)(k % points)], y[(size_t)(k % points)], 0), luminaires[0],
-                                     &a, &b);
+        sink += PointIlluminance(OdGePoint3d(x[(size_t)(k % points)], y[(size_t)(k % points)], 0), luminaires[0],
+                                 CurveArrayOf(a), CurveArrayOf(b), calculation.Scale());
     const double singleRate = sample / (luxbench::now() - start);
 
     std::printf("point illuminance, %d x %d points x %d luminaires (%.0f pairs)\n", side, side,
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     std::printf("  kept calculation: %8.1f M pairs/s   goal >= 150 M pairs/s on one core   %s\n", rate / 1e6,
                 rate >= 150e6 ? "met" : "NOT MET");
     std::printf("  one grid in %.2f ms (best of %d)\n", best * 1e3, repeats);
-    std::printf("  single requests:  %8.3f M pairs/s (the scale read and the curves converted per call)\n",
+    std::printf("  single requests:  %8.3f M pairs/s (the curves converted per call)\n",
                 singleRate / 1e6);
     std::printf("  largest deviation from the steps as written: %.3g relative, %.3g lx (sum %.6g)\n", deviation,
                 worstLux, sink);

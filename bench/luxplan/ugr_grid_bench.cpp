@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CalculationInputs.h"
 #include "GlareRating.h"
 #include "adodb.h"
 #include "bench_room.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < 5; ++r) {
         const long long before = vaelmor::ado::statementsRun();
         const double start = luxbench::now();
-        const GlareCalculation calculation(luminaires);
+        const GlareCalculation calculation = ResolveGlareCalculation(luminaires);
         const double loaded = luxbench::now();
         for (int p = 0; p < points; ++p) kept[(size_t)p] = calculation.GreatestUgr(grid[(size_t)p]);
         best = std::min(best, luxbench::now() - start);
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     }
     // The same reads apart: the curves, then the index table.
     long long mark = vaelmor::ado::statementsRun();
-    const IlluminanceCalculation curves(luminaires);
+    const IlluminanceCalculation curves = ResolveIlluminanceCalculation(luminaires);
     const long long curveStatements = vaelmor::ado::statementsRun() - mark;
     mark = vaelmor::ado::statementsRun();
     GuthIndexTable index;

@@ -10,7 +10,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "LuminaireRecord.h"
+#include "luxplan/core/LuminaireRecord.h"
 #include "luxplan_resource.h"
 
 class CGridCtrl;

@@ -7,10 +7,13 @@
 // the command DRAW_LIGHT. Its buttons work in place or type a sub-command
 // whose handler finds the dialog again through the module pointer.
 //
-// The luminaire grid's rows are the records of m_luminaires in order; its
-// cells are the truth for heights, angles, lamps and flux until
-// ReadLightGrid takes them back. Rotations and tilts go to the luminaire's
-// block the moment they are picked or typed.
+// The luminaire grid's rows are the records of m_luminaires in order: the
+// records are the model, the grid shows them (to its precision, which the
+// records take when they are shown) and every edit of a cell writes into
+// its record at once. Rotations and tilts also go to the luminaire's block
+// the moment they are picked or typed. The calculations are fed the
+// records, their curves and the scale (IlluminanceCalculation), never the
+// grid's texts.
 //
 // When its window is destroyed the dialog saves its settings (section
 // "CKPDrawIsolineDlg" of luxplan.ini), remembers the lamps of its
@@ -22,6 +25,7 @@
 #include <afxwin.h>
 
 #include <map>
+#include <vector>
 
 #include "CIconButton.h"
 #include "ChineseEnglishNames.h"
@@ -29,11 +33,12 @@
 #include "GePoint3d.h"
 #include "KpLXPDrawDll.h"
 #include "KpStSetLight.h"
-#include "LuminaireRecord.h"
+#include "luxplan/core/LuminaireRecord.h"
 #include "OdArray.h"
 #include "luxplan_resource.h"
 
 class CGridCtrl;
+class CalculationProgress;
 class KpAccess;
 
 // The fields of a luminaire row, the index into m_nCol.
@@ -87,8 +92,12 @@ public:
     // hides the dialog and types "DRAW_LIGHT ".
     void SendResultsToDrawer();
 
-    // The luminaire grid.
+    // The luminaire grid. FillLightGrid shows m_luminaires, each record
+    // taken to what its row shows (AsShownInGrid).
     void FillLightGrid();
+    // Whether the list can be calculated: 0 when the grid shows another
+    // number of rows than the list holds, or (after its warning) when a
+    // height is not positive; else 1. The records hold every edit already.
     int ReadLightGrid();
     void OnLampNamePicked(int row, int column);
     void OnLampModelPicked(int row, int column);
@@ -143,6 +152,13 @@ public:
     // the dialog hidden).
     void CalcVerticalPlane();
 
+    // Adds every luminaire's light at the points (x[i], y[i], 0) into sums,
+    // one luminaire after the other, the progress advanced by each; at the
+    // first luminaire whose curve does not load: the sums so far into
+    // m_resultPoints (none before the first luminaire), its message box,
+    // false.
+    bool SumIlluminance(const LuminaireArray& luminaires, const std::vector<double>& x, const std::vector<double>& y,
+                        std::vector<double>& sums, CalculationProgress& progress);
     // What follows the sums of a horizontal calculation: statistics, the
     // standard from the average when none is set, power densities and
     // their verdicts, uniformity, the controls and the legend.
@@ -190,9 +206,12 @@ public:
     double m_dRangeMin;                 // 221 (hidden): the legend's lower end
     double m_dRangeMax;                 // 244 (hidden): its upper end
     int m_nRangeStep;                   // 222 (hidden): its step
-    CString m_sMaxValue;                // 241
-    CString m_sMinValue;                // 242
-    CString m_sAvgValue;                // 243, lx
+    CString m_sMaxValue;                // 241: the text of m_dMaxValue
+    CString m_sMinValue;                // 242: of m_dMinValue
+    CString m_sAvgValue;                // 243, lx: of m_dAvgValue
+    double m_dMaxValue;                 // the last result's maximum, to the hundredth as 241 shows it
+    double m_dMinValue;                 // its minimum, as 242 shows it
+    double m_dAvgValue;                 // its average, lx, as 243 shows it
     int m_bAnnotate;                    // 356 标注
     double m_dUniformity;               // 232
     double m_dLPD;                      // 358, W/m2
@@ -288,8 +307,14 @@ private:
     void WriteRotation(int row, double degrees);
     void WriteTilt(int row, const char* application, const CString& degrees);
     // The angle typed into a rotation or tilt cell taken whole, written to
-    // the block; false for a text that is no number.
+    // the record and the block; false for a text that is no number.
     bool TakeTypedAngle(int row, int column);
+    // The text of a row's cell of a field written into its record as the
+    // field holds it (a height in metres to drawing units, powers, counts
+    // and flux whole, names as they stand).
+    void TakeCell(int row, int field);
+    // A cell's text set by the dialog itself, and taken into the record.
+    void SetCell(int row, int field, const CString& text);
     // The field of a grid column, or -1.
     int FieldOfColumn(int column) const;
     void ShowMessage(const char* text, UINT icon);

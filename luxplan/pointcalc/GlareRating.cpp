@@ -132,7 +132,7 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
         if (std::fabs(p) < 0.00001) continue;
         CurveTable a, b;
         if (!LoadCurveTable(l.curveTable, &a, &b)) continue;
-        const double illuminance = CalcPointIlluminance(eye, l, &a, &b);
+        const double illuminance = PointIlluminance(eye, l, CurveArrayOf(a), CurveArrayOf(b), scale);
         sum += glareTerm(illuminance, theta, distance, scale) / (p * p);
     }
     return ratingOf(sum);
@@ -227,17 +227,6 @@ double GuthIndexTable::LookupAbove(double h, double r, double t) const {
     // "%.0f" of the query rounds halves away from zero, as std::round does
     // (adding 0.5 first would round 0.49999999999999994 up).
     return Cell(roundHalfAway((hr + 0.05) * 10.0), roundHalfAway((tr + 0.05) * 10.0));
-}
-
-GlareCalculation::GlareCalculation(const LuminaireArray& luminaires) : light_(luminaires) {
-    index_.Load();
-    for (int k = 0; k < kGlareDirections; ++k) {
-        const double direction = GlareDirection(k);
-        ahead_[k][0] = std::cos(direction);
-        ahead_[k][1] = std::sin(direction);
-        back_[k][0] = std::cos(-direction);
-        back_[k][1] = std::sin(-direction);
-    }
 }
 
 GlareCalculation::GlareCalculation(const IlluminanceCalculation& light, const GuthIndexTable& index)

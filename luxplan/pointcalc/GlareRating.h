@@ -11,20 +11,21 @@
 // illuminance at the eye where the standard takes the luminance, solid
 // angle and background luminance of each luminaire.
 //
-// UgrAtPoint is the rating as a single request works it out, loading each
-// luminaire's curves and asking the index table of "OrlumDot.mdb" for
-// every luminaire. A glare calculation over a grid (GlareCalculation)
-// keeps the scale, the curves and the whole index table once and gives the
-// same values: the index of a position is looked up by the same rows and
-// columns.
+// UgrAtPoint is the rating as the single request of the steps works it
+// out, reading the scale, loading each luminaire's curves and asking the
+// index table of "OrlumDot.mdb" for every luminaire; the tests hold the
+// kept calculation to it. The dialog asks the kept calculation
+// (GlareCalculation), for one point as for the grid: it keeps the scale,
+// the curves and the whole index table once and gives the same values, the
+// index of a position looked up by the same rows and columns.
 #pragma once
 
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "LuminaireRecord.h"
-#include "PointIlluminance.h"
+#include "luxplan/core/LuminaireRecord.h"
+#include "luxplan/core/PointIlluminance.h"
 
 // The 36 directions of a full turn that the glare over a grid tries.
 extern const int kGlareDirections;
@@ -78,9 +79,8 @@ private:
 
 class GlareCalculation {
 public:
-    // The scale of the host's current drawing, the curves and the index
-    // table of "OrlumDot.mdb".
-    explicit GlareCalculation(const LuminaireArray& luminaires);
+    // The illuminance of the luminaires and the index table, as the shell
+    // resolves them (ResolveGlareCalculation, CalculationInputs.h).
     GlareCalculation(const IlluminanceCalculation& light, const GuthIndexTable& index);
 
     double UgrAtPoint(const OdGePoint3d& eye, double direction) const;

@@ -19,7 +19,7 @@
 
 #include "DbBlockReference.h"
 #include "DbObjectId.h"
-#include "LuminaireRecord.h"
+#include "luxplan/core/LuminaireRecord.h"
 
 // The luminaire types (name, model) already said to have no flux in one
 // collection. Kept as std::string: a pair of CStrings would compare the

@@ -13,6 +13,7 @@
 #include "DbConnectionCache.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
+#include "CalculationInputs.h"
 #include "GlareRating.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
@@ -69,7 +70,7 @@ protected:
 TEST_F(GlareRating, TheRatingOfARoomAsWorkedOutApart) {
     const RoomList sample(sampleRoom());
     const LuminaireArray& room = sample.list;
-    const GlareCalculation kept(room);
+    const GlareCalculation kept = ResolveGlareCalculation(room);
     struct Case { double direction; double ugr; const char* what; };
     const Case cases[] = {{0, 15.096137120776579, "looking along +X"},
                           {kPi, 10.710963077976505, "turned round: only the one behind"}};
@@ -84,7 +85,7 @@ TEST_F(GlareRating, TheRatingOfARoomAsWorkedOutApart) {
 TEST_F(GlareRating, KeptCurvesAndIndexGiveWhatTheRequestsGive) {
     const RoomList sample(sampleRoom());
     const LuminaireArray& room = sample.list;
-    const GlareCalculation kept(room);
+    const GlareCalculation kept = ResolveGlareCalculation(room);
     for (double x : {-1500.0, 0.0, 1700.0})
         for (double y : {-900.0, 0.0, 1300.0})
             for (int k = 0; k < kGlareDirections; k += 5) {
@@ -112,7 +113,7 @@ TEST_F(GlareRating, WhoCountsAndWhoDoesNot) {
         const RoomList room(c.room);
         const double single = UgrAtPoint(kEye, c.direction, room.list);
         EXPECT_EQ(single > 0, c.glares) << c.what << " " << single;
-        EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(kEye, c.direction), single) << c.what;
+        EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(kEye, c.direction), single) << c.what;
     }
     // A luminaire without its curve leaves the others counting.
     const RoomList mixed({flatLuminaire(3200, 0, 3000, "没有的曲线"), flatLuminaire(3200, 0, 3000)});
@@ -155,7 +156,7 @@ TEST_F(GlareRating, OneLuminaireBesideTheGlareStandardsFormula) {
 TEST_F(GlareRating, NoLuminaireAboveOrAllBehindGivesZero) {
     EXPECT_EQ(UgrAtPoint(kEye, 0, LuminaireArray()), 0.0);
     EXPECT_EQ(UgrAtPoint(kEye, 0, RoomList({flatLuminaire(-3300, 0, 3000), flatLuminaire(-4000, 800, 3000)}).list), 0.0);
-    EXPECT_EQ(GlareCalculation(LuminaireArray()).GreatestUgr(kEye), 0.0);
+    EXPECT_EQ(ResolveGlareCalculation(LuminaireArray()).GreatestUgr(kEye), 0.0);
 }
 
 namespace {
@@ -194,10 +195,10 @@ TEST_F(GlareByHand, OneLuminaireAheadGivesTheWorkedOutSum) {
     const OdGePoint3d eye(0, 0, 0);
     EXPECT_NEAR(UgrAtPoint(eye, 0, room.list), 8 * std::log10(22.5 + 1.0 / 1200), 1e-12);
     EXPECT_NEAR(UgrAtPoint(eye, 0, room.list), 10.818, 5e-4);
-    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), UgrAtPoint(eye, 0, room.list));
+    EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0), UgrAtPoint(eye, 0, room.list));
     setIndex(2.0);
     EXPECT_NEAR(UgrAtPoint(eye, 0, room.list), 6.0015, 5e-5);
-    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), UgrAtPoint(eye, 0, room.list));
+    EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0), UgrAtPoint(eye, 0, room.list));
 }
 
 // The same room drawn at 1:100 is a hundredth of the size in drawing
@@ -207,11 +208,11 @@ TEST_F(GlareByHand, TheSameRoomAtAConditionScaleOf100RatesTheSame) {
     ASSERT_EQ(KpScale::GetArchScale(odreGetDatabase()), 100);
     const RoomList room({flat100(40, 0, 20)});
     EXPECT_NEAR(UgrAtPoint(OdGePoint3d(0, 0, 0), 0, room.list), 8 * std::log10(22.5 + 1.0 / 1200), 1e-9);
-    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(OdGePoint3d(0, 0, 0), 0),
+    EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(OdGePoint3d(0, 0, 0), 0),
               UgrAtPoint(OdGePoint3d(0, 0, 0), 0, room.list));
     // A grid of eyes over a room of several luminaires, kept and asked.
     const RoomList hall({flat100(20, 10, 30), flat100(50, -20, 30), flat100(80, 15, 30), flat100(-30, 0, 30)});
-    const GlareCalculation kept(hall.list);
+    const GlareCalculation kept = ResolveGlareCalculation(hall.list);
     for (double x : {-10.0, 0.0, 15.0})
         for (double y : {-5.0, 0.0, 12.0})
             for (int k = 0; k < kGlareDirections; k += 3) {
@@ -233,7 +234,7 @@ TEST_F(GlareByHand, TheAnglesFromTheVerticalThatCount) {
         const RoomList room({flat100(4000, 0, 2000), flat100(ahead, 0, 2000)});
         const double both = UgrAtPoint(eye, 0, room.list);
         EXPECT_EQ(both > alone, c.glares) << c.degrees << " degrees: " << both;
-        EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), both) << c.degrees;
+        EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0), both) << c.degrees;
     }
     // Straight above the eye: no direction to see it in.
     EXPECT_EQ(UgrAtPoint(eye, 0, RoomList({flat100(0, 0, 2000)}).list), 0.0);
@@ -264,13 +265,13 @@ TEST_F(GlareByHand, AMissingCurveOrAnIndexOfZeroDropsOnlyThatLuminaire) {
     const double one = 8 * std::log10(22.5 + 1.0 / 1200);
     const RoomList withMissing({flat100(4000, 0, 2000), flatLuminaire(4000, 100, 2000, "没有的曲线")});
     EXPECT_NEAR(UgrAtPoint(eye, 0, withMissing.list), one, 1e-12);
-    EXPECT_NEAR(GlareCalculation(withMissing.list).UgrAtPoint(eye, 0), one, 1e-12);
+    EXPECT_NEAR(ResolveGlareCalculation(withMissing.list).UgrAtPoint(eye, 0), one, 1e-12);
     // H/R 0.5 and T/R 0 are row 6 and column "1" (5.5 and 0.5 round away
     // from zero). A zero there drops the luminaire instead of dividing by it.
     ASSERT_EQ(1, GetDbConnection(OrlumDotPath())->ExecuteSQL("UPDATE [古斯位置指数] SET [1] = 0 WHERE [H_R] = 6"));
     const RoomList room({flat100(4000, 0, 2000)});
     EXPECT_EQ(UgrAtPoint(eye, 0, room.list), 0.0);
-    EXPECT_EQ(GlareCalculation(room.list).UgrAtPoint(eye, 0), 0.0);
+    EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0), 0.0);
 }
 
 // The calculation over a grid goes to the database once per curve and
@@ -279,7 +280,7 @@ TEST_F(GlareByHand, AKeptCalculationReadsEachCurveOnceAndTheIndexTableOnce) {
     const RoomList room({flat100(2000, 1000, 2500), flat100(5000, 1000, 2500), flat100(2000, 4000, 2500),
                          flatLuminaire(5000, 4000, 2500)});
     const long long before = vaelmor::ado::statementsRun();
-    const GlareCalculation kept(room.list);
+    const GlareCalculation kept = ResolveGlareCalculation(room.list);
     const long long reads = vaelmor::ado::statementsRun() - before;
     double greatest = 0;
     for (double x = 0; x <= 6000; x += 1000)

@@ -8,6 +8,8 @@
 
 #include "DbPolyline.h"
 #include "DbBlockTableRecord.h"
+#include "luxplan/core/PointIlluminance.h"
+#include "luxplan/core/RoomGrid.h"
 #include "point_dialog_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
@@ -129,6 +131,47 @@ TEST_F(HorizontalGridTest, TheReferenceValuesOfSingleLuminaires) {
         const double x1 = k.point.x > 0 ? k.point.x : 1000.0;
         ASSERT_TRUE(calculate(addOutline(0, 0, x1, 1000), "1*1")) << k.what << utf8(printed());
         EXPECT_NEAR(valueAt(k.point.x, k.point.y), k.lux, k.tolerance) << k.what;
+    }
+}
+
+// The dialog's values are the engine's: its records, the curves of the
+// test's tables and the drawing's scale handed to the calculation apart
+// from any dialog give every point of the room's grid to the bit.
+TEST_F(HorizontalGridTest, TheDialogsValuesAreTheEnginesFedTheSameRecords) {
+    addLuminaire(2500, 1500, 2800, 3000, "试验下照200");
+    addLuminaire(7000, 4000, 3000, 1000, "试验平光200");
+    dialog()->m_luminaires[0].rotationZ = 30;
+    dialog()->m_luminaires[0].tiltX = 15;
+    ASSERT_TRUE(calculate(addOutline(0, 0, 10000, 6000), "20*12")) << utf8(printed());
+    const OdArray<OdGePoint3d>& shown = dialog()->m_resultPoints;
+
+    auto curveOf = [](int (*intensity)(int)) {
+        CurveArray c;
+        c.empty = false;
+        for (int row = 0; row < CurveArray::kRows; ++row) c.rows[(size_t)row] = intensity(row);
+        return c;
+    };
+    LuminaireCurves curves;
+    curves.planesA = curves.planesB = {curveOf([](int row) { return 200 - 10 * row; }), curveOf([](int) { return 200; })};
+    curves.loaded = {true, true};
+    const IlluminanceCalculation light(dialog()->m_luminaires, curves, 1.0);
+    OdGePoint3dArray ring;
+    for (const OdGePoint3d& corner : {OdGePoint3d(0, 0, 0), OdGePoint3d(10000, 0, 0), OdGePoint3d(10000, 6000, 0),
+                                      OdGePoint3d(0, 6000, 0), OdGePoint3d(0, 0, 0)})
+        ring.append(corner);
+    RoomGrid grid;
+    ASSERT_TRUE(LayRoomGrid(ring, OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(10000, 6000, 0)), 20, 12, grid));
+    ASSERT_EQ(grid.points.size(), shown.size());
+    std::vector<double> x, y, sums(grid.points.size(), 0.0);
+    for (const OdGePoint3d& p : grid.points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    light.AddIlluminance(x.data(), y.data(), 0.0, (int)x.size(), sums.data());
+    for (unsigned i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].x, x[i]) << i;
+        EXPECT_EQ(shown[i].y, y[i]) << i;
+        EXPECT_EQ(shown[i].z, sums[i]) << i;
     }
 }
 

@@ -2,8 +2,8 @@
 // engineer works it: the rows of the room's luminaires with their lamp
 // choices, the flux of both lamp groups, the cascade of a lamp name or
 // model picked, rotations and tilts picked or typed that go to the block
-// (a text that is no angle refused), the read-back that a bad height
-// stops, the check before batch modification, and the lamps remembered in
+// (a text that is no angle refused), every edit written into its record,
+// the check that a bad height stops, the check before batch modification, and the lamps remembered in
 // 默认光源 when the dialog closes.
 #include <cmath>
 
@@ -160,11 +160,11 @@ TEST_F(LightGridTest, PickedAnglesGoToTheBlockAtOnce) {
     EXPECT_EQ(xdata(first, "X轴旋转"), "-30");
     EXPECT_NEAR(rotationOf(first), M_PI / 2, 1e-12);
     EXPECT_NEAR(rotationOf(dialog()->m_luminaires[1].blockId), 0.0, 1e-12);
-    // The record follows at the next read-back.
-    EXPECT_EQ(dialog()->m_luminaires[0].tiltX, 0.0);
-    ASSERT_EQ(dialog()->ReadLightGrid(), 1);
+    // The record follows at once: it is what the calculations are fed.
     EXPECT_EQ(dialog()->m_luminaires[0].tiltX, -30.0);
+    EXPECT_EQ(dialog()->m_luminaires[0].tiltY, 15.0);
     EXPECT_EQ(dialog()->m_luminaires[0].rotationZ, 90.0);
+    EXPECT_EQ(dialog()->m_luminaires[1].rotationZ, 0.0);
 }
 
 TEST_F(LightGridTest, TypedAnglesGoToTheBlockWholeWhenTheEditEndsAndOthersAreRefused) {
@@ -208,18 +208,22 @@ TEST_F(LightGridTest, AHeightThatIsNotPositiveStopsTheCalculation) {
     EXPECT_EQ(dialog()->m_luminaires[3].position.z, 3200.0);
 }
 
-TEST_F(LightGridTest, TheReadBackNeedsAsManyRowsAsLuminaires) {
+TEST_F(LightGridTest, EditsGoIntoTheRecordsAndTheCheckNeedsAsManyRowsAsLuminaires) {
     openRoom();
-    ASSERT_TRUE(run("@cell 4512 1,2 3\n@pick 4512 1,10 2\n")) << utf8(printed());
-    LuminaireRecord extra = dialog()->m_luminaires[0];
-    dialog()->m_luminaires.Add(extra);
-    EXPECT_EQ(dialog()->ReadLightGrid(), 0);
-    EXPECT_EQ(dialog()->m_luminaires[0].position.z, 2800.0);
-    dialog()->m_luminaires.RemoveAt(8);
-    ASSERT_EQ(dialog()->ReadLightGrid(), 1);
+    ASSERT_TRUE(run("@cell 4512 1,2 3\n@pick 4512 1,10 2\n@cell 4512 2,16 5000\n")) << utf8(printed());
     EXPECT_EQ(dialog()->m_luminaires[0].position.z, 3000.0);
     EXPECT_EQ(dialog()->m_luminaires[0].lamp1.count, 2);
     EXPECT_EQ(dialog()->m_luminaires[0].flux, 2400);
+    EXPECT_EQ(dialog()->m_luminaires[1].flux, 5000);
+    LuminaireRecord extra = dialog()->m_luminaires[0];
+    dialog()->m_luminaires.Add(extra);
+    EXPECT_EQ(dialog()->ReadLightGrid(), 0);
+    dialog()->m_luminaires.RemoveAt(12);
+    ASSERT_EQ(dialog()->ReadLightGrid(), 1);
+    // A list shown again keeps what was edited.
+    dialog()->FillLightGrid();
+    EXPECT_EQ(cell(1, 2), "3.0");
+    EXPECT_EQ(cell(2, 16), "5000");
 }
 
 TEST_F(LightGridTest, BatchModificationWantsLuminairesOfOneNameAndModel) {

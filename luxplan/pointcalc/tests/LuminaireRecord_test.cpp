@@ -2,7 +2,7 @@
 // the unit conversions every grid and reader applies.
 #include <gtest/gtest.h>
 
-#include "LuminaireRecord.h"
+#include "luxplan/core/LuminaireRecord.h"
 
 TEST(LuminaireRecord, ADefaultRecordHasCountsOfOneAndNothingElse) {
     const LuminaireRecord r;

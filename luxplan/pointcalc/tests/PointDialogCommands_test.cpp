@@ -20,7 +20,8 @@
 #include "KpGlb.h"
 #include "PointCommandTools.h"
 #include "PointDialogCommands.h"
-#include "PointIlluminance.h"
+#include "CalculationInputs.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "point_dialog_fixture.h"
 #include "sds.h"
 #include "vaelmor/afx/uidriver.h"
@@ -30,6 +31,7 @@
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+#include "luxplan/core/RoundedAsShown.h"
 
 namespace ui = vaelmor::ui;
 
@@ -352,6 +354,7 @@ TEST_F(PointCommandsTest, TheGlareAtAPointIsJudgedInABoxAndOnTheCommandLine) {
     CKPDrawIsolineDlg* d = dialog();
     d->m_nUGR = 19;
     d->m_sAvgValue = "312.45";
+    d->m_dAvgValue = 312.45;
     d->UpdateData(FALSE);
     clearPrinted();
     // A seated eye at 1.2 m in the middle of the room, looking north.
@@ -394,7 +397,7 @@ TEST_F(PointCommandsTest, TheSampleRoomWithItsValuesDrawnPassesAnAuditAndIsDrawn
     CKPDrawIsolineDlg* d = dialog();
     ASSERT_EQ(d->m_luminaires.GetSize(), 12);
     ASSERT_EQ(d->ReadLightGrid(), 1);
-    const IlluminanceCalculation light(d->m_luminaires);
+    const IlluminanceCalculation light = ResolveIlluminanceCalculation(d->m_luminaires);
     double maximum = 0.0, minimum = 1e300;
     d->m_resultPoints.clear();
     for (int i = 0; i <= 10; ++i)
@@ -409,6 +412,8 @@ TEST_F(PointCommandsTest, TheSampleRoomWithItsValuesDrawnPassesAnAuditAndIsDrawn
     EXPECT_LT(maximum, 2000.0);
     d->m_sMaxValue.Format("%.2f", maximum);
     d->m_sMinValue.Format("%.2f", minimum);
+    d->m_dMaxValue = RoundedAsShown(maximum, 2);
+    d->m_dMinValue = RoundedAsShown(minimum, 2);
     d->m_nCalType = 0;
     d->UpdateData(FALSE);
     ASSERT_TRUE(run("@click 336\n")) << utf8(printed());

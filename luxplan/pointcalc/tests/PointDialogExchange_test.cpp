@@ -18,6 +18,7 @@
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+#include "luxplan/core/RoundedAsShown.h"
 
 namespace ui = vaelmor::ui;
 
@@ -80,6 +81,8 @@ void putResults(CKPDrawIsolineDlg& d, int countX, int countY) {
         }
     d.m_sMaxValue.Format("%.2f", maximum);
     d.m_sMinValue.Format("%.2f", minimum);
+    d.m_dMaxValue = RoundedAsShown(maximum, 2);
+    d.m_dMinValue = RoundedAsShown(minimum, 2);
     d.m_nCalType = 0;
     d.UpdateData(FALSE);
 }

@@ -257,6 +257,7 @@ TEST_F(PointDialogTest, TheVerticalPlaneButtonReadsTheGridHidesTheDialogAndTypes
     loadRoomLuminaires();
     CKPDrawIsolineDlg* d = dialog();
     d->m_sAvgValue = "312.45";
+    d->m_dAvgValue = 312.45;
     d->m_dLPD = 9.0;
     d->UpdateData(FALSE);
     ASSERT_TRUE(run("@cell 4512 3,3 30\n@click 353\n")) << utf8(printed());

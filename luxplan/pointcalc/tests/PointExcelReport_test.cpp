@@ -56,6 +56,7 @@ protected:
         CKPDrawIsolineDlg* d = dialog();
         d->m_nReportKind = 1;
         d->m_sAvgValue = "18.02";
+        d->m_dAvgValue = 18.02;
         // A standard chosen: the dialog shows and keeps it.
         d->m_nStandLx = 300;
         d->m_dStandLx = 300;

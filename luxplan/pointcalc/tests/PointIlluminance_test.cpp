@@ -8,11 +8,12 @@
 #include <cmath>
 #include <random>
 
+#include "CalculationInputs.h"
 #include "CurveTable.h"
 #include "DbBlockTableRecord.h"
 #include "drawing_scale_fixture.h"
 #include "KpScale.h"
-#include "PointIlluminance.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "odre.h"
 #include "vaelmor/host.h"
 
@@ -205,28 +206,27 @@ TEST(PlaneFirstAxis, IsWorldXProjectedOrYAlongX) {
 
 using PointIlluminanceOfTheDrawing = LuxplanTest;
 
-TEST_F(PointIlluminanceOfTheDrawing, TheOperationReadsTheScaleOfTheCurrentDrawing) {
+TEST_F(PointIlluminanceOfTheDrawing, TheCalculationOfTheDrawingReadsItsScaleOnce) {
     vaelmor::host::SessionOptions options;
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));
     CurveTable a, b;
     ASSERT_EQ(LoadCurveTable("双平面AB", &a, &b), 1);
-    const LuminaireRecord atScaleOne = luminaireAt(0, 0, 3000, 1000);
-    EXPECT_NEAR(CalcPointIlluminance(OdGePoint3d(1000, 0, 0), atScaleOne, &a, &b), 18.024982662959758, 1e-9);
+    LuminaireArray list;
+    LuminaireRecord named = luminaireAt(0, 0, 3000, 1000);
+    named.curveTable = "双平面AB";
+    list.Add(named);
+    EXPECT_NEAR(ResolveIlluminanceCalculation(list).IlluminanceAt(OdGePoint3d(1000, 0, 0)), 18.024982662959758, 1e-9);
     // At 1:100 the same room is a hundredth of the size in drawing units.
     WriteDrawingScales(odreGetDatabase(), "100");
     ASSERT_EQ(KpScale::GetArchScale(odreGetDatabase()), 100);
-    const LuminaireRecord atScaleHundred = luminaireAt(0, 0, 30, 1000);
-    EXPECT_NEAR(CalcPointIlluminance(OdGePoint3d(10, 0, 0), atScaleHundred, &a, &b), 18.024982662959758, 1e-9);
-    // A calculation reads the scale once, when it begins, and gives the same.
-    LuminaireArray list;
-    LuminaireRecord named = atScaleHundred;
-    named.curveTable = "双平面AB";
-    list.Add(named);
-    const IlluminanceCalculation calculation(list);
+    list[0].position = OdGePoint3d(0, 0, 30);
+    const IlluminanceCalculation calculation = ResolveIlluminanceCalculation(list);
     EXPECT_DOUBLE_EQ(calculation.Scale(), 100);
+    EXPECT_NEAR(calculation.IlluminanceAt(OdGePoint3d(10, 0, 0)), 18.024982662959758, 1e-9);
+    // The scale given as the drawing gives it, the same to the bit.
     EXPECT_EQ(calculation.IlluminanceAt(OdGePoint3d(10, 0, 0)),
-              CalcPointIlluminance(OdGePoint3d(10, 0, 0), atScaleHundred, &a, &b));
+              PointIlluminance(OdGePoint3d(10, 0, 0), list[0], CurveArrayOf(a), CurveArrayOf(b), 100));
     vaelmor::host::endSession();
 }
 
@@ -239,9 +239,10 @@ TEST_F(PointIlluminanceOfTheDrawing, ACalculationLeavesOutLuminairesWithoutCurve
     list.Add(good);
     list.Add(missing);
     list.Add(good);
-    const IlluminanceCalculation calculation(list);
+    const IlluminanceCalculation calculation = ResolveIlluminanceCalculation(list);
     ASSERT_EQ(calculation.LuminaireCount(), 3);
     EXPECT_FALSE(calculation.HasCurves(1));
+    EXPECT_EQ(calculation.FirstWithoutCurves(), 1);
     EXPECT_NEAR(calculation.IlluminanceAt(OdGePoint3d(1000, 0, 0)), 2 * 18.024982662959758, 1e-9);
     double x[] = {1000, 0}, y[] = {0, 1000}, sum[] = {0, 0};
     calculation.AddIlluminance(x, y, 0, 2, sum);

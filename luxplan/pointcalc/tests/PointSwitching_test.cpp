@@ -10,7 +10,8 @@
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "GridCtrl.h"
-#include "PointIlluminance.h"
+#include "CalculationInputs.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "point_dialog_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
@@ -65,7 +66,7 @@ TEST_F(PointSwitchingTest, TwoLuminairesAndAWallOffGoOneShadeLowerAndOutOfTheGri
     // The horizontal grid lights the room with the ten that are left.
     ASSERT_TRUE(run("@set 338 10*6\n@click 337\n")) << utf8(printed());
     ASSERT_EQ(d->m_resultPoints.size(), 77u);
-    const IlluminanceCalculation rest(d->m_luminaires);
+    const IlluminanceCalculation rest = ResolveIlluminanceCalculation(d->m_luminaires);
     for (unsigned i : {0u, 20u, 38u, 76u}) {
         const OdGePoint3d& p = d->m_resultPoints[i];
         EXPECT_NEAR(p.z, rest.IlluminanceAt(OdGePoint3d(p.x, p.y, 0)), 1e-9 * std::max(1.0, p.z)) << i;

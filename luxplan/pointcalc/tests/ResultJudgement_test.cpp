@@ -196,6 +196,7 @@ TEST_F(ResultJudgementTest, TheVerdictsOfTheAverageThePowerDensityAndTheUniformi
     d->ApplyStandard(11.0, 300, 19);
     // Reached: the standard limit.
     d->m_sAvgValue = "300.00";
+    d->m_dAvgValue = 300.0;
     d->m_dLPD = 9.0;
     d->m_dShownStandLPD = d->ConvertedLPD(d->m_dStandLPD);
     d->ShowVerdicts();
@@ -210,6 +211,7 @@ TEST_F(ResultJudgementTest, TheVerdictsOfTheAverageThePowerDensityAndTheUniformi
 
     // 240 of 300: the limit converted to 8.8, a density of 9.0 fails.
     d->m_sAvgValue = "240.00";
+    d->m_dAvgValue = 240.0;
     d->m_dShownStandLPD = d->ConvertedLPD(d->m_dStandLPD);
     d->ShowVerdicts();
     d->UpdateData(FALSE);
@@ -320,6 +322,7 @@ TEST_F(ResultJudgementTest, TheUniformityOverTheLuminairesBoxCutToTwoDecimals) {
         d->m_luminaires.Add(r);
     }
     d->m_sAvgValue = "300.00";
+    d->m_dAvgValue = 300.0;
     d->m_dUniformity = 0.5;
     d->m_resultPoints.clear();
     for (const OdGePoint3d& p : {OdGePoint3d(1500, 1500, 200), OdGePoint3d(2000, 1500, 300),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KpGeo.h"
-#include "RoomOutlineFilter.h"
+#include "luxplan/core/RoomOutlineFilter.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "DbText.h"
 #include "KpGlb.h"
 #include "PointDialogCommands.h"
-#include "PointIlluminance.h"
+#include "CalculationInputs.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "point_dialog_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
@@ -115,7 +116,7 @@ TEST_F(VerticalPlaneTest, APlaneSeenFromTheFrontIsTheTurnedGridMirroredAboutItsM
             << i;
     }
     // Unmirrored, each value is the point formula's sum over the turned luminaires.
-    const IlluminanceCalculation turned(d->m_planeLuminaires);
+    const IlluminanceCalculation turned = ResolveIlluminanceCalculation(d->m_planeLuminaires);
     for (const OdGePoint3d& p : d->m_resultPoints)
         EXPECT_NEAR(p.z, turned.IlluminanceAt(OdGePoint3d(p.x, p.y, 0)), 1e-9 * std::max(1.0, p.z)) << p.x << "," << p.y;
 }
