@@ -9,6 +9,7 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "KpGlb.h"
+#include "acadutil_documents.h"
 #include "vaelmor/whole_file.h"
 
 KPCommon::~KPCommon() = default;
@@ -20,23 +21,6 @@ void sendToCurrentDocument(const char* text) {
     if (!document) return;
     acDocManager->sendStringToExecute(document, text, false, true, true);
 }
-
-// The write lock that DeleteEnt, AddEntToModalSpace and the linetype
-// loading take around their change, released on every path.
-class WriteLock {
-public:
-    WriteLock() : document_(acDocManager->curDocument()) {
-        status_ = acDocManager->lockDocument(document_, AcAp::kWrite, nullptr, nullptr, true);
-    }
-    ~WriteLock() {
-        if (status_ == Acad::eOk) acDocManager->unlockDocument(document_);
-    }
-    Acad::ErrorStatus status() const { return status_; }
-
-private:
-    AcApDocument* document_;
-    Acad::ErrorStatus status_;
-};
 
 }  // namespace
 
@@ -87,7 +71,7 @@ int KPCommon::GetLineStyleFromLineTypeFile(CStringArray& names, CString path) {
 
 void KPCommon::DeleteEnt(AcDbObjectId id) {
     if (id.isNull()) return;
-    WriteLock lock;
+    acadutil::CurrentDocumentLock lock;
     if (!id.isValid()) return;
     AcDbObject* object = nullptr;
     if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return;
@@ -100,7 +84,7 @@ Acad::ErrorStatus KPCommon::AddEntToModalSpace(AcDbObjectId& id, AcDbEntity* ent
     if (!entity) return Acad::eInvalidInput;
     Acad::ErrorStatus es;
     {
-        WriteLock lock;
+        acadutil::CurrentDocumentLock lock;
         es = lock.status();
         if (es == Acad::eOk) {
             AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();

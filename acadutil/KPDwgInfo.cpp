@@ -12,6 +12,7 @@
 #include "DbRegAppTable.h"
 #include "DbRegAppTableRecord.h"
 #include "KPStr.h"
+#include "acadutil_documents.h"
 #include "vaelmor/codepage.h"
 #include "windows.h"
 
@@ -83,10 +84,9 @@ KPDwgInfo::KPDwgInfo(CString fileName) {
         return;
     }
     if (!FileExists(fileName)) return;
-    AcDbDatabase* db = acdbNewDatabase(false, true);
-    acdbReadDwgFile(db, fileName, 0x40, false);
-    readDatabase(db);
-    acdbDeleteDatabase(db);
+    acadutil::SideDatabase side;
+    side.read(fileName, 0x40);
+    readDatabase(side.get());
 }
 
 KPDwgInfo::KPDwgInfo(AcDbDatabase* db) {
@@ -180,13 +180,12 @@ int KPDwgInfo::Save(double ht, double jz, AcDbDatabase* db) {
         return done ? 1 : 0;
     }
     if (m_strFileName.IsEmpty() || !FileExists(m_strFileName)) return 0;
-    AcDbDatabase* side = acdbNewDatabase(false, true);
+    acadutil::SideDatabase side;
     int done = 0;
-    if (acdbReadDwgFile(side, m_strFileName, 0x10, false) == Acad::eOk) {
-        done = writeDatabase(side);
-        if (done && acdbSaveAs(side, m_strFileName) != Acad::eOk) done = 0;
+    if (side.read(m_strFileName, 0x10) == Acad::eOk) {
+        done = writeDatabase(side.get());
+        if (done && acdbSaveAs(side.get(), m_strFileName) != Acad::eOk) done = 0;
     }
-    acdbDeleteDatabase(side);
     return done ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include "DbLinetypeTable.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
+#include "acadutil_documents.h"
 
 KPTable::~KPTable() = default;
 
@@ -20,11 +21,9 @@ AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabas
 
 // Steps 3 of the linetype loading: load under the write lock, look again.
 Acad::ErrorStatus loadAndFind(AcDbObjectId& id, const CString& linetype, const CString& file) {
-    AcApDocument* document = acDocManager->curDocument();
-    Acad::ErrorStatus locked = acDocManager->lockDocument(document, AcAp::kWrite, nullptr, nullptr, true);
+    acadutil::CurrentDocumentLock lock;
     Acad::ErrorStatus es = acdbLoadLineTypeFile(linetype, file, workingDb());
     if (es == Acad::eOk) es = KPTable::GetLinetypeIdFromString(id, linetype);
-    if (locked == Acad::eOk) acDocManager->unlockDocument(document);
     return es;
 }
 

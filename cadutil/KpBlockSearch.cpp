@@ -8,48 +8,12 @@
 
 #include <cmath>
 
-#include "DbArc.h"
-#include "DbCircle.h"
 #include "DbCurve.h"
-#include "DbEllipse.h"
 #include "DbPoint.h"
 #include "odre.h"
+#include "placed_entity.h"
 
 namespace {
-
-// The entity placed by the matrix as it is drawn. A circle or an arc that
-// the matrix scales unevenly is drawn as an ellipse, which the drawing
-// library's copy of a circle cannot be: it is made an ellipse of ratio 1
-// first, on the circle's own axes, and that is placed.
-OdDbEntityPtr placedAsDrawn(const OdDbEntity* entity, const OdGeMatrix3d& matrix) {
-    OdDbEntityPtr copy;
-    if (entity->getTransformedCopy(matrix, copy) == eOk && !copy.isNull()) return copy;
-    OdGePoint3d center;
-    OdGeVector3d normal;
-    double radius = 0.0, start = 0.0, end = Oda2PI;
-    if (const OdDbCircle* circle = OdDbCircle::cast(entity).get()) {
-        center = circle->center();
-        normal = circle->normal();
-        radius = circle->radius();
-    } else if (const OdDbArc* arc = OdDbArc::cast(entity).get()) {
-        center = arc->center();
-        normal = arc->normal();
-        radius = arc->radius();
-        start = arc->startAngle();
-        end = arc->endAngle();
-    } else {
-        return OdDbEntityPtr();
-    }
-    OdGeMatrix3d planeToWorld;
-    planeToWorld.setToPlaneToWorld(normal);
-    OdGeVector3d xAxis = OdGeVector3d::kXAxis;
-    xAxis.transformBy(planeToWorld);
-    OdDbEllipsePtr ellipse = OdDbEllipse::createObject();
-    if (radius <= 0.0 || ellipse->set(center, normal.normal(), xAxis.normal() * radius, 1.0, start, end) != eOk)
-        return OdDbEntityPtr();
-    if (ellipse->getTransformedCopy(matrix, copy) != eOk) return OdDbEntityPtr();
-    return copy;
-}
 
 // The selection of the search square, released when it goes out of scope,
 // whichever way the search ends.
@@ -186,7 +150,7 @@ int KpBlock::GetClosestPointToBlockRef(OdGePoint3d& closest, OdDbBlockReference*
     for (; !it->done(); it->step()) {
         OdDbEntityPtr entity = it->entity();
         if (entity.isNull() || !entity->isKindOf(OdDbCurve::desc())) continue;
-        OdDbEntityPtr copy = placedAsDrawn(entity.get(), xform);
+        OdDbEntityPtr copy = cadutil::placedAsDrawn(entity.get(), xform);
         if (copy.isNull()) continue;
         OdGePoint3d q;
         if (!closestOnCurve(copy.get(), point, q)) continue;

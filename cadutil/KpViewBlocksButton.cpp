@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "gallery_cell.h"
+
 BEGIN_MESSAGE_MAP(KpViewBlocksButton, CButton)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
@@ -38,9 +40,7 @@ void KpViewBlocksButton::init() {
     m_nSelRow = m_nSelCol = -1;
     m_strCurName = m_arrDisplayNames.GetSize() > 0 ? m_arrDisplayNames[0] : CString();
     m_strToolText.Empty();
-    m_nItemsPerPage = m_nRows * m_nCols;
-    if (m_nPageSymbol) --m_nItemsPerPage;
-    if (m_nPickSymbol) --m_nItemsPerPage;
+    m_nItemsPerPage = grid().itemsPerPage();
     // Names set before init were paged by the old count.
     UpdateLastPage();
     m_nCurPage = 0;
@@ -73,9 +73,12 @@ void KpViewBlocksButton::MeasureGrid() {
     m_nCellWidth = m_nCols > 0 ? m_ClientRect.Width() / m_nCols : 0;
 }
 
+cadutil::GalleryGrid KpViewBlocksButton::grid() const {
+    return cadutil::GalleryGrid{m_nRows, m_nCols, m_nPageSymbol, m_nPickSymbol};
+}
+
 void KpViewBlocksButton::UpdateLastPage() {
-    int perPage = std::max(m_nItemsPerPage, 1);
-    m_nLastPage = std::max(((int)m_arrDisplayNames.GetSize() - 1) / perPage, 0);
+    m_nLastPage = cadutil::galleryLastPage((int)m_arrDisplayNames.GetSize(), m_nItemsPerPage);
 }
 
 int KpViewBlocksButton::ItemIndexOf(int row, int column) const {
@@ -129,9 +132,7 @@ void KpViewBlocksButton::DisplayOnePage() {
     MeasureGrid();
     for (int row = 0; row < m_nRows; ++row) {
         for (int column = 0; column < m_nCols; ++column) {
-            bool lastRow = row == m_nRows - 1;
-            if (m_nPickSymbol && lastRow && column == m_nCols - 2) continue;
-            if (m_nPageSymbol && lastRow && column == m_nCols - 1) continue;
+            if (grid().isPickCell(row, column) || grid().isPageCell(row, column)) continue;
             int cell[2] = {row, column};
             CString name;
             CRect rect;

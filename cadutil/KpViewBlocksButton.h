@@ -38,6 +38,10 @@
 
 #include "cadutil_export.h"
 
+namespace cadutil {
+struct GalleryGrid;
+}
+
 // Sent to the parent window (wParam 0, lParam 0) after a click selected a
 // cell; the parent reads the choice with getCurSelBlockName, empty for an
 // empty cell.
@@ -118,6 +122,8 @@ private:
     void setSelColor(int colour);
     void setZoomScale(int zoom);
 
+    // The page's rows, columns and reserved cells as now set.
+    cadutil::GalleryGrid grid() const;
     // Client rectangle and cell size, measured now.
     void MeasureGrid();
     void DisplayOnePage();

@@ -31,13 +31,13 @@
 #include "KpGeo.h"
 #include "KpGlb.h"
 #include "KpViewBlocksButton.h"
+#include "gallery_cell.h"
 #include "odre.h"
 
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kGreen = RGB(0, 255, 0);
-const COLORREF kGrey = RGB(128, 128, 128);
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kLightGrey = RGB(192, 192, 192);
 const COLORREF kHatchFill = RGB(212, 208, 202);
@@ -48,32 +48,7 @@ const int kMaxPolylineVertices = 1000;  // vertices read of one 2D polyline
 const int kFilledHatchesPerLevel = 3;   // hatches filled at one level of nesting
 const double kPi = 3.14159265358979323846;
 
-// Truncation toward zero, kept inside what GDI coordinates hold: an entity
-// of a nested reference far from the block's own extents would otherwise
-// overflow the conversion.
-int truncated(double value) {
-    if (std::isnan(value)) return 0;
-    return (int)std::clamp(value, -1.0e8, 1.0e8);
-}
-
-// Where the model points of one cell go on the screen.
-struct CellMapping {
-    CRect cell;
-    CPoint offset;
-    OdGePoint3d base;
-    double scale;
-
-    CPoint operator()(const OdGePoint3d& p) const {
-        return CPoint(cell.left + offset.x + truncated((p.x - base.x) * scale),
-                      cell.top + offset.y - truncated((p.y - base.y) * scale));
-    }
-    // The screen rectangle of the square of half side r about a model centre.
-    CRect square(const OdGePoint3d& centre, double rx, double ry) const {
-        CPoint topLeft = (*this)(OdGePoint3d(centre.x - rx, centre.y + ry, centre.z));
-        CPoint bottomRight = (*this)(OdGePoint3d(centre.x + rx, centre.y - ry, centre.z));
-        return CRect(topLeft, bottomRight);
-    }
-};
+using cadutil::GalleryMapping;
 
 COLORREF paletteColour(int index) {
     if (index == 0) return kWhite;
@@ -104,21 +79,6 @@ OdGePoint3d hatchPoint(const OdDbHatch* hatch, const OdGePoint2d& p) {
     return KpGeo::Ecs2Wcs(OdGePoint3d(p.x, p.y, hatch->elevation()), hatch->normal(), false);
 }
 
-// The arc of a bulged polyline segment from a to b (points after the
-// reference transformation), then the pen at b.
-void drawBulgeSegment(CDC* dc, const CellMapping& map, const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
-    double half = a.distanceTo(b) / 2;
-    if (half > 0) {
-        double radius = std::fabs((bulge + 1 / bulge) * half / 2);
-        OdGeVector3d along = (b - a) / (2 * half);
-        OdGeVector3d left(-along.y, along.x, 0);
-        OdGePoint3d centre = midpoint(a, b) + left * (half * (1 / bulge - bulge) / 2);
-        CRect box = map.square(centre, radius, radius);
-        dc->Arc(&box, bulge > 0 ? map(a) : map(b), bulge > 0 ? map(b) : map(a));
-    }
-    dc->MoveTo(map(b));
-}
-
 // Fills the polygon of a hatch loop's points, then the yellow surface
 // around a point inside it, as the original control did.
 void fillLoop(CDC* dc, const std::vector<CPoint>& points) {
@@ -136,18 +96,16 @@ void drawChord(CDC* dc, const CRect& box, const CPoint& from, const CPoint& to) 
 
 void KpViewBlocksButton::GetCenterForArc(OdGePoint3d start, OdGePoint3d end, double bulge, double& radius,
                                          OdGePoint3d& center, OdGePoint3d& arcMiddle) {
-    double chord = start.distanceTo(end);
-    if (bulge == 0 || chord == 0) {
+    if (bulge == 0 || start.distanceTo(end) == 0) {
         // A straight segment has no circle: its middle is the chord's.
         radius = 0;
         center = arcMiddle = midpoint(start, end);
         return;
     }
-    radius = (bulge * bulge + 1) * chord / (4 * std::fabs(bulge));
+    cadutil::galleryBulgeCircle(start, end, bulge, radius, center);
     OdGeVector3d direction = bulge >= 0 ? end - start : start - end;
     OdGeVector3d perpendicular(-direction.y, direction.x, 0);
     perpendicular /= perpendicular.length();
-    center = midpoint(start, end) + perpendicular * (radius - std::fabs(bulge) * chord / 2);
     arcMiddle = center - perpendicular * radius;
 }
 
@@ -161,44 +119,11 @@ void KpViewBlocksButton::DisplayOneBlockView(CRect cell, CString name, int selec
 
 void KpViewBlocksButton::DrawBlockCell(CDC* pDC, CRect cell, CString name, int selected) {
     bool black = m_nBkColor == 0;
-    CPen penA(PS_SOLID, 1, black ? kWhite : kBlack);
-    CPen penB(PS_SOLID, 1, black ? kGreen : kWhite);
-    CPen penC(PS_SOLID, 1, kGrey);
-    CPen penD(PS_SOLID, 1, kBlack);
+    CPen blockPen(PS_SOLID, 1, black ? (selected ? kGreen : kWhite) : kBlack);
 
-    pDC->FillSolidRect(&cell, black ? kBlack : kLightGrey);
-    CPen* oldPen = pDC->SelectObject(&penA);
     CGdiObject* oldBrush = pDC->SelectStockObject(NULL_BRUSH);
-
-    const int L = cell.left, T = cell.top, R = cell.right, B = cell.bottom;
-    auto topLeft = [&](CPen* pen, int l, int t, int r, int b) {
-        pDC->SelectObject(pen);
-        pDC->MoveTo(l, b);
-        pDC->LineTo(l, t);
-        pDC->LineTo(r, t);
-    };
-    auto bottomRight = [&](CPen* pen, int l, int t, int r, int b) {
-        pDC->SelectObject(pen);
-        pDC->MoveTo(r, t);
-        pDC->LineTo(r, b);
-        pDC->LineTo(l, b);
-    };
-    if (black) {
-        // Mode 0: green (pen B) marks the selected cell, grey the others.
-        CPen* pen = selected ? &penB : &penC;
-        topLeft(pen, L, T, R - 1, B - 1);
-        bottomRight(pen, L, T, R - 1, B - 1);
-    } else if (m_nBkColor == 1) {
-        // Raised when not selected, sunken when selected; pen B is white here.
-        topLeft(selected ? &penD : &penB, L, T, R - 1, B - 1);
-        topLeft(selected ? &penC : &penB, L + 1, T + 1, R - 2, B - 2);
-        bottomRight(&penD, L, T, R - 1, B - 1);
-        bottomRight(selected ? &penB : &penC, L + 1, T + 1, R - 2, B - 2);
-    } else {
-        topLeft(&penD, L, T, R - 1, B - 1);
-        bottomRight(&penD, L, T, R - 1, B - 1);
-    }
-    pDC->SelectObject(black ? (selected ? &penB : &penA) : &penA);
+    cadutil::drawGalleryFrame(pDC, cell, m_nBkColor, selected != 0);
+    CPen* oldPen = pDC->SelectObject(&blockPen);
 
     auto restore = [&]() {
         pDC->SelectObject(oldBrush);
@@ -244,7 +169,7 @@ int KpViewBlocksButton::DrawNestingBlockOnIcon(CDC* pDC, CPoint offset, OdDbBloc
                                                CRect cell) {
     OdDbObjectIteratorPtr it = block->newIterator();
     if (it.isNull()) return -1;
-    const CellMapping map{cell, offset, basePoint, scale};
+    const GalleryMapping map{cell, offset, basePoint, scale};
     const double transformScale = transform.scale();
     const COLORREF cellColour = m_nBkColor == 0 ? kBlack : kLightGrey;
     int filledHatches = 0;
@@ -285,7 +210,7 @@ int KpViewBlocksButton::DrawNestingBlockOnIcon(CDC* pDC, CPoint offset, OdDbBloc
                     anchor = map(transform * corner);
                 }
                 CFont font;
-                if (font.CreateFont(-truncated(pixels), 0, truncated(angle * 1800 / kPi), 0, FW_NORMAL, FALSE, FALSE,
+                if (font.CreateFont(-cadutil::galleryPixel(pixels), 0, cadutil::galleryPixel(angle * 1800 / kPi), 0, FW_NORMAL, FALSE, FALSE,
                                     FALSE, GB2312_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, 0,
                                     "STANDARD")) {
                     int saved = pDC->SaveDC();
@@ -321,7 +246,7 @@ int KpViewBlocksButton::DrawNestingBlockOnIcon(CDC* pDC, CPoint offset, OdDbBloc
                 const OdGePoint3d& b = points[(i + 1) % count];
                 double bulge = polyline->getBulgeAt(i);
                 if (bulge == 0) pDC->LineTo(map(b));
-                else drawBulgeSegment(pDC, map, points[i], b, bulge);
+                else cadutil::drawGalleryBulge(pDC, map, points[i], b, bulge);
             }
         } else if (OdDb2dPolylinePtr polyline2d = OdDb2dPolyline::cast(entity.get()); !polyline2d.isNull()) {
             OdDbObjectIteratorPtr vertices = polyline2d->vertexIterator();
@@ -334,7 +259,7 @@ int KpViewBlocksButton::DrawNestingBlockOnIcon(CDC* pDC, CPoint offset, OdDbBloc
                 OdGePoint3d at = transform * vertex->position();
                 if (read == 0) pDC->MoveTo(map(at));
                 else if (previousBulge == 0) pDC->LineTo(map(at));
-                else drawBulgeSegment(pDC, map, previous, at, previousBulge);
+                else cadutil::drawGalleryBulge(pDC, map, previous, at, previousBulge);
                 previous = at;
                 previousBulge = vertex->bulge();
                 ++read;

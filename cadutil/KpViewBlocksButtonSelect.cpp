@@ -12,6 +12,7 @@
 #include "KpBlock.h"
 #include "KpGlb.h"
 #include "KpStr.h"
+#include "gallery_cell.h"
 
 namespace {
 
@@ -127,14 +128,13 @@ void KpViewBlocksButton::OnLButtonDown(UINT, CPoint point) {
     if (!m_ClientRect.PtInRect(point) || m_nCellHeight <= 0 || m_nCellWidth <= 0) return;
     int row = std::min(point.y / m_nCellHeight, m_nRows - 1);
     int column = std::min(point.x / m_nCellWidth, m_nCols - 1);
-    bool lastRow = row == m_nRows - 1;
-    if (m_nPageSymbol && lastRow && column == m_nCols - 1) {
+    if (grid().isPageCell(row, column)) {
         // The right half of the page cell turns forward, the left half back.
         if (2 * (m_ClientRect.right - point.x) < m_nCellWidth) pageDown();
         else pageUp();
         return;
     }
-    if (m_nPickSymbol && lastRow && column == m_nCols - 2) return;
+    if (grid().isPickCell(row, column)) return;
 
     CString name;
     CRect rect;
@@ -175,17 +175,7 @@ void KpViewBlocksButton::OnRButtonDown(UINT, CPoint point) {
     if (m_nZoom != 0 && (m_ClientRect.Width() < m_nZoom * m_nCellWidth ||
                          m_ClientRect.Height() < m_nZoom * m_nCellHeight))
         m_nZoom = 0;
-    CRect box = m_ClientRect;
-    if (m_nZoom != 0) {
-        int width = m_nZoom * m_nCellWidth, height = m_nZoom * m_nCellHeight;
-        int left = (rect.left + rect.right) / 2 - width / 2;
-        int top = (rect.top + rect.bottom) / 2 - height / 2;
-        if (left < m_ClientRect.left) left = m_ClientRect.left;
-        else if (left + width > m_ClientRect.right) left = m_ClientRect.right - width;
-        if (top < m_ClientRect.top) top = m_ClientRect.top;
-        else if (top + height > m_ClientRect.bottom) top = m_ClientRect.bottom - height;
-        box.SetRect(left, top, left + width, top + height);
-    }
+    CRect box = cadutil::galleryZoomBox(m_ClientRect, rect, m_nZoom, m_nCellWidth, m_nCellHeight);
     DisplayOneBlockView(box, name, 0);
 }
 

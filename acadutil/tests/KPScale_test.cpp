@@ -15,14 +15,10 @@
 using acadutiltest::HostSession;
 using acadutiltest::recordGroups;
 using acadutiltest::setRecord;
+using acadutiltest::SideDrawing;
 using Groups = std::vector<std::string>;
 
 namespace {
-
-struct SideDrawing {
-    AcDbDatabase* db = acdbNewDatabase(true);
-    ~SideDrawing() { acdbDeleteDatabase(db); }
-};
 
 // A drawing file holding the record; its Windows path.
 std::string drawingWithRecord(const std::vector<const char*>& texts, const std::string& name = "plan.dwg") {

@@ -1,8 +1,11 @@
 // Fixtures of acadutil's tests.
 #include "acadutil_fixture.h"
 
+#include "DbBlockReference.h"
+#include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
+#include "vaelmor/paths.h"
 #include "odre.h"
 #include "vaelmor/host.h"
 #include "vaelmor/testing.h"
@@ -67,6 +70,70 @@ void setRecord(AcDbDatabase* db, const std::vector<const char*>& texts) {
     EXPECT_EQ(acdbSetXData(space, list), Acad::eOk);
     acutRelRb(list);
     acdbClose(space);
+}
+
+AcDbLine* line(double x1, double y1, double x2, double y2) {
+    return new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
+}
+
+AcDbCircle* circle(double x, double y, double r) {
+    auto* c = new AcDbCircle;
+    c->setCenter(AcGePoint3d(x, y, 0));
+    c->setRadius(r);
+    return c;
+}
+
+AcDbObjectId addBlock(AcDbDatabase* db, const char* name, const std::vector<AcDbEntity*>& entities,
+                      AcGePoint3d origin) {
+    AcDbBlockTable* table = nullptr;
+    EXPECT_EQ(acdbGetBlockTable(db, table, AcDb::kForWrite), Acad::eOk);
+    auto* block = new AcDbBlockTableRecord;
+    acdbSetName(block, name);
+    block->setOrigin(origin);
+    AcDbObjectId id;
+    EXPECT_EQ(acdbTableAdd(table, block, &id), Acad::eOk) << name;
+    acdbClose(table);
+    for (AcDbEntity* entity : entities) {
+        AcDbObjectId entityId;
+        EXPECT_EQ(acdbAppendAcDbEntity(block, entityId, entity), Acad::eOk);
+        acdbClose(entity);
+    }
+    acdbClose(block);
+    return id;
+}
+
+AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db->getModelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(acdbAppendAcDbEntity(space, id, entity), Acad::eOk);
+    acdbClose(entity);
+    acdbClose(space);
+    return id;
+}
+
+AcDbObjectId addReference(AcDbDatabase* db, AcDbObjectId blockId, AcGePoint3d at, AcGeScale3d scale,
+                          double rotation) {
+    auto* reference = new AcDbBlockReference(at, blockId);
+    reference->setScaleFactors(scale);
+    reference->setRotation(rotation);
+    return addToModelSpace(db, reference);
+}
+
+std::vector<std::string> kindsOf(AcDbObjectId blockId) {
+    std::vector<std::string> kinds;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return kinds;
+    for (OdDbObjectIteratorPtr it = block->newIterator(true, true); !it->done(); it->step())
+        kinds.push_back(it->objectId().openObject()->isA()->name().toNarrow());
+    acdbClose(block);
+    return kinds;
+}
+
+std::string saveDrawing(AcDbDatabase* db, const std::string& name) {
+    std::string path = vaelmor::toWindowsPath(vaelmor::testing::makeTempDir("dwg") + name);
+    EXPECT_EQ(acdbSaveAs(db, path.c_str()), Acad::eOk);
+    return path;
 }
 
 }  // namespace acadutiltest

@@ -29,4 +29,29 @@ std::vector<std::string> recordGroups(AcDbDatabase* db);
 // Puts the record's texts on model space as they stand.
 void setRecord(AcDbDatabase* db, const std::vector<const char*>& texts);
 
+// New entities, not in a drawing: a line, and a circle about (x, y).
+AcDbLine* line(double x1, double y1, double x2, double y2);
+AcDbCircle* circle(double x, double y, double r);
+
+// A block definition of the entities (handed over), with its base point.
+AcDbObjectId addBlock(AcDbDatabase* db, const char* name, const std::vector<AcDbEntity*>& entities,
+                      AcGePoint3d origin = AcGePoint3d::kOrigin);
+// A reference in model space.
+AcDbObjectId addReference(AcDbDatabase* db, AcDbObjectId blockId, AcGePoint3d at,
+                          AcGeScale3d scale = AcGeScale3d(1, 1, 1), double rotation = 0.0);
+// An entity appended to model space (handed over).
+AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity);
+// The class names of a definition's entities, in order ("AcDbLine" ...).
+std::vector<std::string> kindsOf(AcDbObjectId blockId);
+// The drawing saved in a private folder under the name; its Windows path.
+std::string saveDrawing(AcDbDatabase* db, const std::string& name);
+// A new drawing, deleted with the holder.
+struct SideDrawing {
+    AcDbDatabase* db = acdbNewDatabase(true);
+    SideDrawing() = default;
+    SideDrawing(const SideDrawing&) = delete;
+    SideDrawing& operator=(const SideDrawing&) = delete;
+    ~SideDrawing() { acdbDeleteDatabase(db); }
+};
+
 }  // namespace acadutiltest

@@ -134,14 +134,18 @@ void FrameCallDialog::OnCategoryChange() {
     CString category = selectedText(m_comboCategory);
     if (category.IsEmpty()) return;
     CString folder = FrameTool().frameLibrary() + category + "\\";
+    // A category without frames (an empty folder, or a drawing lying in
+    // the library's own folder, which is listed as a category) shows none,
+    // and the frame chosen in the category before is not left standing.
+    m_listFrames.ResetContent();
+    m_framePath = "";
     if (KpStr::IsPath(folder)) {
-        m_listFrames.ResetContent();
         CStringArray names;
         ListFolder(names, folder, 0);
         for (int i = 0; i < names.GetSize(); ++i) m_listFrames.AddString(names[i]);
         if (m_listFrames.GetCount() > 0) m_listFrames.SetCurSel(0);
-        OnFrameChange();
     }
+    OnFrameChange();
     BuildFrameList(folder);
 }
 

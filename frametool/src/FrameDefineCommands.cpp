@@ -176,15 +176,17 @@ FRAMETOOL_COMMAND void FRAMETOOL_TKTOOL_REPLACE() {
     OdDbDatabasePtr library = page->Library();
     const CString chosen = page->ChosenBlock();
     const CString folder = page->Folder();
-    // A block missing from the library would leave every title block of
-    // the folder empty, and an empty folder would send the search into
-    // the host's own folder: nothing is touched then.
-    OdDbObjectId libraryBlock;
+    // A block missing from the library, or one without contents, would
+    // leave every title block of the folder empty, and an empty folder
+    // would send the search into the host's own folder: nothing is touched
+    // then.
+    OdDbObjectIdArray libraryContents;
     if (!library.isNull() && !chosen.IsEmpty()) {
         OdDbBlockTablePtr blocks = library->getBlockTableId().safeOpenObject();
-        libraryBlock = blocks->getAt(KpGlb::TransToOdStr(chosen));
+        OdDbObjectId libraryBlock = blocks->getAt(KpGlb::TransToOdStr(chosen));
+        if (!libraryBlock.isNull()) CollectBlockEntities(libraryBlock, libraryContents, "");
     }
-    if (library.isNull() || libraryBlock.isNull() || folder.IsEmpty() || !KpStr::IsPath(folder)) {
+    if (library.isNull() || libraryContents.empty() || folder.IsEmpty() || !KpStr::IsPath(folder)) {
         sds_printf("\n替换图框出错，退出命令.\n");
         return;
     }

@@ -31,8 +31,11 @@ bool LibraryChildPath(const CString& library, const CString& name, const CString
     CString path = library + name + suffix;
     // What stands between the library and the end is the one name: no
     // separator can have crept in through the suffix either.
+    // (Whole characters again: a Chinese character's trail byte is no
+    // separator.)
     CString rest = path.Mid(library.GetLength());
-    if (rest.Find('\\') >= 0 || rest.Find('/') >= 0) return false;
+    const std::string_view bytes((LPCSTR)rest, (size_t)rest.GetLength());
+    if (vaelmor::gbkFindFirstOf(bytes, "\\/") != std::string_view::npos) return false;
     out = path;
     return true;
 }

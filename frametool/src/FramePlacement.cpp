@@ -48,8 +48,11 @@ void copyFrameInformation(OdDbObjectIdArray& placed) {
     }
     CStringArray applications, values;
     for (int i = 0; i < 4; ++i) {
-        CString value = frametool::kInfoDefaults[i];
-        KpXData::GetEntXData(value, points[0], frametool::kInfoApplications[i]);
+        // The reader empties its text before it looks, so a value the
+        // point lacks is put back to the default afterwards.
+        CString value;
+        if (KpXData::GetEntXData(value, points[0], frametool::kInfoApplications[i]) != eOk)
+            value = frametool::kInfoDefaults[i];
         applications.Add(frametool::kInfoApplications[i]);
         values.Add(value);
     }

@@ -35,6 +35,9 @@ TEST(FrameNames, LibraryPathsStayDirectChildren) {
         EXPECT_STREQ(out, "unchanged") << bad;
     }
     EXPECT_FALSE(LibraryChildPath(library, "A", "\\..\\x", out));
+    // A Chinese character whose trail byte is 0x5C names one entry.
+    EXPECT_TRUE(LibraryChildPath(library, "\xD5\x5C", ".dwg", out));
+    EXPECT_STREQ(out, "Z:\\root\\Lib\\frametool\\\xD5\x5C.dwg");
     EXPECT_FALSE(LibraryChildPath("Z:\\root\\Lib\\frametool", "A", "", out));   // no final backslash
     const struct {
         const char* text;

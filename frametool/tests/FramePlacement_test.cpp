@@ -12,6 +12,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbDictionary.h"
 #include "DbGroup.h"
+#include "DbHostAppServices.h"
 #include "DbLayerTableRecord.h"
 #include "DbTextStyleTable.h"
 #include "FrameCallDialog.h"
@@ -111,6 +112,37 @@ TEST_F(FramePlacement, ByHandTheFrameIsScaledLayeredGroupedAndItsTitleBlockTagge
     EXPECT_EQ(group->numEntities(), placed.size());
     // The call dialog is back.
     EXPECT_FALSE(FrameTool().callDialog->IsIconic());
+}
+
+TEST_F(FramePlacement, ValuesTheInformationPointLacksGoToTheTitleBlockAsDefaults) {
+    // The A3 frame's information point keeps only its sheet size.
+    const std::string path = library + vaelmor::gbkToUtf8("国标横式图框/A3.dwg");
+    {
+        OdDbDatabasePtr frame = odDbDefaultAppServices()->readFile(OdString(windows(path).c_str()));
+        OdDbObjectIdArray points;
+        KpEnt::GetEntIds(points, frametool::kInfoApplications[0], "", "AcDbPoint", frame.get());
+        ASSERT_EQ(points.size(), 1u);
+        OdDbObjectPtr point = points[0].safeOpenObject(OdDb::kForWrite);
+        for (int i = 1; i < 4; ++i)
+            point->setXData(OdResBuf::newRb(1001, KpGlb::TransToOdStr(frametool::kInfoApplications[i])).get());
+        point.release();
+        frame->writeFile(OdString(windows(path).c_str()), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    }
+    openDialogOn("国标横式图框", "A3");
+    ASSERT_TRUE(vaelmor::host::runScript("@click 243\n0,0\n")) << vaelmor::host::transcript();
+    ASSERT_TRUE(printed("\n插入成功!\n")) << vaelmor::host::transcript();
+    int titleBlocks = 0;
+    for (const OdDbObjectId& id : modelSpace(db)) {
+        if (OdDbBlockReference::cast(id.safeOpenObject()).isNull() || KpEnt::GetEntName(id).Left(3) != "BTA") continue;
+        ++titleBlocks;
+        const char* expected[4] = {"A3", "0", "0", "D#6"};
+        for (int i = 0; i < 4; ++i) {
+            CString value;
+            EXPECT_EQ(KpXData::GetEntXData(value, id, frametool::kInfoApplications[i]), eOk);
+            EXPECT_STREQ(value, expected[i]) << i;
+        }
+    }
+    EXPECT_EQ(titleBlocks, 1);
 }
 
 TEST_F(FramePlacement, ACancelledDragLeavesOnlyTheBlockAndTheTextStyles) {

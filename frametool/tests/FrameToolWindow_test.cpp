@@ -94,8 +94,11 @@ protected:
         for (const auto& a : actions)
             if (a.rfind("msgbox", 0) == 0) ui::queueAction(a);
         ui::setTargetWindow(define().GetSafeHwnd());
-        for (const auto& a : actions)
-            if (a.rfind("msgbox", 0) != 0) ASSERT_TRUE(ui::run(a)) << a << ": " << ui::lastError();
+        for (const auto& a : actions) {
+            if (a.rfind("msgbox", 0) != 0) {
+                ASSERT_TRUE(ui::run(a)) << a << ": " << ui::lastError();
+            }
+        }
         ui::setTargetWindow(nullptr);
         EXPECT_EQ(ui::queuedActions(), 0u) << "a message box that did not come";
         ui::clearQueuedActions();
@@ -168,6 +171,8 @@ TEST_F(FrameToolWindow, ACategoryIsMadeAndDeletedIntoTheTrash) {
     onDefine({"set 225 自定义", "click 227", "msgbox ok"});   // exists: said, nothing made
     onDefine({"set 225 自定义", "click 228", "msgbox yes"});
     EXPECT_FALSE(fs::exists(library + u("自定义")));
+    // Deleted as the shell deletes with undo allowed: kept in the trash.
+    EXPECT_TRUE(fs::is_directory(std::string(std::getenv("HOME")) + "/.local/share/vaelmor/trash/files/" + u("自定义")));
 }
 
 TEST_F(FrameToolWindow, SavingMovesTheFrameToTheOriginForTheFileOnly) {
@@ -207,8 +212,8 @@ TEST_F(FrameToolWindow, SavingMovesTheFrameToTheOriginForTheFileOnly) {
     EXPECT_NEAR(still.minPoint().x, 100, 1e-9);
     EXPECT_NEAR(still.minPoint().y, 200, 1e-9);
 
-    // Two information points and a lower-case title block: the warning of
-    // more than one frame; saved over the old one after Yes.
+    // Two information points and no title block: the warnings of no title
+    // block and of more than one frame; saved over the old one after Yes.
     for (double x : {100.0, 120.0}) {
         OdDbPointPtr p = OdDbPoint::createObject();
         p->setPosition(OdGePoint3d(x, 200, 0));
@@ -226,8 +231,50 @@ TEST_F(FrameToolWindow, SavingMovesTheFrameToTheOriginForTheFileOnly) {
     vaelmor::host::runScript("W 50,150 1000,900\n\n");
     odTestFailFileWritesAfter(-1);
     EXPECT_TRUE(printed("请您每次只选择一个完整图框")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("您选择的图框没有图戳"));
+    EXPECT_FALSE(printed("没有设置图框信息点"));
     EXPECT_TRUE(printed("图框保存失败!"));
     EXPECT_EQ(vaelmor::testing::readFile(library + u("自定义/测试框.dxf")), before) << "a failed write keeps the old frame";
+}
+
+TEST_F(FrameToolWindow, ALowerCaseTitleBlockCountsAndAFrameWithoutLinesIsSavedUnmoved) {
+    open();
+    // One information point and a title block named in lower case: no
+    // warning at all.
+    {
+        OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbBlockTableRecordPtr stamp = OdDbBlockTableRecord::createObject();
+        stamp->setName(OdString("bta9"));
+        OdDbObjectId stampId = blocks->add(stamp);
+        OdDbPointPtr mark = OdDbPoint::createObject();
+        mark->setPosition(OdGePoint3d(0, 0, 0));
+        stamp->appendOdDbEntity(mark);
+        blocks.release();
+        stamp.release();
+        OdDbBlockReferencePtr ref = new OdDbBlockReference(OdGePoint3d(300, 400, 0), stampId);
+        AppendToModelSpace(ref.get());
+        OdDbPointPtr p = OdDbPoint::createObject();
+        p->setPosition(OdGePoint3d(200, 300, 0));
+        OdDbObjectId id = AppendToModelSpace(p.get());
+        CStringArray apps, values;
+        apps.Add("标准图幅");
+        values.Add("A3");
+        WriteXDataStrings(id, apps, values);
+    }
+    onDefine({"set 225 自定义", "set 226 无线框", "click 229"});
+    vaelmor::host::clearTranscript();
+    ASSERT_TRUE(vaelmor::host::runScript("W 150,250 350,450\n\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("图框保存成功!")) << vaelmor::host::transcript();
+    for (const char* warning : {"没有设置图框信息点", "没有图戳", "请您每次只选择一个完整图框"})
+        EXPECT_FALSE(printed(warning)) << warning;
+    // Without a line or a polyline the selection is written where it stands.
+    OdDbDatabasePtr saved = ReadFrameDrawing(windows(library + u("自定义/无线框.dwg")).c_str());
+    ASSERT_FALSE(saved.isNull());
+    OdDbObjectIdArray points;
+    KpEnt::GetEntIds(points, "标准图幅", "", "AcDbPoint", saved.get());
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(OdDbPoint::cast(points[0].safeOpenObject())->position().x, 200, 1e-9);
+    EXPECT_NEAR(OdDbPoint::cast(points[0].safeOpenObject())->position().y, 300, 1e-9);
 }
 
 TEST_F(FrameToolWindow, ATitleBlockIsInsertedOnTheLockedCurrentLayerWhichStaysLocked) {
@@ -287,6 +334,18 @@ TEST_F(FrameToolWindow, TheTitleBlocksOfAFolderAreReplaced) {
     vaelmor::host::runScript("FRAMETOOL_TKTOOL_REPLACE\n");
     EXPECT_TRUE(printed("\n替换图框出错，退出命令.\n"));
     EXPECT_EQ(vaelmor::testing::readFile(folder + u("甲.dxf")), first);
+    // So is a library block without contents.
+    {
+        OdDbBlockTablePtr blocks = page.Library()->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbBlockTableRecordPtr hollow = OdDbBlockTableRecord::createObject();
+        hollow->setName(OdString("BTA-空"));
+        blocks->add(hollow);
+    }
+    page.m_chosenBlock = "BTA-空";
+    vaelmor::host::clearTranscript();
+    vaelmor::host::runScript("FRAMETOOL_TKTOOL_REPLACE\n");
+    EXPECT_TRUE(printed("\n替换图框出错，退出命令.\n"));
+    EXPECT_EQ(vaelmor::testing::readFile(folder + u("甲.dxf")), first);
     page.m_strFolder = "";
     page.m_chosenBlock = "BTA-A1";
     vaelmor::host::clearTranscript();
@@ -325,7 +384,7 @@ TEST_F(FrameToolWindow, TheTitleBlocksOfAFolderAreReplaced) {
         OdDbObjectIdArray refs;
         KpEnt::GetEntIds(refs, "", "", "AcDbBlockReference", d.get());
         for (unsigned int i = 0; i < refs.size(); ++i) EXPECT_STREQ(KpEnt::GetEntName(refs[i]), "BTA-A1") << name;
-        const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+        const std::string audit = vaelmor::testing::requireTool("dxf-audit");
         if (audit.empty()) continue;
         std::string output;
         std::string stored = folder + u(name);

@@ -102,6 +102,28 @@ TEST_F(FrameToolModuleTest, ADrawingInTheLibraryRootIsListedAsACategory) {
     EXPECT_EQ(names.GetSize(), 5);
     ListFolder(names, "relative\\", 1);
     EXPECT_EQ(names.GetSize(), 0);
+
+    // Chosen in the call dialog, it has no frames, and the frame of the
+    // category chosen before is not placed for it; so for an empty folder.
+    fs::create_directories(library + vaelmor::gbkToUtf8("空类别"));
+    ASSERT_TRUE(vaelmor::host::runScript("FRAMETOOL_TKDY\n")) << vaelmor::host::transcript();
+    FrameCallDialog* dialog = FrameTool().callDialog;
+    ASSERT_NE(dialog, nullptr);
+    ui::setTargetWindow(dialog->GetSafeHwnd());
+    for (const char* category : {"散图", "空类别"}) {
+        ASSERT_TRUE(ui::run("select 237 国标横式图框")) << ui::lastError();
+        ASSERT_FALSE(dialog->ChosenFramePath().IsEmpty());
+        ASSERT_TRUE(ui::run(std::string("select 237 ") + category)) << ui::lastError();
+        EXPECT_EQ(dialog->m_listFrames.GetCount(), 0) << category;
+        EXPECT_TRUE(dialog->ChosenFramePath().IsEmpty()) << category;
+        EXPECT_TRUE(FrameTool().frameList.empty()) << category;
+        vaelmor::host::clearTranscript();
+        vaelmor::host::runScript("FRAMETOOL_TKDY_SDFZ\n");
+        EXPECT_TRUE(printed("文件不存在！")) << category << vaelmor::host::transcript();
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+        EXPECT_TRUE(space->newIterator()->done()) << category;
+    }
+    ui::setTargetWindow(nullptr);
 }
 
 namespace {

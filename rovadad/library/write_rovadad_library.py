@@ -3,11 +3,13 @@
 module opens it as Lib\\RovaDad.dwg).
 
 Block ARROW: the arrowhead the arrow command puts on lines, a filled
-triangle with its tip at the insertion point and pointing along +y, 1 wide
-along x and 3 long, so that a reference scaled by (scale ratio x arrow
-length / 1) is as wide as the palette's arrow length on paper, and the
-command, which turns the block's y axis along the line, places the tip on
-it. The proportion 1 : 3 is the usual one of the closed filled arrowhead of
+triangle with its tip at the insertion point and its base 3 along +y, so
+that it points along -y; 1 wide along x, so that a reference scaled by
+(scale ratio x arrow length / 1) is as wide as the palette's arrow length
+on paper. The command turns the block's y axis along the line, from the
+side the arrows are to point to, towards the site: the tip lands on the
+site and points to the side the user chose, and an arrow at a line's end
+lies on the line with its tip at the end, pointing out of it. The proportion 1 : 3 is the usual one of the closed filled arrowhead of
 technical drawings (ISO 129-1, ISO 128-22: a filled arrowhead with an
 included angle of about 15 to 30 degrees; 2 x atan(0.5 / 3) is about 19).
 
@@ -30,7 +32,7 @@ def main():
     doc = ezdxf.new("R2007")
     doc.header["$INSUNITS"] = 4
     block = doc.blocks.new(name="ARROW", base_point=(0, 0))
-    tip, left, right = (0, 0), (-WIDTH / 2, -LENGTH), (WIDTH / 2, -LENGTH)
+    tip, left, right = (0, 0), (-WIDTH / 2, LENGTH), (WIDTH / 2, LENGTH)
     block.add_solid([tip, left, right, right], dxfattribs={"layer": "0", "color": 0})
     block.add_lwpolyline([tip, left, right], close=True, dxfattribs={"layer": "0", "color": 0})
     msp = doc.modelspace()

@@ -21,7 +21,7 @@ size_t separatorAt(const char* p, size_t charLength) {
 }  // namespace
 
 bool IsElevationNumber(const CString& text) {
-    int dots = 0;
+    int dots = 0, digits = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
         const char c = text[i];
         if (c == '.') {
@@ -29,11 +29,15 @@ bool IsElevationNumber(const CString& text) {
         } else if (c == '-') {
             // A sign stands in front: "3-2" would read as 3.
             if (i != 0) return false;
-        } else if (c < '0' || c > '9') {
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+        } else {
             return false;
         }
     }
-    return dots <= 1;
+    // A sign or a point alone is no number: it would be written as the
+    // elevation and read as 0.
+    return dots <= 1 && digits > 0;
 }
 
 CString WithDecimals(const CString& text, int decimals) {

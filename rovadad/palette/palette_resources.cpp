@@ -63,11 +63,13 @@ void addAnnotationPalette(vaelmor::afx::ResourceTable& rc) {
     d.add(COMBOBOX(IDC_PREFIX, 38, 210, 32, 80, kEditableList).items({"＋", "－", "±"}));
 
     // Pages 2, 3 and 5 share the start-point row.
-    d.add(LTEXT("起点:", IDC_START_LABEL, 2, 129, 18, 8));
+    // A label of two characters and a colon is 20 units wide, a radio
+    // button of two characters 26: the row takes the palette's whole width.
+    d.add(LTEXT("起点:", IDC_START_LABEL, 0, 129, 20, 8));
     d.add(RADIOBUTTON("单点", IDC_SINGLE_START, 20, 128, 26, 9));
     d.add(RADIOBUTTON("多点", IDC_MANY_STARTS, 46, 128, 26, 9));
     // Pages 2 and 3: the single-line leaders.
-    d.add(LTEXT("标线:", IDC_LINE_LABEL, 2, 138, 18, 8));
+    d.add(LTEXT("标线:", IDC_LINE_LABEL, 0, 138, 20, 8));
     d.add(RADIOBUTTON("单线", IDC_SINGLE_LINE, 20, 137, 26, 9));
     d.add(RADIOBUTTON("多线", IDC_MANY_LINES, 46, 137, 26, 9));
     d.add(LTEXT("线上字:", IDC_UPPER_LABEL, 2, 147, 28, 8));

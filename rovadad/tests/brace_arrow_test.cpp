@@ -50,6 +50,16 @@ void expectTurn(double actual, double expected, const char* what) {
     EXPECT_NEAR(std::sin(actual), std::sin(expected), 1e-9) << what;
 }
 
+// Where an arrow lies in the drawing: its box from (x0, y0) to (x1, y1).
+void expectBox(const OdDbBlockReference* arrow, double x0, double y0, double x1, double y1, const char* what) {
+    OdGeExtents3d box;
+    ASSERT_EQ(arrow->getGeomExtents(box), eOk) << what;
+    EXPECT_NEAR(box.minPoint().x, x0, 1e-9) << what;
+    EXPECT_NEAR(box.minPoint().y, y0, 1e-9) << what;
+    EXPECT_NEAR(box.maxPoint().x, x1, 1e-9) << what;
+    EXPECT_NEAR(box.maxPoint().y, y1, 1e-9) << what;
+}
+
 short variable(const char* name) {
     sds_resbuf rb = {};
     sds_getvar(name, &rb);
@@ -222,6 +232,9 @@ TEST_F(ArrowCommand, ARangeOverALinesMiddleAsksForTheDirection) {
     EXPECT_EQ(a[0]->position(), OdGePoint3d(50, 0, 0));
     expectTurn(a[0]->rotation(), -kPi / 2, "the cursor on the left: the y axis points right, to the line's end");
     EXPECT_NEAR(a[0]->scaleFactors().sx, 2.5, 1e-12) << "r 1 x the palette's 2.5 / the block's width 1";
+    // The arrow points to the side the cursor chose: its tip on the site,
+    // its base 3 x 2.5 to the right along the line.
+    expectBox(a[0].get(), 50, -1.25, 57.5, 1.25, "pointing left, to the cursor");
     ASSERT_TRUE(run("ZOOM W 30,-20 70,20\nPNG " + outputDir + "arrow-middle.png\n"));
 }
 
@@ -235,6 +248,10 @@ TEST_F(ArrowCommand, AnEndInsidePlacesEveryArrowAtOnce) {
     expectTurn(a[0]->rotation(), 0, "at a start the y axis runs along the line (up)");
     EXPECT_EQ(a[1]->position(), OdGePoint3d(50, 0, 0));
     expectTurn(a[1]->rotation(), kPi / 2, "in the middle it runs against the line (left)");
+    // An arrow at a line's start lies on the line with its tip on the start,
+    // pointing out of the line; the middle one points to the line's end.
+    expectBox(a[0].get(), 48.75, 40, 51.25, 47.5, "on the line, pointing down out of it");
+    expectBox(a[1].get(), 42.5, -1.25, 50, 1.25, "pointing right, to the line's end");
     ASSERT_TRUE(run("ZOOM W 20,-20 80,60\nPNG " + outputDir + "arrows.png\nSAVEAS " + outputDir + "arrows.dxf\n"));
     printf("the arrows: %sarrows.png\n", outputDir.c_str());
     const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
@@ -282,12 +299,13 @@ TEST_F(ArrowCommand, AMissingLibraryOrAFlatArrowDrawsNothingAndSaysSo) {
     EXPECT_TRUE(arrows().empty());
 }
 
+// The tip at the origin, the base 3 along +y: the arrow points along -y.
 TEST(ArrowLibrary, TheShippedArrowIsOneWideWithItsTipAtTheOrigin) {
     OdGeExtents3d extents;
     ASSERT_EQ(KpBlock::getBlockExtents(extents, "ARROW",
                                        CString(vaelmor::toWindowsPath(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/RovaDad.dwg").c_str())),
               eOk);
     EXPECT_NEAR(extents.maxPoint().x - extents.minPoint().x, 1.0, 1e-12);
-    EXPECT_NEAR(extents.maxPoint().y, 0.0, 1e-12);
-    EXPECT_NEAR(extents.minPoint().y, -3.0, 1e-12);
+    EXPECT_NEAR(extents.minPoint().y, 0.0, 1e-12);
+    EXPECT_NEAR(extents.maxPoint().y, 3.0, 1e-12);
 }

@@ -118,7 +118,7 @@ TEST_F(BreakCommands, KindTwentyCutsAGapAndDrawsTwoSymbols) {
     EXPECT_EQ(kinds()["AcDbLine"], 4 + 10);
     ASSERT_TRUE(run("ZOOM W 10,-5 40,15\nPNG " + outputDir + "break-length.png\nSAVEAS " + outputDir + "breaks.dxf\n"));
     printf("the breaks: %sbreak-length.png\n", outputDir.c_str());
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     if (!audit.empty()) {
         std::string said;
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "breaks.dxf", &said), 0) << said;

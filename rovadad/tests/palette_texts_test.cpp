@@ -19,7 +19,8 @@ std::vector<std::string> entries(const CStringArray& list) {
 
 }  // namespace
 
-// "3-2" read as 3 before; a "-" now counts only in front.
+// "3-2" read as 3 before; a "-" now counts only in front, and a sign or a
+// point alone, which read as 0, is no number.
 TEST(PaletteTexts, AnElevationIsDigitsWithOneDotAndASignInFront) {
     struct Case {
         const char* text;
@@ -27,7 +28,7 @@ TEST(PaletteTexts, AnElevationIsDigitsWithOneDotAndASignInFront) {
     };
     const Case cases[] = {{"3.5", true},  {"-2", true},     {"0.000", true}, {".5", true},    {"12", true},
                           {"1.2.3", false}, {"--1", false}, {"3-2", false},  {"3.5-", false}, {"3a", false},
-                          {"＋3", false}, {"3 5", false}};
+                          {"＋3", false}, {"3 5", false}, {"-", false},   {".", false},    {"-.", false}};
     for (const Case& c : cases) EXPECT_EQ(IsElevationNumber(c.text), c.number) << c.text;
 }
 

@@ -101,14 +101,14 @@ BOOL CDlgSysParam::OnInitDialog() {
     return TRUE;
 }
 
-// The height counts from the window's top edge, which lies above the
-// client area by the caption.
-void CDlgSysParam::fitHeight(int clientBottom) {
+// The window's whole height, caption and edges included, becomes the
+// given measure taken in client coordinates: the caption eats most of the
+// 35 pixels below the button, so the explanation is hidden, and of the 30
+// below the remembered bottom, so the grown window shows it whole.
+void CDlgSysParam::fitHeight(int height) {
     CRect window;
     GetWindowRect(&window);
-    CRect client = window;
-    ScreenToClient(&client);
-    SetWindowPos(nullptr, 0, 0, window.Width(), clientBottom - client.top, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(nullptr, 0, 0, window.Width(), height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CDlgSysParam::OnExplain() {
@@ -166,8 +166,9 @@ bool CDlgSysParam::storeRecord() {
     CString drawText = controlText(m_comboDrawScale), archText = controlText(m_comboArchScale);
     m_dDrawScale = atof(drawText);
     m_dArchScale = atof(archText);
-    // A scale that is no number would be stored over a good record and
-    // read back as 1 by every module: it is refused, and the dialog stays.
+    // A scale that is no number, 0 or negative would be stored over a good
+    // record and read back as 1 by every module: it is refused, and the
+    // dialog stays.
     if (!scalekit::IsStorableScale(drawText) || !scalekit::IsStorableScale(archText)) {
         MessageBox("您输入的比例值无效!", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;

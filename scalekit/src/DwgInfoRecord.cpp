@@ -2,7 +2,6 @@
 // see scalekit/DwgInfoRecord.h.
 #include "scalekit/DwgInfoRecord.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "DbObject.h"
@@ -60,6 +59,6 @@ ConditionScaleCheck CheckConditionScale(const CString& text, CString& trimmed) {
     return ConditionScaleCheck::Valid;
 }
 
-bool IsStorableScale(const CString& text) { return std::fabs(atof(text)) >= 0.0001; }
+bool IsStorableScale(const CString& text) { return atof(text) >= 0.0001; }
 
 }  // namespace scalekit

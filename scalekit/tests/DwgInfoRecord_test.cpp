@@ -59,11 +59,11 @@ TEST_F(DwgInfoRecord, WritesSixItemsKeepingTheLastThreeAndOtherApplications) {
     EXPECT_FALSE(ms->xData(OdString("OTHER")).isNull());
 }
 
-TEST_F(DwgInfoRecord, LettersAndZeroAreNoScaleToStore) {
+TEST_F(DwgInfoRecord, LettersZeroAndNegativesAreNoScaleToStore) {
     const struct {
         const char* text;
         bool storable;
-    } cases[] = {{"100", true}, {"1 ", true}, {"0.0001", true}, {"0", false}, {"abc", false}, {"", false}, {"-2", true}};
+    } cases[] = {{"100", true}, {"1 ", true}, {"0.0001", true}, {"0", false}, {"abc", false}, {"", false}, {"-2", false}, {"-0.5", false}, {"0.00009", false}};
     for (const auto& c : cases) EXPECT_EQ(IsStorableScale(c.text), c.storable) << c.text;
 }
 

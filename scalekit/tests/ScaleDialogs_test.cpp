@@ -43,6 +43,18 @@ std::string registryValue(const char* name) {
     return value;
 }
 
+// The sunken static of the explanation, in the dialog's client coordinates.
+void explanationRect(HWND dialog, RECT& rect) {
+    rect = RECT{0, 0, 0, 0};
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char buffer[64] = "";
+        ::GetWindowTextA(child, buffer, sizeof buffer);
+        if (std::string(buffer).rfind("建筑条件图比例:", 0) != 0) continue;
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    }
+}
+
 int shortVar(const char* name) {
     sds_resbuf v;
     return sds_getvar(name, &v) == RTNORM ? v.resval.rint : -1;
@@ -54,18 +66,36 @@ using ScaleDialog = ScaleKitTest;
 
 TEST_F(ScaleDialog, ANewDrawingShowsOnesAndOkStoresTheSixItemRecord) {
     std::string arch, draw;
+    // How far the client area reaches below the explanation's top and its
+    // bottom, folded and unfolded.
+    int foldedBelowTop = 0, unfoldedBelowBottom = 0;
     ui::queueAction([&] {
         HWND d = ui::findWindow(IDD_SYSPARAM);
         arch = text(d, IDC_ARCH_SCALE);
         draw = text(d, IDC_DRAW_SCALE);
+        RECT client, explanation;
+        ::GetClientRect(d, &client);
+        explanationRect(d, explanation);
+        foldedBelowTop = client.bottom - explanation.top;
     });
     ui::queueAction("png " + dir + "scale-dialog.png");
     ui::queueAction("click " + std::to_string(IDC_EXPLAIN));
+    ui::queueAction([&] {
+        HWND d = ui::findWindow(IDD_SYSPARAM);
+        RECT client, explanation;
+        ::GetClientRect(d, &client);
+        explanationRect(d, explanation);
+        unfoldedBelowBottom = client.bottom - explanation.bottom;
+    });
     ui::queueAction("png " + dir + "scale-dialog-explained.png");
     ui::queueAction("click IDOK");
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
     EXPECT_EQ(arch, "1");
     EXPECT_EQ(draw, "1");
+    // Folded, nothing of the explanation shows; unfolded, all of it.
+    EXPECT_LT(foldedBelowTop, 0);
+    EXPECT_GE(unfoldedBelowBottom, 0);
+    EXPECT_LT(unfoldedBelowBottom, 20);
     EXPECT_EQ(record(db), (std::vector<std::string>{"1", "1", "", "", ""}));
     EXPECT_TRUE(printed("[状态栏] 条件图比例<1:1> 出图比例<1:1> "));
 }
@@ -110,6 +140,22 @@ TEST_F(ScaleDialog, LettersAreRefusedAndTheGoodRecordStays) {
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(record(db), (std::vector<std::string>{"100", "50", "", "", ""}));
+}
+
+TEST_F(ScaleDialog, ANegativeScaleIsRefusedLikeLetters) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
+    bool stillOpen = false;
+    vaelmor::host::clearTranscript();
+    ui::queueAction("set 1067 -100");
+    ui::queueAction("click IDOK");
+    ui::queueAction("msgbox ok");
+    ui::queueAction([&] { stillOpen = ui::findWindow(IDD_SYSPARAM) != nullptr; });
+    ui::queueAction("set 1067 200");
+    ui::queueAction("click IDOK");
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("您输入的比例值无效!"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""}));
 }
 
 TEST_F(ScaleDialog, ABadConditionScaleResetsBothBoxes) {

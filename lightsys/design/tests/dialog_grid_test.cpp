@@ -183,6 +183,18 @@ TEST_F(DesignGridTest, ACurrentNoRatingCarriesIsSaidAndLeftWithoutARating) {
     EXPECT_STREQ(circuit(4).components[0].settingCurrent, "16");
 }
 
+// The box's incomer alike: a box load that no breaker of the table carries
+// (its largest is 6300 A) leaves the box without a rating, in its slot and
+// its model, where it once took the minimum and was drawn "C65N-3P/16A".
+TEST_F(DesignGridTest, ABoxCurrentNoRatingCarriesLeavesTheIncomerWithoutARating) {
+    ASSERT_TRUE(act("check 264"));
+    ASSERT_TRUE(act("cell 55586 1,1 9000000"));
+    EXPECT_TRUE(said("大于整定电流表中该类元件的最大额定电流6300A")) << printed();
+    EXPECT_EQ(text(IDC_CURRENT_BOX1), "—");
+    EXPECT_STREQ(lightsysGlobals.designBox.settingCurrent, "—");
+    EXPECT_STREQ(lightsysGlobals.designBox.mainCircuit.components[0].settingCurrent, "—");
+}
+
 TEST_F(DesignGridTest, ThePickNotificationRecordsTheCell) {
     KpDlgLumqEHzxt* d = dialog();
     HWND h = d->GetSafeHwnd();

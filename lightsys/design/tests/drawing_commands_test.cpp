@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -309,6 +310,47 @@ TEST_F(DrawingCommands, ASavedPictureIsAnnouncedAfterTheGalleryShowsIt) {
     ASSERT_FALSE(written.isNull());
     OdDbBlockTablePtr blocks = written->getBlockTableId().safeOpenObject();
     EXPECT_TRUE(blocks->has(OdString(vaelmor::gbkToWide("新方案").c_str())));
+}
+
+// A scheme library that is a link to a shared one (an office keeps one
+// library for every engineer) is written where the link points: the link
+// stays a link, the library keeps its permissions, and nothing is left
+// beside either. (The library was once written under a name of its own
+// beside the link and moved over it, which put a plain file, with the
+// umask's permissions, in the link's place.)
+TEST_F(DrawingCommands, ASchemePictureSavedIntoALinkedLibraryKeepsTheLinkAndItsMode) {
+    namespace fs = std::filesystem;
+    StandInDialog* dialog = openDesignDialog();
+    dialog->library = odDbDefaultAppServices()->createDatabase(true);
+    const std::string shared = tree.root + "shared/", link = tree.root + "Lib/LumqModel.dxf";
+    fs::create_directories(shared);
+    const CString sharedLibrary = tree.windowsRoot + "shared\\LumqModel.dwg";
+    dialog->library->writeFile(OdString((const char*)sharedLibrary));
+    const std::string real = shared + "LumqModel.dxf";
+    ASSERT_TRUE(fs::is_regular_file(real));
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    fs::remove(link);
+    fs::create_symlink(real, link);
+
+    fillDrawingBox(2, "横排标注");
+    LsDistBox& box = lightsysGlobals.drawingBox;
+    box.schemeName = "新方案";
+    box.saveFlag = 1;
+    box.libraryDrawing = tree.windowsRoot + "Lib\\LumqModel.dwg";
+    run("LUMQ_HANDDRAW\n");
+    EXPECT_EQ(dialog->saved, (std::vector<std::string>{"新方案"}));
+
+    ASSERT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    EXPECT_EQ(fs::read_symlink(link), fs::path(real));
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    OdDbDatabasePtr written = readBack(real);
+    ASSERT_FALSE(written.isNull());
+    OdDbBlockTablePtr blocks = written->getBlockTableId().safeOpenObject();
+    EXPECT_TRUE(blocks->has(OdString(vaelmor::gbkToWide("新方案").c_str())));
+    for (const std::string& folder : {shared, tree.root + "Lib/"})
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
 }
 
 // Three systems of 4, 7 and 2 circuits, a vertical style of spacing 10.

@@ -302,7 +302,9 @@ TEST_F(LumenCalculation, NumbersBeyondWhatTheArithmeticHoldsAreRefused) {
         EXPECT_TRUE(said(f.message)) << vaelmor::gbkToUtf8(said());
         // 计算 computed nothing from it.
         EXPECT_EQ(said().find("=="), std::string::npos) << vaelmor::gbkToUtf8(said());
-        if (f.id != IDC_ORLUM_COUNT) EXPECT_LE(std::atof(text(IDC_ORLUM_COUNT).c_str()), 1000000);
+        if (f.id != IDC_ORLUM_COUNT) {
+            EXPECT_LE(std::atof(text(IDC_ORLUM_COUNT).c_str()), 1000000);
+        }
         act("set " + std::to_string(f.id) + (f.id == IDC_ORLUM_LAMPS1 ? " 1" : " 0"));
     }
     // Within every range, a room the count would have to be beyond the

@@ -107,6 +107,7 @@ void ResourceTable::string(UINT id, const std::string& text) {
 }
 
 void ResourceTable::menu(MenuResource resource) { putKeyed(menus_, std::move(resource)); }
+void ResourceTable::toolbar(ToolbarResource resource) { putKeyed(toolbars_, std::move(resource)); }
 void ResourceTable::icon(ImageResource image) { putKeyed(icons_, std::move(image)); }
 void ResourceTable::bitmap(ImageResource image) { putKeyed(bitmaps_, std::move(image)); }
 
@@ -119,6 +120,7 @@ const std::string* ResourceTable::findString(UINT id) const {
 }
 
 const MenuResource* ResourceTable::findMenu(const ResourceKey& key) const { return findKeyed(menus_, key); }
+const ToolbarResource* ResourceTable::findToolbar(const ResourceKey& key) const { return findKeyed(toolbars_, key); }
 const ImageResource* ResourceTable::findIcon(const ResourceKey& key) const { return findKeyed(icons_, key); }
 const ImageResource* ResourceTable::findBitmap(const ResourceKey& key) const { return findKeyed(bitmaps_, key); }
 
@@ -157,6 +159,10 @@ const std::string* findStringResource(UINT id, HINSTANCE* foundIn) {
 
 const MenuResource* findMenuResource(const ResourceKey& key, HINSTANCE* foundIn) {
     return searchChain([&](const ResourceTable* t) { return t->findMenu(key); }, foundIn);
+}
+
+const ToolbarResource* findToolbarResource(const ResourceKey& key, HINSTANCE* foundIn) {
+    return searchChain([&](const ResourceTable* t) { return t->findToolbar(key); }, foundIn);
 }
 
 const ImageResource* findIconResource(const ResourceKey& key, HINSTANCE* foundIn) {

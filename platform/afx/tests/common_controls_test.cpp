@@ -261,6 +261,24 @@ TEST_F(CommonControlsTest, ClickOnAHeadingSortsThroughTheReflectedNotification) 
     EXPECT_EQ(dlg.m_list.GetNextItem(-1, LVNI_SELECTED), 0);
 }
 
+TEST_F(CommonControlsTest, TheColumnActionClicksAHeadingByTitleOrIndex) {
+    ui::setTargetWindow(dlg.m_hWnd);
+    ASSERT_TRUE(ui::run("column 1101 功率")) << ui::lastError();
+    EXPECT_EQ(dlg.m_list.sortedBy, 1);
+    EXPECT_EQ(listTexts(), (std::vector<std::string>{"LED筒灯", "荧光灯", "金卤灯"}));
+    ASSERT_TRUE(ui::run("column 1101 #0")) << ui::lastError();
+    EXPECT_EQ(dlg.m_list.sortedBy, 0);
+    // What a person could not click is refused: a column that is not
+    // there, one of no width, a control without headings.
+    EXPECT_FALSE(ui::run("column 1101 色温"));
+    EXPECT_FALSE(ui::run("column 1101 #5"));
+    dlg.m_list.SetColumnWidth(1, 0);
+    EXPECT_FALSE(ui::clickColumn(item(IDC_LIST), "#1"));
+    EXPECT_EQ(dlg.m_list.sortedBy, 0);
+    EXPECT_FALSE(ui::clickColumn(item(IDC_TREE), "#0"));
+    ui::setTargetWindow(nullptr);
+}
+
 TEST_F(CommonControlsTest, TreeExpandsOnceAndRefusedBranchesStayShut) {
     ASSERT_TRUE(ui::expand(item(IDC_TREE), "灯具", true));
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"expanding 灯具"}));

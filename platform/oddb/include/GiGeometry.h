@@ -5,6 +5,7 @@
 #include "GePoint3d.h"
 #include "OdString.h"
 
+class OdDbPolyline;
 class OdGiTextStyle;
 
 enum OdGiArcType { kOdGiArcSimple = 0, kOdGiArcSector = 1, kOdGiArcChord = 2 };
@@ -35,6 +36,12 @@ public:
     // A text in a text style; raw texts draw control codes (%%d ...) as they stand.
     virtual void text(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
                       const OdChar* msg, OdInt32 length, bool raw, const OdGiTextStyle* textStyle) = 0;
+    // Segments of a lightweight polyline, from segment fromIndex on,
+    // numSegs of them (0: to the end; a closed polyline's last segment runs
+    // back to its first vertex): a straight one as a two-point polyline, a
+    // bulged one as the three-point arc through its middle. Widths are not
+    // drawn.
+    virtual void pline(const OdDbPolyline& source, OdUInt32 fromIndex = 0, OdUInt32 numSegs = 0);
     virtual void xline(const OdGePoint3d& first, const OdGePoint3d& second) = 0;
     virtual void ray(const OdGePoint3d& basePoint, const OdGePoint3d& throughPoint) = 0;
 };

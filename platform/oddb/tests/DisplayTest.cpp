@@ -195,3 +195,34 @@ TEST(Display, WideSegmentsAreFilledBands) {
     mixed->worldDraw(&draw);
     EXPECT_EQ(draw.fillType(), kOdGiFillNever);
 }
+
+// A drawable that draws a polyline of its own making hands it to pline:
+// the segments asked for, straight ones as lines, bulged ones as arcs
+// through their middles, a closed polyline's last segment back to vertex 0.
+TEST(GiPline, SegmentsFromAnIndex) {
+    OdDbPolylinePtr square = OdDbPolyline::createObject();
+    square->addVertexAt(0, OdGePoint2d(0, 0), 0.0);
+    square->addVertexAt(1, OdGePoint2d(10, 0), 1.0);  // a half circle up to (10, 10)
+    square->addVertexAt(2, OdGePoint2d(10, 10), 0.0);
+    square->addVertexAt(3, OdGePoint2d(0, 10), 0.0);
+
+    RecordingDraw open;
+    open.pline(*square);
+    ASSERT_EQ(open.primitives.size(), 3u);
+    EXPECT_EQ(open.primitives[0].kind, "polyline");
+    EXPECT_EQ(open.primitives[1].kind, "arc");
+    EXPECT_TRUE(open.primitives[1].points[1].isEqualTo(OdGePoint3d(15, 5, 0), OdGeTol(1e-9)));
+    EXPECT_TRUE(open.primitives[2].points[1].isEqualTo(OdGePoint3d(0, 10, 0)));
+
+    square->setClosed(true);
+    RecordingDraw closed;
+    closed.pline(*square, 2, 0);
+    ASSERT_EQ(closed.primitives.size(), 2u);
+    EXPECT_TRUE(closed.primitives[1].points[0].isEqualTo(OdGePoint3d(0, 10, 0)));
+    EXPECT_TRUE(closed.primitives[1].points[1].isEqualTo(OdGePoint3d(0, 0, 0)));
+
+    RecordingDraw one;
+    one.pline(*square, 1, 1);
+    ASSERT_EQ(one.primitives.size(), 1u);
+    EXPECT_EQ(one.primitives[0].kind, "arc");
+}

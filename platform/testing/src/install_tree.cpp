@@ -18,7 +18,10 @@ namespace {
 // The built modules and programs by hard link, which costs nothing and
 // keeps each file's own path (the suite finds its install tree as the
 // folder above its module's file, so a symbolic link, which resolves to
-// the build's tree, would not do); copied where no link can be made.
+// the build's tree, would not do); copied where no link can be made. A
+// data file that the shipped tree puts into arx/ (the word-list editor's
+// list) stays the shipped one, not what a run of the runnable tree made of
+// it.
 void linkPrograms(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
@@ -27,6 +30,7 @@ void linkPrograms(const fs::path& from, const fs::path& to) {
             linkPrograms(entry.path(), target);
             continue;
         }
+        if (fs::exists(target)) continue;
         std::error_code ec;
         fs::create_hard_link(entry.path(), target, ec);
         if (ec) fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);

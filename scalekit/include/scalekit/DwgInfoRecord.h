@@ -44,7 +44,8 @@ enum class ConditionScaleCheck {
 ConditionScaleCheck CheckConditionScale(const CString& text, CString& trimmed);
 
 // Whether a text typed into a scale box can be stored: atof of it is at
-// least 0.0001 in magnitude. Letters, an empty box and 0 cannot.
+// least 0.0001. Letters, an empty box, 0 and a negative scale cannot: every
+// reader of the record would take them for 1.
 bool IsStorableScale(const CString& text);
 
 }  // namespace scalekit

@@ -246,6 +246,7 @@ LRESULT CALLBACK TabWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK UpDownWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK TrackbarWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ProgressWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ToolbarWndProc(HWND, UINT, WPARAM, LPARAM);
 
 void registerCommonControlClasses() {
     registerSystemClass(WC_LISTVIEWA, ListViewWndProc, CS_DBLCLKS);
@@ -256,6 +257,7 @@ void registerCommonControlClasses() {
     registerSystemClass(TRACKBAR_CLASSA, TrackbarWndProc, 0);
     registerSystemClass(PROGRESS_CLASSA, ProgressWndProc, CS_HREDRAW | CS_VREDRAW);
     registerSystemClass(TOOLTIPS_CLASSA, TooltipWndProc, CS_SAVEBITS);
+    registerSystemClass(TOOLBARCLASSNAMEA, ToolbarWndProc, CS_DBLCLKS);
 }
 
 }  // namespace vaelmor::user

@@ -394,6 +394,45 @@ bool toggle(HWND control, const std::string& item) { return itemAction(control, 
 bool doubleClick(HWND control, const std::string& item) { return itemAction(control, item, ItemClick::Double); }
 bool rightClick(HWND control, const std::string& item) { return itemAction(control, item, ItemClick::Right); }
 
+bool clickColumn(HWND list, const std::string& column) {
+    std::string error;
+    if (!canReach(list, error)) return (detail::setLastError(error), false);
+    HWND header = equalNoCase(className(list), WC_LISTVIEWA) ? (HWND)send(list, LVM_GETHEADER, 0, 0) : nullptr;
+    if (!header || !IsWindowVisible(header)) {
+        detail::setLastError("控件 " + nameOf(list) + " 没有列标题。");
+        return false;
+    }
+    const int count = (int)send(header, HDM_GETITEMCOUNT, 0, 0);
+    int index = -1;
+    if (!itemIndex(column, index))
+        for (int i = 0; i < count && index < 0; ++i) {
+            char text[256] = "";
+            HDITEMA item{};
+            item.mask = HDI_TEXT;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            send(header, HDM_GETITEMA, (WPARAM)i, (LPARAM)&item);
+            if (column == text) index = i;
+        }
+    if (index < 0 || index >= count) {
+        detail::setLastError("列表 " + nameOf(list) + " 没有列 “" + column + "”。");
+        return false;
+    }
+    RECT r{};
+    send(header, HDM_GETITEMRECT, (WPARAM)index, (LPARAM)&r);
+    RECT c{};
+    GetClientRect(header, &c);
+    // A column of no width, or one scrolled out of the list, cannot be hit.
+    const LONG left = std::max(r.left, c.left), right = std::min(r.right, c.right);
+    if (right <= left) {
+        detail::setLastError("列表 " + nameOf(list) + " 的列 “" + column + "” 看不见，点不到。");
+        return false;
+    }
+    if (!clickAt(header, POINT{(left + right) / 2, (r.top + r.bottom) / 2}, false, false, false, error))
+        return (detail::setLastError(error), false);
+    return true;
+}
+
 bool check(HWND control, bool checked) {
     Window* w = find(control);
     if (!w || !equalNoCase(w->cls->name, "Button")) {

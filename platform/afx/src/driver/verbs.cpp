@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "../controls/controls_internal.h"
 #include "../user/menus.h"
 #include "../user/user_internal.h"
 #include "driver_internal.h"
@@ -70,6 +71,18 @@ bool needControl(const std::string& arguments, HWND& control, std::string& rest,
         return false;
     }
     return true;
+}
+
+// A toolbar button is no window: when the window has no control of the
+// name, a button of a toolbar of its own with that id or tip stands for
+// it. Its command id, with the toolbar; 0 when there is none.
+int toolbarButtonNamed(const std::string& arguments, HWND& toolbar) {
+    HWND window = targetWindow();
+    std::string rest;
+    const std::string name = firstWord(arguments, rest);
+    if (!window || name.empty() || findControl(window, name)) return 0;
+    int id = 0;
+    return user::findToolbarButton(window, name, toolbar, id) ? id : 0;
 }
 
 bool done(bool ok, std::string& error) {
@@ -259,6 +272,7 @@ void registerDriverVerbs() {
     registerVerb("click", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
+        if (HWND toolbar; int id = toolbarButtonNamed(a, toolbar)) return done(select(toolbar, std::to_string(id)), error);
         return needControl(a, c, rest, error) && done(click(c), error);
     });
     registerVerb("dblclick", [](const std::string& a, std::string& error) {
@@ -290,6 +304,11 @@ void registerDriverVerbs() {
         HWND c;
         std::string rest;
         return needControl(a, c, rest, error) && done(toggle(c, restText(rest)), error);
+    });
+    registerVerb("column", [](const std::string& a, std::string& error) {
+        HWND c;
+        std::string rest;
+        return needControl(a, c, rest, error) && done(clickColumn(c, restText(rest)), error);
     });
     registerVerb("expand", [](const std::string& a, std::string& error) {
         HWND c;
@@ -382,6 +401,10 @@ void registerDriverVerbs() {
     registerVerb("tooltip", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
+        if (HWND toolbar; int id = toolbarButtonNamed(a, toolbar)) {
+            print(vaelmor::format("\n%d 提示 “%s”", id, user::toolbarTip(toolbar, id).c_str()));
+            return true;
+        }
         if (!needControl(a, c, rest, error)) return false;
         print(vaelmor::format("\n%d 提示 “%s”", (int)(WORD)GetDlgCtrlID(c), tooltipText(c).c_str()));
         return true;

@@ -334,6 +334,7 @@ HINSTANCE AFXAPI AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
     case 3:
     case 14: vaelmor::afx::findIconResource(key, &found); break;
     case 6: vaelmor::afx::findStringResource(key.id, &found); break;
+    case 241: vaelmor::afx::findToolbarResource(key, &found); break;
     default: break;
     }
     return found ? found : AfxGetResourceHandle();

@@ -25,9 +25,9 @@ std::string readFile(const std::string& linuxPath);
 
 bool fileExists(const std::string& linuxPath);
 
-// The shipped files as the build lays them out (KpTxt/, Lib/, word/ and the
-// root's own files, without arx/): written by the build alone, never by a
-// test or a run of the suite. Linux path with a final "/". Read it, or copy
+// The shipped files as the build lays them out (KpTxt/, Lib/, word/, the
+// root's own files, and the data files of arx/ without its programs):
+// written by the build alone, never by a test or a run of the suite. Linux path with a final "/". Read it, or copy
 // from it; never write into it.
 std::string shippedTree();
 

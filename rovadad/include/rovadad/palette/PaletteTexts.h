@@ -8,8 +8,9 @@
 #include <afxcoll.h>
 
 // Whether an elevation (trimmed) is a real number as the palette takes it:
-// decimal digits with at most one "." and a "-" only in front. "3.5", "-2"
-// and ".5" are; "1.2.3", "--1", "3-2" and "3a" are not.
+// decimal digits (at least one) with at most one "." and a "-" only in
+// front. "3.5", "-2" and ".5" are; "1.2.3", "--1", "3-2", "3a" and "-" are
+// not.
 bool IsElevationNumber(const CString& text);
 
 // The elevation written with d decimals (the index of list 1034): the

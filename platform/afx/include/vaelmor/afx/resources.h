@@ -1,8 +1,9 @@
 // The resources of the modules: dialog templates, string tables, menus,
-// icons and bitmaps, written as data in each module's resource script (a
+// toolbars, icons and bitmaps, written as data in each module's resource script (a
 // source file that stands where the original's .rc file stood) and kept
 // per module, keyed by resource type and id or name, as Windows keeps them
-// in the module's file. One id can name a dialog and a menu at once.
+// in the module's file. One id can name a dialog, a menu and a toolbar at
+// once (a toolbar's picture strip is the bitmap of its id).
 //
 // A module registers its script once, when it is loaded:
 //
@@ -106,6 +107,14 @@ struct MenuResource {
     std::vector<MenuItemResource> items;
 };
 
+// A toolbar: the size of each button's picture, and the command ids of the
+// buttons in order (0 for a separator), as the TOOLBAR statement gives them.
+struct ToolbarResource {
+    ResourceKey key;
+    int width = 16, height = 15;
+    std::vector<UINT> buttons;
+};
+
 // A picture: pixels, or a PNG or BMP file beside the module's file.
 struct ImageResource {
     ResourceKey key;
@@ -120,12 +129,14 @@ public:
     void dialog(DialogResource resource);
     void string(UINT id, const std::string& text);
     void menu(MenuResource resource);
+    void toolbar(ToolbarResource resource);
     void icon(ImageResource image);
     void bitmap(ImageResource image);
 
     const DialogResource* findDialog(const ResourceKey& key) const;
     const std::string* findString(UINT id) const;
     const MenuResource* findMenu(const ResourceKey& key) const;
+    const ToolbarResource* findToolbar(const ResourceKey& key) const;
     const ImageResource* findIcon(const ResourceKey& key) const;
     const ImageResource* findBitmap(const ResourceKey& key) const;
 
@@ -133,6 +144,7 @@ private:
     std::vector<DialogResource> dialogs_;
     std::vector<std::pair<UINT, std::string>> strings_;
     std::vector<MenuResource> menus_;
+    std::vector<ToolbarResource> toolbars_;
     std::vector<ImageResource> icons_;
     std::vector<ImageResource> bitmaps_;
 };
@@ -150,6 +162,7 @@ const ResourceTable* moduleResources(HINSTANCE module);
 const DialogResource* findDialogResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 const std::string* findStringResource(UINT id, HINSTANCE* foundIn = nullptr);
 const MenuResource* findMenuResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
+const ToolbarResource* findToolbarResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 const ImageResource* findIconResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 const ImageResource* findBitmapResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 // The modules searched, in order.

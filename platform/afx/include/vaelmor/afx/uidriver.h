@@ -16,6 +16,7 @@
 //   check <ctl> / uncheck <ctl>
 //   select <ctl> <item>      picks an item of a combo, list box, list control, tree or tab
 //   toggle <ctl> <item>      Ctrl+click on an item of a list with several selections
+//   column <list> <title>    clicks a column's heading in a list control (its title or "#n")
 //   expand <tree> <item> / collapse <tree> <item>
 //   spin <ctl> up|down [n]   clicks an arrow of a spin control
 //   slider <ctl> <pos>       drags a slider to a position
@@ -125,6 +126,9 @@ bool setText(HWND control, const std::string& text);
 bool click(HWND control);
 bool doubleClick(HWND control, const std::string& item = "");
 bool rightClick(HWND control, const std::string& item = "");
+// A click on the heading of a list control's column, named by its title or
+// "#n"; refused for a column that shows no width.
+bool clickColumn(HWND list, const std::string& column);
 bool check(HWND control, bool checked);
 bool select(HWND control, const std::string& item);
 bool toggle(HWND control, const std::string& item);
