@@ -7,15 +7,14 @@
 #include <cstring>
 
 #include "shell_allocator.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 void showFailure(HWND owner, const char* format, HRESULT hr) {
     CString text;
     text.Format(format, (unsigned long)hr);
-    ::MessageBoxA(owner, text, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(owner, text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 
 #include "char_walk.h"
 #include "shell_allocator.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 CString driveOf(const CString& path) {
     char drive[_MAX_DRIVE] = "";
@@ -291,7 +290,7 @@ bool CShellTree::SearchTreeExist(HTREEITEM treeNode, CString szSearchName) {
 
 void CShellTree::TunnelTree(CString szFindPath) {
     if (GetFileAttributesA(szFindPath) == INVALID_FILE_ATTRIBUTES) {
-        ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kCaption, MB_OK | MB_ICONSTOP);
+        ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (!baseutil::endsWithBackslash(szFindPath)) szFindPath += "\\";

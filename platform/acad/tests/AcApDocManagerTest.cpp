@@ -8,6 +8,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "odre.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/testing.h"
 
@@ -152,4 +153,33 @@ TEST_F(AcadSession, SelectionAndNamesThroughTheHost) {
     EXPECT_EQ(var.restype, RTSHORT);
     EXPECT_EQ(acdbRegApp("回路"), Acad::eOk);
     EXPECT_TRUE(odreGetDatabase()->newRegApp(OdString("回路")) == false);
+}
+
+TEST_F(AcadSession, PointsIntoTheSystemOfANormal) {
+    resbuf world, normal;
+    world.restype = RTSHORT;
+    world.resval.rint = 0;
+    normal.restype = RT3DPOINT;
+    normal.resval.rpoint[0] = 0;
+    normal.resval.rpoint[1] = 0;
+    normal.resval.rpoint[2] = -1;
+    // Seen from below, the object system's x runs along the world's -x.
+    ads_point p = {3, 4, 5}, out;
+    ASSERT_EQ(acedTrans(p, &world, &normal, 0, out), RTNORM);
+    EXPECT_DOUBLE_EQ(out[0], -3);
+    EXPECT_DOUBLE_EQ(out[1], 4);
+    EXPECT_DOUBLE_EQ(out[2], -5);
+    normal.resval.rpoint[2] = 1;
+    ASSERT_EQ(acedTrans(p, &world, &normal, 1, out), RTNORM);
+    EXPECT_DOUBLE_EQ(out[0], 3);
+    EXPECT_DOUBLE_EQ(out[1], 4);
+    resbuf bad;
+    bad.restype = RTSTR;
+    EXPECT_NE(acedTrans(p, &world, &bad, 0, out), RTNORM);
+}
+
+TEST_F(AcadSession, AnAlertIsShownOnTheCommandLine) {
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(acedAlert("打开块表失败！"), RTNORM);
+    EXPECT_NE(vaelmor::host::transcript().find(vaelmor::gbkToUtf8("打开块表失败！")), std::string::npos);
 }
