@@ -169,6 +169,15 @@ TEST_F(IncrementCopy, NothingToCountIsToldAndChangesNothing) {
     EXPECT_EQ(OpenIncrementDialog(), nullptr);
 }
 
+TEST_F(IncrementCopy, WithTheDialogClosedDuringTheDragNothingIsPlaced) {
+    const OdDbObjectId source = addText("A1", OdGePoint3d(0, 0, 0));
+    ASSERT_TRUE(run("QMX_HZ_DZ\n" + pickOn(source, 1, 1) + "\n@window " + kIncrementTitle + "\n@close\n" +
+                    "~30,0\n30,0\n~0,-30\n0,-30\nESC\n"))
+        << console();
+    EXPECT_EQ(strings(), (std::vector<std::string>{"A1"}));
+    EXPECT_EQ(OpenIncrementDialog(), nullptr);
+}
+
 TEST_F(IncrementCopy, TheDialogKeepsOneBoxTickedAndItsArrowsTheirLimits) {
     ASSERT_NE(ShowIncrementDialog(), nullptr);
     act(std::string("window ") + kIncrementTitle);
