@@ -5,6 +5,7 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
+#include "acadutil_registry.h"
 #include "vaelmor/paths.h"
 #include "odre.h"
 #include "vaelmor/host.h"
@@ -128,6 +129,18 @@ std::vector<std::string> kindsOf(AcDbObjectId blockId) {
         kinds.push_back(it->objectId().openObject()->isA()->name().toNarrow());
     acdbClose(block);
     return kinds;
+}
+
+CommonRegValue::CommonRegValue(const char* name, const char* defaultText, const std::string& value)
+    : name_(name), default_(defaultText) {
+    set(value);
+}
+
+CommonRegValue::~CommonRegValue() { set(default_); }
+
+void CommonRegValue::set(const std::string& value) {
+    std::string text = value;
+    acadutil::AccessCommonRegValue(1, "", name_.c_str(), default_.c_str(), text.data(), nullptr, nullptr);
 }
 
 std::string saveDrawing(AcDbDatabase* db, const std::string& name) {

@@ -45,6 +45,21 @@ AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity);
 std::vector<std::string> kindsOf(AcDbObjectId blockId);
 // The drawing saved in a private folder under the name; its Windows path.
 std::string saveDrawing(AcDbDatabase* db, const std::string& name);
+// One of the suite's registry values (Software\Vaelmor\Common) set for a
+// test, and its default text stored again when the holder goes, so that
+// later tests see the value as a fresh install has it.
+class CommonRegValue {
+public:
+    CommonRegValue(const char* name, const char* defaultText, const std::string& value);
+    ~CommonRegValue();
+    CommonRegValue(const CommonRegValue&) = delete;
+    CommonRegValue& operator=(const CommonRegValue&) = delete;
+    void set(const std::string& value);
+
+private:
+    std::string name_, default_;
+};
+
 // A new drawing, deleted with the holder.
 struct SideDrawing {
     AcDbDatabase* db = acdbNewDatabase(true);
