@@ -59,6 +59,17 @@ public:
     static int DrawGnTbS(CString styleFile, CString styleName, CStringArray& rows, double scale);
     static int DrawGnTbS(KpStTableSyl& style, CStringArray& rows, double scale);
 
+    // The table style dialog on the style file, modal, without a parent;
+    // on OK the style name and the style record take the dialog's, else
+    // both stay as they were.
+    static void DlgDefineTableStyle(KpStTableSyl& style, CString& styleName, CString styleFile);
+    // The table edit dialog, modeless on the host's main window, on the
+    // style, the rows and the scale of the drawing it will draw. 1 when it
+    // opened; 0 when the style is refused or the host has no main window
+    // ("Unable to locate AutoCAD parent window." on the command line).
+    static int OpenEditTbDlg(CString styleFile, CString styleName, CStringArray& rows, double scale);
+    static int OpenEditTbDlg(KpStTableSyl& style, CStringArray& rows, double scale);
+
     // The style names of a style file in file order: the lines that begin
     // with "[" and end with "]", as they stand (not trimmed). With use -1
     // all of them, else those whose style has that use. Their count; 0 for

@@ -115,24 +115,9 @@ Contents contentsOf(AcDbObjectId blockId) {
 AcDbObjectId modelSpace(AcDbDatabase* db) { return db->getModelSpaceId(); }
 
 KpStTableSyl ordinary(int direction, int pageRows) {
-    KpStTableSyl s;
-    s.m_strName = "常规设备表";
-    s.m_nForm = 1;
-    s.m_nLanguage = 1;
+    KpStTableSyl s = acadutiltest::ordinaryStyle("常规设备表", "设备材料表", {{"序号", 15, 30}, {"名称", 40, 80}, {"数量", 20, 40}});
     s.m_nDirection = direction;
     s.m_nPageRows = pageRows;
-    s.m_dHeadRowHeight = 15;
-    s.m_dColumnRowHeight = 10;
-    s.m_dBodyRowHeight = 8;
-    s.m_dTextHeight = 3.5;
-    s.m_dTextWidth = 2.8;
-    s.m_strHeadName = "设备材料表";
-    const std::pair<const char*, double> columns[] = {{"序号", 15}, {"名称", 40}, {"数量", 20}};
-    for (const auto& [title, width] : columns) {
-        s.m_arrColumns.Add(title);
-        s.m_arrWidths.Add(width);
-        s.m_arrShowWidths.Add((int)width * 2);
-    }
     return s;
 }
 

@@ -149,4 +149,23 @@ std::string saveDrawing(AcDbDatabase* db, const std::string& name) {
     return path;
 }
 
+KpStTableSyl ordinaryStyle(const char* name, const char* headName, std::initializer_list<StyleColumn> columns) {
+    KpStTableSyl s;
+    s.m_strName = name;
+    s.m_strHeadName = headName;
+    s.m_nForm = 1;
+    s.m_nLanguage = 1;
+    s.m_dHeadRowHeight = 15;
+    s.m_dColumnRowHeight = 10;
+    s.m_dBodyRowHeight = 8;
+    s.m_dTextHeight = 3.5;
+    s.m_dTextWidth = 2.8;
+    for (const StyleColumn& c : columns) {
+        s.m_arrColumns.Add(c.title);
+        s.m_arrWidths.Add(c.width);
+        s.m_arrShowWidths.Add(c.pixels);
+    }
+    return s;
+}
+
 }  // namespace acadutiltest

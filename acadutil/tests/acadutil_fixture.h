@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AcadAll.h"
+#include "KpStTableSyl.h"
 #include "odre.h"
 
 namespace acadutiltest {
@@ -68,5 +69,15 @@ struct SideDrawing {
     SideDrawing& operator=(const SideDrawing&) = delete;
     ~SideDrawing() { acdbDeleteDatabase(db); }
 };
+
+// An ordinary-form table style: 15, 10 and 8 high bands, texts 3.5 high
+// and 2.8 wide, one language; its columns as title, drawing width and
+// on-screen width.
+struct StyleColumn {
+    const char* title;
+    double width;
+    int pixels;
+};
+KpStTableSyl ordinaryStyle(const char* name, const char* headName, std::initializer_list<StyleColumn> columns);
 
 }  // namespace acadutiltest
