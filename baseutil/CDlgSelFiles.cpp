@@ -32,8 +32,8 @@ BEGIN_MESSAGE_MAP(CDlgSelFiles, CResizingDialog)
     ON_COMMAND_RANGE(IDC_BUTTON_DELETE, IDC_BUTTON_DELETE, OnFormButton)
 END_MESSAGE_MAP()
 
-const CDlgSelFiles::Form CDlgSelFiles::kBaseForm = {true, IDC_BUTTON_DELETE, IDC_BUTTON_CANCEL, true, true};
-const CDlgSelFiles::Form CDlgSelFiles::kOtherHostForm = {false, 1007, 1006, false, false};
+const CDlgSelFiles::Form CDlgSelFiles::kBaseForm = {true, IDC_BUTTON_DELETE, IDC_BUTTON_CANCEL, true, true, false};
+const CDlgSelFiles::Form CDlgSelFiles::kOtherHostForm = {false, 1007, 1006, false, false, true};
 
 CDlgSelFiles::CDlgSelFiles(CWnd* pParent, const Form& form) : CResizingDialog(IDD, pParent), m_form(form) {
     if (!m_form.resizable) {
@@ -74,6 +74,7 @@ BOOL CDlgSelFiles::OnInitDialog() {
         CDialog::OnInitDialog();
     }
 
+    m_treePath.SetOtherHostWording(m_form.otherHostWording);
     m_treePath.EnableImages();
     m_treePath.PopulateTree(CSIDL_DRIVES);
     if (m_form.libraryIcon) SetIcon(AfxGetApp()->LoadIcon(IDI_KP_ICON), FALSE);

@@ -21,20 +21,22 @@ class BASEUTIL_API CDlgSelFiles : public CResizingDialog {
 public:
     enum { IDD = IDD_DLG_SELFILES };
 
-    // The two forms of the dialog. Everything not listed here is the same.
+    // The two forms of the dialog. Besides their templates (caption, font,
+    // frame, type box, tree lines), everything not listed here is the same.
     struct Form {
         bool resizable;           // controls follow the frame, a size grip, size and place kept
         UINT removeId;            // the button "移除"
         UINT cancelId;            // the hidden cancel button
         bool selectAppendedType;  // a type appended to the list is shown selected
         bool libraryIcon;         // the dialog shows this library's icon "KP_ICON"
+        bool otherHostWording;    // the folder tree's boxes in the other host library's wording
     };
     // Both find the caller's type in the list ignoring case.
     // This library's: resizable, remove 4004 and cancel 1007, a type
     // appended to the list selected, the icon.
     static const Form kBaseForm;
     // acadutil's: a fixed frame, remove 1007 and cancel 1006, an appended
-    // type not selected, no icon.
+    // type not selected, no icon, the tree's boxes in its wording.
     static const Form kOtherHostForm;
 
     explicit CDlgSelFiles(CWnd* pParent = nullptr, const Form& form = kBaseForm);
