@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CDlgSelFiles.h"
 #include "CFileName.h"
 #include "CShellPidl.h"
 #include "GridCellCombo.h"
@@ -268,6 +269,21 @@ TEST_F(SelectDrawings, WhatDiffersFromTheBaseLibrarysForm) {
     // The same folder walk and listing.
     EXPECT_EQ(mine.path, base.path);
     EXPECT_EQ(mine.files, base.files);
+}
+
+TEST_F(SelectDrawings, TheTreesBoxesAreInThisLibrarysWording) {
+    CString folder = drawings;
+    ui::queueAction([&] {
+        auto* d = (CDlgSelFiles*)CWnd::FromHandlePermanent(selectDialog());
+        d->m_treePath.TunnelTree("C:\\没有");
+    });
+    ui::queueAction("escape");
+    KPGlb::qmx_DlgSelectFiles(files, folder, type);
+    // The path alone, under "Folder not found" (baseutil's tests pin both
+    // wordings of the tree and of its context menu).
+    EXPECT_NE(printed().find("[Folder not found] C:\\" + acadutiltest::utf8("没有\n  (错误)")), std::string::npos)
+        << printed();
+    EXPECT_EQ(printed().find("Folder not found!"), std::string::npos);
 }
 
 TEST_F(SelectDrawings, APicture) {
