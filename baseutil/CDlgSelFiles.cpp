@@ -4,12 +4,11 @@
 // never read the chosen list, so what the user had picked was lost; here
 // Enter ends it as the "确定" button does.
 #include "CDlgSelFiles.h"
+#include "suite_caption.h"
 
 #include <shlobj.h>
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 // A folder and a name joined with one "\" between them.
 CString joined(CString folder, const CString& name) {
@@ -202,7 +201,7 @@ void CDlgSelFiles::AddChosen(const CString& fullName) {
         }
     if (already) {
         const CString question = "<被选中文件列表>中已经包含当前选择的文件: " + fullName + "\n是否继续添加?";
-        if (MessageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+        if (MessageBox(question, kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     }
     const int at = m_lstSelFiles.InsertItem(0, fullName);
     m_lstSelFiles.SetItemState(at, LVIS_SELECTED, LVIS_SELECTED);

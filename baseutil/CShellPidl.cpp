@@ -7,16 +7,15 @@
 #include <cstring>
 
 #include "shell_allocator.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 void showFailure(HWND owner, const char* format, HRESULT hr) {
     CString text;
     // The code's 32 bits, as the system's 32-bit long gives them.
     text.Format(format, (unsigned long)(ULONG)hr);
-    ::MessageBoxA(owner, text, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(owner, text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 #include "CFileName.h"
 #include "char_walk.h"
 #include "shell_allocator.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 CString driveOf(const CString& path) {
     char drive[_MAX_DRIVE] = "";
@@ -297,7 +296,7 @@ void CShellTree::TunnelTree(CString szFindPath) {
         return;
     }
     if (!m_otherHostWording && GetFileAttributesA(szFindPath) == INVALID_FILE_ATTRIBUTES) {
-        ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kCaption, MB_OK | MB_ICONSTOP);
+        ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (!baseutil::endsWithBackslash(szFindPath)) szFindPath += "\\";

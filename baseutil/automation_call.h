@@ -16,6 +16,7 @@
 #include <new>
 
 #include "comdef.h"
+#include "suite_caption.h"
 
 namespace baseutil {
 
@@ -52,7 +53,7 @@ CString descriptionOf(const _com_error& error);
 
 // The message boxes of both classes: no owner window, under the caption
 // "Vaelmor软件" unless the operation names its own.
-void showOfficeMessage(const CString& text, UINT type, const char* caption = "Vaelmor软件");
+void showOfficeMessage(const CString& text, UINT type, const char* caption = kVaelmorCaption);
 inline constexpr UINT kStopIcon = 0x00000010;  // MB_OK | MB_ICONSTOP
 
 }  // namespace baseutil

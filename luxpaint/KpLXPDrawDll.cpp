@@ -1,7 +1,7 @@
 // The result drawer's settings, the resolution of the colour effect, the
 // scale, the point display, layers and text style, and the dispatch to the
 // drawing routines; the effect list and the effect dialog.
-#include "KpLXPDrawDll.h"
+#include "luxpaint/KpLXPDrawDll.h"
 
 #include <afxwin.h>
 
@@ -15,7 +15,7 @@
 #include "KpScale.h"
 #include "colour_scale.h"
 #include "drawing_routines.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 #include "odre.h"
 #include "sds.h"
 

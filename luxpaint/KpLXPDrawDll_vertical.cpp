@@ -17,11 +17,11 @@
 #include "DbPolyline.h"
 #include "KpEnt.h"
 #include "KpGroup.h"
-#include "KpLXPDrawDll.h"
 #include "KpScale.h"
 #include "KpXData.h"
 #include "drawing_routines.h"
 #include "isolines.h"
+#include "luxpaint/KpLXPDrawDll.h"
 #include "odre.h"
 #include "sds.h"
 

@@ -13,7 +13,7 @@
 #include "KpScale.h"
 #include "KpTable.h"
 #include "OdError.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 #include "odre.h"
 #include "sds.h"
 

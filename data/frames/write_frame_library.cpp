@@ -2,8 +2,10 @@
 // tree's library folder: "frametool\<category>\<size>.dwg", the frames A0
 // to A4 of two categories (landscape 国标横式图框 and portrait
 // 国标立式图框), and "table.dwg" with the title blocks (BTA...) and the
-// countersign bar (BTB...), whose block comments are their display names.
-// The drawings are stored as DXF, as every drawing of the suite is.
+// countersign bar (BTB...), whose block comments are their display names,
+// and the templates of the material tables (material_tables.cpp), which
+// the material-table library reads from the same drawing. The drawings are
+// stored as DXF, as every drawing of the suite is.
 //
 // The sheets are those of GB/T 14689-2008 (技术制图 图纸幅面和格式): A0
 // 1189 x 841, A1 841 x 594, A2 594 x 420, A3 420 x 297, A4 297 x 210 mm,
@@ -35,6 +37,8 @@
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "ResBuf.h"
+#include "drawing_parts.h"
+#include "material_tables.h"
 #include "vaelmor/paths.h"
 
 namespace {
@@ -73,33 +77,14 @@ const Field kTitleFields[] = {
 
 OdDbDatabasePtr newDrawing() { return odDbDefaultAppServices()->createDatabase(true); }
 
-OdDbObjectId textStyle(OdDbDatabase* db) {
-    OdDbTextStyleTablePtr styles = db->getTextStyleTableId().safeOpenObject(OdDb::kForWrite);
-    OdDbObjectId id = styles->getAt(OdString("图框文字"));
-    if (!id.isNull()) return id;
-    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::createObject();
-    style->setName(OdString("图框文字"));
-    style->setFileName(OdString("simplex.shx"));
-    style->setBigFontFileName(OdString("hztxt.shx"));
-    style->setXScale(0.7);
-    return styles->add(style);
-}
+OdDbObjectId textStyle(OdDbDatabase* db) { return frames::textStyle(db, "图框文字", "simplex.shx", "hztxt.shx", 0.7); }
 
 void rectangle(OdDbBlockTableRecord* owner, double x0, double y0, double x1, double y1, OdDb::LineWeight weight) {
-    OdDbPolylinePtr p = OdDbPolyline::createObject();
-    p->addVertexAt(0, OdGePoint2d(x0, y0));
-    p->addVertexAt(1, OdGePoint2d(x1, y0));
-    p->addVertexAt(2, OdGePoint2d(x1, y1));
-    p->addVertexAt(3, OdGePoint2d(x0, y1));
-    p->setClosed(true);
-    owner->appendOdDbEntity(p);
-    p->setLineWeight(weight);
+    frames::rectangle(owner, x0, y0, x1, y1)->setLineWeight(weight);
 }
 
 void line(OdDbBlockTableRecord* owner, double x0, double y0, double x1, double y1) {
-    OdDbLinePtr l = new OdDbLine(OdGePoint3d(x0, y0, 0), OdGePoint3d(x1, y1, 0));
-    owner->appendOdDbEntity(l);
-    l->setLineWeight(OdDb::kLnWt025);
+    frames::line(owner, x0, y0, x1, y1)->setLineWeight(OdDb::kLnWt025);
 }
 
 void text(OdDbBlockTableRecord* owner, OdDbObjectId style, double x, double y, double height, const char* value) {
@@ -115,11 +100,7 @@ void text(OdDbBlockTableRecord* owner, OdDbObjectId style, double x, double y, d
 // its outline, the rows, the labels and the attributes after them; the
 // first field spans the whole width, the others share the rows in pairs.
 void defineTitleBlock(OdDbDatabase* db, const char* name, const char* comments, double height) {
-    OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
-    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
-    block->setName(OdString(name));
-    block->setComments(OdString(comments));
-    blocks->add(block);
+    OdDbBlockTableRecordPtr block = frames::newBlock(db, name, comments);
     const OdDbObjectId style = textStyle(db);
     const double w = 180, rows = 3, rowHeight = height / rows;
     rectangle(block.get(), -w, 0, 0, height, OdDb::kLnWt050);
@@ -145,11 +126,7 @@ void defineTitleBlock(OdDbDatabase* db, const char* name, const char* comments, 
 
 // The countersign bar of the other trades, 75 x 20: four columns of names.
 void defineCountersign(OdDbDatabase* db) {
-    OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
-    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
-    block->setName(OdString("BTB-1"));
-    block->setComments(OdString("会签栏"));
-    blocks->add(block);
+    OdDbBlockTableRecordPtr block = frames::newBlock(db, "BTB-1", "会签栏");
     const OdDbObjectId style = textStyle(db);
     rectangle(block.get(), 0, 0, 75, 20, OdDb::kLnWt050);
     line(block.get(), 0, 10, 75, 10);
@@ -226,6 +203,7 @@ int main(int argc, char** argv) {
         titleBlock(table.get(), "BTA-A1");
         titleBlock(table.get(), "BTA-A2");
         defineCountersign(table.get());
+        DefineMaterialTableTemplates(table.get());
         save(table.get(), lib / "table.dxf");
         const struct {
             const char8_t* folder;

@@ -4,28 +4,12 @@
 
 namespace textcmd {
 
-void starttextDlg() {}
-void starthzfindDlg() {}
-void startsetDlg() {}
-void startoptionDlg() {}
 void startaddDlg() {}
 void insert() {}
-void put() {}
-void dongtai() {}
-void pick() {}
-void edit() {}
-void replace() {}
 void copy() {}
 void increase() {}
-void tiqu() {}
-void match() {}
-void test() {}
-void editok() {}
 void pickcz() {}
 void TEXT_CZ_FILLTBL() {}
-void QMX_HZ_FIND_SEL() {}
-void QMX_HZ_SUBEDIT() {}
 
 }  // namespace textcmd
 
-void FreeModuleDialogs() {}

@@ -10,10 +10,11 @@
 #include "KpIniFile.h"
 #include "record_names.h"
 #include "style_file.h"
+#include "suite_caption.h"
 
 namespace {
 
-void showError(const char* text) { ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONERROR); }
+void showError(const char* text) { ::MessageBoxA(nullptr, text, kVaelmorCaption, MB_OK | MB_ICONERROR); }
 
 bool near(double a, double b) { return std::fabs(a - b) <= 0.01; }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <afx.h>
+#include <windows.h>
 
 extern const char kDrawingStyleShareName[];     // "TestMemShare"
 extern const char kPlanLabelStyleShareName[];   // "PmDim"
@@ -19,6 +20,15 @@ public:
     static const int kSize = 128;
 
     explicit StyleNameShare(const char* mappingName);
+    // Closes the memory this object made, if it made one.
+    ~StyleNameShare();
+    StyleNameShare(const StyleNameShare&) = delete;
+    StyleNameShare& operator=(const StyleNameShare&) = delete;
+
+    // The starter's side: makes the memory (or takes the one of that name
+    // that is there already) and keeps it open for as long as this object
+    // lives, so that the editor it starts finds it. 0 when it cannot be made.
+    int CreateStyleNameShare();
 
     // The name the memory holds (at most kSize - 1 bytes, ending on a whole
     // character). 0, with the name emptied, when there is no such memory or
@@ -33,6 +43,7 @@ public:
 
 private:
     CString m_mappingName;
+    HANDLE m_mapping = nullptr;  // the memory made by CreateStyleNameShare, else null
 };
 
 // The longest start of the name that the memory holds with its zero: at

@@ -50,16 +50,8 @@ int polesOf(const CString& phase) {
 
 CString LatinLetters(const CString& text) {
     CString letters;
-    const int length = text.GetLength();
-    for (int i = 0; i < length;) {
-        char c = text[i];
-        if (vaelmor::gbkCharLength((const char*)text + i, (const char*)text + length) == 2) {
-            i += 2;
-            continue;
-        }
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) letters += c;
-        ++i;
-    }
+    for (std::string_view c : vaelmor::GbkChars(text.str()))
+        if (c.size() == 1 && ((c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= 'a' && c[0] <= 'z'))) letters += c[0];
     return letters;
 }
 

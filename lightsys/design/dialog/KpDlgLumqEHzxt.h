@@ -29,6 +29,7 @@
 #include <afxwin.h>
 
 #include "DbDatabase.h"
+#include "KpModelessDialog.h"
 #include "KpViewBlocksButton.h"
 #include "LsCircuit.h"
 #include "LsSchemePictureHost.h"
@@ -39,7 +40,7 @@
 class CGridCtrl;
 class KpAccess;
 
-class KpDlgLumqEHzxt : public CDialog, public LsSchemePictureHost {
+class KpDlgLumqEHzxt : public KpModelessDialog, public LsSchemePictureHost {
     DECLARE_DYNAMIC(KpDlgLumqEHzxt)
 public:
     // The dialog takes the system mode of the moment for good.
@@ -217,14 +218,12 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     // The dialog goes when its window goes; the module forgets it.
-    void PostNcDestroy() override;
     // Esc and Enter never close the dialog, the close box does.
     void OnOK() override {}
     void OnCancel() override {}
 
     // design_dialog.cpp
     afx_msg void OnDestroy();
-    afx_msg void OnClose();
     afx_msg void OnStyleDropDown();
     afx_msg void OnGalleryPageUp();
     afx_msg void OnGalleryPageDown();

@@ -15,12 +15,12 @@
 #include "module_routines.h"
 #include "sds.h"
 #include "subdialog_resource.h"
+#include "suite_caption.h"
 
 IMPLEMENT_DYNAMIC(KpDlgLumqXClacir, CDialog)
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kPositionName[] = "调用典型回路";
 
 KpDlgLumqEHzxt* designDialog() {
@@ -230,12 +230,12 @@ void KpDlgLumqXClacir::OnClickTemplateList(NMHDR*, LRESULT* pResult) {
 void KpDlgLumqXClacir::OnBtnSaveTemplate() {
     UpdateData(TRUE);
     if (m_strTemplateName.IsEmpty()) {
-        MessageBox("典型回路名称不能为空!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("典型回路名称不能为空!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     KpDlgLumqEHzxt* design = designDialog();
     if (!design || !SaveCircuitTemplate(m_strTemplateName, lightsysGlobals.designBox.mainCircuit, design->m_curCircuit)) {
-        MessageBox("典型回路保存失败!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("典型回路保存失败!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     ReadTemplateNames();
@@ -247,26 +247,26 @@ void KpDlgLumqXClacir::OnBtnSaveTemplate() {
         m_strTemplateName = m_listTemplates.GetItemText(last, 0);
         ShowTemplate(m_strTemplateName);
     }
-    MessageBox("保存典型回路成功!", kCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBox("保存典型回路成功!", kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
     UpdateData(FALSE);
 }
 
 void KpDlgLumqXClacir::OnBtnDeleteTemplate() {
     UpdateData(TRUE);
     if (m_strTemplateName.IsEmpty()) {
-        MessageBox("请选择删除的典型回路!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("请选择删除的典型回路!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (m_listTemplates.GetItemCount() == 1) {
-        MessageBox("典型回路默认数据不能全部删除!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("典型回路默认数据不能全部删除!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     const int row = SelectedRow();
     if (row < 0) {
-        MessageBox("请选择删除的典型回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择删除的典型回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (MessageBox("是否删除典型回路?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (MessageBox("是否删除典型回路?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         UpdateData(FALSE);
         return;
     }
@@ -274,7 +274,7 @@ void KpDlgLumqXClacir::OnBtnDeleteTemplate() {
     // holds: a name typed there by hand once deleted another template than
     // the one the list showed going.
     if (!KpIniFile::DeleteSeg(lightsysGlobals.circuitTemplateFile, m_listTemplates.GetItemText(row, 0))) {
-        MessageBox("删除典型回路出错!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("删除典型回路出错!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     m_strTemplateName.Empty();
@@ -294,11 +294,11 @@ void KpDlgLumqXClacir::OnBtnApplyTemplate() {
     if (!design) return;
     UpdateData(TRUE);
     if (m_strTemplateName.IsEmpty()) {
-        MessageBox("请选择典型回路!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("请选择典型回路!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (m_listTemplates.GetItemCount() == 0) {
-        MessageBox("当前已没有典型回路数据!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("当前已没有典型回路数据!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The circuit components shown - of the template clicked last, or of
@@ -337,7 +337,7 @@ void KpDlgLumqEHzxt::OnBtnTypicalCircuit() {
     LsResourceOverride resources;
     LsDistBox& box = lightsysGlobals.designBox;
     if (m_nEditRow <= 0 || m_nEditRow > box.circuits.GetSize()) {
-        MessageBox("当前没有选中回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("当前没有选中回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_curCircuit = box.circuits[m_nEditRow - 1];

@@ -10,10 +10,10 @@
 #include "module_routines.h"
 #include "sds.h"
 #include "subdialog_resource.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kFactorKey[] = "需用系数";
 
 }  // namespace
@@ -61,7 +61,7 @@ void LsDemandFactorDlg::OnBtnConfirm() {
     // a factor of 0 or a load above its installed one.
     double factor = 0;
     if (!IsDecimalNumber(text, &factor) || factor <= 0 || factor > 1) {
-        MessageBox("需用系数应为大于0且不大于1的数字!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("需用系数应为大于0且不大于1的数字!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     lightsysGlobals.defaultDemandFactor = factor;

@@ -16,11 +16,11 @@
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 #include "module_routines.h"
+#include "suite_caption.h"
 #include "vaelmor/codepage.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 using design_grid::kColumns;
 using design_grid::makeComboCells;
 using design_grid::showCircuitInRow;
@@ -71,13 +71,8 @@ CString firstFreeNumber(CString candidate, const CStringArray& inUse) {
 // out, text parts ignored, 0 when there is none.
 int numberKey(const CString& number) {
     CString plain;
-    for (int i = 0; i < number.GetLength();) {
-        const char* p = number;
-        int step = (int)vaelmor::gbkCharLength(p + i, p + number.GetLength());
-        CString character = number.Mid(i, step);
-        if (character != "-" && character != "—") plain += character;
-        i += step;
-    }
+    for (std::string_view character : vaelmor::GbkChars(number.str()))
+        if (character != "-" && character != "—") plain += CString(character.data(), (int)character.size());
     CString textPart, numberPart;
     KpStr::SplitStrInTwoPart(textPart, numberPart, plain);
     return numberPart.IsEmpty() ? 0 : std::atoi(numberPart);
@@ -184,9 +179,9 @@ void KpDlgLumqEHzxt::OnDeleteCircuits() {
     LsDistBox& box = lightsysGlobals.designBox;
     const CCellRange range = m_pGrid->GetSelectedCellRange();
     if (!range.IsValid() || range.GetMinRow() == 0) return;
-    if (MessageBox("是否删除选中行?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox("是否删除选中行?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (CircuitRowCount() < 1) {
-        MessageBox("请选择要删除的行!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择要删除的行!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const int previous = m_nEditRow, previousLast = m_pGrid->GetRowCount() - 1;
@@ -215,7 +210,7 @@ void KpDlgLumqEHzxt::OnCopyCircuits() {
     if (range.IsValid())
         for (int row = range.GetMinRow(); row <= range.GetMaxRow(); ++row)
             if (row >= 1 && row <= box.circuits.GetSize() && rowSelected(m_pGrid, row)) m_clipboard.Add(box.circuits[row - 1]);
-    if (m_clipboard.IsEmpty()) MessageBox("没有粘贴的回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+    if (m_clipboard.IsEmpty()) MessageBox("没有粘贴的回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void KpDlgLumqEHzxt::OnCutCircuits() {
@@ -232,7 +227,7 @@ void KpDlgLumqEHzxt::OnCutCircuits() {
                 m_clipboard.Add(box.circuits[row - 1]);
             }
     if (m_clipboard.IsEmpty()) {
-        MessageBox("请选择要剪切的回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择要剪切的回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const int previous = m_nEditRow, previousLast = m_pGrid->GetRowCount() - 1;
@@ -259,7 +254,7 @@ void KpDlgLumqEHzxt::OnPasteCircuits() {
     if (!GetCurrentDocument() || !m_pGrid) return;
     LsDistBox& box = lightsysGlobals.designBox;
     if (m_clipboard.IsEmpty()) {
-        MessageBox("请复制或剪切要粘贴回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请复制或剪切要粘贴回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const int R = m_pGrid->GetRowCount(), m = (int)m_clipboard.GetSize();
@@ -322,12 +317,12 @@ void KpDlgLumqEHzxt::OnSwapCircuits() {
     const CCellRange range = m_pGrid->GetSelectedCellRange();
     if (!range.IsValid() || range.GetMinRow() == 0) return;
     if (m_pGrid->GetSelectedCount() != 2) {
-        MessageBox("请选择要交换的两条回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择要交换的两条回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const int a = range.GetMinRow(), b = range.GetMaxRow();
     if (a == b) {
-        MessageBox("您的选择不正确!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("您的选择不正确!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (b > box.circuits.GetSize()) return;
@@ -367,11 +362,11 @@ void KpDlgLumqEHzxt::MoveCircuit(int offset) {
 void KpDlgLumqEHzxt::OnMoveCircuitUp() {
     if (!GetCurrentDocument() || !m_pGrid) return;
     if (m_nEditRow < 1) {
-        MessageBox("请选择要前移的行!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择要前移的行!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (m_nEditRow == 1) {
-        MessageBox("第一行不能前移!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("第一行不能前移!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     MoveCircuit(-1);
@@ -380,11 +375,11 @@ void KpDlgLumqEHzxt::OnMoveCircuitUp() {
 void KpDlgLumqEHzxt::OnMoveCircuitDown() {
     if (!GetCurrentDocument() || !m_pGrid) return;
     if (m_nEditRow < 1) {
-        MessageBox("请选择后移的行!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择后移的行!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (m_nEditRow == m_pGrid->GetRowCount() - 1) {
-        MessageBox("最后一行不能后移!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("最后一行不能后移!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     MoveCircuit(1);

@@ -18,12 +18,11 @@
 #include "module_routines.h"
 #include "record_names.h"
 #include "sds.h"
+#include "suite_caption.h"
 
-IMPLEMENT_DYNAMIC(KpDlgLumqEHzxt, CDialog)
+IMPLEMENT_DYNAMIC(KpDlgLumqEHzxt, KpModelessDialog)
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 // The conduit sizes offered beside those of a material, and the phases,
 // demand and power factors the grid's lists offer.
@@ -68,29 +67,6 @@ const Tooltip kTooltips[] = {
     {IDC_PERSONAL_SETTINGS, "个性化设定参数"},
 };
 
-bool fileFound(const CString& path) {
-    CFileFind finder;
-    BOOL found = finder.FindFile(path);
-    finder.Close();
-    return found != FALSE;
-}
-
-// A folder is found by its own name: a pattern ending in "\" names no
-// entry at all, so the power-mode scheme folder is looked up without it.
-bool folderFound(CString path) {
-    while (path.GetLength() > 1 && path.Right(1) == "\\") path = path.Left(path.GetLength() - 1);
-    CFileFind finder;
-    BOOL found = finder.FindFile(path);
-    if (found) {
-        finder.FindNextFile();
-        found = finder.IsDirectory();
-    }
-    finder.Close();
-    return found != FALSE;
-}
-
-void refuse(const char* text) { ::MessageBoxA(nullptr, text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
-
 // The dialog's window title: also the name of its own section of the
 // settings file and of its window position there.
 const char* titleOfMode(int mode) {
@@ -100,22 +76,7 @@ const char* titleOfMode(int mode) {
 void startDesignDialog(int mode) {
     LsModuleGlobals& g = lightsysGlobals;
     g.systemMode = mode;
-    const CString dataFiles[] = {g.equipmentDatabase, g.cableDatabase, g.planDatabase,
-                                 g.blockClassFile,    g.blockClassConfig, g.standardList};
-    for (const CString& file : dataFiles)
-        if (!fileFound(file)) {
-            refuse("重要数据文件没找到!");
-            return;
-        }
-    bool modeFiles = mode == kLsPowerMode
-                         ? folderFound(g.powerSchemeFolder) && fileFound(g.powerSchemeLibrary) &&
-                               fileFound(g.powerComponentLibrary)
-                         : fileFound(g.circuitTemplateFile) && fileFound(g.lightingSchemeLibrary) &&
-                               fileFound(g.lightingComponentLibrary);
-    if (!modeFiles) {
-        refuse("重要图库或数据文件没找到!");
-        return;
-    }
+    if (!CheckModeDataFiles(mode)) return;
 
     auto* open = static_cast<KpDlgLumqEHzxt*>(g.designDialog);
     // A dialog works in the mode it was made in: its title, its defaults,
@@ -126,25 +87,10 @@ void startDesignDialog(int mode) {
     if (open && ::IsWindow(open->GetSafeHwnd()) && open->SystemMode() != mode) {
         LsModeScope own(open->SystemMode());
         open->DestroyWindow();
-        open = static_cast<KpDlgLumqEHzxt*>(g.designDialog);
     }
-    if (open && !::IsWindow(open->GetSafeHwnd())) {
-        delete open;
-        g.designDialog = open = nullptr;
-    }
-    if (!open) {
-        LsResourceOverride resources;
-        open = new KpDlgLumqEHzxt();
-        g.designDialog = open;
-        if (!open->Create(IDD_LUMQ_HZXT, CWnd::FromHandle(sds_getmainhwnd()))) {
-            // No window was made, so nothing will free the object but this.
-            if (g.designDialog == open) g.designDialog = nullptr;
-            delete open;
-            return;
-        }
-    }
-    open->ShowWindow(SW_RESTORE);
-    open->SetActiveWindow();
+    LsResourceOverride resources;
+    KpModelessDialog::Show<KpDlgLumqEHzxt>(g.designDialog, IDD_LUMQ_HZXT, CWnd::FromHandle(sds_getmainhwnd()),
+                                           [] { return new KpDlgLumqEHzxt(); });
 }
 
 }  // namespace
@@ -165,10 +111,9 @@ LS_COMMAND_EXPORT void Lumq_DlHzxt() { startDesignDialog(kLsPowerMode); }
 
 }  // extern "C"
 
-BEGIN_MESSAGE_MAP(KpDlgLumqEHzxt, CDialog)
+BEGIN_MESSAGE_MAP(KpDlgLumqEHzxt, KpModelessDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
-    ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_HELPINFO()
     ON_WM_SYSCOMMAND()
@@ -220,7 +165,7 @@ BEGIN_MESSAGE_MAP(KpDlgLumqEHzxt, CDialog)
 END_MESSAGE_MAP()
 
 KpDlgLumqEHzxt::KpDlgLumqEHzxt(CWnd* pParent)
-    : CDialog(IDD_LUMQ_HZXT, pParent), m_nSystemMode(lightsysGlobals.systemMode) {
+    : KpModelessDialog(IDD_LUMQ_HZXT, pParent, lightsysGlobals.designDialog), m_nSystemMode(lightsysGlobals.systemMode) {
     m_clipboard.SetSize(0, 2);
     m_previewPoints.SetSize(0, 2);
 }
@@ -346,7 +291,7 @@ int KpDlgLumqEHzxt::InitDatabases() {
         if ((*members[i])->InitADOServer(files[i], "") == 1) continue;
         CString text;
         text.Format("初始化数据库[%s]失败!", (const char*)files[i]);
-        MessageBox(text, kCaption, MB_OK | MB_ICONERROR);
+        MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONERROR);
         for (int j = 0; j <= i; ++j) {
             if (j < i) (*members[j])->CloseAll();
             delete *members[j];
@@ -390,11 +335,6 @@ void KpDlgLumqEHzxt::OnGalleryPageUp() {
 
 void KpDlgLumqEHzxt::OnGalleryPageDown() {
     if (m_gallery[1].pageDown()) UpdateData(FALSE);
-}
-
-void KpDlgLumqEHzxt::OnClose() {
-    CDialog::OnClose();
-    DestroyWindow();
 }
 
 void KpDlgLumqEHzxt::OnDestroy() {
@@ -446,7 +386,3 @@ void KpDlgLumqEHzxt::OnDestroy() {
     CWnd::OnDestroy();
 }
 
-void KpDlgLumqEHzxt::PostNcDestroy() {
-    if (lightsysGlobals.designDialog == this) lightsysGlobals.designDialog = nullptr;
-    delete this;
-}

@@ -7,8 +7,6 @@
 // scheme chosen in the list or the gallery.
 #include "KpDlgLumqEHzxt.h"
 
-#include <cstring>
-
 #include "GridCtrl.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
@@ -20,21 +18,9 @@
 #include "module_routines.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-// A sub-command as the dialogs start one: the host window active and
-// focused, its running command cancelled, the command typed.
-void typeSubCommand(const char* command) {
-    if (CWnd* host = CWnd::FromHandle(sds_getmainhwnd())) {
-        host->SetActiveWindow();
-        host->SetFocus();
-    }
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad(command, 1);
-}
 
 KpDlgLumqEHzxt* openDesignDialog() {
     auto* dialog = static_cast<KpDlgLumqEHzxt*>(lightsysGlobals.designDialog);
@@ -51,17 +37,17 @@ void KpDlgLumqEHzxt::OnDrawButton() {
     m_cmbScheme.GetWindowText(name);
     name.Trim();
     if (name.IsEmpty()) {
-        MessageBox("典型方案名称不能为空!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("典型方案名称不能为空!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (CircuitRowCount() < 1) {
-        MessageBox("配电箱没有回路数据，无法进行绘制!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("配电箱没有回路数据，无法进行绘制!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_cmbStyle.GetWindowText(style);
     style.Trim();
     if (style.IsEmpty()) {
-        MessageBox("绘制样式不能为空!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("绘制样式不能为空!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     LsDistBox& box = g.designBox;
@@ -69,7 +55,7 @@ void KpDlgLumqEHzxt::OnDrawButton() {
     box.styleName = style;
     box.style.styleFile = g.styleFile;
     if (!box.style.ReadFromFile(style)) {
-        MessageBox("读取照明系统数据失败!", kCaption, MB_OK | MB_ICONERROR);
+        MessageBox("读取照明系统数据失败!", kVaelmorCaption, MB_OK | MB_ICONERROR);
         return;
     }
     if (g.handOverState == 100) box.averageCos = "0.8";
@@ -78,32 +64,26 @@ void KpDlgLumqEHzxt::OnDrawButton() {
     LsSystemCalc::AdjustShortLinks(g.drawingBox);
     OdDbDatabase* db = odreGetDatabase();
     g.scaleRatio = KpScale::GetDrawScale(db) / KpScale::GetArchScale(db);
-    typeSubCommand("LUMQ_HANDDRAW ");
+    KpGlb::StartSubCommand("LUMQ_HANDDRAW ");
     UpdateData(FALSE);
 }
 
 void KpDlgLumqEHzxt::OnEditStyle() {
     LsModuleGlobals& g = lightsysGlobals;
-    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, StyleNameShare::kSize,
-                                        kDrawingStyleShareName);
-    if (!mapping) {
+    // The memory stays open while the editor runs; the editor only opens it.
+    StyleNameShare share(kDrawingStyleShareName);
+    if (!share.CreateStyleNameShare()) {
         AfxMessageBox("Failed to Alloocate");
-        return;
-    }
-    char* view = (char*)MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, StyleNameShare::kSize);
-    if (!view) {
-        AfxMessageBox("Failed to Map");
-        CloseHandle(mapping);
         return;
     }
     CString current;
     int selected = m_cmbStyle.GetCurSel();
     if (selected != CB_ERR) m_cmbStyle.GetLBText(selected, current);
     // At most 127 bytes and the terminating zero, cut on a whole character.
-    CString shared = ShareableStyleName(current);
-    std::memset(view, 0, StyleNameShare::kSize);
-    std::memcpy(view, shared.GetString(), (size_t)shared.GetLength());
-    UnmapViewOfFile(view);
+    if (!share.WriteStyleNameShare(current)) {
+        AfxMessageBox("Failed to Map");
+        return;
+    }
 
     // While the editor runs, the host and its windows go on answering their
     // messages; this dialog takes no input meanwhile, as under a modal
@@ -111,10 +91,7 @@ void KpDlgLumqEHzxt::OnEditStyle() {
     HWND self = GetSafeHwnd();
     EnableWindow(FALSE);
     RunProcessAndWait(g.styleEditorProgram, " SETLUMQSYL");
-    if (g.designDialog != this || !::IsWindow(self)) {
-        CloseHandle(mapping);
-        return;
-    }
+    if (g.designDialog != this || !::IsWindow(self)) return;
     EnableWindow(TRUE);
 
     CString chosen;
@@ -128,7 +105,6 @@ void KpDlgLumqEHzxt::OnEditStyle() {
     m_nStyleIndex = at;
     m_cmbStyle.SetCurSel(at);
     OnStyleChange();
-    CloseHandle(mapping);
     UpdateData(FALSE);
 }
 
@@ -142,7 +118,7 @@ void KpDlgLumqEHzxt::ReadDiagramRecord(OdDbObjectId bus) { ReadBoxXData(lightsys
 
 void KpDlgLumqEHzxt::OnReadBackButton() {
     if (!GetCurrentDocument()) return;
-    typeSubCommand("LUMQ_HZXT_TMDQ ");
+    KpGlb::StartSubCommand("LUMQ_HZXT_TMDQ ");
 }
 
 void KpDlgLumqEHzxt::OnSchemeSelChange() { LoadBoxIntoDialog(OdDbObjectId(), 1); }

@@ -6,6 +6,7 @@
 #include "KpDlgLumqEHzxt.h"
 
 #include "LsModuleGlobals.h"
+#include "suite_caption.h"
 
 void KpDlgLumqEHzxt::DrawSchemePreview() {
     UpdateData(TRUE);
@@ -31,7 +32,7 @@ void KpDlgLumqEHzxt::DrawSchemePreview() {
         box.styleName = styleName;
         box.style.styleFile = lightsysGlobals.styleFile;
         if (!box.style.ReadFromFile(styleName)) {
-            MessageBox("读取照明系统数据失败!", "Vaelmor软件", MB_OK | MB_ICONSTOP);
+            MessageBox("读取照明系统数据失败!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         } else {
             if (m_previewPoints.GetSize() == 2 && box.circuits.GetSize() >= 2) {
                 const CPoint p0 = m_previewPoints[0], p1 = m_previewPoints[1];

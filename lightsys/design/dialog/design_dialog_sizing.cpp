@@ -12,11 +12,11 @@
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
 #include "electrical_calc.h"
+#include "suite_caption.h"
 #include "wire_size_limits.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kWireTable[] = "导线载流量_导线载流量";
 const char kConduitTable[] = "保护管";
 const char kConduitSizingTable[] = "保护管规格计算表";
@@ -94,7 +94,7 @@ void KpDlgLumqEHzxt::ApplyCellEdit() {
         // A fraction is refused as any other text that is no number: the
         // calculations would not read "1/2" as a half.
         if (!IsDecimalNumber(text)) {
-            MessageBox("请输入数字!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+            MessageBox("请输入数字!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
             m_pGrid->SetItemText(row, 1, "1");
             c.load = "1";
             return;
@@ -143,7 +143,7 @@ void KpDlgLumqEHzxt::ApplyCellEdit() {
         // it is refused and the factor before stays (none when that was one
         // too).
         if (KpStr::IsFraction(nullptr, nullptr, typed)) {
-            MessageBox("请输入数字!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+            MessageBox("请输入数字!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
             CString before = c.*field;
             if (KpStr::IsFraction(nullptr, nullptr, before.Trim())) before.Empty();
             c.*field = before;

@@ -18,17 +18,15 @@
 #include "KpScale.h"
 #include "LsModuleGlobals.h"
 #include "OdError.h"
+#include "file_checks.h"
 #include "library_drawing.h"
 #include "module_routines.h"
 #include "odre.h"
 #include "record_names.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-bool fileExists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 CString schemeFileOf(const CString& name) { return GetModeLibraryPath(2) + name + ".txt"; }
 
@@ -52,26 +50,26 @@ void KpDlgLumqEHzxt::OnSaveScheme() {
     m_cmbScheme.GetWindowText(name);
     name.Trim();
     if (name.IsEmpty()) {
-        MessageBox("典型方案名称不能为空!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("典型方案名称不能为空!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The name is the scheme file's: one that leads out of the scheme
     // folder is refused before any file is looked at by it.
     if (!CheckRecordName(name, "典型方案")) return;
     if (CircuitRowCount() < 1) {
-        MessageBox("配电箱没有回路数据，无法进行保存!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("配电箱没有回路数据，无法进行保存!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (fileExists(schemeFileOf(name))) {
+    if (baseutil::FileExists(schemeFileOf(name))) {
         CString question;
         question.Format("典型系统:%s已存在,是否覆盖?", (const char*)name);
-        if (MessageBox(question, kCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+        if (MessageBox(question, kVaelmorCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     }
     CString style;
     m_cmbStyle.GetWindowText(style);
     style.Trim();
     if (style.IsEmpty()) {
-        MessageBox("绘制样式不能为空!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("绘制样式不能为空!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!SaveSchemeFile()) return;
@@ -82,7 +80,7 @@ void KpDlgLumqEHzxt::OnSaveScheme() {
     box.style.styleFile = g.styleFile;
     box.libraryDrawing = GetModeLibraryPath(1);
     if (!box.style.ReadFromFile(style)) {
-        MessageBox("读取照明系统数据失败!", kCaption, MB_OK | MB_ICONERROR);
+        MessageBox("读取照明系统数据失败!", kVaelmorCaption, MB_OK | MB_ICONERROR);
         return;
     }
     g.drawingBox = box;
@@ -156,13 +154,13 @@ void KpDlgLumqEHzxt::OnDeleteScheme() {
     m_cmbScheme.GetWindowText(name);
     const int at = entryOf(m_cmbScheme, name);
     if (at == CB_ERR) {
-        MessageBox("请选择要删除的典型方案!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择要删除的典型方案!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // Whatever put the name in the list, the file deleted by it lies in
     // the scheme folder: the rule of a scheme's name is checked again.
     if (!CheckRecordName(name, "典型方案")) return;
-    if (MessageBox("是否删除典型方案?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (MessageBox("是否删除典型方案?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         UpdateData(FALSE);
         return;
     }
@@ -171,17 +169,17 @@ void KpDlgLumqEHzxt::OnDeleteScheme() {
         // it is deleted all the same, or it could never be.
         OdResult removed = RemoveSchemeBlock(name, m_pSchemeLibDb.get());
         if (removed != eOk && removed != eInvalidInput) {
-            MessageBox("删除典型方案出错!", kCaption, MB_OK | MB_ICONERROR);
+            MessageBox("删除典型方案出错!", kVaelmorCaption, MB_OK | MB_ICONERROR);
             return;
         }
         // A file that is gone already needs no deleting.
         const CString file = schemeFileOf(name);
-        if (!DeleteFileA(file) && fileExists(file)) {
-            MessageBox("删除典型方案出错!", kCaption, MB_OK | MB_ICONERROR);
+        if (!DeleteFileA(file) && baseutil::FileExists(file)) {
+            MessageBox("删除典型方案出错!", kVaelmorCaption, MB_OK | MB_ICONERROR);
             return;
         }
         if (!WriteLibraryDrawing(m_pSchemeLibDb.get(), GetModeLibraryPath(1))) {
-            MessageBox("删除典型方案出错!", kCaption, MB_OK | MB_ICONERROR);
+            MessageBox("删除典型方案出错!", kVaelmorCaption, MB_OK | MB_ICONERROR);
             return;
         }
         UpdateData(FALSE);
@@ -213,12 +211,12 @@ void KpDlgLumqEHzxt::OnDeleteScheme() {
 void KpDlgLumqEHzxt::SchemePictureSaved(const CString& schemeName) {
     if (m_strSchemeBeingSaved.IsEmpty() || m_strSchemeBeingSaved != schemeName) return;
     m_strSchemeBeingSaved.Empty();
-    MessageBox("保存成功!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox("保存成功!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void KpDlgLumqEHzxt::SchemePictureFailed(const CString& schemeName) {
     m_strSchemeBeingSaved.Empty();
     CString text;
     text.Format("典型方案%s的图形保存失败，方案数据已保存!", (const char*)schemeName);
-    MessageBox(text, kCaption, MB_OK | MB_ICONERROR);
+    MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONERROR);
 }

@@ -12,11 +12,10 @@
 #include "module_routines.h"
 #include "record_names.h"
 #include "style_file.h"
+#include "suite_caption.h"
 #include "whole_file.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 CString numbered(const char* format, int n) {
     CString text;
@@ -98,11 +97,11 @@ int readComponents(const CString& file, const CString& section, const char* coun
 
 int SaveCircuitTemplate(CString name, const LsCircuit& mainCircuit, const LsCircuit& circuit) {
     if (!componentsUsable(mainCircuit) || !componentsUsable(circuit)) {
-        ::MessageBoxA(nullptr, "设定回路元件不正确!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, "设定回路元件不正确!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (name.IsEmpty()) {
-        ::MessageBoxA(nullptr, "典型回路名称不能为空!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, "典型回路名称不能为空!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (!CheckRecordName(name, "典型回路模板")) return 0;
@@ -115,7 +114,7 @@ int SaveCircuitTemplate(CString name, const LsCircuit& mainCircuit, const LsCirc
     if (!existing.IsEmpty()) {
         CString question;
         question.Format("典型回路模板:%s已存在,是否覆盖?", (const char*)name);
-        if (::MessageBoxA(nullptr, question, kCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return 0;
+        if (::MessageBoxA(nullptr, question, kVaelmorCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return 0;
     }
     return replaceTemplate(file, existing, name, mainCircuit, circuit) ? 1 : 0;
 }

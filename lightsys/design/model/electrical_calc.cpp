@@ -10,6 +10,7 @@
 #include "KpIniFile.h"
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
+#include "suite_caption.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ CString CalcSettingCurrent(LsCircuit& circuit, CString tablePath) {
         CString text;
         text.Format("回路%s的计算电流为%.2fA,大于整定电流表中该类元件的最大额定电流%sA,请选用额定电流更大的元件!",
                     (const char*)circuit.number, current, (const char*)largest);
-        ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         result = kLsNoRating;
     } else if (NumberOf(result) < MinimumSettingCurrent()) {
         result = formatted("%g", MinimumSettingCurrent());

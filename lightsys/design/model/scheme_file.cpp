@@ -14,10 +14,9 @@
 #include "LsModuleGlobals.h"
 #include "record_names.h"
 #include "style_file.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 // The component keys of a box component ("配电箱元件 1 ") or of a circuit
 // component ("回路 2 元件 1 ") share their endings.
@@ -91,7 +90,7 @@ private:
 
 bool schemeNameUsable(const CString& name) {
     if (name.IsEmpty()) {
-        ::MessageBoxA(nullptr, "典型方案名称不能为空!", kCaption, MB_OK | MB_ICONERROR);
+        ::MessageBoxA(nullptr, "典型方案名称不能为空!", kVaelmorCaption, MB_OK | MB_ICONERROR);
         return false;
     }
     return CheckRecordName(name, "典型方案") != 0;
@@ -103,7 +102,7 @@ int LsDistBox::SaveScheme() {
     if (!schemeNameUsable(schemeName)) return 0;
     RecordWriter out(schemeName, schemeFile);
     if (!out.write("系统名称", schemeName)) {
-        ::MessageBoxA(nullptr, "保存典型方案失败!", kCaption, MB_OK | MB_ICONERROR);
+        ::MessageBoxA(nullptr, "保存典型方案失败!", kVaelmorCaption, MB_OK | MB_ICONERROR);
         return 0;
     }
     // Stored files name the libraries relative to the root, in both modes,

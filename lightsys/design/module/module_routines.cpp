@@ -8,7 +8,9 @@
 
 #include "KpStr.h"
 #include "LsModuleGlobals.h"
+#include "file_checks.h"
 #include "odre.h"
+#include "suite_caption.h"
 #include "vaelmor/codepage.h"
 
 void RunProcessAndWait(CString program, CString commandLine) {
@@ -41,6 +43,29 @@ void RunProcessAndWait(CString program, CString commandLine) {
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+}
+
+int CheckModeDataFiles(int mode) {
+    const LsModuleGlobals& g = lightsysGlobals;
+    const CString dataFiles[] = {g.equipmentDatabase, g.cableDatabase,    g.planDatabase,
+                                 g.blockClassFile,    g.blockClassConfig, g.standardList};
+    for (const CString& file : dataFiles)
+        if (!baseutil::FileExists(file)) {
+            ::MessageBoxA(nullptr, "重要数据文件没找到!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
+    const bool libraries = mode == kLsPowerMode
+                               ? baseutil::FolderExists(g.powerSchemeFolder) &&
+                                     baseutil::FileExists(g.powerSchemeLibrary) &&
+                                     baseutil::FileExists(g.powerComponentLibrary)
+                               : baseutil::FileExists(g.circuitTemplateFile) &&
+                                     baseutil::FileExists(g.lightingSchemeLibrary) &&
+                                     baseutil::FileExists(g.lightingComponentLibrary);
+    if (!libraries) {
+        ::MessageBoxA(nullptr, "重要图库或数据文件没找到!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    return 1;
 }
 
 void PumpWaitingMessages() {

@@ -28,6 +28,13 @@ void PumpWaitingMessages();
 // other kind or mode gives an empty text.
 CString GetModeLibraryPath(int kind);
 
+// The data files that the design and the analysis dialogs of the system
+// mode need: the three databases, the standard and the block classes, then
+// the mode's circuit templates (or scheme folder) and library drawings. 1
+// when all are there; else 0 after a message box saying which kind is
+// missing, and the dialog does not open.
+int CheckModeDataFiles(int mode);
+
 // The host's current document; null while no drawing is open.
 OdApDocument* GetCurrentDocument();
 

@@ -20,6 +20,7 @@
 #include "DbObjectId.h"
 #include "GeExtents3d.h"
 #include "GePoint3d.h"
+#include "KpModelessDialog.h"
 #include "LsPlanLabelStyle.h"
 #include "LsPlanSet.h"
 #include "OdArray.h"
@@ -28,7 +29,7 @@
 class CGridCtrl;
 struct PlanLabelRun;
 
-class KpDlgLumqEHlfp : public CDialog {
+class KpDlgLumqEHlfp : public KpModelessDialog {
     DECLARE_DYNAMIC(KpDlgLumqEHlfp)
 public:
     enum { IDD = IDD_LUMQ_HLFP };
@@ -103,9 +104,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
-    void PostNcDestroy() override;
 
-    afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg void OnAddBox();

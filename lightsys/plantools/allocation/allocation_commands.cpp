@@ -10,6 +10,7 @@
 #include "KpScale.h"
 #include "KpXData.h"
 #include "LsModuleGlobals.h"
+#include "LsResourceOverride.h"
 #include "OdError.h"
 #include "odre.h"
 #include "plan_labels.h"
@@ -17,41 +18,12 @@
 
 namespace {
 
-// While it lives, MFC takes resources from the lighting module first, so
-// that the palette is made from the module's own template.
-class PlanResourceOverride {
-public:
-    PlanResourceOverride() : previous_(AfxGetResourceHandle()) {
-        if (HINSTANCE own = LsModuleInstance()) AfxSetResourceHandle(own);
-    }
-    ~PlanResourceOverride() {
-        if (previous_) AfxSetResourceHandle(previous_);
-    }
-    PlanResourceOverride(const PlanResourceOverride&) = delete;
-    PlanResourceOverride& operator=(const PlanResourceOverride&) = delete;
-
-private:
-    HINSTANCE previous_;
-};
-
 void openPalette(int mode) {
     lightsysGlobals.systemMode = mode;
-    KpDlgLumqEHlfp* palette = KpDlgLumqEHlfp::Current();
-    if (!palette) {
-        // A palette whose window went without freeing itself is freed here.
-        delete static_cast<KpDlgLumqEHlfp*>(lightsysGlobals.allocationDialog);
-        lightsysGlobals.allocationDialog = nullptr;
-        PlanResourceOverride resources;
-        palette = new KpDlgLumqEHlfp(CWnd::FromHandle(sds_getmainhwnd()));
-        lightsysGlobals.allocationDialog = palette;
-        if (!palette->Create(KpDlgLumqEHlfp::IDD, CWnd::FromHandle(sds_getmainhwnd()))) {
-            lightsysGlobals.allocationDialog = nullptr;
-            delete palette;
-            return;
-        }
-    }
-    palette->ShowWindow(SW_RESTORE);
-    palette->SetActiveWindow();
+    LsResourceOverride resources;
+    KpModelessDialog::Show<KpDlgLumqEHlfp>(lightsysGlobals.allocationDialog, KpDlgLumqEHlfp::IDD,
+                                           CWnd::FromHandle(sds_getmainhwnd()),
+                                           [] { return new KpDlgLumqEHlfp(CWnd::FromHandle(sds_getmainhwnd())); });
 }
 
 void printError(const OdError& error) {

@@ -28,6 +28,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include "KpModelessDialog.h"
 #include "KpStTable.h"
 #include "LsPlanSet.h"
 #include "LsSystemCalc.h"
@@ -35,7 +36,7 @@
 
 class CGridCtrl;
 
-class KpDlgLumqEXtfx : public CDialog {
+class KpDlgLumqEXtfx : public KpModelessDialog {
     DECLARE_DYNAMIC(KpDlgLumqEXtfx)
 public:
     enum { IDD = IDD_LUMQ_XTFX };
@@ -178,9 +179,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
-    void PostNcDestroy() override;
 
-    afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg void OnWarningToggle();

@@ -21,10 +21,10 @@
 #include "plan_collection.h"
 #include "plan_paths.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kNoBoxes[] = "您没有选到配电箱数据!";
 const char kCloseAllocationFirst[] = "请先关闭回路分配对话框，刷新当前图纸数据，否则无法提取修改后的数据!";
 
@@ -61,7 +61,7 @@ void KpDlgLumqEXtfx::FinishExtraction() {
 
 void KpDlgLumqEXtfx::ExtractThisDrawing() {
     if (allocationPaletteOpen()) {
-        MessageBox(kCloseAllocationFirst, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(kCloseAllocationFirst, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!GetCurrentDocument()) return;
@@ -78,13 +78,13 @@ void KpDlgLumqEXtfx::ExtractThisDrawing() {
         return;
     }
     if (!CollectPlanSystems(set, entities, odreGetDatabase(), &m_collectionNotes))
-        MessageBox(kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
+        MessageBox(kNoBoxes, kVaelmorCaption, MB_OK | MB_ICONERROR);
     FinishExtraction();
 }
 
 void KpDlgLumqEXtfx::ExtractSeveralDrawings() {
     if (allocationPaletteOpen()) {
-        MessageBox(kCloseAllocationFirst, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(kCloseAllocationFirst, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!GetCurrentDocument()) return;
@@ -110,14 +110,14 @@ void KpDlgLumqEXtfx::ExtractSeveralDrawings() {
         KpEnt::GetEntIds(references, CStringArray(), CStringArray(), CString("AcDbBlockReference"), drawing.get());
         if (references.isEmpty()) continue;
         if (!CollectPlanSystems(set, references, drawing.get(), &m_collectionNotes, files[i]))
-            MessageBox(kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
+            MessageBox(kNoBoxes, kVaelmorCaption, MB_OK | MB_ICONERROR);
     }
     FinishExtraction();
 }
 
 void Lumq_Xtfx_Sel() {
     if (allocationPaletteOpen()) {
-        ::MessageBoxA(nullptr, kCloseAllocationFirst, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, kCloseAllocationFirst, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     KpDlgLumqEXtfx* dialog = KpDlgLumqEXtfx::Current();
@@ -142,7 +142,7 @@ void Lumq_Xtfx_Sel() {
     EmptyPlanSet(set);
     dialog->m_collectionNotes.RemoveAll();
     if (!CollectPlanSystems(set, selected, odreGetDatabase(), &dialog->m_collectionNotes))
-        ::MessageBoxA(nullptr, kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
+        ::MessageBoxA(nullptr, kNoBoxes, kVaelmorCaption, MB_OK | MB_ICONERROR);
     dialog->ShowWindow(SW_SHOW);
     dialog->FinishExtraction();
 }

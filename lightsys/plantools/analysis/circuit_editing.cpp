@@ -14,10 +14,9 @@
 #include "module_routines.h"
 #include "plan_collection.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 bool isPhaseOfTheGrid(const CString& phase) {
     for (const char* accepted : {"L1", "L2", "L3", "L1L2", "L2L3", "L1L3", "L1L2L3"})
@@ -63,7 +62,7 @@ void KpDlgLumqEXtfx::OnCircuitEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     m_nCurCircuitRow = item->iRow;
     LsPlanSet& set = lightsysGlobals.planSet;
     if (m_nCurBoxRow < 1 || m_nCurBoxRow > set.boxes.GetSize()) {
-        MessageBox("请选择一个配电箱!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择一个配电箱!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     LsPlanBox& box = set.boxes[m_nCurBoxRow - 1];

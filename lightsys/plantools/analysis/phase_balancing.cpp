@@ -11,10 +11,10 @@
 #include "LsModuleGlobals.h"
 #include "phase_balance.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char* const kPhaseOfGroup[3] = {"L1", "L2", "L3"};
 
 }  // namespace
@@ -47,7 +47,7 @@ int KpDlgLumqEXtfx::BalanceBox(KpStTable& table) {
 
 void KpDlgLumqEXtfx::BalanceAllBoxes() {
     if (m_unbalancedBoxes.GetSize() == 0) {
-        MessageBox("当前没有三相不平衡的配电箱!", kCaption, MB_OK | MB_ICONINFORMATION);
+        MessageBox("当前没有三相不平衡的配电箱!", kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     CArray<LsPlanBox, const LsPlanBox&>& boxes = lightsysGlobals.planSet.boxes;

@@ -1,0 +1,257 @@
+// The style file "KpMtbStyle.ini": a style saved key by key in its order and
+// read back with its template block analysed, the defaults of a read and of
+// a new style, the class lists, deletion, and the field lists.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "DbHostAppServices.h"
+#include "KpGlb.h"
+#include "equiplist/KpStMTb.h"
+#include "equiplist_fixture.h"
+#include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
+
+namespace {
+
+// The keys of a section in file order (GBK, as the test's literals are).
+std::vector<std::string> keysOf(const std::string& linuxFile, const std::string& section) {
+    const std::string text = vaelmor::testing::readFile(linuxFile);
+    std::vector<std::string> keys;
+    bool inside = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        if (!line.empty() && line[0] == '[') {
+            inside = line == "[" + section + "]";
+            continue;
+        }
+        if (inside && line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
+}
+
+class StyleFileTest : public EquipListTest {
+protected:
+    void SetUp() override {
+        EquipListTest::SetUp();
+        file = newWindowsFile("KpMtbStyle.ini");
+        templateFile = rootWindows() + "Lib\\Table.dwg";
+    }
+
+    KpStMTb styleNamed(const char* name, int use = 1) {
+        KpStMTb style;
+        style.SetDefault(use, 1, 1);
+        style.SetStyleName(name);
+        return style;
+    }
+
+    CString file;
+    CString templateFile;
+};
+
+}  // namespace
+
+TEST_F(StyleFileTest, AllKeysOfAStyleRoundTripInTheirOrder) {
+    KpStMTb style = styleNamed("平面材料");
+    CStringArray names, alignments;
+    style.GetColName(names);
+    names[2] = "型号 规格";
+    style.SetColName(names);
+    style.GetAligMode(alignments);
+    alignments[1] = "左对齐";
+    style.SetAligMode(alignments);
+    KpStMTCmbParamColumns params;
+    style.GetTecParam(params);
+    params[5].SetCmbParam("灯具-编号#功率$开关-名称");
+    style.SetTecParam(params);
+    style.SetTxtHeight(3.5);
+    style.SetLineLayer("电气-表格线");
+    style.SetTxtColor(2);
+    style.SetLanguage(2);
+    ASSERT_EQ(style.WriteStyleDataToFile(file, "材料"), 1);
+
+    const std::vector<std::string> expected = {
+        "材料表样式的名称", "图块名称", "表格用途", "字体高度", "字体宽度", "英文字高", "正文行高", "换页行号",
+        "单页行数", "表行加粗", "语言", "栏目", "对齐方式", "文字样式", "字体名", "大字体", "WinCharID",
+        "WinPitchFamailyID", "文字图层", "表格图层", "文字颜色", "表格颜色", "技术参数", "组合字段1",
+        "组合字段2", "组合字段3", "组合字段4", "组合字段5", "组合字段6"};
+    EXPECT_EQ(keysOf(linuxOf(file), "材料_平面材料"), expected);
+
+    // The template drawing is the one of the install tree the library found first.
+    KpStMTb read;
+    ASSERT_NE(read.ReadStyleDataFromFile(file, "材料", "平面材料"), 0) << console();
+    EXPECT_EQ(read.IsValid(), 1);
+    EXPECT_STREQ(read.GetStyleName(), "平面材料");
+    EXPECT_EQ(read.GetTableUse(), 1);
+    EXPECT_EQ(read.GetLanguage(), 2);
+    EXPECT_DOUBLE_EQ(read.GetTxtHeight(), 3.5);
+    EXPECT_STREQ(read.GetLineLayer(), "电气-表格线");
+    EXPECT_EQ(read.GetTxtColor(), 2);
+    EXPECT_STREQ(read.GetMTBInfo().GetBlockName(), "BTET1");
+    CStringArray readNames, readAlignments;
+    read.GetColName(readNames);
+    read.GetAligMode(readAlignments);
+    EXPECT_STREQ(readNames[2], "型号 规格");
+    EXPECT_STREQ(readAlignments[1], "左对齐");
+    KpStMTCmbParamColumns readParams;
+    ASSERT_EQ(read.GetTecParam(readParams), 6);
+    EXPECT_STREQ(readParams[5].GetCmbNameByType("灯具"), "编号#功率");
+    EXPECT_EQ(readParams[5].GetSize(), 13);  // the template's other types completed
+    EXPECT_STREQ(readParams[0].GetCmbNameByType("灯具"), "");
+}
+
+TEST_F(StyleFileTest, DefaultsOfAReadDifferFromThoseOfANewStyle) {
+    // A listed style without a section: every key reads its default.
+    vaelmor::testing::writeFile(linuxOf(file), std::string("[材料]\r\n材料表样式=空样式$\r\n"));
+    OdDbDatabasePtr templateDb = odDbDefaultAppServices()->readFile(KpGlb::TransToOdStr(templateFile));
+    KpStMTb read;
+    EXPECT_NE(read.ReadStyleDataFromFile(templateDb.get(), file, "材料", "空样式"), 0) << console();
+    EXPECT_STREQ(read.GetMTBInfo().GetBlockName(), "BTET1");
+    EXPECT_EQ(read.GetTableUse(), 0);
+    EXPECT_EQ(read.GetMaxRowNo(), 20);   // "单页行数" reads 20,
+    EXPECT_EQ(read.GetEndRowNo(), 20);   // and the break row follows it, whatever "换页行号" (32) says
+    EXPECT_DOUBLE_EQ(read.GetTxtRowH(), 8.0);
+    EXPECT_STREQ(read.GetTxtStyle(), "Standard");
+    EXPECT_STREQ(read.GetBigFont(), "hzdx.shx");
+    EXPECT_EQ(read.GetGridColor(), 3);
+    KpStMTb fresh;
+    EXPECT_EQ(fresh.GetMaxRowNo(), 30);
+    EXPECT_EQ(fresh.GetEndRowNo(), 30);
+    EXPECT_EQ(fresh.GetTableUse(), 1);
+    EXPECT_STREQ(fresh.GetMTBInfo().GetBlockName(), "BTET1");
+}
+
+TEST_F(StyleFileTest, NamesDifferingInCaseAreOneStyle) {
+    KpStMTb style = styleNamed("Cable");
+    ASSERT_EQ(style.WriteStyleDataToFile(file, "电缆"), 1);
+    // Saving under another spelling keeps the listed one and its section.
+    KpStMTb other = styleNamed("CABLE");
+    other.SetTxtColor(5);
+    ASSERT_EQ(other.WriteStyleDataToFile(file, "电缆"), 1);
+    CStringArray names;
+    ASSERT_EQ(KpStMTb::ReadSytleNameFromFile(names, file, "电缆"), 1);
+    EXPECT_STREQ(names[0], "Cable");
+    OdDbDatabasePtr templateDb = odDbDefaultAppServices()->readFile(KpGlb::TransToOdStr(templateFile));
+    KpStMTb read;
+    EXPECT_NE(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "cable"), 0) << console();
+    EXPECT_STREQ(read.GetStyleName(), "Cable");
+    EXPECT_EQ(read.GetTxtColor(), 5);
+    EXPECT_EQ(KpStMTb::DeleteStyleDataFromFile(file, "电缆", "CaBlE"), 1);
+    EXPECT_TRUE(keysOf(linuxOf(file), "电缆_Cable").empty());
+}
+
+TEST_F(StyleFileTest, ListsByClassAndByUseNewestFirst) {
+    clearPrinted();
+    CStringArray names, equipment, material, cable;
+    EXPECT_EQ(KpStMTb::ReadSytleNameFromFile(names, file, "照明"), 0);
+    EXPECT_TRUE(printedText("配置文件:")) << console();
+    ASSERT_EQ(styleNamed("灯具表", 0).WriteStyleDataToFile(file, "照明"), 1);
+    ASSERT_EQ(styleNamed("电缆表", 2).WriteStyleDataToFile(file, "照明"), 1);
+    ASSERT_EQ(styleNamed("钢材表", 1).WriteStyleDataToFile(file, "照明"), 1);
+    KpStMTb odd = styleNamed("其它表", 7);
+    ASSERT_EQ(odd.WriteStyleDataToFile(file, "照明"), 1);
+    EXPECT_EQ(KpStMTb::ReadSytleNameFromFile(names, equipment, material, cable, file, "照明"), 4);
+    EXPECT_STREQ(names[0], "其它表");
+    EXPECT_STREQ(names[3], "灯具表");
+    ASSERT_EQ(equipment.GetSize(), 1);
+    EXPECT_STREQ(equipment[0], "灯具表");
+    ASSERT_EQ(material.GetSize(), 1);
+    EXPECT_STREQ(material[0], "钢材表");
+    ASSERT_EQ(cable.GetSize(), 1);
+    EXPECT_EQ(KpStMTb::ReadSytleNameFromFile(names, file, "照明", 2), 1);
+    EXPECT_STREQ(names[0], "电缆表");
+    EXPECT_EQ(KpStMTb::ReadSytleNameFromFile(names, file, "动力"), 0);
+}
+
+TEST_F(StyleFileTest, DeleteKeepsTheRestOfTheFileByteForByte) {
+    ASSERT_EQ(styleNamed("甲").WriteStyleDataToFile(file, "材料"), 1);
+    ASSERT_EQ(styleNamed("乙").WriteStyleDataToFile(file, "材料"), 1);
+    const std::string before = vaelmor::testing::readFile(linuxOf(file));
+    ASSERT_EQ(KpStMTb::DeleteStyleDataFromFile(file, "材料", "乙"), 1);
+    std::string expected = before;
+    // The list loses the name; the section of 乙 goes, every other byte stays.
+    const std::string list = std::string("材料表样式=乙$甲$");
+    expected.replace(expected.find(list), list.size(), std::string("材料表样式=甲$"));
+    const size_t from = expected.find(std::string("[材料_乙]"));
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_EQ(expected.find('[', from + 1), std::string::npos);  // the last section
+    expected.erase(from);
+    EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), expected);
+
+    // The only style of a class: the list is left empty.
+    ASSERT_EQ(KpStMTb::DeleteStyleDataFromFile(file, "材料", "甲"), 1);
+    EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), "[材料]\r\n材料表样式=\r\n\r\n");
+}
+
+TEST_F(StyleFileTest, DeleteRefusalsAndAFileThatCannotBeReplaced) {
+    ASSERT_EQ(styleNamed("甲").WriteStyleDataToFile(file, "材料"), 1);
+    const struct {
+        const char* styleClass;
+        const char* name;
+        const char* message;
+    } refusals[] = {
+        {"", "甲", "\n样式文件,或样式名称为空.\n"},
+        {"材料", "", "\n样式文件,或样式名称为空.\n"},
+        {"动力", "甲", "类型的样式.\n"},
+        {"材料", "丙", "这个样式.\n"},
+    };
+    for (const auto& r : refusals) {
+        clearPrinted();
+        EXPECT_EQ(KpStMTb::DeleteStyleDataFromFile(file, r.styleClass, r.name), 0) << r.name;
+        EXPECT_TRUE(printedText(r.message)) << console();
+    }
+    // A file that cannot be replaced (a read-only or full disk): the
+    // delete fails and the file is as it was, its section and its list.
+    const std::string before = vaelmor::testing::readFile(linuxOf(file));
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    };
+    const int removed = KpStMTb::DeleteStyleDataFromFile(file, "材料", "甲");
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), before);
+}
+
+TEST_F(StyleFileTest, SaveRefusalsAndFewerColumnsLeaveEmptiedKeys) {
+    KpStMTb unnamed;
+    clearPrinted();
+    EXPECT_EQ(unnamed.WriteStyleDataToFile(file, "材料"), 0);
+    EXPECT_TRUE(printedText("\n样式名称为空.\n"));
+    EXPECT_EQ(styleNamed("甲").WriteStyleDataToFile("", "材料"), 0);
+    EXPECT_EQ(styleNamed("甲").WriteStyleDataToFile(file, ""), 0);
+    EXPECT_TRUE(printedText("\n样式文件,或样式类型为空.\n"));
+
+    KpStMTb style = styleNamed("甲");
+    ASSERT_EQ(style.WriteStyleDataToFile(file, "材料"), 1);
+    KpStMTCmbParamColumns params;
+    style.GetTecParam(params);
+    params.SetSize(4);
+    style.SetTecParam(params);
+    ASSERT_EQ(style.WriteStyleDataToFile(file, "材料"), 1);
+    const std::string text = vaelmor::testing::readFile(linuxOf(file));
+    EXPECT_NE(text.find("技术参数=4"), std::string::npos);
+    EXPECT_NE(text.find("组合字段6=\r\n"), std::string::npos);
+}
+
+TEST_F(StyleFileTest, FieldListsOfTheFieldSection) {
+    vaelmor::testing::writeFile(linuxOf(file), std::string("[字段值]\r\n设备表=序号$名称$\r\n"
+                                                                   "照明=功率$名称 $光源$\r\n照明_固定字段=/$x$\r\n"));
+    CStringArray names;
+    EXPECT_EQ(KpStMTb::ReadSegsNameForPurpose(names, file, "照明", 0), 4);  // 序号 名称 功率 光源
+    EXPECT_STREQ(names[3], "光源");
+    EXPECT_EQ(KpStMTb::ReadSegsNameForPurpose(names, file, "照明", 5), 4);  // any other use is 设备表
+    EXPECT_EQ(KpStMTb::ReadSegsNameForPurpose(names, file, "", 1), 11);    // the built-in 材料表 list
+    EXPECT_STREQ(names[2], "符号");
+    EXPECT_EQ(KpStMTb::ReadSegsNameForPurpose(names, "", "", 2), 14);
+    EXPECT_EQ(KpStMTb::ReadSegsNameForAddStatic(names, file, "照明"), 2);
+    EXPECT_EQ(KpStMTb::ReadSegsNameForAddStatic(names, file, "动力"), 11);
+    EXPECT_EQ(KpStMTb::ReadSegsNameForClass(names, file, "照明"), 3);
+    EXPECT_EQ(KpStMTb::ReadSegsNameForClass(names, "", "照明"), 0);
+}

@@ -1,0 +1,81 @@
+// The luminaire and equipment schedule of the sample floor plan end to
+// end: cadhost runs equipment-schedule.scr with the material-table test
+// module loaded on a copy of the install tree and of the plan - the
+// plan's devices counted by block, the schedule dragged into place right
+// of the plan at the plan's plot scale, the drawing saved with its
+// picture - and the drawing is read back: the header with its title, one
+// row per kind of device with its name, model, unit and count, the texts
+// on the table's text layer and inside the table; the drawing passes a
+// DXF client's audit and LibreCAD draws it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "DbAttribute.h"
+#include "DbBlockReference.h"
+#include "DbBlockTable.h"
+#include "DbBlockTableRecord.h"
+#include "DbLine.h"
+#include "DbText.h"
+#include "KpEnt.h"
+#include "KpGlb.h"
+#include "example_test_support.h"
+#include "vaelmor/codepage.h"
+#include "vaelmor/testing.h"
+
+using namespace example_test;
+
+TEST(EquipmentScheduleExample, ThePlanGetsItsScheduleBesideIt) {
+    const std::string root = vaelmor::testing::makeInstallTree("tree");
+    ExampleRun run = runExample(root, "schedule-example", "floor_plan.dxf",
+                                std::string(" --load ") + EQUIPLISTTEST_MODULE, "equipment-schedule.scr");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("EQL_SCHEDULE: 6 kinds of device, placed"), std::string::npos) << run.output;
+    OdDbDatabasePtr db = readSavedDrawing(run, "equipment-schedule.dxf");
+    ASSERT_FALSE(db.isNull());
+
+    OdGeExtents3d table, plan;
+    std::map<CString, OdGePoint3d> texts;  // GBK text -> its anchor
+    int headers = 0, tableLines = 0;
+    CString title;
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+        OdDbEntityPtr e = it->entity();
+        const CString layer = KpGlb::TransToCStr(e->layer());
+        OdGeExtents3d box;
+        const bool boxed = e->getGeomExtents(box) == eOk;
+        if (layer == "电气-表格线" || layer == "电气-表格文字") {
+            if (boxed) table.addExt(box);
+        } else if (boxed && !OdDbBlockReference::cast(e.get()).isNull()) {
+            plan.addExt(box);
+        }
+        if (OdDbLinePtr line = OdDbLine::cast(e.get()); !line.isNull() && layer == "电气-表格线") ++tableLines;
+        if (OdDbTextPtr text = OdDbText::cast(e.get()); !text.isNull() && layer == "电气-表格文字")
+            texts[KpGlb::TransToCStr(text->textString())] =
+                text->isDefaultAlignment() ? text->position() : text->alignmentPoint();
+        OdDbBlockReferencePtr ref = OdDbBlockReference::cast(e.get());
+        if (ref.isNull() || KpEnt::GetEntName(it->objectId()) != "MXT2") continue;
+        ++headers;
+        EXPECT_TRUE(ref->position().isEqualTo(OdGePoint3d(14000, 6000 - 3000, 0)));  // 30 high at 1:100
+        OdDbObjectIteratorPtr attributes = ref->attributeIterator();
+        if (!attributes->done())
+            title = KpGlb::TransToCStr(OdDbAttributePtr(attributes->objectId().safeOpenObject())->textString());
+    }
+    EXPECT_EQ(headers, 1);
+    EXPECT_STREQ(title, "设备表");
+    // Six rows and the empty frame: 7 x 13 + 6 lines.
+    EXPECT_EQ(tableLines, 7 * 13 + 6);
+    for (const char* expected : {"双管荧光灯", "单管荧光灯", "筒灯", "单相插座", "双联开关", "照明配电箱",
+                                 "YG2-2 2x36W", "套", "个", "吸顶", "8"})
+        EXPECT_TRUE(texts.count(expected)) << vaelmor::gbkToUtf8(expected);
+    // The schedule stands right of the plan, 180 x 100 wide.
+    EXPECT_GT(table.minPoint().x, plan.maxPoint().x);
+    EXPECT_NEAR(table.maxPoint().x - table.minPoint().x, 18000, 1);
+    for (const auto& t : texts) {
+        EXPECT_GT(t.second.x, 14000);
+        EXPECT_LT(t.second.x, 32000);
+        EXPECT_LT(t.second.y, 3000);
+    }
+    EXPECT_TRUE(isPng(vaelmor::testing::readFile(run.dir + "equipment-schedule.png")));
+    expectDxfClientsAccept(run.dir + "equipment-schedule.dxf", run.dir + "equipment-schedule-librecad.png");
+}

@@ -1,0 +1,19 @@
+// The sources of a placement; see PlacementSources.h.
+#include "scribe/placement/PlacementSources.h"
+
+#include "scribe/dialogs/TextOptionsDlg.h"
+#include "scribe/dialogs/TextWindowDlg.h"
+#include "scribe/module/TextModule.h"
+#include "scribe/text/StringFields.h"
+
+void TextWindowLines(CStringArray& lines) {
+    lines.RemoveAll();
+    const TextWindowDlg* window = TextModule().textWindow;
+    if (!window || !::IsWindow(window->GetSafeHwnd())) return;
+    SplitTextLines(window->m_text, lines);
+}
+
+bool FixedHeightChosen() {
+    const TextOptionsDlg* options = TextModule().optionsDialog;
+    return options && options->m_fixedHeight != 0;
+}
