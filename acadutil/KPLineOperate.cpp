@@ -16,6 +16,7 @@
 #include "DbPolyline.h"
 #include "KPBreakLineJig.h"
 #include "KPCommon.h"
+#include "acadutil_documents.h"
 #include "break_line_foot.h"
 #include "curve_split.h"
 
@@ -68,33 +69,6 @@ private:
     ads_name set_ = {0, 0};
     bool selected_ = false;
 };
-
-// The id of a record of the working drawing's layer or linetype table;
-// null when there is none.
-AcDbObjectId recordOf(Acad::ErrorStatus (*getTable)(AcDbDatabase*, AcDbSymbolTable*&, AcDb::OpenMode),
-                      const CString& name) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbSymbolTable* table = nullptr;
-    AcDbObjectId id;
-    if (!db || getTable(db, table, AcDb::kForRead) != Acad::eOk) return id;
-    acdbTableGetAt(table, name, id);
-    acdbClose(table);
-    return id;
-}
-
-Acad::ErrorStatus layerTable(AcDbDatabase* db, AcDbSymbolTable*& table, AcDb::OpenMode mode) {
-    AcDbLayerTable* layers = nullptr;
-    Acad::ErrorStatus es = acdbGetLayerTable(db, layers, mode);
-    table = layers;
-    return es;
-}
-
-Acad::ErrorStatus linetypeTable(AcDbDatabase* db, AcDbSymbolTable*& table, AcDb::OpenMode mode) {
-    AcDbLinetypeTable* linetypes = nullptr;
-    Acad::ErrorStatus es = acdbGetLinetypeTable(db, linetypes, mode);
-    table = linetypes;
-    return es;
-}
 
 double lengthOf(const AcDbCurve* curve) {
     double end = 0.0, length = 0.0;
@@ -306,7 +280,7 @@ int KPLineOperate::CreateBranchLine(AcDbObjectId& id, AcGePoint3d startPt, AcGeP
     }
     // The entity belongs to no drawing yet: its layer and linetype are the
     // working drawing's records of those names.
-    const AcDbObjectId layerId = recordOf(layerTable, layer), linetypeId = recordOf(linetypeTable, linetype);
+    const AcDbObjectId layerId = acadutil::workingLayerId(layer), linetypeId = acadutil::workingLinetypeId(linetype);
     if (!layerId.isNull()) entity->setLayer(layerId, true);
     if (!linetypeId.isNull()) entity->setLinetype(linetypeId, true);
     entity->setColorIndex((OdUInt16)colourIndex, true);

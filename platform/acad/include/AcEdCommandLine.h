@@ -46,3 +46,8 @@ inline int acedTrans(const ads_point point, const resbuf* from, const resbuf* to
 // name that names none.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);
+
+// The host's main window, the parent of the modules' modeless dialogs;
+// null when the host has none.
+class CWnd;
+CWnd* acedGetAcadFrame();

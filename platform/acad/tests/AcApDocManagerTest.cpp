@@ -1,8 +1,11 @@
 // The document manager and the command line of the other host in a host
 // session: the current document and its locks, text sent to the command
-// line (and an Escape that cancels), and selections, picks and variables
-// answered by the host's own engine.
+// line (and an Escape that cancels), selections, picks and variables
+// answered by the host's own engine, alerts, and the host's main window as
+// the frame that dialogs open on.
 #include <gtest/gtest.h>
+
+#include <afxwin.h>
 
 #include "AcadAll.h"
 #include "DbBlockTableRecord.h"
@@ -182,4 +185,15 @@ TEST_F(AcadSession, AnAlertIsShownOnTheCommandLine) {
     vaelmor::host::clearTranscript();
     EXPECT_EQ(acedAlert("打开块表失败！"), RTNORM);
     EXPECT_NE(vaelmor::host::transcript().find(vaelmor::gbkToUtf8("打开块表失败！")), std::string::npos);
+}
+
+TEST_F(AcadSession, TheFrameIsTheHostsMainWindow) {
+    CWnd* frame = acedGetAcadFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->m_hWnd, nullptr);
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd));
+    EXPECT_EQ(::GetParent(frame->m_hWnd), nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, CString("cadhost"));
 }
