@@ -7,7 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "handleapi.h"
+#include "synchapi.h"
 #include "vaelmor/host.h"
+#include "vaelmor/hostinstance.h"
 
 namespace {
 
@@ -90,5 +93,9 @@ int main(int argc, char** argv) {
         options.drawing = arg;
     }
     options.terminal = options.scriptFile.empty();
-    return vaelmor::host::runSession(options);
+    // Held while the session runs, so that the installer sees a running host.
+    HANDLE instance = CreateMutexA(nullptr, FALSE, VAELMOR_HOST_INSTANCE_MUTEX);
+    const int status = vaelmor::host::runSession(options);
+    if (instance) CloseHandle(instance);
+    return status;
 }
