@@ -37,10 +37,6 @@ void setReal(const char* name, double value) {
     sds_setvar(name, &rb);
 }
 
-void focusHost() {
-    HWND host = sds_getmainhwnd();
-    if (host) ::SetFocus(host);
-}
 
 // The wait cursor while a drawing runs, the previous one back afterwards.
 class WaitCursor {
@@ -188,7 +184,7 @@ int KpLXPDrawDll::DrawLight() {
         case 2: UGRDraw(); break;
         default: break;
         }
-        focusHost();
+        luxpaint::focusHost();
     }
     return 1;
 }
@@ -209,7 +205,7 @@ void KpLXPDrawDll::HorDraw() {
     case 2: DrawSurface(); break;
     default: break;
     }
-    focusHost();
+    luxpaint::focusHost();
 }
 
 void KpLXPDrawDll::VerDraw() {
