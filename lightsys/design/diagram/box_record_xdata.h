@@ -19,8 +19,9 @@
 int WriteXDataTexts(const OdDbObjectId& id, const CStringArray& keys, const CStringArray& values);
 
 // Writes the record on the entity, one key after the other in the order of
-// the typical-scheme file. Always 1; the single writes are not looked at.
-int WriteBoxXData(const OdDbObjectId& id, const LsDistBox& box);
+// the typical-scheme file, the libraries named in the relative library
+// folder ("Lib\"). Always 1; the single writes are not looked at.
+int WriteBoxXData(const OdDbObjectId& id, const LsDistBox& box, const CString& relativeLibPath);
 
 // Reads the record of the entity into the box: exactly two box components
 // and three per circuit, an empty slot coming back as a short link

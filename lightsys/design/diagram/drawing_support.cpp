@@ -56,7 +56,11 @@ OdDbObjectId GetCurrentTextStyleId() {
 }
 
 int SetTextStyleBigFont(CString styleName, const char* bigFontFile) {
-    OdDbObjectId id = GetTextStyleId(KpGlb::TransToOdStr(styleName), odreGetDatabase());
+    return SetTextStyleBigFont(styleName, bigFontFile, odreGetDatabase());
+}
+
+int SetTextStyleBigFont(CString styleName, const char* bigFontFile, OdDbDatabase* db) {
+    OdDbObjectId id = GetTextStyleId(KpGlb::TransToOdStr(styleName), db);
     if (!id.isValid() || id.isErased()) return 0;
     OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(id.openObject(OdDb::kForWrite).get());
     if (style.isNull()) return 0;

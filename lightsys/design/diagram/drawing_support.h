@@ -33,6 +33,8 @@ OdDbObjectId GetCurrentTextStyleId();
 // Gives the style of the current drawing the big font file. 1 when set; 0
 // when the style is missing, a shape-file style, erased or not writable.
 int SetTextStyleBigFont(CString styleName, const char* bigFontFile);
+// The same in the drawing given.
+int SetTextStyleBigFont(CString styleName, const char* bigFontFile, OdDbDatabase* db);
 
 // A line from start to end appended to the model space and shown; no
 // layer or colour is set. Its id.

@@ -14,6 +14,7 @@
 #include "LsComponent.h"
 
 class KpStLumqStyle;
+struct LsDiagramContext;
 
 class LsCircuit {
 public:
@@ -26,16 +27,24 @@ public:
 
     // The circuit's label by the style's 回路标注样式: one line while the
     // style's 绘制方向 is non-zero, else every value followed by "#" (the
-    // vertical diagram writes it as a column). Not trimmed. (Diagram labels.)
-    CString GetLabelText(const KpStLumqStyle* style) const;
+    // vertical diagram writes it as a column); the phase as the system mode
+    // shows it (ShownPhase). Not trimmed. (Diagram labels.)
+    CString GetLabelText(const KpStLumqStyle* style, int systemMode) const;
     // The one-line label at the position, left and middle aligned, on the
     // label layer: 95 when the layer cannot be had or 标注所在层 is empty,
     // 14 for an empty label, else the text's result.
-    int CreateLabelText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
-                        OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
+    int CreateLabelText(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                        OdGePoint3d position, OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
     // The circuit's use 5 units after the position (right of it in a
     // horizontal diagram, under it, centred, in a vertical one): 95 as the
     // label, 0 for an empty use (nothing made), else the text's result.
+    int CreateUseText(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                      OdGePoint3d position, OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
+
+    // The three above in the module's current system mode and drawing.
+    CString GetLabelText(const KpStLumqStyle* style) const;
+    int CreateLabelText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
+                        OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
     int CreateUseText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
                       OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
 

@@ -250,12 +250,17 @@ int CalcBoxLoad(double& total, double& loadL1, double& loadL2, double& loadL3, L
 }
 
 void CalcBoxPowerAndCurrent(double& power, double& current, const CArray<LsCircuit, const LsCircuit&>& circuits) {
+    CalcBoxPowerAndCurrent(power, current, circuits, lightsysGlobals.demandFactorSwitch != 0);
+}
+
+void CalcBoxPowerAndCurrent(double& power, double& current, const CArray<LsCircuit, const LsCircuit&>& circuits,
+                            bool demandFactors) {
     if (circuits.IsEmpty()) return;
     double p[3] = {0, 0, 0}, q[3] = {0, 0, 0};
     bool used[3] = {false, false, false};
     for (INT_PTR i = 0; i < circuits.GetSize(); ++i) {
         const LsCircuit& c = circuits[i];
-        double kx = lightsysGlobals.demandFactorSwitch == 0 ? 1.0 : demandFactorOf(c.demandFactor);
+        double kx = demandFactors ? demandFactorOf(c.demandFactor) : 1.0;
         double cosPhi = NumberOf(c.cosPhi);
         // A power factor that is missing or no power factor gives no
         // reactive power rather than an infinite one.

@@ -99,6 +99,9 @@ int CalcBoxLoad(double& total, double& loadL1, double& loadL2, double& loadL3, L
 // demand-factor switch is 0; an empty or 0 factor counts as 1, as
 // everywhere) and power factors. Without circuits the outputs stay.
 void CalcBoxPowerAndCurrent(double& power, double& current, const CArray<LsCircuit, const LsCircuit&>& circuits);
+// The same with the switch given: false counts every demand factor as 1.
+void CalcBoxPowerAndCurrent(double& power, double& current, const CArray<LsCircuit, const LsCircuit&>& circuits,
+                            bool demandFactors);
 
 // A load in watts as the dialog shows kilowatts: "%.2f" of watts x 0.001.
 CString KilowattText(double watts);

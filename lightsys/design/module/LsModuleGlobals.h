@@ -3,8 +3,10 @@
 // without accessors: the install folders and the paths of every data file
 // the module reads, the box being drawn and the box being designed, the
 // systems of the plan tools, the defaults of the design rules per system
-// mode, the system mode itself, the scale ratio of the drawing engine and
-// the four modeless dialogs.
+// mode, the system mode itself, the scale ratio of the current drawing
+// and the four modeless dialogs. The diagram engine reads none of it: the
+// commands and dialogs that draw resolve its context from here
+// (ResolveDiagramContext, design/drawing).
 //
 // Init fills the paths from the module's own file once ExModuleLoad runs;
 // no file's existence is tested there - the commands that open dialogs
@@ -19,11 +21,9 @@
 #include "LsDiagramLayout.h"
 #include "LsDistBox.h"
 #include "LsPlanSet.h"
+#include "LsSystemMode.h"
 
 class CDialog;
-
-// The system modes: what the design, allocation and analysis commands set.
-enum LsSystemMode { kLsLightingMode = 0, kLsPowerMode = 1 };
 
 class LsModuleGlobals {
 public:
@@ -72,7 +72,7 @@ public:
     CString lightingSchemeFolder;      // 30: text + "LumqModel\" (typical schemes, lighting)
     int circuitClipboardMode;          // 31: 0 after copying circuits in the design grid, 1 after cutting
     CString circuitTemplateFile;       // 32: text + "LumqHlModel.txt", or "DlxtHlModel.txt" in power mode
-    double circuitTextColumn;          // 33: set by the layout engine for the circuit rows
+    double circuitTextColumn;          // 33: the circuit text column of the diagram the drawing commands drew last
     CString phraseFile;                // 34: root + "word\03 照明系统.txt"
     CString handedOverStyleName;       // 35: drawing style chosen in the analysis dialog for the handed-over box
     int systemMode;                    // 36: kLsLightingMode (照明) or kLsPowerMode (动力)

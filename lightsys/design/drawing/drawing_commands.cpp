@@ -173,9 +173,14 @@ void drawSchemePicture() {
 
 int DrawDistBox(OdDbObjectIdArray& ids, const LsDistBox& box, OdDbDatabase* db, OdGePoint3d base) {
     LsDrawnBox drawn(box);
-    if (!box.saveFlag) return drawn.DrawDiagram(ids, drawn.style, base, nullptr, odreGetDatabase());
-    OdDbBlockTableRecordPtr block = schemeBlock(db, box.schemeName, base);
-    if (block.isNull()) return eInvalidInput;
+    OdDbBlockTableRecordPtr block;
+    if (box.saveFlag) {
+        block = schemeBlock(db, box.schemeName, base);
+        if (block.isNull()) return eInvalidInput;
+    } else {
+        db = odreGetDatabase();
+    }
+    // The module's form of the engine: the context of the current drawing.
     return drawn.DrawDiagram(ids, drawn.style, base, block.get(), db);
 }
 
@@ -246,10 +251,10 @@ __attribute__((visibility("default"))) void Lumq_DrawXT() {
     for (size_t k = 0; k < drawn.size(); ++k) {
         const INT_PTR i = drawn[k];
         // A system is drawn under 默认系统 and its place in the list, in its
-        // record (the drawing box is what the engine writes as the record)
-        // and on its bus as 系统模型名称, by which 图面读取 finds a drawn
-        // diagram: the generated systems had no name there, and the plan
-        // tools' diagrams could not be read back.
+        // record and on its bus as 系统模型名称, by which 图面读取 finds a
+        // drawn diagram: the generated systems had no name there, and the
+        // plan tools' diagrams could not be read back. The drawing box shows
+        // the dialogs the system drawn last.
         LsDistBox system = systems[i];
         system.schemeName.Format("默认系统%d", (int)i + 1);
         lightsysGlobals.drawingBox = system;
