@@ -8,6 +8,7 @@
 #include <htmlhelp.h>
 
 #include "GridCtrl.h"
+#include "LsDemandFactorDlg.h"
 #include "LsModuleGlobals.h"
 #include "LsResourceOverride.h"
 #include "electrical_calc.h"
@@ -207,3 +208,5 @@ int KpDlgLumqEHzxt::SlotOfControl(UINT nID) {
     default: return 0;
     }
 }
+
+void KpDlgLumqEHzxt::OnDemandFactorButton() { RunDemandFactorDialog(this); }

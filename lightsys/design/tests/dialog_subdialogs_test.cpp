@@ -17,6 +17,7 @@
 #include "LsPersonalSettingsDlg.h"
 #include "LsModuleGlobals.h"
 #include "circuit_templates.h"
+#include "demand_factor_resource.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
 #include "subdialog_resource.h"

@@ -1,15 +1,14 @@
-// The default demand factor's dialog and the buttons that open it; see
-// LsDemandFactorDlg.h.
+// The default demand factor's dialog and what every button that opens it
+// does; see LsDemandFactorDlg.h.
 #include "LsDemandFactorDlg.h"
 
-#include "KpDlgLumqEHzxt.h"
 #include "KpIniFile.h"
 #include "LsModuleGlobals.h"
 #include "LsResourceOverride.h"
+#include "demand_factor_resource.h"
 #include "electrical_calc.h"
 #include "module_routines.h"
 #include "sds.h"
-#include "subdialog_resource.h"
 #include "suite_caption.h"
 
 namespace {
@@ -93,5 +92,3 @@ int RunDemandFactorDialog(CWnd* parent) {
     }
     return dialog.Stored();
 }
-
-void KpDlgLumqEHzxt::OnDemandFactorButton() { RunDemandFactorDialog(this); }

@@ -8,8 +8,9 @@
 // the close box close it with IDCANCEL, the close box saving the window's
 // place.
 //
-// The design dialog's 设定需用系数 and the plan tools' button of the same
-// name open it through RunDemandFactorDialog.
+// The design dialog's 设定需用系数 and the analysis dialog's button of the
+// same name open it through RunDemandFactorDialog; both halves of the
+// module share it, so it lives below them (lightsys_common).
 #pragma once
 
 #include <afxwin.h>
