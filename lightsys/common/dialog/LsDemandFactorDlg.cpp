@@ -1,13 +1,13 @@
 // The default demand factor's dialog and what every button that opens it
 // does; see LsDemandFactorDlg.h.
-#include "LsDemandFactorDlg.h"
+#include "lightsys/common/LsDemandFactorDlg.h"
 
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
 #include "demand_factor_resource.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/electrical_calc.h"
 #include "sds.h"
 #include "suite_caption.h"
 

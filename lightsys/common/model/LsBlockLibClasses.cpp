@@ -1,9 +1,9 @@
 // The block class file and its configuration; see LsBlockLibClasses.h.
-#include "LsBlockLibClasses.h"
+#include "lightsys/model/LsBlockLibClasses.h"
 
 #include <windows.h>
 
-#include "LsSystemQuery.h"
+#include "lightsys/model/LsSystemQuery.h"
 #include "vaelmor/codepage.h"
 
 LsBlockLibItem::LsBlockLibItem() : tail("1") {}

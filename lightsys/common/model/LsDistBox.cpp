@@ -1,9 +1,9 @@
 // The box model: components, circuits, boxes and the layout record of a
 // drawn diagram. The box record itself is in scheme_file.cpp.
-#include "LsDistBox.h"
+#include "lightsys/model/LsDistBox.h"
 
-#include "LsDiagramLayout.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/LsDiagramLayout.h"
 
 LsComponent::~LsComponent() = default;
 

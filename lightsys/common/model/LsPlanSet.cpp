@@ -1,10 +1,10 @@
 // The plan systems and the allocation list file; see LsPlanSet.h.
-#include "LsPlanSet.h"
+#include "lightsys/model/LsPlanSet.h"
 
 #include <algorithm>
 
 #include "KpIniFile.h"
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 

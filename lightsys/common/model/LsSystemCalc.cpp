@@ -1,11 +1,11 @@
 // The calculations carried by LsSystemCalc; see LsSystemCalc.h.
-#include "LsSystemCalc.h"
+#include "lightsys/model/LsSystemCalc.h"
 
 #include <cstdlib>
 
 #include "KpStr.h"
-#include "LsPlanSet.h"
-#include "electrical_calc.h"
+#include "lightsys/model/LsPlanSet.h"
+#include "lightsys/model/electrical_calc.h"
 
 namespace {
 

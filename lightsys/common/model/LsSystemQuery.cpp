@@ -1,14 +1,14 @@
 // The lookups in the shipped databases carried by LsSystemQuery; see
 // LsSystemQuery.h. Each builds its query, runs it through KpAccess into a
 // list and tidies the list; none keeps state.
-#include "LsSystemQuery.h"
+#include "lightsys/model/LsSystemQuery.h"
 
 #include <cstdlib>
 
 #include "KpAccess.h"
 #include "KpSExpression.h"
 #include "KpStr.h"
-#include "LsBlockLibClasses.h"
+#include "lightsys/model/LsBlockLibClasses.h"
 #include "sql_text.h"
 #include "vaelmor/codepage.h"
 

@@ -1,5 +1,5 @@
 // Typical-circuit templates; see circuit_templates.h.
-#include "circuit_templates.h"
+#include "lightsys/model/circuit_templates.h"
 
 #include <afxwin.h>
 
@@ -8,10 +8,10 @@
 
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
 #include "suite_caption.h"
 #include "whole_file.h"
 

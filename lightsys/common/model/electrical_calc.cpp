@@ -1,5 +1,5 @@
 // The electrical arithmetic of a box; see electrical_calc.h.
-#include "electrical_calc.h"
+#include "lightsys/model/electrical_calc.h"
 
 #include <afxwin.h>
 
@@ -9,7 +9,7 @@
 
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "suite_caption.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The grid of entity boxes; see entity_box_grid.h.
-#include "entity_box_grid.h"
+#include "lightsys/model/entity_box_grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The plan devices, their tags and labels; see plan_device.h.
-#include "plan_device.h"
+#include "lightsys/model/plan_device.h"
 
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"

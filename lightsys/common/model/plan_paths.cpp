@@ -1,9 +1,9 @@
 // The drawing's path parts and its allocation list file; see plan_paths.h.
-#include "plan_paths.h"
+#include "lightsys/model/plan_paths.h"
 
 #include <cstdlib>
 
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "sds.h"
 
 const char kLightingListFileName[] = "LTSYSINFO.TXT";

@@ -10,10 +10,10 @@
 #include <cstdlib>
 
 #include "KpIniFile.h"
-#include "LsDistBox.h"
-#include "LsModuleGlobals.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/LsDistBox.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
 #include "suite_caption.h"
 
 namespace {

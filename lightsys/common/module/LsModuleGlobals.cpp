@@ -1,12 +1,12 @@
 // The module globals; see LsModuleGlobals.h.
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 #include <afxwin.h>
 
 #include "KpCommon.h"
 #include "KpScale.h"
 #include "odre.h"
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 
 const char kLsDefaultBreakerModel[] = "C65N";
 

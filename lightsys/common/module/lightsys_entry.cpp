@@ -1,9 +1,9 @@
 // The module protocol of lightsys; see lightsys_entry.h.
-#include "lightsys_entry.h"
+#include "lightsys/common/lightsys_entry.h"
 
 #include <afxwin.h>
 
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "odre.h"
 #include "sds.h"
 

@@ -2,7 +2,7 @@
 // and its constructor hands the module's instance handle to DllMain, as
 // Windows does when it maps a DLL. Built into the module only, so that a
 // test program that links the module's code keeps its own handle.
-#include "lightsys_entry.h"
+#include "lightsys/common/lightsys_entry.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The module-wide routines; see module_routines.h.
-#include "module_routines.h"
+#include "lightsys/common/module_routines.h"
 
 #include <afxwin.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
 #include "file_checks.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "odre.h"
 #include "suite_caption.h"
 #include "vaelmor/codepage.h"

@@ -1,5 +1,5 @@
 // The diagram XData; see diagram_xdata.h.
-#include "diagram_xdata.h"
+#include "lightsys/common/diagram_xdata.h"
 
 #include "KpXData.h"
 

@@ -1,5 +1,5 @@
 // The drawing support routines; see drawing_support.h.
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
 
 #include <cstdlib>
 

@@ -11,8 +11,8 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "LsCircuit.h"
 #include "OdArray.h"
+#include "lightsys/model/LsCircuit.h"
 
 class KpStLumqStyle;
 struct LsDiagramContext;

@@ -11,8 +11,8 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "LsComponent.h"
 #include "OdArray.h"
+#include "lightsys/model/LsComponent.h"
 
 class KpStLumqStyle;
 struct LsDiagramContext;

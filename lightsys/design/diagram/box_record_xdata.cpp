@@ -1,5 +1,5 @@
 // The box record on a diagram's bus; see box_record_xdata.h.
-#include "box_record_xdata.h"
+#include "lightsys/design/box_record_xdata.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "KpGlb.h"
 #include "KpXData.h"
 #include "ResBuf.h"
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 

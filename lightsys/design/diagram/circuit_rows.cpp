@@ -5,17 +5,17 @@
 
 #include "DbLine.h"
 #include "DbText.h"
-#include "KpStLumqStyle.h"
 #include "KpStr.h"
 #include "KpText.h"
-#include "LsDiagramContext.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
-#include "LsSystemMode.h"
 #include "diagram_entities.h"
 #include "diagram_symbols.h"
 #include "diagram_texts.h"
-#include "electrical_calc.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsSystemMode.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "KpEnt.h"
 #include "KpLayerSetup.h"
-#include "LsDiagramContext.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/design/LsDiagramContext.h"
 #include "odre.h"
 #include "sds.h"
 

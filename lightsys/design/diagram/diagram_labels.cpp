@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 
-#include "KpStLumqStyle.h"
 #include "KpStr.h"
 #include "KpText.h"
 #include "LsDrawnComponent.h"
-#include "LsDiagramContext.h"
-#include "LsSystemMode.h"
 #include "diagram_entities.h"
-#include "electrical_calc.h"
-#include "winnls.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsSystemMode.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/KpStLumqStyle.h"
 #include "vaelmor/codepage.h"
+#include "winnls.h"
 
 namespace {
 

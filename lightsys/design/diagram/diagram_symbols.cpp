@@ -11,14 +11,14 @@
 #include "DbPolyline.h"
 #include "GeScale3d.h"
 #include "KpBlock.h"
-#include "KpStLumqStyle.h"
 #include "KpStLayerParam.h"
 #include "KpStr.h"
-#include "LsDiagramContext.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
 #include "diagram_entities.h"
+#include "lightsys/design/LsDiagramContext.h"
 #include "odre.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "diagram_tables.h"
 
 #include "DbLine.h"
-#include "KpStLumqStyle.h"
-#include "LsDiagramContext.h"
-#include "LsDrawnBox.h"
 #include "diagram_entities.h"
 #include "diagram_labels.h"
-#include "diagram_xdata.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/design/LsDrawnBox.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 

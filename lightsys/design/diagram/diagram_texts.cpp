@@ -4,13 +4,13 @@
 
 #include "DbLine.h"
 #include "DbPolyline.h"
-#include "KpStLumqStyle.h"
 #include "KpText.h"
-#include "LsCircuit.h"
-#include "LsDiagramContext.h"
 #include "LsDrawnComponent.h"
 #include "diagram_entities.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsCircuit.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 

@@ -17,16 +17,16 @@
 #include "DbPolyline.h"
 #include "DbText.h"
 #include "KpStLayerParam.h"
-#include "KpStLumqStyle.h"
 #include "KpStr.h"
 #include "KpXData.h"
-#include "LsDrawnBox.h"
 #include "LsDrawnCircuit.h"
-#include "box_record_xdata.h"
 #include "diagram_entities.h"
 #include "diagram_texts.h"
-#include "diagram_xdata.h"
-#include "electrical_calc.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/design/LsDrawnBox.h"
+#include "lightsys/design/box_record_xdata.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 

@@ -31,10 +31,10 @@
 #include "DbDatabase.h"
 #include "KpModelessDialog.h"
 #include "KpViewBlocksButton.h"
-#include "LsCircuit.h"
 #include "LsSchemePictureHost.h"
-#include "LsSystemCalc.h"
-#include "LsSystemQuery.h"
+#include "lightsys/model/LsCircuit.h"
+#include "lightsys/model/LsSystemCalc.h"
+#include "lightsys/model/LsSystemQuery.h"
 #include "lightsys_resource.h"
 
 class CGridCtrl;

@@ -7,9 +7,9 @@
 #include "KpDlgLumqEHzxt.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/model/electrical_calc.h"
 #include "subdialog_resource.h"
 #include "suite_caption.h"
 

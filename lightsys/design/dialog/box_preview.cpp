@@ -12,7 +12,7 @@
 #include "GePlane.h"
 #include "KpBlock.h"
 #include "KpView.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "design_grid_columns.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
+#include "design_grid_columns.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
 #include "suite_caption.h"
 #include "vaelmor/codepage.h"
 

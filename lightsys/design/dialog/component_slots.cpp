@@ -8,8 +8,8 @@
 
 #include "GridCtrl.h"
 #include "LsComponentPickerDlg.h"
-#include "LsModuleGlobals.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/electrical_calc.h"
 #include "wire_size_limits.h"
 
 CWnd* KpDlgLumqEHzxt::CreateComponentPicker(const CRect& anchor, const CString& blockName, int slot) {

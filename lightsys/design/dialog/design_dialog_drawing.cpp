@@ -11,13 +11,13 @@
 #include "KpEnt.h"
 #include "KpGlb.h"
 #include "KpScale.h"
-#include "LsModuleGlobals.h"
-#include "StyleNameShare.h"
-#include "box_record_xdata.h"
 #include "design_commands.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/design/box_record_xdata.h"
 #include "odre.h"
 #include "sds.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "suite_caption.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "GridCtrl.h"
 #include "KpBlock.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "circuit_templates.h"
 #include "design_grid_columns.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/circuit_templates.h"
+#include "lightsys/model/electrical_calc.h"
 #include "wire_size_limits.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <htmlhelp.h>
 
 #include "GridCtrl.h"
-#include "LsDemandFactorDlg.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsDemandFactorDlg.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/electrical_calc.h"
 #include "wire_size_limits.h"
 
 void KpDlgLumqEHzxt::UpdateBoxLoads() {

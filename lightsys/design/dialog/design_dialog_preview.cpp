@@ -5,7 +5,7 @@
 // style's drawing direction.
 #include "KpDlgLumqEHzxt.h"
 
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "suite_caption.h"
 
 void KpDlgLumqEHzxt::DrawSchemePreview() {

@@ -11,10 +11,10 @@
 #include <cstdlib>
 
 #include "KpBlock.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
-#include "electrical_calc.h"
-#include "style_file.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "GridCtrl.h"
 #include "KpSExpression.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/electrical_calc.h"
 #include "suite_caption.h"
 #include "wire_size_limits.h"
 

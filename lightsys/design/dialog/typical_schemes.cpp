@@ -16,14 +16,14 @@
 #include "GridCtrl.h"
 #include "KpGlb.h"
 #include "KpScale.h"
-#include "LsModuleGlobals.h"
 #include "OdError.h"
 #include "file_checks.h"
 #include "library_drawing.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
 #include "odre.h"
-#include "record_names.h"
 #include "sds.h"
+#include "styledesk/records/record_names.h"
 #include "suite_caption.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include "diagram_context.h"
 
 #include "KpLayerSetup.h"
-#include "LsDrawnBox.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_labels.h"
 #include "diagram_symbols.h"
 #include "diagram_texts.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/design/LsDrawnBox.h"
 #include "odre.h"
 
 LsDiagramContext ResolveDiagramContext(const KpStLumqStyle* style) {

@@ -4,8 +4,8 @@
 // the install's files.
 #pragma once
 
-#include "KpStLumqStyle.h"
-#include "LsDiagramContext.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 // The module's scale ratio, system mode, demand factor switch and relative
 // library folder, the component library of the mode, the layer standard,

@@ -1,6 +1,6 @@
 // The diagram drawing commands LUMQ_HANDDRAW and LUMQ_DRAWXT and the
 // drawing of one box that both go through; see drawing_commands.h.
-#include "drawing_commands.h"
+#include "lightsys/design/drawing_commands.h"
 
 #include <afxwin.h>
 
@@ -10,13 +10,13 @@
 #include "DbBlockTableRecord.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
-#include "LsDrawnBox.h"
-#include "LsModuleGlobals.h"
 #include "LsSchemePictureHost.h"
 #include "OdError.h"
 #include "diagram_entities.h"
-#include "drawing_support.h"
 #include "library_drawing.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/design/LsDrawnBox.h"
 #include "odre.h"
 #include "sds.h"
 

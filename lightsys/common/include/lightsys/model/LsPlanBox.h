@@ -4,7 +4,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-#include "LsPlanCircuit.h"
+#include "lightsys/model/LsPlanCircuit.h"
 
 class LsPlanBox {
 public:

@@ -21,10 +21,10 @@
 #include "GeExtents3d.h"
 #include "GePoint3d.h"
 #include "KpModelessDialog.h"
-#include "LsPlanLabelStyle.h"
-#include "LsPlanSet.h"
 #include "OdArray.h"
-#include "allocation_resource.h"
+#include "lightsys/model/LsPlanSet.h"
+#include "lightsys/plantools/allocation_resource.h"
+#include "styledesk/records/LsPlanLabelStyle.h"
 
 class CGridCtrl;
 struct PlanLabelRun;

@@ -17,11 +17,11 @@
 #include <afxcoll.h>
 #include <afxtempl.h>
 
-#include "LsBlockLibClasses.h"
-#include "LsDiagramLayout.h"
-#include "LsDistBox.h"
-#include "LsPlanSet.h"
-#include "LsSystemMode.h"
+#include "lightsys/model/LsBlockLibClasses.h"
+#include "lightsys/model/LsDiagramLayout.h"
+#include "lightsys/model/LsDistBox.h"
+#include "lightsys/model/LsPlanSet.h"
+#include "lightsys/model/LsSystemMode.h"
 
 class CDialog;
 

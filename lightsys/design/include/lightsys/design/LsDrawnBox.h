@@ -12,9 +12,9 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "LsDiagramContext.h"
-#include "LsDistBox.h"
 #include "OdArray.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsDistBox.h"
 #include "winbase.h"
 
 class LsDrawnBox : public LsDistBox {

@@ -30,9 +30,9 @@
 
 #include "KpModelessDialog.h"
 #include "KpStTable.h"
-#include "LsPlanSet.h"
-#include "LsSystemCalc.h"
-#include "analysis_resource.h"
+#include "lightsys/model/LsPlanSet.h"
+#include "lightsys/model/LsSystemCalc.h"
+#include "lightsys/plantools/analysis_resource.h"
 
 class CGridCtrl;
 

@@ -11,7 +11,7 @@
 #include <afxcoll.h>
 #include <afxtempl.h>
 
-#include "LsDistBox.h"
+#include "lightsys/model/LsDistBox.h"
 
 // A number of the box as the suite reads it: the C library's value of the
 // text, except that a fraction or a percentage ("1/2", "50%", "5‰") is no

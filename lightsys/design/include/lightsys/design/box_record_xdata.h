@@ -9,7 +9,7 @@
 #include <afxcoll.h>
 
 #include "DbObjectId.h"
-#include "LsDistBox.h"
+#include "lightsys/model/LsDistBox.h"
 
 // Writes each key as a registered application holding its value, as one
 // KpXData::SetEntXData per key would, the later of two equal keys winning,

@@ -6,7 +6,7 @@
 
 #include <afxwin.h>
 
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 class LsResourceOverride {
 public:

@@ -13,7 +13,7 @@
 #include <afx.h>
 #include <afxcoll.h>
 
-#include "LsDistBox.h"
+#include "lightsys/model/LsDistBox.h"
 
 class KpAccess;
 class LsBlockLibClasses;

@@ -11,8 +11,8 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "LsDistBox.h"
 #include "OdArray.h"
+#include "lightsys/model/LsDistBox.h"
 
 // Draws a working copy of the box (with a fresh creation stamp): into the
 // current drawing's model space while its save flag is 0; else as the

@@ -6,7 +6,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-#include "LsBlockLibItem.h"
+#include "lightsys/model/LsBlockLibItem.h"
 
 class LsBlockLibClass {
 public:

@@ -11,7 +11,7 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "LsComponent.h"
+#include "lightsys/model/LsComponent.h"
 
 class KpStLumqStyle;
 struct LsDiagramContext;

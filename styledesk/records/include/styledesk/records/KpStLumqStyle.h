@@ -15,7 +15,7 @@
 #include <afx.h>
 #include <afxcoll.h>
 
-#include "LsTableStyle.h"
+#include "styledesk/records/LsTableStyle.h"
 
 class KpStLumqStyle {
 public:

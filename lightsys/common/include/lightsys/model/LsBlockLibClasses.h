@@ -14,7 +14,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-#include "LsBlockLibClass.h"
+#include "lightsys/model/LsBlockLibClass.h"
 
 class LsBlockLibClasses {
 public:

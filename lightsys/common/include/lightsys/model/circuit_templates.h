@@ -15,7 +15,7 @@
 
 #include <afx.h>
 
-#include "LsCircuit.h"
+#include "lightsys/model/LsCircuit.h"
 
 // Stores a template of that name from the components of the main circuit
 // (the box's own) and of the circuit. Refused with a message, leaving the

@@ -13,8 +13,8 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-#include "KpStLumqStyle.h"
-#include "LsCircuit.h"
+#include "lightsys/model/LsCircuit.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 class LsDistBox {
 public:

@@ -21,9 +21,9 @@
 
 #include "DbDatabase.h"
 #include "DbObjectId.h"
-#include "LsPlanDevice.h"
-#include "LsPlanSet.h"
 #include "OdArray.h"
+#include "lightsys/model/LsPlanDevice.h"
+#include "lightsys/model/LsPlanSet.h"
 
 #include <string>
 

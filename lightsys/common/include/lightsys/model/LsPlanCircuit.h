@@ -5,7 +5,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-#include "LsPlanDevice.h"
+#include "lightsys/model/LsPlanDevice.h"
 
 class LsPlanCircuit {
 public:

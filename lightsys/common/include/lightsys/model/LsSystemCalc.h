@@ -8,7 +8,7 @@
 #include <afx.h>
 #include <afxcoll.h>
 
-#include "LsDistBox.h"
+#include "lightsys/model/LsDistBox.h"
 
 class LsPlanSet;
 

@@ -14,7 +14,7 @@
 #include <afxcoll.h>
 #include <afxtempl.h>
 
-#include "LsPlanBox.h"
+#include "lightsys/model/LsPlanBox.h"
 
 class LsPlanSet {
 public:

@@ -15,8 +15,8 @@
 #include "KpStBlockLayerArray.h"
 #include "KpStLayerArray.h"
 #include "KpStLayerParam.h"
-#include "LsTableStyle.h"
 #include "OdArray.h"
+#include "styledesk/records/LsTableStyle.h"
 
 // The layer standard and the block-to-layer map, read once. A layer is
 // taken by meaning as the module's layer setup takes it: found in the
