@@ -8,7 +8,6 @@
 #include <htmlhelp.h>
 
 #include "GridCtrl.h"
-#include "lightsys/common/LsDemandFactorDlg.h"
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/common/LsResourceOverride.h"
 #include "lightsys/common/module_routines.h"
@@ -208,5 +207,3 @@ int KpDlgLumqEHzxt::SlotOfControl(UINT nID) {
     default: return 0;
     }
 }
-
-void KpDlgLumqEHzxt::OnDemandFactorButton() { RunDemandFactorDialog(this); }

@@ -1,8 +1,8 @@
 // The box preview in frame 1027 of the design dialog: a black field with a
 // white border, the drawing area 5 pixels inside it, the style read again
 // for each picture, the red marker of the selected circuit, then the box
-// (box_preview.cpp) or, with nothing to draw, the guide lines of the
-// style's drawing direction.
+// (KpDlgLumqEHzxt_box_preview.cpp) or, with nothing to draw, the guide
+// lines of the style's drawing direction.
 #include "KpDlgLumqEHzxt.h"
 
 #include "lightsys/common/LsModuleGlobals.h"
