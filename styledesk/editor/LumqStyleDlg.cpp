@@ -25,11 +25,11 @@
 
 #include "ElementLabelDlg.h"
 #include "KpStr.h"
-#include "LsTableStyle.h"
 #include "TableStyleDlg.h"
-#include "editor_lists.h"
-#include "label_format.h"
-#include "style_file.h"
+#include "styledesk/records/LsTableStyle.h"
+#include "styledesk/records/editor_lists.h"
+#include "styledesk/records/label_format.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 

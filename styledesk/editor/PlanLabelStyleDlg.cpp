@@ -11,8 +11,8 @@
 #include "PlanLabelStyleDlg.h"
 
 #include "FixedTextDlg.h"
-#include "label_format.h"
-#include "style_file.h"
+#include "styledesk/records/label_format.h"
+#include "styledesk/records/style_file.h"
 
 const char* const PlanLabelStyleDlg::kLabelItems[12] = {
     "配电箱编号", "回路编号", "相序", ",", "_", "/", ";", "-", "(", ")", "空格", "固定文本"};

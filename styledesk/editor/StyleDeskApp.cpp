@@ -1,5 +1,5 @@
 // The style editor's start; see StyleDeskApp.h.
-#include "StyleDeskApp.h"
+#include "styledesk/editor/StyleDeskApp.h"
 
 #include <windows.h>
 

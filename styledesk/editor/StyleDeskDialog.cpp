@@ -3,7 +3,7 @@
 
 #include <htmlhelp.h>
 
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 #include "styledesk_resource.h"
 #include "suite_caption.h"
 

@@ -1,6 +1,6 @@
 // LsPlanLabelStyle: a plan-label style of "lumqpm.syl"; see
 // LsPlanLabelStyle.h.
-#include "LsPlanLabelStyle.h"
+#include "styledesk/records/LsPlanLabelStyle.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 #include <afxwin.h>
 
 #include "KpIniFile.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
 #include "suite_caption.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The shared memory of the chosen style name; see StyleNameShare.h.
-#include "StyleNameShare.h"
+#include "styledesk/records/StyleNameShare.h"
 
 #include <cstring>
 

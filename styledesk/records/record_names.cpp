@@ -1,6 +1,6 @@
 // The check of names that become files, sections and blocks; see
 // record_names.h.
-#include "record_names.h"
+#include "styledesk/records/record_names.h"
 
 #include <cstring>
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "StyleDeskApp.h"
-#include "StyleNameShare.h"
 #include "editor_fixture.h"
+#include "styledesk/editor/StyleDeskApp.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "styledesk_resource.h"
 #include "vaelmor/afx/uidriver.h"
 

@@ -7,13 +7,12 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
 #include "OdError.h"
-#include "circuit_templates.h"
-#include "style_file.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/circuit_templates.h"
 #include "sds.h"
+#include "styledesk/records/style_file.h"
 #include "subdialog_resource.h"
 #include "suite_caption.h"
 
@@ -330,18 +329,4 @@ void KpDlgLumqXClacir::OnCancel() { CDialog::OnCancel(); }
 void KpDlgLumqXClacir::OnDestroy() {
     KpIniFile::SaveWindowPos(this, kPositionName, lightsysGlobals.settingsFile);
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqEHzxt::OnBtnTypicalCircuit() {
-    if (!GetCurrentDocument()) return;
-    LsResourceOverride resources;
-    LsDistBox& box = lightsysGlobals.designBox;
-    if (m_nEditRow <= 0 || m_nEditRow > box.circuits.GetSize()) {
-        MessageBox("当前没有选中回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    m_curCircuit = box.circuits[m_nEditRow - 1];
-    KpDlgLumqXClacir dialog(this);
-    // 0, and -1 for a template that cannot be had: the dialog never ran.
-    if (dialog.DoModal() <= 0) sds_printf("\n保存典型回路出错!");
 }

@@ -4,12 +4,10 @@
 
 #include <cstdlib>
 
-#include "KpDlgLumqEHzxt.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/electrical_calc.h"
 #include "subdialog_resource.h"
 #include "suite_caption.h"
 
@@ -287,14 +285,4 @@ void LsPersonalSettingsDlg::OnDestroy() {
     GetWindowText(title);
     KpIniFile::SaveWindowPos(this, title, lightsysGlobals.settingsFile);
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqEHzxt::OnPersonalSettings() {
-    {
-        LsResourceOverride resources;
-        LsPersonalSettingsDlg dialog(this);
-        // 0, and -1 for a template that cannot be had: the dialog never ran.
-        if (dialog.DoModal() <= 0) MessageBox("调用“个性化设置”出错!", kVaelmorCaption, MB_OK | MB_ICONERROR);
-    }
-    ApplyPersonalSettings();
 }

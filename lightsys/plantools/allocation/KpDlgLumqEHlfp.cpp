@@ -3,19 +3,19 @@
 // the buttons that type the sub-commands. Editing the lists is in
 // allocation_editing.cpp, the labels in plan_labels.cpp. See
 // KpDlgLumqEHlfp.h.
-#include "KpDlgLumqEHlfp.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/plan_paths.h"
 #include "plan_labels.h"
-#include "plan_paths.h"
 #include "sds.h"
-#include "StyleNameShare.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "suite_caption.h"
 
 IMPLEMENT_DYNAMIC(KpDlgLumqEHlfp, KpModelessDialog)

@@ -1,17 +1,17 @@
 // The commands that open the allocation palette, and the assignment that
 // tags the selected plan devices with the current box, circuit and phase
 // and labels them. See allocation_commands.h.
-#include "allocation_commands.h"
+#include "lightsys/plantools/allocation_commands.h"
 
 #include "DbBlockReference.h"
-#include "KpDlgLumqEHlfp.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
 #include "KpScale.h"
 #include "KpXData.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
 #include "OdError.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 #include "odre.h"
 #include "plan_labels.h"
 #include "sds.h"

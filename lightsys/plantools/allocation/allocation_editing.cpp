@@ -5,10 +5,10 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "KpDlgLumqEHlfp.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
 #include "allocation_numbers.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 #include "sds.h"
 #include "suite_caption.h"
 

@@ -5,7 +5,7 @@
 // selection. The grids are in analysis_grids.cpp, the template proposal in
 // analysis_templates.cpp, the extractions in analysis_extraction.cpp. See
 // KpDlgLumqEXtfx.h.
-#include "KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 
 #include <cstdlib>
 
@@ -13,9 +13,9 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/electrical_calc.h"
 #include "sds.h"
 #include "suite_caption.h"
 

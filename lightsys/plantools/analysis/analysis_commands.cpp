@@ -1,12 +1,12 @@
 // The commands that open the system analysis dialog; see
 // analysis_commands.h. The window selection is in analysis_extraction.cpp
 // with the other extractions.
-#include "analysis_commands.h"
+#include "lightsys/plantools/analysis_commands.h"
 
-#include "KpDlgLumqEXtfx.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "sds.h"
 
 namespace {

@@ -9,17 +9,17 @@
 // the others are still read. See KpDlgLumqEXtfx.h.
 #include "DbHostAppServices.h"
 #include "KpComDlg.h"
-#include "KpDlgLumqEHlfp.h"
-#include "KpDlgLumqEXtfx.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
-#include "LsModuleGlobals.h"
+#include "KpModelessDialog.h"
 #include "OdError.h"
-#include "analysis_commands.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/plan_paths.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/analysis_commands.h"
+#include "lightsys/plantools/plan_collection.h"
 #include "odre.h"
-#include "plan_collection.h"
-#include "plan_paths.h"
 #include "sds.h"
 #include "suite_caption.h"
 
@@ -29,8 +29,8 @@ const char kNoBoxes[] = "您没有选到配电箱数据!";
 const char kCloseAllocationFirst[] = "请先关闭回路分配对话框，刷新当前图纸数据，否则无法提取修改后的数据!";
 
 // The palette's lists may hold tags not yet written: the extraction waits
-// until it is closed.
-bool allocationPaletteOpen() { return KpDlgLumqEHlfp::Current() != nullptr; }
+// until it is closed. (Its window, in the place the module keeps for it.)
+bool allocationPaletteOpen() { return KpModelessDialog::OpenIn(lightsysGlobals.allocationDialog) != nullptr; }
 
 // A drawing of the disk read into a database of its own; null, with the
 // library's error in reason, when the file is no drawing it can read.

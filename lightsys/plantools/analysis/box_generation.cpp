@@ -16,15 +16,15 @@
 // without its protective conductor.
 #include <cstdlib>
 
-#include "KpDlgLumqEXtfx.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpScale.h"
-#include "LsModuleGlobals.h"
-#include "LsSystemCalc.h"
-#include "circuit_templates.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/LsSystemCalc.h"
+#include "lightsys/model/circuit_templates.h"
+#include "lightsys/model/electrical_calc.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "odre.h"
 #include "sds.h"
 #include "suite_caption.h"

@@ -8,11 +8,11 @@
 // the old text back into its cell and says why on the command line. See
 // KpDlgLumqEXtfx.h.
 #include "GridCtrl.h"
-#include "KpDlgLumqEXtfx.h"
-#include "LsDemandFactorDlg.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
-#include "plan_collection.h"
+#include "lightsys/common/LsDemandFactorDlg.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/plan_collection.h"
 #include "sds.h"
 #include "suite_caption.h"
 

@@ -7,8 +7,8 @@
 // See KpDlgLumqEXtfx.h.
 #include <cstdlib>
 
-#include "KpDlgLumqEXtfx.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "phase_balance.h"
 #include "sds.h"
 #include "suite_caption.h"

@@ -4,9 +4,9 @@
 
 #include "KpGlb.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/common/module_routines.h"
 #include "sds.h"
 
 namespace {
