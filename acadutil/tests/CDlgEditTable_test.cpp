@@ -7,6 +7,7 @@
 
 #include <afxwin.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -282,7 +283,13 @@ TEST_F(EditTableDialog, ATemplateSavedOverAnotherHoldsThisTableAlone) {
     EXPECT_EQ(rows.GetSize(), 5);
 
     // A save that cannot put the file in place leaves the old one whole.
+    // The temporary folder is this test's own for the failed save, so that
+    // what other tests running beside it make there is not counted.
     const std::string before = vaelmor::testing::readFile(vaelmor::resolveWindowsPath(tpl));
+    const std::string ownTemp = vaelmor::testing::makeTempDir("tmp");
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string restoreTemp = oldTemp ? oldTemp : "";
+    setenv("TMPDIR", ownTemp.c_str(), 1);
     act("cell 5901 1,1 改了");
     vaelmor::win32::renameHook = [](const char*, const char*) {
         errno = EACCES;
@@ -300,6 +307,8 @@ TEST_F(EditTableDialog, ATemplateSavedOverAnotherHoldsThisTableAlone) {
     std::string listing;
     vaelmor::testing::runCommand("ls -A '" + vaelmor::resolveWindowsPath(temp) + "'", &listing);
     EXPECT_EQ(listing.find(".TMP"), std::string::npos) << listing;
+    if (oldTemp) setenv("TMPDIR", restoreTemp.c_str(), 1);
+    else unsetenv("TMPDIR");
 }
 
 TEST_F(EditTableDialog, TheTableIsDraggedIntoTheDrawingFromTheGrid) {
