@@ -26,7 +26,6 @@ namespace {
 const char kLightingTitle[] = "回路分配—Vaelmor软件";
 const char kPowerTitle[] = "动力系统回路分配—Vaelmor软件";
 const char kPlanLabelStyleFile[] = "lumqpm.syl";
-const COLORREF kCellBackground = RGB(255, 255, 224);
 
 }  // namespace
 
@@ -108,34 +107,22 @@ BOOL KpDlgLumqEHlfp::OnInitDialog() {
     const CString title = TitleForMode(lightsysGlobals.systemMode);
     SetWindowText(title);
 
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    const struct {
-        int control;
-        const char* tip;
-    } tips[] = {
-        {IDC_HLFP_ADD_BOX, "添加一个配电箱"},
-        {IDC_HLFP_REMOVE_BOX, "删除当前选中的配电箱子"},
-        {IDC_HLFP_ADD_CIRCUIT, "添加一条新回路到选中的配电箱"},
-        {IDC_HLFP_REMOVE_CIRCUIT, "删除当前选择的回路"},
-        {IDC_HLFP_TAKE_OVER, "框选平面图照明设备提取回路信息"},
-        {IDC_HLFP_ASSIGN, "平面图照明设备回路赋值"},
-        {IDC_HLFP_CLEAR, "清除回路赋值信息"},
-        {IDC_HLFP_HIGHLIGHT, "选中回路设备用黄框高亮表示，同配电箱设备用白框高亮表示"},
-    };
-    for (const auto& t : tips)
-        if (CWnd* control = GetDlgItem(t.control)) m_tooltip.AddTool(control, t.tip);
+    AddPaletteTips(m_tooltip, this,
+                   {
+                       {IDC_HLFP_ADD_BOX, "添加一个配电箱"},
+                       {IDC_HLFP_REMOVE_BOX, "删除当前选中的配电箱子"},
+                       {IDC_HLFP_ADD_CIRCUIT, "添加一条新回路到选中的配电箱"},
+                       {IDC_HLFP_REMOVE_CIRCUIT, "删除当前选择的回路"},
+                       {IDC_HLFP_TAKE_OVER, "框选平面图照明设备提取回路信息"},
+                       {IDC_HLFP_ASSIGN, "平面图照明设备回路赋值"},
+                       {IDC_HLFP_CLEAR, "清除回路赋值信息"},
+                       {IDC_HLFP_HIGHLIGHT, "选中回路设备用黄框高亮表示，同配电箱设备用白框高亮表示"},
+                   });
     m_phaseList.SetCurSel(0);
 
     auto makeGrid = [this](int frameId, int gridId) {
         CRect frame;
-        CWnd* placeholder = GetDlgItem(frameId);
-        placeholder->GetClientRect(&frame);
-        placeholder->MapWindowPoints(this, &frame);
-        auto* grid = new CGridCtrl;
-        grid->Create(frame, this, gridId, WS_CHILD | WS_VISIBLE | WS_BORDER);
-        grid->SetTextBkColor(kCellBackground);
-        return grid;
+        return MakeGridInFrame(this, frameId, gridId, WS_CHILD | WS_VISIBLE | WS_BORDER, frame);
     };
     m_pBoxGrid = makeGrid(IDC_HLFP_BOX_FRAME, IDC_HLFP_BOX_GRID);
     m_pBoxGrid->SetEditable(FALSE);

@@ -139,25 +139,19 @@ BOOL KpDlgLumqEXtfx::OnInitDialog() {
     m_highlightCheck.SetCheck(m_bCheckHighLight);
     m_warningCheck.SetCheck(m_bCheckWarning);
 
-    m_tooltip.Create(this);
-    m_tooltip.Activate(TRUE);
-    const struct {
-        int control;
-        const char* tip;
-    } tips[] = {
-        {IDC_XTFX_CONFIRM_STYLE, "请给照明系统每个配电箱确定绘制样式"},
-        {IDC_XTFX_HIGHLIGHT, "选中回路设备用黄框高亮表示，同配电箱设备用白框高亮表示"},
-        {IDC_XTFX_SHOW_WARNINGS, "显示照明系统回路校验警告信息"},
-        {IDC_XTFX_EXTRACT_WINDOW, "在当前图纸中框选设备提取系统信息"},
-        {IDC_XTFX_EXTRACT_THIS, "根据回路分配文本数据，提取匹配的本图系统信息"},
-        {IDC_XTFX_EXTRACT_SEVERAL, "根据回路分配文本数据，提取用户选择的多张图纸的系统信息"},
-        {IDC_XTFX_DEFINE_BOX, "定义配电箱绘制格式"},
-        {IDC_XTFX_DRAW_SYSTEMS, "绘制照明系统图"},
-        {IDC_XTFX_BALANCE, "自动三相平衡配电箱（相序为单相的回路个数大于3条的情况）"},
-        {IDC_XTFX_DEMAND_FACTOR, "设定回路需用系数默认值"},
-    };
-    for (const auto& t : tips)
-        if (CWnd* control = GetDlgItem(t.control)) m_tooltip.AddTool(control, t.tip);
+    AddPaletteTips(m_tooltip, this,
+                   {
+                       {IDC_XTFX_CONFIRM_STYLE, "请给照明系统每个配电箱确定绘制样式"},
+                       {IDC_XTFX_HIGHLIGHT, "选中回路设备用黄框高亮表示，同配电箱设备用白框高亮表示"},
+                       {IDC_XTFX_SHOW_WARNINGS, "显示照明系统回路校验警告信息"},
+                       {IDC_XTFX_EXTRACT_WINDOW, "在当前图纸中框选设备提取系统信息"},
+                       {IDC_XTFX_EXTRACT_THIS, "根据回路分配文本数据，提取匹配的本图系统信息"},
+                       {IDC_XTFX_EXTRACT_SEVERAL, "根据回路分配文本数据，提取用户选择的多张图纸的系统信息"},
+                       {IDC_XTFX_DEFINE_BOX, "定义配电箱绘制格式"},
+                       {IDC_XTFX_DRAW_SYSTEMS, "绘制照明系统图"},
+                       {IDC_XTFX_BALANCE, "自动三相平衡配电箱（相序为单相的回路个数大于3条的情况）"},
+                       {IDC_XTFX_DEMAND_FACTOR, "设定回路需用系数默认值"},
+                   });
 
     LoadSystemCorrespondence();
     if (CreateGrids()) {

@@ -8,12 +8,12 @@
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpIniFile.h"
+#include "palette_support.h"
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/plantools/KpDlgLumqEXtfx.h"
 
 namespace {
 
-const COLORREF kCellBackground = RGB(255, 255, 224);
 const UINT kHeaderFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 struct GridColumn {
@@ -53,18 +53,13 @@ const char* verdictText(int checkResult) { return checkResult == 0 ? "√" : che
 int KpDlgLumqEXtfx::CreateGrids() {
     auto makeGrid = [this](int frameId, int gridId, BOOL editable, const GridColumn* columns, int count) {
         CRect frame;
-        CWnd* placeholder = GetDlgItem(frameId);
-        placeholder->GetClientRect(&frame);
-        placeholder->MapWindowPoints(this, &frame);
-        auto* grid = new CGridCtrl;
-        grid->Create(frame, this, gridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+        CGridCtrl* grid = MakeGridInFrame(this, frameId, gridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, frame);
         grid->SetEditable(editable);
         grid->SetListMode(TRUE);
         grid->SetColumnCount(count);
         grid->SetRowCount(1);
         grid->SetFixedRowCount(1);
         grid->SetFixedColumnCount(0);
-        grid->SetTextBkColor(kCellBackground);
         for (int c = 0; c < count; ++c) {
             grid->SetColumnWidth(c, (int)(frame.Width() * columns[c].share));
             grid->SetItemText(0, c, columns[c].title);

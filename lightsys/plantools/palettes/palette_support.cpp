@@ -5,6 +5,29 @@
 #include "KpGlb.h"
 #include "lightsys/common/LsModuleGlobals.h"
 
+namespace {
+
+const COLORREF kCellBackground = RGB(255, 255, 224);
+
+}  // namespace
+
+void AddPaletteTips(CToolTipCtrl& tooltip, CWnd* palette, std::initializer_list<PaletteTip> tips) {
+    tooltip.Create(palette);
+    tooltip.Activate(TRUE);
+    for (const PaletteTip& t : tips)
+        if (CWnd* control = palette->GetDlgItem(t.control)) tooltip.AddTool(control, t.tip);
+}
+
+CGridCtrl* MakeGridInFrame(CWnd* palette, int frameId, int gridId, DWORD style, CRect& frame) {
+    CWnd* placeholder = palette->GetDlgItem(frameId);
+    placeholder->GetClientRect(&frame);
+    placeholder->MapWindowPoints(palette, &frame);
+    auto* grid = new CGridCtrl;
+    grid->Create(frame, palette, gridId, style);
+    grid->SetTextBkColor(kCellBackground);
+    return grid;
+}
+
 void DestroyPaletteGrids(std::initializer_list<CGridCtrl**> grids) {
     for (CGridCtrl** grid : grids) {
         if (*grid && ::IsWindow((*grid)->GetSafeHwnd())) (*grid)->DestroyWindow();

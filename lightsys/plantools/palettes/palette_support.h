@@ -2,9 +2,27 @@
 // (KpDlgLumqEHlfp) and the system analysis (KpDlgLumqEXtfx), do alike.
 #pragma once
 
+#include <afxwin.h>
+
 #include <initializer_list>
 
 class CGridCtrl;
+class CToolTipCtrl;
+
+// A control of a palette and the tip its tooltip shows over it.
+struct PaletteTip {
+    int control;
+    const char* tip;
+};
+
+// The palette's tooltip made, switched on and given the tip of each of
+// the controls that the palette has.
+void AddPaletteTips(CToolTipCtrl& tooltip, CWnd* palette, std::initializer_list<PaletteTip> tips);
+
+// A grid of the palette made where its placeholder frameId stands (frame:
+// that place in the palette's client co-ordinates), with the id gridId and
+// the window style given, its cells on the palettes' light yellow.
+CGridCtrl* MakeGridInFrame(CWnd* palette, int frameId, int gridId, DWORD style, CRect& frame);
 
 // The grids a palette made, in the order given: each window destroyed
 // where there is one, each object freed, each pointer emptied.
