@@ -15,6 +15,8 @@
 #include "equipsheet/EquipSheet.h"
 #include "equipsheet_fixture.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/comserver.h"
+#include "vaelmor/office/office.h"
 #include "vaelmor/testing.h"
 
 namespace {
@@ -279,4 +281,23 @@ TEST_F(CreateWorkbookTest, RowsPastTheSheetsLastRowAreNotWritten) {
     const auto& sheet = *book->sheets[0];
     EXPECT_EQ(cellText(sheet, 1048575, 2), "名1");  // the first page's row, the last but one of the sheet
     EXPECT_EQ(cellText(sheet, 1048576, 2), "");     // the second page lies past the sheet
+}
+
+TEST_F(CreateWorkbookTest, NoSpreadsheetInstalledIsSaidAndTheCopyStaysAsItWas) {
+    writeStyle("分页", kPagedKeys);
+    CStringArray rows;
+    numberedRows(rows, 2);
+    namespace com = vaelmor::com;
+    using vaelmor::office::kExcelApplicationClass;
+    com::unregisterClass(kExcelApplicationClass);
+    const CString output = newWindowsFile("无软件.xls");
+    answer("ok");
+    const int written = EquipSheet::CreateExcelMtb(rows, styleFile, "照明", "分页", output, 1, 0);
+    for (const wchar_t* progId : {L"Excel.Application", L"Excel.Application.11"})
+        com::registerClass(progId, kExcelApplicationClass,
+                           [] { return static_cast<IUnknown*>(vaelmor::office::createExcelApplication()); });
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(printedText("[Vaelmor软件] 运行Excel软件出错, 请检查软件安装是否正确!\n  (错误)")) << console();
+    EXPECT_TRUE(isTheTemplate(output));
+    EXPECT_TRUE(rescued(output).empty());
 }
