@@ -21,4 +21,22 @@ Acad::ErrorStatus SideDatabase::read(const CString& file, int shareMode) {
     return acdbReadDwgFile(db_, file, shareMode, false);
 }
 
+namespace {
+
+template <class Table>
+AcDbObjectId recordOf(Acad::ErrorStatus (*getTable)(AcDbDatabase*, Table*&, AcDb::OpenMode), const CString& name) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    Table* table = nullptr;
+    AcDbObjectId id;
+    if (!db || name.IsEmpty() || getTable(db, table, AcDb::kForRead) != Acad::eOk) return id;
+    acdbTableGetAt(table, name, id);
+    acdbClose(table);
+    return id;
+}
+
+}  // namespace
+
+AcDbObjectId workingLayerId(const CString& name) { return recordOf(acdbGetLayerTable, name); }
+AcDbObjectId workingLinetypeId(const CString& name) { return recordOf(acdbGetLinetypeTable, name); }
+
 }  // namespace acadutil

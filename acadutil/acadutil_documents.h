@@ -58,4 +58,9 @@ private:
     AcDbDatabase* db_;              // owned
 };
 
+// The ids of the working drawing's layer and linetype of a name, for an
+// entity that belongs to no drawing yet; null when there is none.
+AcDbObjectId workingLayerId(const CString& name);
+AcDbObjectId workingLinetypeId(const CString& name);
+
 }  // namespace acadutil

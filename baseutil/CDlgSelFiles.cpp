@@ -4,12 +4,11 @@
 // never read the chosen list, so what the user had picked was lost; here
 // Enter ends it as the "确定" button does.
 #include "CDlgSelFiles.h"
+#include "suite_caption.h"
 
 #include <shlobj.h>
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 // A folder and a name joined with one "\" between them.
 CString joined(CString folder, const CString& name) {
@@ -27,12 +26,25 @@ BEGIN_MESSAGE_MAP(CDlgSelFiles, CResizingDialog)
     ON_CBN_SELCHANGE(IDC_COMBO_FILETYPE, OnSelchangeComboFileType)
     ON_NOTIFY(NM_DBLCLK, IDC_LIST_FILES, OnDblclkListFiles)
     ON_BN_CLICKED(IDC_BUTTON_ADD, OnButtonAdd)
-    ON_BN_CLICKED(IDC_BUTTON_DELETE, OnButtonDelete)
     ON_BN_CLICKED(IDC_BUTTON_OK, OnButtonOk)
-    ON_BN_CLICKED(IDC_BUTTON_CANCEL, OnButtonCancel)
+    ON_COMMAND_RANGE(1006, 1007, OnFormButton)
+    ON_COMMAND_RANGE(IDC_BUTTON_DELETE, IDC_BUTTON_DELETE, OnFormButton)
 END_MESSAGE_MAP()
 
-CDlgSelFiles::CDlgSelFiles(CWnd* pParent) : CResizingDialog(IDD, pParent) {}
+const CDlgSelFiles::Form CDlgSelFiles::kBaseForm = {true, IDC_BUTTON_DELETE, IDC_BUTTON_CANCEL, true, true, false};
+const CDlgSelFiles::Form CDlgSelFiles::kOtherHostForm = {false, 1007, 1006, false, false, true};
+
+CDlgSelFiles::CDlgSelFiles(CWnd* pParent, const Form& form) : CResizingDialog(IDD, pParent), m_form(form) {
+    if (!m_form.resizable) {
+        m_bRememberSize = 0;
+        m_bDrawGripper = 0;
+    }
+}
+
+void CDlgSelFiles::OnFormButton(UINT id) {
+    if (id == m_form.removeId) OnButtonDelete();
+    else if (id == m_form.cancelId) OnButtonCancel();
+}
 
 CDlgSelFiles::~CDlgSelFiles() = default;
 
@@ -46,35 +58,47 @@ void CDlgSelFiles::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CDlgSelFiles::OnInitDialog() {
-    AddControl(IDC_COMBO_FILETYPE, RESIZE_HOR);
-    AddControl(IDC_GROUP_FILES, RESIZE_HOR);
-    AddControl(IDC_LIST_FILES, RESIZE_HOR);
-    AddControl(IDC_BUTTON_ADD, ANCHOR_RIGHT);
-    AddControl(IDC_GROUP_SELFILES, RESIZE_HOR | RESIZE_VER);
-    AddControl(IDC_LIST_SELFILES, RESIZE_HOR | RESIZE_VER);
-    AddControl(IDC_BUTTON_CANCEL, ANCHOR_RIGHT | ANCHOR_BOTTOM);
-    AddControl(IDC_BUTTON_OK, ANCHOR_BOTTOM);
-    AddControl(IDC_BUTTON_DELETE, ANCHOR_RIGHT | ANCHOR_BOTTOM);
-    CResizingDialog::OnInitDialog();
+    if (m_form.resizable) {
+        AddControl(IDC_COMBO_FILETYPE, RESIZE_HOR);
+        AddControl(IDC_GROUP_FILES, RESIZE_HOR);
+        AddControl(IDC_LIST_FILES, RESIZE_HOR);
+        AddControl(IDC_BUTTON_ADD, ANCHOR_RIGHT);
+        AddControl(IDC_GROUP_SELFILES, RESIZE_HOR | RESIZE_VER);
+        AddControl(IDC_LIST_SELFILES, RESIZE_HOR | RESIZE_VER);
+        AddControl(m_form.cancelId, ANCHOR_RIGHT | ANCHOR_BOTTOM);
+        AddControl(IDC_BUTTON_OK, ANCHOR_BOTTOM);
+        AddControl(m_form.removeId, ANCHOR_RIGHT | ANCHOR_BOTTOM);
+        CResizingDialog::OnInitDialog();
+    } else {
+        CDialog::OnInitDialog();
+    }
 
+    m_treePath.SetOtherHostWording(m_form.otherHostWording);
     m_treePath.EnableImages();
     m_treePath.PopulateTree(CSIDL_DRIVES);
-    SetIcon(AfxGetApp()->LoadIcon(IDI_KP_ICON), FALSE);
+    if (m_form.libraryIcon) SetIcon(AfxGetApp()->LoadIcon(IDI_KP_ICON), FALSE);
     // Each folder selected on the way fills the file list for it.
     m_treePath.SearchTreeExist(m_treePath.GetRootItem(), m_strPath);
 
     if (m_strFileType.IsEmpty()) m_strFileType = "*.dwg";
+    // The list's exact search, which ignores case.
     int type = m_cmbFileType.FindStringExact(-1, m_strFileType);
-    if (type == CB_ERR) type = m_cmbFileType.AddString(m_strFileType);
+    if (type == CB_ERR) {
+        const int appended = m_cmbFileType.AddString(m_strFileType);
+        if (m_form.selectAppendedType) type = appended;
+    }
     m_cmbFileType.SetCurSel(type);
-    OnSelchangeComboFileType();
+    if (type == CB_ERR)
+        m_strFileType = FillFileList(m_strFileType);
+    else
+        OnSelchangeComboFileType();
 
     m_lstSelFiles.DeleteAllItems();
     for (INT_PTR i = 0; i < m_arrFiles.GetSize(); ++i) m_lstSelFiles.InsertItem((int)i, m_arrFiles[i]);
 
     m_tooltip.Create(this);
     m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_ADD), "把<文件列表>中选中的文件添加到<被选中文件列表>中");
-    m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_DELETE), "从<被选中文件列表>中删除选中的文件名称");
+    m_tooltip.AddTool(GetDlgItem(m_form.removeId), "从<被选中文件列表>中删除选中的文件名称");
     m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_OK), "确认<被选中文件列表>的文件");
     m_tooltip.Activate(TRUE);
     return TRUE;
@@ -106,6 +130,9 @@ void CDlgSelFiles::OnSelchangedTreePath(NMHDR* pNMHDR, LRESULT* pResult) {
         m_strPath = path;
         CString typed;
         m_cmbFileType.GetWindowText(typed);
+        // A type list without a selection shows no text: the type that
+        // was asked for still holds.
+        if (typed.IsEmpty()) typed = m_strFileType;
         FillFileList(typed);
         UpdateData(FALSE);
     }
@@ -174,7 +201,7 @@ void CDlgSelFiles::AddChosen(const CString& fullName) {
         }
     if (already) {
         const CString question = "<被选中文件列表>中已经包含当前选择的文件: " + fullName + "\n是否继续添加?";
-        if (MessageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+        if (MessageBox(question, kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     }
     const int at = m_lstSelFiles.InsertItem(0, fullName);
     m_lstSelFiles.SetItemState(at, LVIS_SELECTED, LVIS_SELECTED);

@@ -4,6 +4,9 @@
 // them to the list of files picked so far below, from as many folders as
 // needed. KpComDlg::SelectFiles runs it; the chosen files are its input
 // and its output.
+//
+// The library of the other CAD host (acadutil) runs the same dialog on a
+// template 5511 of its own; what differs between the two is its Form.
 #pragma once
 
 #include <afxcmn.h>
@@ -14,11 +17,29 @@
 #include "CShellTree.h"
 #include "baseutil_resource.h"
 
-class CDlgSelFiles : public CResizingDialog {
+class BASEUTIL_API CDlgSelFiles : public CResizingDialog {
 public:
     enum { IDD = IDD_DLG_SELFILES };
 
-    explicit CDlgSelFiles(CWnd* pParent = nullptr);
+    // The two forms of the dialog. Besides their templates (caption, font,
+    // frame, type box, tree lines), everything not listed here is the same.
+    struct Form {
+        bool resizable;           // controls follow the frame, a size grip, size and place kept
+        UINT removeId;            // the button "移除"
+        UINT cancelId;            // the hidden cancel button
+        bool selectAppendedType;  // a type appended to the list is shown selected
+        bool libraryIcon;         // the dialog shows this library's icon "KP_ICON"
+        bool otherHostWording;    // the folder tree's boxes in the other host library's wording
+    };
+    // Both find the caller's type in the list ignoring case.
+    // This library's: resizable, remove 4004 and cancel 1007, a type
+    // appended to the list selected, the icon.
+    static const Form kBaseForm;
+    // acadutil's: a fixed frame, remove 1007 and cancel 1006, an appended
+    // type not selected, no icon, the tree's boxes in its wording.
+    static const Form kOtherHostForm;
+
+    explicit CDlgSelFiles(CWnd* pParent = nullptr, const Form& form = kBaseForm);
     ~CDlgSelFiles() override;
 
     CComboBox m_cmbFileType;    // the type patterns (200)
@@ -47,9 +68,12 @@ protected:
     afx_msg void OnButtonDelete();
     afx_msg void OnButtonOk();
     afx_msg void OnButtonCancel();
+    // 1006, 1007 and 4004: remove or cancel, by the form.
+    afx_msg void OnFormButton(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:
+    Form m_form;
     // Lists the current folder's entries for a pattern, "*." put in front
     // of one without it; the pattern as used.
     CString FillFileList(CString pattern);

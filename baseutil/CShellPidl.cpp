@@ -7,15 +7,15 @@
 #include <cstring>
 
 #include "shell_allocator.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
-
 void showFailure(HWND owner, const char* format, HRESULT hr) {
     CString text;
-    text.Format(format, (unsigned long)hr);
-    ::MessageBoxA(owner, text, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    // The code's 32 bits, as the system's 32-bit long gives them.
+    text.Format(format, (unsigned long)(ULONG)hr);
+    ::MessageBoxA(owner, text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -86,12 +86,13 @@ LPITEMIDLIST CShellPidl::GetFullyQualPidl(LPSHELLFOLDER lpsf, LPCITEMIDLIST lpi)
     return full;
 }
 
-int CShellPidl::DoTheMenuThing(HWND hwnd, LPSHELLFOLDER lpsfParent, LPCITEMIDLIST lpi, LPPOINT lppt) {
+int CShellPidl::DoTheMenuThing(HWND hwnd, LPSHELLFOLDER lpsfParent, LPCITEMIDLIST lpi, LPPOINT lppt,
+                               bool otherHostWording) {
     if (!lpsfParent || !lpi || !lppt) return 0;
     LPCONTEXTMENU menu = nullptr;
     HRESULT hr = lpsfParent->GetUIObjectOf(hwnd, 1, &lpi, IID_IContextMenu, nullptr, (void**)&menu);
     if (FAILED(hr) || !menu) {
-        showFailure(hwnd, "GetUIObjectOf failed! hr=%lx!", hr);
+        showFailure(hwnd, otherHostWording ? "GetUIObjectOf failed! hr=%lx" : "GetUIObjectOf failed! hr=%lx!", hr);
         return 0;
     }
     int filled = 0;
@@ -107,7 +108,9 @@ int CShellPidl::DoTheMenuThing(HWND hwnd, LPSHELLFOLDER lpsfParent, LPCITEMIDLIS
             invoke.lpVerb = MAKEINTRESOURCE(command - 1);
             invoke.nShow = SW_SHOWNORMAL;
             hr = menu->InvokeCommand(&invoke);
-            if (FAILED(hr)) showFailure(hwnd, "InvokeCommand failed. hr=%lx!", hr);
+            if (FAILED(hr))
+                showFailure(hwnd, otherHostWording ? "InvokeCommand failed. hr=%lx" : "InvokeCommand failed. hr=%lx!",
+                            hr);
         }
     }
     if (popup) DestroyMenu(popup);

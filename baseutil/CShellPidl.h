@@ -33,8 +33,12 @@ public:
     // The item's list from the desktop, through its parsing name; null on failure.
     LPITEMIDLIST GetFullyQualPidl(LPSHELLFOLDER lpsf, LPCITEMIDLIST lpi);
     // The item's context menu at a screen point, its chosen command run for
-    // hwnd; 1 after the menu was filled, 0 when it could not be.
-    int DoTheMenuThing(HWND hwnd, LPSHELLFOLDER lpsfParent, LPCITEMIDLIST lpi, LPPOINT lppt);
+    // hwnd; 1 after the menu was filled, 0 when it could not be. A box says
+    // when the shell refuses the menu or the command: "GetUIObjectOf
+    // failed! hr=%lx!" and "InvokeCommand failed. hr=%lx!", or in the other
+    // host library's wording the same without the last "!".
+    int DoTheMenuThing(HWND hwnd, LPSHELLFOLDER lpsfParent, LPCITEMIDLIST lpi, LPPOINT lppt,
+                       bool otherHostWording = false);
     // The icon index of a fully qualified list (SHGFI_ flags).
     int GetItemIcon(LPCITEMIDLIST lpi, UINT uFlags);
 };

@@ -6,12 +6,12 @@
 
 #include <crt.h>
 
+#include "CFileName.h"
 #include "char_walk.h"
 #include "shell_allocator.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 CString driveOf(const CString& path) {
     char drive[_MAX_DRIVE] = "";
@@ -210,7 +210,8 @@ void CShellTree::GetContextMenu(NMHDR*, LRESULT* pResult) {
     ShellTreeItem* record = RecordOf(item);
     if (!record) return;
     CWnd* owner = GetParent();
-    CShellPidl().DoTheMenuThing(owner ? owner->GetSafeHwnd() : m_hWnd, record->lpsfParent, record->lpi, &screen);
+    CShellPidl().DoTheMenuThing(owner ? owner->GetSafeHwnd() : m_hWnd, record->lpsfParent, record->lpi, &screen,
+                                m_otherHostWording);
 }
 
 void CShellTree::OnDeleteShellItem(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -290,8 +291,12 @@ bool CShellTree::SearchTreeExist(HTREEITEM treeNode, CString szSearchName) {
 }
 
 void CShellTree::TunnelTree(CString szFindPath) {
-    if (GetFileAttributesA(szFindPath) == INVALID_FILE_ATTRIBUTES) {
-        ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kCaption, MB_OK | MB_ICONSTOP);
+    if (m_otherHostWording && !CFileName(szFindPath).Exist()) {
+        ::MessageBoxA(m_hWnd, szFindPath, "Folder not found", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (!m_otherHostWording && GetFileAttributesA(szFindPath) == INVALID_FILE_ATTRIBUTES) {
+        ::MessageBoxA(m_hWnd, szFindPath + "Folder not found!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (!baseutil::endsWithBackslash(szFindPath)) szFindPath += "\\";

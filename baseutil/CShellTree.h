@@ -57,8 +57,14 @@ public:
     // Walks down from treeNode along a path ending in "\", selecting each
     // folder on the way; true when the whole path was found.
     bool SearchTreeExist(HTREEITEM treeNode, CString szSearchName);
-    // Walks a desktop-rooted tree down along an existing path.
+    // Walks a desktop-rooted tree down along an existing path. A path that
+    // is not there is said in a box: path + "Folder not found!" under the
+    // library's caption, or in the other host library's wording the path
+    // alone under the caption "Folder not found", the path then looked up
+    // as CFileName::Exist does.
     void TunnelTree(CString szFindPath);
+    // The wording of TunnelTree's box and of the context menu's (CShellPidl).
+    void SetOtherHostWording(bool otherHost) { m_otherHostWording = otherHost; }
 
 protected:
     void FillTreeView(LPSHELLFOLDER lpsf, LPITEMIDLIST lpifq, HTREEITEM hParent);
@@ -72,4 +78,5 @@ private:
     ShellTreeItem* RecordOf(HTREEITEM item) const;
     // The item's file-system path, false for an item that has none.
     bool PathOf(HTREEITEM item, CString& path) const;
+    bool m_otherHostWording = false;
 };

@@ -20,6 +20,7 @@
 #include <windows.h>
 
 #include "char_walk.h"
+#include "suite_caption.h"
 #include "vaelmor/codepage.h"
 #include "whole_file.h"
 
@@ -138,7 +139,7 @@ void KpIniFile::ReportBadValue(CString file, CString section, CString key, CStri
     CString message;
     message.Format("文件%s有误!\n[%s]中%s=%s不在%s之间,按%s读取.", (const char*)file, (const char*)section,
                    (const char*)key, (const char*)value, (const char*)range, (const char*)taken);
-    ::MessageBoxA(nullptr, message, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(nullptr, message, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 double KpIniFile::RealOf(CString text) {

@@ -4,6 +4,7 @@
 #include "KpWord.h"
 
 #include "automation_call.h"
+#include "suite_caption.h"
 
 using baseutil::dispatchCall;
 using baseutil::dispatchLong;
@@ -167,7 +168,7 @@ void KpWord::start(int visible, bool numberedMessage) {
     if (FAILED(oApp.CreateInstance(L"Word.Application"))) return;
     try {
         dispatchPut(oApp, app::kVisible, _variant_t(visible != 0));
-        dispatchPut(oApp, app::kCaption, _variant_t("Vaelmor软件"));
+        dispatchPut(oApp, app::kCaption, _variant_t(kVaelmorCaption));
         oDocs = dispatchObject(oApp, app::kDocuments);
     } catch (const baseutil::ServerError& error) {
         CString text;

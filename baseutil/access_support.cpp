@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "char_walk.h"
+#include "suite_caption.h"
 
 namespace baseutil {
 
@@ -15,7 +16,7 @@ bool isSingleByteNameBreaker(unsigned char c) {
 
 }  // namespace
 
-void showAccessMessage(const CString& text) { ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION); }
+void showAccessMessage(const CString& text) { ::MessageBoxA(nullptr, text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 CString bracedConnectionValue(const CString& value) {
     CString out = "{";

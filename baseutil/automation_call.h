@@ -19,6 +19,7 @@
 
 #include "baseutil_export.h"
 #include "comdef.h"
+#include "suite_caption.h"
 
 namespace baseutil {
 
@@ -60,7 +61,7 @@ BASEUTIL_API CString descriptionOf(const _com_error& error);
 
 // The message boxes of both classes: no owner window, under the caption
 // "Vaelmor软件" unless the operation names its own.
-BASEUTIL_API void showOfficeMessage(const CString& text, UINT type, const char* caption = "Vaelmor软件");
+BASEUTIL_API void showOfficeMessage(const CString& text, UINT type, const char* caption = kVaelmorCaption);
 inline constexpr UINT kStopIcon = 0x00000010;  // MB_OK | MB_ICONSTOP
 
 }  // namespace baseutil

@@ -85,6 +85,12 @@ void KpGlb::CancelLastZwCadCommand() {
     cadutil::sendCopyDataToHostWindow(mainWindow, mainWindow, 1, escEsc, 3);
 }
 
+void KpGlb::StartSubCommand(CString command) {
+    cadutil::activateHostWindow(sds_getmainhwnd());
+    CancelLastZwCadCommand();
+    SendCommandToZwCad(command, 1);
+}
+
 double KpGlb::GetSnapRange() {
     sds_resbuf pickBox{}, screenSize{}, viewSize{};
     sds_getvar("PICKBOX", &pickBox);

@@ -20,78 +20,6 @@ namespace {
 
 const double kHalfPi = 1.5707963267948966;
 
-// The picked curve as the drag and the foot take it.
-struct PickedGeometry {
-    OdGePoint3d start, end;       // a line's ends; an arc's angles in their x
-    OdGePoint3d centre;           // an arc's or circle's centre
-    double radius = 0.0;
-    int kind = 0;                 // 1 line or straight segment, 2 arc, 3 circle
-    bool polyline = false;        // the break line is made as a polyline
-    double startWidth = 0.0;      // the picked polyline segment's widths
-    double endWidth = 0.0;
-};
-
-// The segment of a polyline that the pick lies strictly inside; false on
-// a vertex, on the closing segment, or when the polyline gives no answer.
-bool polylineSegment(PickedGeometry& g, const OdDbPolyline* polyline, const OdGePoint3d& picked) {
-    OdGePoint3d nearest;
-    double param = 0.0;
-    if (polyline->getClosestPointTo(picked, nearest, false) != eOk) return false;
-    if (polyline->getParamAtPoint(nearest, param) != eOk) return false;
-    unsigned n = polyline->numVerts();
-    for (unsigned i = 0; i + 1 < n; ++i) {
-        if (!(i < param && param < i + 1.0)) continue;
-        polyline->getWidthsAt(i, g.startWidth, g.endWidth);
-        g.polyline = true;
-        double bulge = polyline->getBulgeAt(i);
-        if (bulge == 0.0) {
-            polyline->getPointAt(i, g.start);
-            polyline->getPointAt(i + 1, g.end);
-            g.kind = 1;
-            return true;
-        }
-        OdGeCircArc3d arc;
-        if (polyline->getArcSegAt(i, arc) != eOk) return false;
-        g.centre = arc.center();
-        g.radius = arc.radius();
-        OdGePoint3d from, to;
-        polyline->getPointAt(i, from);
-        polyline->getPointAt(i + 1, to);
-        // The arc runs counter-clockwise from its start angle to its end angle.
-        if (bulge < 0) std::swap(from, to);
-        g.start = OdGePoint3d(KpGeo::GetAngelToHor(g.centre, from), 0, 0);
-        g.end = OdGePoint3d(KpGeo::GetAngelToHor(g.centre, to), 0, 0);
-        g.kind = 2;
-        return true;
-    }
-    return false;
-}
-
-bool pickedGeometry(PickedGeometry& g, const OdDbCurve* curve, const OdGePoint3d& picked) {
-    if (const OdDbLine* line = OdDbLine::cast(curve).get()) {
-        g.start = line->startPoint();
-        g.end = line->endPoint();
-        g.kind = 1;
-        return true;
-    }
-    if (const OdDbArc* arc = OdDbArc::cast(curve).get()) {
-        g.centre = arc->center();
-        g.radius = arc->radius();
-        g.start = OdGePoint3d(arc->startAngle(), 0, 0);
-        g.end = OdGePoint3d(arc->endAngle(), 0, 0);
-        g.kind = 2;
-        return true;
-    }
-    if (const OdDbCircle* circle = OdDbCircle::cast(curve).get()) {
-        g.centre = circle->center();
-        g.radius = circle->radius();
-        g.kind = 3;
-        return true;
-    }
-    if (const OdDbPolyline* polyline = OdDbPolyline::cast(curve).get()) return polylineSegment(g, polyline, picked);
-    return false;
-}
-
 // A chain of point buffers, as a polygon selection takes it.
 class PointChain {
 public:
@@ -151,8 +79,8 @@ int KpLineOperate::drawVBreakLine(OdDbObjectIdArray& pickedPieces, OdDbObjectIdA
         return 0;
     }
     OdGePoint3d pickPoint(picked[0], picked[1], picked[2]);
-    PickedGeometry g;
-    if (!pickedGeometry(g, curve.get(), pickPoint)) {
+    cadutil::BreakLineCurve g;
+    if (!cadutil::breakLineCurve(g, curve.get(), pickPoint)) {
         sds_printf("\n请选择直线，圆，弧或者复合线!");
         return 0;
     }

@@ -11,6 +11,12 @@ void focusHostWindow(HWND window) {
     if (window) ::SetFocus(window);
 }
 
+void activateHostWindow(HWND window) {
+    if (!window) return;
+    ::SetActiveWindow(window);
+    ::SetFocus(window);
+}
+
 LRESULT sendCopyDataToHostWindow(HWND window, HWND sender, ULONG_PTR dataWord, const void* bytes, DWORD length) {
     if (!window) return 0;
     COPYDATASTRUCT data;

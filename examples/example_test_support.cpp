@@ -20,9 +20,15 @@ namespace example_test {
 
 ExampleRun runExample(const std::string& root, const char* dirStem, const char* sampleDrawing,
                       const std::string& hostOptions, const char* script) {
+    if (!sampleDrawing) return runExample(root, dirStem, std::initializer_list<const char*>{}, hostOptions, script);
+    return runExample(root, dirStem, {sampleDrawing}, hostOptions, script);
+}
+
+ExampleRun runExample(const std::string& root, const char* dirStem, std::initializer_list<const char*> sampleFiles,
+                      const std::string& hostOptions, const char* script) {
     ExampleRun run;
     run.dir = vaelmor::testing::makeTempDir(dirStem);
-    if (sampleDrawing) fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/" + sampleDrawing, run.dir + sampleDrawing);
+    for (const char* file : sampleFiles) fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/" + file, run.dir + file);
     run.status = runCommand("cd '" + run.dir + "' && " + root + "arx/cadhost --root '" + root + "'" + hostOptions +
                                 " --script '" + VAELMOR_TEST_DIR + "/" + script + "' </dev/null",
                             &run.output);

@@ -24,6 +24,10 @@ struct ExampleRun {
 // null); hostOptions go between --root and --script.
 ExampleRun runExample(const std::string& root, const char* dirStem, const char* sampleDrawing,
                       const std::string& hostOptions, const char* script);
+// The same with several files of this folder copied beside the script
+// (a drawing and the files its dialogs read).
+ExampleRun runExample(const std::string& root, const char* dirStem, std::initializer_list<const char*> sampleFiles,
+                      const std::string& hostOptions, const char* script);
 
 // The drawing the job saved in its folder; null when it does not read.
 OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name);

@@ -1,8 +1,8 @@
 // The plan tools' allocation list ("LTSYSINFO.TXT", "DLSYSINFO.TXT"): the
 // boxes, their circuits and phases read back as the allocation dialog
 // opens them, and written out again.
-#include "LsPlanSet.h"
 #include "fuzz_support.h"
+#include "lightsys/model/LsPlanSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1 << 14)) return 0;

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "CurveTable.h"
-#include "DbConnectionCache.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
 #include "access_translator.h"
 #include "fuzz_support.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "sqlite_database.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"

@@ -268,8 +268,12 @@ size_t edgesSeen() {
 
 }  // namespace
 
-// Called by GCC's instrumentation at every basic block of the code under test.
-extern "C" void __sanitizer_cov_trace_pc() {
+// Called by GCC's instrumentation at every basic block of the code under
+// test, from the very first: the resolver that picks a function's variant
+// for the processor (target_clones) runs while the program is being loaded,
+// before the sanitizers' runtime has mapped its shadow memory, so the hook
+// itself is left uninstrumented, or its first call would crash the program.
+extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer_cov_trace_pc() {
     const uintptr_t block = (uintptr_t)__builtin_return_address(0);
     const size_t edge = ((block >> 1) ^ previousBlock) & (kMapSize - 1);
     if (edgeHits[edge] != 255) ++edgeHits[edge];

@@ -1,8 +1,8 @@
 // The Chinese-English luminaire names of the English reports
 // ("照度灯具中英文对照.txt", one "中文=English" a line), loaded and used to
 // translate names as the reports translate them.
-#include "ChineseEnglishNames.h"
 #include "fuzz_support.h"
+#include "luxplan/common/ChineseEnglishNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1 << 14)) return 0;

@@ -2,10 +2,10 @@
 // their folders hold them: each scheme of the file read into a box and
 // saved again, each template loaded, applied to a circuit and saved again.
 #include "KpIniFile.h"
-#include "LsDistBox.h"
-#include "LsModuleGlobals.h"
-#include "circuit_templates.h"
 #include "fuzz_support.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/LsDistBox.h"
+#include "lightsys/model/circuit_templates.h"
 #include "vaelmor/afx/uidriver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

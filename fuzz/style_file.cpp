@@ -2,11 +2,11 @@
 // the style editor leave them ("lumq.syl", "lumqtable.syl", "lumqpm.syl"):
 // every style listed, read as a drawing, a table and a plan-annotation
 // style, one written back, and one section removed.
-#include "KpStLumqStyle.h"
-#include "LsPlanLabelStyle.h"
-#include "LsTableStyle.h"
 #include "fuzz_support.h"
-#include "style_file.h"
+#include "styledesk/records/KpStLumqStyle.h"
+#include "styledesk/records/LsPlanLabelStyle.h"
+#include "styledesk/records/LsTableStyle.h"
+#include "styledesk/records/style_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1 << 14)) return 0;

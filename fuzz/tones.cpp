@@ -1,9 +1,9 @@
 // The colour settings of the result drawings ("Tintset.syl"): scenes,
 // tones and effects read, each looked up, one of each added, deleted and
 // written back, as the effect dialog does.
-#include "KpStSetLight.h"
 #include "fuzz_support.h"
-#include "luxpaint_module.h"
+#include "luxpaint/KpStSetLight.h"
+#include "luxpaint/luxpaint_module.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1 << 14)) return 0;

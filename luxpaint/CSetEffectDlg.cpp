@@ -4,7 +4,7 @@
 
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 
 namespace {
 

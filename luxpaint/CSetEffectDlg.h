@@ -12,7 +12,7 @@
 #include <afxwin.h>
 
 #include "CToneButton.h"
-#include "KpStSetLight.h"
+#include "luxpaint/KpStSetLight.h"
 #include "luxpaint_resource.h"
 
 class CSetEffectDlg : public CDialog {

@@ -6,7 +6,7 @@
 
 #include <afxwin.h>
 
-#include "KpStColor.h"
+#include "luxpaint/KpStColor.h"
 
 class CToneButton : public CButton {
 public:

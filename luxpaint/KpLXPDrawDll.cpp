@@ -1,7 +1,7 @@
 // The result drawer's settings, the resolution of the colour effect, the
 // scale, the point display, layers and text style, and the dispatch to the
 // drawing routines; the effect list and the effect dialog.
-#include "KpLXPDrawDll.h"
+#include "luxpaint/KpLXPDrawDll.h"
 
 #include <afxwin.h>
 
@@ -15,7 +15,7 @@
 #include "KpScale.h"
 #include "colour_scale.h"
 #include "drawing_routines.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -37,10 +37,6 @@ void setReal(const char* name, double value) {
     sds_setvar(name, &rb);
 }
 
-void focusHost() {
-    HWND host = sds_getmainhwnd();
-    if (host) ::SetFocus(host);
-}
 
 // The wait cursor while a drawing runs, the previous one back afterwards.
 class WaitCursor {
@@ -188,7 +184,7 @@ int KpLXPDrawDll::DrawLight() {
         case 2: UGRDraw(); break;
         default: break;
         }
-        focusHost();
+        luxpaint::focusHost();
     }
     return 1;
 }
@@ -209,7 +205,7 @@ void KpLXPDrawDll::HorDraw() {
     case 2: DrawSurface(); break;
     default: break;
     }
-    focusHost();
+    luxpaint::focusHost();
 }
 
 void KpLXPDrawDll::VerDraw() {

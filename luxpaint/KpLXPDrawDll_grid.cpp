@@ -12,8 +12,8 @@
 #include "DbPoint.h"
 #include "DbPolyline.h"
 #include "KpGeo.h"
-#include "KpLXPDrawDll.h"
 #include "drawing_routines.h"
+#include "luxpaint/KpLXPDrawDll.h"
 #include "odre.h"
 
 namespace {

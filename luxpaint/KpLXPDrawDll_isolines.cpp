@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "DbPolyline.h"
-#include "KpLXPDrawDll.h"
 #include "KpScale.h"
 #include "drawing_routines.h"
 #include "isolines.h"
+#include "luxpaint/KpLXPDrawDll.h"
 #include "odre.h"
 
 void KpLXPDrawDll::DrawLine() {

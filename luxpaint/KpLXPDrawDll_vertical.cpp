@@ -17,11 +17,11 @@
 #include "DbPolyline.h"
 #include "KpEnt.h"
 #include "KpGroup.h"
-#include "KpLXPDrawDll.h"
 #include "KpScale.h"
 #include "KpXData.h"
 #include "drawing_routines.h"
 #include "isolines.h"
+#include "luxpaint/KpLXPDrawDll.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -78,8 +78,7 @@ void KpLXPDrawDll::FinishVertical(const VerticalFrame& frame, OdArray<OdDbObject
     drawn.append(luxpaint::addLine(db, OdGePoint3d(reach, 0, 0), OdGePoint3d(2 * reach, 0, 0), kModelSpace));
     drawn.append(appendText(db, metres(millimetres * 0.001), OdGePoint3d(2 * reach + 1, 0, 0), textHeight, widthFactor));
 
-    HWND host = sds_getmainhwnd();
-    if (host) ::SetFocus(host);
+    luxpaint::focusHost();
     OdArray<OdDbObjectId> placed;
     OdGePoint3d finalPoint, basePoint(0, 0, 0);
     KpEnt::JigMove(placed, &finalPoint, drawn, &basePoint, 0, 0);

@@ -1,11 +1,11 @@
 // The colour settings file: reading, looking up, adding, deleting and
 // saving scenes and effects, reading tones.
-#include "KpStSetLight.h"
+#include "luxpaint/KpStSetLight.h"
 
 #include "KpIniFile.h"
 #include "KpStr.h"
 #include "colour_scale.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 
 namespace {
 

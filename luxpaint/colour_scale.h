@@ -5,8 +5,8 @@
 #pragma once
 
 #include "CmColor.h"
-#include "KpStColor.h"
 #include "OdArray.h"
+#include "luxpaint/KpStColor.h"
 
 namespace luxpaint {
 

@@ -1,6 +1,8 @@
 // The drawer's shared routines.
 #include "drawing_routines.h"
 
+#include <afxwin.h>
+
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbLayerTable.h"
@@ -13,7 +15,7 @@
 #include "KpScale.h"
 #include "KpTable.h"
 #include "OdError.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -95,6 +97,11 @@ CString valueText(double value) {
     CString text;
     text.Format(value > 50 ? "%.0f" : "%.1f", value);
     return text;
+}
+
+void focusHost() {
+    HWND host = sds_getmainhwnd();
+    if (host) ::SetFocus(host);
 }
 
 ProgressMeter::ProgressMeter(long units) : units_(units) {

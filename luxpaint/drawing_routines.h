@@ -53,6 +53,10 @@ OdDbTextPtr newText(const CString& text, const OdGePoint3d& position, double hei
 // at 50 and below.
 CString valueText(double value);
 
+// Gives the host's main window the keyboard, for a pick or a drag that
+// follows a dialog.
+void focusHost();
+
 // A drawing loop's units on the host's progress bar: with fewer than 100
 // units each reports 100 / units; with more, the shares add up and each
 // whole one is reported as 1.

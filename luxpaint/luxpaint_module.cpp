@@ -1,6 +1,6 @@
 // The library's load and unload: it joins the extension modules' resource
 // chain, as an extension library does, and fixes its folders.
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -194,8 +194,19 @@ int KpLayerSetup::GetLayerId(OdDbObjectId& layerId, CString rootPath, CString me
     layerId = OdDbObjectId();
     KpStLayerParam record;
     if (!GetLayerParam(record, rootPath, mean, mainClass, subClass)) return 0;
+    return GetRecordLayerId(layerId, record, GetLanguage(), db, makeCurrent);
+}
+
+int KpLayerSetup::LoadLayerStandard(KpStLayerArray& standard, KpStBlockLayerArray& blockMap, CString rootPath) {
+    blockMap.LoadAllData(rootPath + kBlockMapFile);
+    return loadStandard(standard, rootPath);
+}
+
+int KpLayerSetup::GetRecordLayerId(OdDbObjectId& layerId, const KpStLayerParam& record, int language,
+                                   OdDbDatabase* db, int makeCurrent) {
+    layerId = OdDbObjectId();
     if (!db) return 0;
-    const CString name = nameInLanguage(record);
+    const CString name = language == 1 ? record.LayerName2 : record.LayerName;
 
     OdDbObjectId tableId = db->getLayerTableId();
     if (tableId.isNull() || !tableId.isValid()) return 0;

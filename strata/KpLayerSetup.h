@@ -14,6 +14,7 @@
 #include <afxcoll.h>
 
 #include "DbObjectId.h"
+#include "KpStBlockLayerArray.h"
 #include "KpStLayerArray.h"
 #include "KpStLayerParam.h"
 #include "strata_export.h"
@@ -52,6 +53,16 @@ public:
     static OdDbObjectId GetLayerId(CString rootPath, CString mean, CString mainClass, CString subClass,
                                    OdDbDatabase* db, int makeCurrent);
     static OdDbObjectId GetLayerId(CString rootPath, KpStLayerParam& record, OdDbDatabase* db, int makeCurrent);
+
+    // The standard and the block-to-layer map read once, for a caller that
+    // looks many layers up from the same files; 1 when the standard could be
+    // used (an unusable one is said as at every lookup).
+    static int LoadLayerStandard(KpStLayerArray& standard, KpStBlockLayerArray& blockMap, CString rootPath);
+    // The layer of a record already found, in the drawing or created there,
+    // as GetLayerId gives it, named in the language given (1: the second
+    // name) rather than USERI1's.
+    static int GetRecordLayerId(OdDbObjectId& layerId, const KpStLayerParam& record, int language,
+                                OdDbDatabase* db, int makeCurrent);
 
     // The layer of a block, by the map's entry with the longest prefix of
     // the block name (an empty prefix never gives a layer).

@@ -5,6 +5,7 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
+#include "acadutil_registry.h"
 #include "vaelmor/paths.h"
 #include "odre.h"
 #include "vaelmor/host.h"
@@ -130,10 +131,41 @@ std::vector<std::string> kindsOf(AcDbObjectId blockId) {
     return kinds;
 }
 
+CommonRegValue::CommonRegValue(const char* name, const char* defaultText, const std::string& value)
+    : name_(name), default_(defaultText) {
+    set(value);
+}
+
+CommonRegValue::~CommonRegValue() { set(default_); }
+
+void CommonRegValue::set(const std::string& value) {
+    std::string text = value;
+    acadutil::AccessCommonRegValue(1, "", name_.c_str(), default_.c_str(), text.data(), nullptr, nullptr);
+}
+
 std::string saveDrawing(AcDbDatabase* db, const std::string& name) {
     std::string path = vaelmor::toWindowsPath(vaelmor::testing::makeTempDir("dwg") + name);
     EXPECT_EQ(acdbSaveAs(db, path.c_str()), Acad::eOk);
     return path;
+}
+
+KpStTableSyl ordinaryStyle(const char* name, const char* headName, std::initializer_list<StyleColumn> columns) {
+    KpStTableSyl s;
+    s.m_strName = name;
+    s.m_strHeadName = headName;
+    s.m_nForm = 1;
+    s.m_nLanguage = 1;
+    s.m_dHeadRowHeight = 15;
+    s.m_dColumnRowHeight = 10;
+    s.m_dBodyRowHeight = 8;
+    s.m_dTextHeight = 3.5;
+    s.m_dTextWidth = 2.8;
+    for (const StyleColumn& c : columns) {
+        s.m_arrColumns.Add(c.title);
+        s.m_arrWidths.Add(c.width);
+        s.m_arrShowWidths.Add(c.pixels);
+    }
+    return s;
 }
 
 }  // namespace acadutiltest

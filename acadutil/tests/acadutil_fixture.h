@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AcadAll.h"
+#include "KpStTableSyl.h"
 #include "odre.h"
 
 namespace acadutiltest {
@@ -45,6 +46,21 @@ AcDbObjectId addToModelSpace(AcDbDatabase* db, AcDbEntity* entity);
 std::vector<std::string> kindsOf(AcDbObjectId blockId);
 // The drawing saved in a private folder under the name; its Windows path.
 std::string saveDrawing(AcDbDatabase* db, const std::string& name);
+// One of the suite's registry values (Software\Vaelmor\Common) set for a
+// test, and its default text stored again when the holder goes, so that
+// later tests see the value as a fresh install has it.
+class CommonRegValue {
+public:
+    CommonRegValue(const char* name, const char* defaultText, const std::string& value);
+    ~CommonRegValue();
+    CommonRegValue(const CommonRegValue&) = delete;
+    CommonRegValue& operator=(const CommonRegValue&) = delete;
+    void set(const std::string& value);
+
+private:
+    std::string name_, default_;
+};
+
 // A new drawing, deleted with the holder.
 struct SideDrawing {
     AcDbDatabase* db = acdbNewDatabase(true);
@@ -53,5 +69,15 @@ struct SideDrawing {
     SideDrawing& operator=(const SideDrawing&) = delete;
     ~SideDrawing() { acdbDeleteDatabase(db); }
 };
+
+// An ordinary-form table style: 15, 10 and 8 high bands, texts 3.5 high
+// and 2.8 wide, one language; its columns as title, drawing width and
+// on-screen width.
+struct StyleColumn {
+    const char* title;
+    double width;
+    int pixels;
+};
+KpStTableSyl ordinaryStyle(const char* name, const char* headName, std::initializer_list<StyleColumn> columns);
 
 }  // namespace acadutiltest

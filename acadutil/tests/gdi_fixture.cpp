@@ -25,6 +25,7 @@ namespace {
 
 HBITMAP picture = nullptr;
 std::shared_ptr<vaelmor::gdi::GdiCallLog> pictureLog;
+vaelmor::gdi::WindowDCHooks windowLayerHooks{};  // put back when the picture goes
 
 HDC windowDC(HWND) {
     HDC dc = vaelmor::gdi::createBitmapDC(picture);
@@ -47,12 +48,13 @@ WindowPicture::WindowPicture(int width, int height, COLORREF fill) {
     DeleteObject(brush);
     DeleteDC(painter);
     pictureLog = std::make_shared<vaelmor::gdi::GdiCallLog>();
+    windowLayerHooks = vaelmor::gdi::windowDCHooks();
     static const vaelmor::gdi::WindowDCHooks hooks{windowDC, nullptr, releaseWindowDC, nullptr, nullptr, nullptr};
     vaelmor::gdi::setWindowDCHooks(&hooks);
 }
 
 WindowPicture::~WindowPicture() {
-    vaelmor::gdi::setWindowDCHooks(nullptr);
+    vaelmor::gdi::setWindowDCHooks(&windowLayerHooks);
     DeleteObject(picture);
     picture = nullptr;
 }

@@ -24,6 +24,7 @@ public:
     CDC* dc() { return &dc_; }
     HDC hdc() const { return hdc_; }
     std::vector<vaelmor::gdi::GdiCall> named(const char* name) const { return log_->named(name); }
+    const std::vector<vaelmor::gdi::GdiCall>& all() const { return log_->calls(); }
     void clear() { log_->clear(); }
 
 private:

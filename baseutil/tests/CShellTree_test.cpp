@@ -2,7 +2,7 @@
 // lists measured, joined and named; a tree of the drives and one of the
 // desktop, filled as items open; walks down a path by selection; items
 // without a file-system path; the messages of a missing folder and of the
-// context menu. The tree sits in a window of the test that forwards its
+// context menu, in this library's wording and the other host library's. The tree sits in a window of the test that forwards its
 // notifications, as the multi-drawing dialog does.
 #include <gtest/gtest.h>
 
@@ -242,6 +242,60 @@ TEST_F(ShellTreeTest, TheDesktopTreeAndItemsWithoutAPath) {
     host.tree.TunnelTree("C:\\没有");
     EXPECT_TRUE(printedText("[Vaelmor软件] C:\\没有Folder not found!\n  (错误)")) << console();
     EXPECT_EQ(selectedText(host.tree), "子目录") << "the tree is left as it was";
+}
+
+// The other host library's wording: the path alone under the caption
+// "Folder not found", the path looked up as CFileName::Exist does.
+TEST_F(ShellTreeTest, TheOtherHostsWordingOfAMissingFolder) {
+    host.tree.SetOtherHostWording(true);
+    host.tree.PopulateTree();
+    host.tree.TunnelTree("C:\\没有");
+    EXPECT_TRUE(printedText("[Folder not found] C:\\没有\n  (错误)")) << console();
+    EXPECT_FALSE(printedText("Folder not found!")) << console();
+    printed.clear();
+    host.tree.TunnelTree("c:\\图纸\\子目录\\");
+    EXPECT_EQ(selectedText(host.tree), "子目录");
+    EXPECT_TRUE(printed.empty()) << console();
+}
+
+namespace {
+
+// A folder that refuses every request, as a shell may refuse a menu.
+struct RefusingFolder : IShellFolder {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE ParseDisplayName(HWND, IBindCtx*, LPWSTR, ULONG*, PIDLIST_RELATIVE*, ULONG*) override {
+        return E_FAIL;
+    }
+    HRESULT STDMETHODCALLTYPE EnumObjects(HWND, SHCONTF, IEnumIDList**) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE BindToObject(PCUIDLIST_RELATIVE, IBindCtx*, REFIID, void**) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE BindToStorage(PCUIDLIST_RELATIVE, IBindCtx*, REFIID, void**) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE CompareIDs(LPARAM, PCUIDLIST_RELATIVE, PCUIDLIST_RELATIVE) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE CreateViewObject(HWND, REFIID, void**) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE GetAttributesOf(UINT, PCUITEMID_CHILD_ARRAY, SFGAOF*) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE GetUIObjectOf(HWND, UINT, PCUITEMID_CHILD_ARRAY, REFIID, UINT*, void**) override {
+        return E_FAIL;
+    }
+    HRESULT STDMETHODCALLTYPE GetDisplayNameOf(PCUITEMID_CHILD, SHGDNF, STRRET*) override { return E_FAIL; }
+    HRESULT STDMETHODCALLTYPE SetNameOf(HWND, PCUITEMID_CHILD, LPCWSTR, SHGDNF, PITEMID_CHILD*) override {
+        return E_FAIL;
+    }
+};
+
+}  // namespace
+
+// The code of a refused menu in eight hexadecimal digits, in either
+// wording.
+TEST_F(ShellTreeTest, ARefusedMenuIsSaidWithItsCode) {
+    RefusingFolder folder;
+    unsigned char item[6] = {4, 0, 'a', 'b', 0, 0};
+    POINT at{10, 10};
+    EXPECT_EQ(CShellPidl().DoTheMenuThing(host.m_hWnd, &folder, (LPCITEMIDLIST)item, &at), 0);
+    EXPECT_TRUE(printedText("[Vaelmor软件] GetUIObjectOf failed! hr=80004005!\n  (警告)")) << console();
+    printed.clear();
+    EXPECT_EQ(CShellPidl().DoTheMenuThing(host.m_hWnd, &folder, (LPCITEMIDLIST)item, &at, true), 0);
+    EXPECT_TRUE(printedText("[Vaelmor软件] GetUIObjectOf failed! hr=80004005\n  (警告)")) << console();
 }
 
 TEST_F(ShellTreeTest, ARightClickSelectsTheItemAndOffersItsMenu) {

@@ -16,10 +16,10 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbPolyline.h"
-#include "KpLXPDrawDll.h"
 #include "colour_scale.h"
 #include "isoline_scan.h"
 #include "isolines.h"
+#include "luxpaint/KpLXPDrawDll.h"
 #include "odre.h"
 #include "vaelmor/host.h"
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/core/LuminaireRecord.h"
-#include "LuxModuleGlobals.h"
 #include "vaelmor/paths.h"
 
 namespace luxbench {

@@ -6,10 +6,11 @@
 // labelling once more and clearing with the labels selected. Each step is
 // one command on the whole row, selection included. The labels are looked
 // up through one index per command, so the time per device stays flat as
-// the plan grows; a search of model space per device would make it grow
-// with the plan (ten times, from 1,000 to 10,000).
+// the plan grows; a search of model space per device, or of the whole
+// selection per entity selected, would make it grow with the plan (ten
+// times, from 10,000 to 100,000).
 //
-//   plantools_bench [LARGEST]     default 10000
+//   plantools_bench [LARGEST]     default 100000
 #include <time.h>
 
 #include <cstdio>
@@ -21,15 +22,15 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbPolyline.h"
-#include "KpDlgLumqEHlfp.h"
 #include "KpGlb.h"
 #include "KpXData.h"
-#include "LsModuleGlobals.h"
 #include "ResBuf.h"
-#include "allocation_commands.h"
-#include "lightsys_entry.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/lightsys_entry.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
+#include "lightsys/plantools/allocation_commands.h"
 #include "odre.h"
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"
@@ -127,6 +128,10 @@ int countLabels() {
     return labels;
 }
 
+// How much more a device may cost in the larger plan for the steps to
+// count as linear: what the noise of one run leaves.
+constexpr double kLinearRatio = 1.3;
+
 struct Step {
     const char* name;
     double seconds[2] = {0, 0};
@@ -135,8 +140,8 @@ struct Step {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (largest < 10) largest = 10000;
+    int largest = argc > 1 ? std::atoi(argv[1]) : 100000;
+    if (largest < 10) largest = 100000;
     const int sizes[2] = {largest / 10, largest};
     const std::string base = startHost();
     Step steps[4] = {{"tag and label"}, {"tag again, labels selected"}, {"clear, devices selected"},
@@ -181,10 +186,10 @@ int main(int argc, char** argv) {
         const double per0 = s.seconds[0] * 1e6 / sizes[0], per1 = s.seconds[1] * 1e6 / sizes[1];
         std::printf("%-28s %10.1f %10.1f %12.2f %12.2f %8.2f\n", s.name, s.seconds[0] * 1e3, s.seconds[1] * 1e3, per0,
                     per1, per1 / per0);
-        linear = linear && per1 / per0 < 2.0;
+        linear = linear && per1 / per0 <= kLinearRatio;
     }
-    std::printf("devices: %d and %d. Goal: the time per device at %d within twice that at %d (linear): %s\n",
-                sizes[0], sizes[1], sizes[1], sizes[0], linear ? "met" : "NOT met");
+    std::printf("devices: %d and %d. Goal: the time per device at %d within %.1fx that at %d (linear): %s\n",
+                sizes[0], sizes[1], sizes[1], kLinearRatio, sizes[0], linear ? "met" : "NOT met");
     vaelmor::host::endSession();
     fs::remove_all(base);
     return 0;

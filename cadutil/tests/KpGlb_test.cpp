@@ -140,6 +140,21 @@ TEST(KpGlbHostWindow, CancelSendsEscEscAndTypingTakesTheFocus) {
     KpGlb::SendCommandToZwCad("redraw ", 1);
     EXPECT_EQ(::GetFocus(), main);
 
+    // A palette's button: the host comes to the front with the focus, the
+    // running command is cancelled before the sub-command is typed.
+    HWND palette = ::CreateWindowExA(0, "KpGlbTestMain", "palette", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(palette, nullptr);
+    ::SetActiveWindow(palette);
+    ::SetFocus(palette);
+    ASSERT_EQ(::GetActiveWindow(), palette);
+    KpGlb::StartSubCommand("LUMQ_HANDDRAW ");
+    EXPECT_EQ(::GetActiveWindow(), main);
+    EXPECT_EQ(::GetFocus(), main);
+    EXPECT_EQ(seen.messages, 2);
+    EXPECT_EQ(seen.bytes, std::string("\x1b\x1b\0", 3));
+    ::DestroyWindow(palette);
+
     vaelmor::host::setMainWindowHandle(previous);
     ::DestroyWindow(main);
     // The typed text would be the next session's first command.

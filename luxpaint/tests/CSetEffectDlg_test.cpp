@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "KpIniFile.h"
-#include "KpLXPDrawDll.h"
-#include "KpStSetLight.h"
+#include "luxpaint/KpLXPDrawDll.h"
+#include "luxpaint/KpStSetLight.h"
+#include "luxpaint/luxpaint_module.h"
 #include "luxpaint_fixture.h"
-#include "luxpaint_module.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/gdi.h"
 #include "vaelmor/testing.h"

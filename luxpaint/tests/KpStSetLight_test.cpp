@@ -3,8 +3,8 @@
 // an edit, adding, deleting and saving, and the file the suite ships.
 #include <gtest/gtest.h>
 
-#include "KpStSetLight.h"
 #include "colour_scale.h"
+#include "luxpaint/KpStSetLight.h"
 #include "luxpaint_fixture.h"
 #include "vaelmor/testing.h"
 

@@ -7,7 +7,7 @@
 #include "DbDatabase.h"
 #include "DbPolyline.h"
 #include "ResBuf.h"
-#include "luxpaint_module.h"
+#include "luxpaint/luxpaint_module.h"
 #include "odre.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"

@@ -12,8 +12,8 @@
 
 #include "DbDatabase.h"
 #include "DbEntity.h"
-#include "KpLXPDrawDll.h"
 #include "OdArray.h"
+#include "luxpaint/KpLXPDrawDll.h"
 #include "vaelmor/codepage.h"
 
 namespace luxpainttest {

@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "CuTableGrid.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpStTableField.h"
 #include "KpStr.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The lamp database dialog and the lamp type's name check; see CAddLampDlg.h.
-#include "CAddLampDlg.h"
+#include "luxplan/lumencalc/CAddLampDlg.h"
 
 #include <cstdlib>
 
-#include "DatabaseDialogTools.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DatabaseDialogTools.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "sds.h"
-#include "sql_text.h"
 
 namespace {
 

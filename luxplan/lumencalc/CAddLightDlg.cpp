@@ -5,15 +5,15 @@
 #include <cstdlib>
 
 #include "CAddCoDlg.h"
-#include "CResourceOverride.h"
 #include "CuTableGrid.h"
-#include "DatabaseDialogTools.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
-#include "sql_text.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DatabaseDialogTools.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "CIconButton.h"
-#include "CSortableListCtrl.h"
-#include "lumencalc_resource.h"
+#include "luxplan/common/CIconButton.h"
+#include "luxplan/common/CSortableListCtrl.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 class KpAccess;
 

@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "sds.h"
-#include "sql_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <afxwin.h>
 
-#include "lumencalc_resource.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 class CKpSetReflectivityDlg : public CDialog {
     DECLARE_DYNAMIC(CKpSetReflectivityDlg)

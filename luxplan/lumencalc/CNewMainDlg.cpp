@@ -1,9 +1,9 @@
 // The new-category dialog; see CNewMainDlg.h.
 #include "CNewMainDlg.h"
 
-#include "DialogTools.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <afxwin.h>
 
-#include "lumencalc_resource.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 class CNewMainDlg : public CDialog {
 public:

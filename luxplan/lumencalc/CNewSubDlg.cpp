@@ -1,8 +1,8 @@
 // The new-place dialog; see CNewSubDlg.h.
 #include "CNewSubDlg.h"
 
-#include "DialogTools.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 namespace {
 

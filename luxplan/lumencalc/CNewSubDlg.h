@@ -8,8 +8,8 @@
 
 #include <afxwin.h>
 
-#include "CNumberEdit.h"
-#include "lumencalc_resource.h"
+#include "luxplan/common/CNumberEdit.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 const int kMostStandardLux = 100000;        // lx
 const double kMostPowerDensity = 1000;      // W/m2

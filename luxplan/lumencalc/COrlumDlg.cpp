@@ -7,14 +7,14 @@
 #include <cstdlib>
 
 #include "CKpSetReflectivityDlg.h"
-#include "CResourceOverride.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "LumenFieldRanges.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "sds.h"
 
 namespace {

@@ -19,14 +19,14 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "CAutoWidthComboBox.h"
-#include "CIconButton.h"
-#include "CNumberComboBox.h"
-#include "CNumberEdit.h"
-#include "ChineseEnglishNames.h"
 #include "DbObjectId.h"
 #include "LumenMethod.h"
-#include "lumencalc_resource.h"
+#include "luxplan/common/CAutoWidthComboBox.h"
+#include "luxplan/common/CIconButton.h"
+#include "luxplan/common/CNumberComboBox.h"
+#include "luxplan/common/CNumberEdit.h"
+#include "luxplan/common/ChineseEnglishNames.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 class COrlumDlg : public CDialog {
     DECLARE_DYNAMIC(COrlumDlg)

@@ -2,12 +2,12 @@
 #include "CQueryCoDlg.h"
 
 #include "CuTableGrid.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "lumencalc_resource.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 class CGridCtrl;
 

@@ -1,8 +1,8 @@
 // The scheme-name dialog; see CSchemeNameDlg.h.
 #include "CSchemeNameDlg.h"
 
-#include "DialogTools.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 BEGIN_MESSAGE_MAP(CSchemeNameDlg, CDialog)
 END_MESSAGE_MAP()

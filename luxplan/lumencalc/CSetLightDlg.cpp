@@ -5,17 +5,17 @@
 #include <cstdlib>
 
 #include "CQueryCoDlg.h"
-#include "CResourceOverride.h"
-#include "DatabaseDialogTools.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
 #include "KpStr.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
 #include "UtilisationFactor.h"
-#include "sql_text.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DatabaseDialogTools.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "lumencalc_resource.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 
 class CSetLightDlg : public CDialog {
 public:

@@ -1,18 +1,18 @@
 // The illuminance standards dialog; see CStandardDlg.h.
-#include "CStandardDlg.h"
+#include "luxplan/lumencalc/CStandardDlg.h"
 
 #include <cstdlib>
 
 #include "CNewMainDlg.h"
 #include "CNewSubDlg.h"
-#include "CResourceOverride.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpIniFile.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
-#include "sql_text.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

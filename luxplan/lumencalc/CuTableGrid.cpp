@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "DbConnectionCache.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 
 namespace cutable {
 

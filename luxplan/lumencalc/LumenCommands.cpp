@@ -1,12 +1,12 @@
 // The lumen method's host commands; see LumenCommands.h.
-#include "LumenCommands.h"
+#include "luxplan/lumencalc/LumenCommands.h"
 
-#include "CDialogHider.h"
 #include "COrlumDlg.h"
-#include "CResourceOverride.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
-#include "RoomOutlinePicks.h"
+#include "luxplan/common/CDialogHider.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/RoomOutlinePicks.h"
 #include "odre.h"
 #include "sds.h"
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "COrlumDlg.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpIniFile.h"
 #include "LumenFieldRanges.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 // (235), the luminaire database (209) and the lamp database (359).
 #include <cstdlib>
 
-#include "CAddLampDlg.h"
 #include "CAddLightDlg.h"
 #include "COrlumDlg.h"
-#include "CResourceOverride.h"
 #include "CSetLightDlg.h"
-#include "CStandardDlg.h"
 #include "KpIniFile.h"
 #include "LumenFieldRanges.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/lumencalc/CAddLampDlg.h"
+#include "luxplan/lumencalc/CStandardDlg.h"
 
 namespace {
 

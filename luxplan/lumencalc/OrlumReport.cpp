@@ -8,11 +8,11 @@
 #include <afxdlgs.h>
 
 #include "COrlumDlg.h"
-#include "DialogTools.h"
 #include "KpStr.h"
 #include "KpWord.h"
 #include "LumenReport.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include <cstdlib>
 
-#include "CResourceOverride.h"
 #include "CSchemeNameDlg.h"
-#include "DialogTools.h"
 #include "KpEnt.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
 #include "LumenFieldRanges.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DbConnectionCache.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "sds.h"
-#include "sql_text.h"
 
 namespace {
 

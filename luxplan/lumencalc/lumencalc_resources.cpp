@@ -2,11 +2,11 @@
 // four groups of room, luminaire, lamps and results under the scheme
 // row), the maintenance-factor menu, the scheme-name dialog and the
 // reflectance dialog with its fifteen materials and six colours. The
-// module's own script (luxplan_resources.cpp) adds the icons.
+// script of luxplan/common (common_resources.cpp) adds the icons.
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "lumencalc_resource.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 #include "vaelmor/afx/resources.h"
 
 namespace {

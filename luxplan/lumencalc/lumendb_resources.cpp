@@ -2,11 +2,11 @@
 // utilisation-factor table editor and look-up, the luminaire and lamp
 // databases, the illuminance standards with their right-click menu and
 // their two small dialogs, and the luminaire setting. The icons of the
-// icon buttons are the module's (luxplan_resources.cpp).
+// icon buttons are luxplan/common's (common_resources.cpp).
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "lumencalc_resource.h"
+#include "luxplan/lumencalc/lumencalc_resource.h"
 #include "vaelmor/afx/resources.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The curve-table editor; see AddLightCurveDlg.h.
 #include "AddLightCurveDlg.h"
 
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
 #include "KpStTableField.h"
 #include "KpStr.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

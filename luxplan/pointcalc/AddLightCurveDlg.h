@@ -8,7 +8,7 @@
 
 #include <afxwin.h>
 
-#include "luxplan_resource.h"
+#include "pointcalc_resource.h"
 
 class CGridCtrl;
 class KpAccess;

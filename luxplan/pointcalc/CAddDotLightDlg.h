@@ -16,10 +16,10 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "CIconButton.h"
 #include "CLightCurveCtrl.h"
-#include "CSortableListCtrl.h"
-#include "luxplan_resource.h"
+#include "luxplan/common/CIconButton.h"
+#include "luxplan/common/CSortableListCtrl.h"
+#include "pointcalc_resource.h"
 
 class KpAccess;
 

@@ -1,18 +1,18 @@
 // The batch modification of luminaires; see CBatchLightDlg.h.
 #include "CBatchLightDlg.h"
 
-#include "CResourceOverride.h"
 #include "CSelLightCurveDlg.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpScale.h"
 #include "KpStr.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "odre.h"
-#include "sql_text.h"
 
 namespace {
 

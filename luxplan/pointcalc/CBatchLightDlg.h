@@ -11,7 +11,7 @@
 #include <afxwin.h>
 
 #include "luxplan/core/LuminaireRecord.h"
-#include "luxplan_resource.h"
+#include "pointcalc_resource.h"
 
 class CGridCtrl;
 

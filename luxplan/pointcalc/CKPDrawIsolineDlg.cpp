@@ -5,15 +5,15 @@
 #include "CKPDrawIsolineDlg.h"
 
 #include "CSysVarGuard.h"
-#include "DbConnectionCache.h"
 #include "GridCell.h"
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpScale.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "odre.h"
 #include "sds.h"
 

@@ -27,15 +27,15 @@
 #include <map>
 #include <vector>
 
-#include "CIconButton.h"
-#include "ChineseEnglishNames.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "KpLXPDrawDll.h"
-#include "KpStSetLight.h"
-#include "luxplan/core/LuminaireRecord.h"
 #include "OdArray.h"
-#include "luxplan_resource.h"
+#include "luxpaint/KpLXPDrawDll.h"
+#include "luxpaint/KpStSetLight.h"
+#include "luxplan/common/CIconButton.h"
+#include "luxplan/common/ChineseEnglishNames.h"
+#include "luxplan/core/LuminaireRecord.h"
+#include "pointcalc_resource.h"
 
 class CGridCtrl;
 class CalculationProgress;

@@ -6,16 +6,16 @@
 #include <htmlhelp.h>
 
 #include "CAddDotLightDlg.h"
-#include "CAddLampDlg.h"
 #include "CKPDrawIsolineDlg.h"
-#include "CResourceOverride.h"
-#include "CStandardDlg.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/lumencalc/CAddLampDlg.h"
+#include "luxplan/lumencalc/CStandardDlg.h"
 #include "sds.h"
 
 namespace {

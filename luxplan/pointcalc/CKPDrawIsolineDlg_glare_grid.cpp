@@ -11,7 +11,7 @@
 #include "CalculationInputs.h"
 #include "CalculationProgress.h"
 #include "GlareRating.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/PointCommandTools.h"
 
 namespace {
 

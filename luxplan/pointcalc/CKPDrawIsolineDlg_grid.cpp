@@ -9,21 +9,21 @@
 
 #include "CBatchLightDlg.h"
 #include "CKPDrawIsolineDlg.h"
-#include "CResourceOverride.h"
 #include "DbBlockReference.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpScale.h"
 #include "KpStr.h"
 #include "KpXData.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/sql_text.h"
 #include "odre.h"
 #include "sds.h"
-#include "sql_text.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "CKPDrawIsolineDlg.h"
-#include "CResourceOverride.h"
 #include "CSelLightCurveDlg.h"
 #include "DbEntity.h"
 #include "GeExtents3d.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "odre.h"
 #include "sds.h"
 

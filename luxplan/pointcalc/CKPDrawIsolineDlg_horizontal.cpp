@@ -14,7 +14,7 @@
 #include "CalculationProgress.h"
 #include "DbPolyline.h"
 #include "GridCtrl.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "luxplan/core/ResultStatistics.h"
 #include "luxplan/core/RoomGrid.h"

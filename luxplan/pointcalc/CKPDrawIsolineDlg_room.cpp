@@ -6,16 +6,16 @@
 // See CKPDrawIsolineDlg.h.
 #include "CKPDrawIsolineDlg.h"
 
+#include "CalculationInputs.h"
 #include "DbBlockReference.h"
 #include "DbMText.h"
 #include "DbPolyline.h"
 #include "DbText.h"
-#include "CalculationInputs.h"
 #include "KpEnt.h"
 #include "KpGeo.h"
 #include "KpGlb.h"
 #include "LuminairesFromDrawing.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "odre.h"
 #include "sds.h"
 

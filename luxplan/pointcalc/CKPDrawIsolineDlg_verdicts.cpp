@@ -11,7 +11,7 @@
 #include "KpGeo.h"
 #include "KpGlb.h"
 #include "KpScale.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "odre.h"
 #include "sds.h"
 

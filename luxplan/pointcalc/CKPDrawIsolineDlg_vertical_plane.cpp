@@ -18,7 +18,7 @@
 #include "CKPDrawIsolineDlg.h"
 #include "CalculationProgress.h"
 #include "KpGeo.h"
-#include "PointCommandTools.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "sds.h"
 
 namespace {

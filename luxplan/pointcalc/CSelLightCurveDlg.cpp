@@ -1,11 +1,11 @@
 // The replacement-curve dialog; see CSelLightCurveDlg.h.
 #include "CSelLightCurveDlg.h"
 
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 
 namespace {
 

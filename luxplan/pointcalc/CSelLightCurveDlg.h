@@ -10,7 +10,7 @@
 #include <afxwin.h>
 
 #include "CLightCurveCtrl.h"
-#include "luxplan_resource.h"
+#include "pointcalc_resource.h"
 
 class KpAccess;
 

@@ -7,12 +7,12 @@
 #include <climits>
 #include <cstdlib>
 
-#include "DbConnectionCache.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "sds.h"
-#include "sql_text.h"
 
 namespace {
 

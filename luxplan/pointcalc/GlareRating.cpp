@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "CurveTable.h"
-#include "DbConnectionCache.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
 #include "KpScale.h"
 #include "KpStTable.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "odre.h"
 #include "sds.h"
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "DbConnectionCache.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "sds.h"
 
 double LookupGuthIndex(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,

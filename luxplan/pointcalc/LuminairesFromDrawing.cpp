@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "CResourceOverride.h"
 #include "CSelLightCurveDlg.h"
 #include "DbBlockTableRecord.h"
-#include "DbConnectionCache.h"
 #include "DbDatabase.h"
 #include "DbPolyline.h"
 #include "KpAccess.h"
@@ -15,10 +13,12 @@
 #include "KpGlb.h"
 #include "KpScale.h"
 #include "KpXData.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "odre.h"
 #include "sds.h"
-#include "sql_text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The module's start and end; see LuxModule.h.
-#include "LuxModule.h"
+#include "luxplan/pointcalc/LuxModule.h"
 
-#include "DbConnectionCache.h"
-#include "LumenCommands.h"
 #include "LuminairesFromDrawing.h"
-#include "LuxModuleGlobals.h"
 #include "PointDialogCommands.h"
 #include "PointExcelReport.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/lumencalc/LumenCommands.h"
 #include "odre.h"
 #include "sds.h"
 

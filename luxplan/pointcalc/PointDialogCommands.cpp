@@ -1,15 +1,15 @@
 // The point-by-point dialog's host commands; see PointDialogCommands.h.
 #include "PointDialogCommands.h"
 
-#include "CDialogHider.h"
 #include "CKPDrawIsolineDlg.h"
-#include "CResourceOverride.h"
 #include "KpGeo.h"
 #include "KpGlb.h"
 #include "LuminairesFromDrawing.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
-#include "RoomOutlinePicks.h"
+#include "luxplan/common/CDialogHider.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/RoomOutlinePicks.h"
 #include "odre.h"
 #include "sds.h"
 

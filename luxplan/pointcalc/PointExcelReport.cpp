@@ -13,10 +13,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "CDialogHider.h"
 #include "CKPDrawIsolineDlg.h"
 #include "CalculationInputs.h"
-#include "ChineseEnglishNames.h"
 #include "DbPoint.h"
 #include "DbPolyline.h"
 #include "DbText.h"
@@ -26,10 +24,12 @@
 #include "KpScale.h"
 #include "KpStr.h"
 #include "KpXData.h"
-#include "LuxModuleGlobals.h"
-#include "PointCommandTools.h"
-#include "luxplan/core/PointIlluminance.h"
 #include "comdef.h"
+#include "luxplan/common/CDialogHider.h"
+#include "luxplan/common/ChineseEnglishNames.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/core/PointIlluminance.h"
 #include "odre.h"
 #include "sds.h"
 

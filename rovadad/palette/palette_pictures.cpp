@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "rovadad_resource.h"
+#include "vaelmor/afx/pixelpen.h"
 
 namespace {
 
@@ -18,47 +19,17 @@ const uint32_t kThick = 0xFF000000;     // wide strokes (cut strokes, bars)
 
 struct Canvas {
     vaelmor::afx::ImageResource image;
+    vaelmor::afx::PixelPen pen;
 
-    explicit Canvas(UINT id) {
-        image.key = id;
-        image.width = image.height = kSize;
-        image.argb.assign((size_t)(kSize * kSize), 0x00000000);
-    }
-    void dot(int x, int y, uint32_t c) {
-        if (x < 0 || y < 0 || x >= kSize || y >= kSize) return;
-        image.argb[(size_t)(y * kSize + x)] = c;
-    }
-    // A stroke from (x0, y0) to (x1, y1), Bresenham's walk.
-    void line(int x0, int y0, int x1, int y1, uint32_t c = kInk) {
-        int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-        int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-        int err = dx + dy;
-        for (;;) {
-            dot(x0, y0, c);
-            if (x0 == x1 && y0 == y1) break;
-            int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-            }
-        }
-    }
+    explicit Canvas(UINT id) : image(vaelmor::afx::blankPicture(id, kSize, kSize, 0x00000000)), pen(image) {}
+    void dot(int x, int y, uint32_t c) { pen.dot(x, y, c); }
+    void line(int x0, int y0, int x1, int y1, uint32_t c = kInk) { pen.line(x0, y0, x1, y1, c); }
     void thickLine(int x0, int y0, int x1, int y1) {
         line(x0, y0, x1, y1, kThick);
         if (std::abs(x1 - x0) >= std::abs(y1 - y0)) line(x0, y0 + 1, x1, y1 + 1, kThick);
         else line(x0 + 1, y0, x1 + 1, y1, kThick);
     }
-    void circle(int cx, int cy, int r, uint32_t c = kInk) {
-        const int steps = 8 * r + 8;
-        for (int i = 0; i < steps; ++i) {
-            const double a = 2 * M_PI * i / steps;
-            dot(cx + (int)std::lround(r * std::cos(a)), cy + (int)std::lround(r * std::sin(a)), c);
-        }
-    }
+    void circle(int cx, int cy, int r, uint32_t c = kInk) { pen.circle(cx, cy, r, c); }
     // A short bar where a text stands.
     void text(int x, int y, int width) {
         for (int i = 0; i < width; ++i) {

@@ -60,6 +60,17 @@ std::string AnnotationTest::printed() const { return vaelmor::utf8ToGbk(vaelmor:
 
 void AnnotationTest::clearPrinted() { vaelmor::host::clearTranscript(); }
 
+void AnnotationTest::expectDxfClientsRead(const std::string& dxfName, long minimumInk) {
+    const std::string dxf = outputDir + dxfName;
+    ASSERT_TRUE(run("SAVEAS " + dxf + "\n")) << printed();
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
+    if (!audit.empty()) {
+        std::string said;
+        EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dxf + "'", &said), 0) << said;
+    }
+    vaelmor::testing::expectLibreCadPicture(dxf, dxf.substr(0, dxf.size() - 4) + ".librecad.png", minimumInk);
+}
+
 // The drawing-information record as the drawing-scale command writes it:
 // the condition-drawing scale, the plot scale and three texts kept empty.
 void AnnotationTest::setScales(double drawScale, double archScale) {

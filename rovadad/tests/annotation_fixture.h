@@ -45,6 +45,12 @@ protected:
     // The annotation layer's record.
     OdDbObjectId annotationLayer() const;
 
+    // Saves the drawing as outputDir + dxfName and has the real DXF
+    // clients read it: the audit passes and LibreCAD draws it (its picture
+    // beside the drawing, ".librecad.png", with at least minimumInk pixels
+    // of ink). A client missing from the machine marks the test skipped.
+    void expectDxfClientsRead(const std::string& dxfName, long minimumInk = 1000);
+
     OdDbDatabase* db = nullptr;
     std::string rootLinux;      // the install tree, Linux path with a final "/"
     std::string outputDir;      // where a test leaves its drawings and pictures

@@ -252,12 +252,9 @@ TEST_F(ArrowCommand, AnEndInsidePlacesEveryArrowAtOnce) {
     // pointing out of the line; the middle one points to the line's end.
     expectBox(a[0].get(), 48.75, 40, 51.25, 47.5, "on the line, pointing down out of it");
     expectBox(a[1].get(), 42.5, -1.25, 50, 1.25, "pointing right, to the line's end");
-    ASSERT_TRUE(run("ZOOM W 20,-20 80,60\nPNG " + outputDir + "arrows.png\nSAVEAS " + outputDir + "arrows.dxf\n"));
+    ASSERT_TRUE(run("ZOOM W 20,-20 80,60\nPNG " + outputDir + "arrows.png\n"));
     printf("the arrows: %sarrows.png\n", outputDir.c_str());
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "arrows.dxf", &said), 0) << said;
+    expectDxfClientsRead("arrows.dxf");
 }
 
 TEST_F(ArrowCommand, AManyVertexPolylineOnlyCrossedIsRefusedAndNothingElseIsLost) {

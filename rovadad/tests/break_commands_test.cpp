@@ -116,13 +116,9 @@ TEST_F(BreakCommands, KindTwentyCutsAGapAndDrawsTwoSymbols) {
         EXPECT_FALSE(hasLine(0, y, 100, y)) << y;
     }
     EXPECT_EQ(kinds()["AcDbLine"], 4 + 10);
-    ASSERT_TRUE(run("ZOOM W 10,-5 40,15\nPNG " + outputDir + "break-length.png\nSAVEAS " + outputDir + "breaks.dxf\n"));
+    ASSERT_TRUE(run("ZOOM W 10,-5 40,15\nPNG " + outputDir + "break-length.png\n"));
     printf("the breaks: %sbreak-length.png\n", outputDir.c_str());
-    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
-    if (!audit.empty()) {
-        std::string said;
-        EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "breaks.dxf", &said), 0) << said;
-    }
+    expectDxfClientsRead("breaks.dxf");
 }
 
 TEST_F(BreakCommands, EachShapeDrawsItsSymbol) {
@@ -154,11 +150,7 @@ TEST_F(BreakCommands, EachShapeDrawsItsSymbol) {
         y += 50;
     }
     // Splines, lines and cut edges together, as a real client reads them.
-    ASSERT_TRUE(run("SAVEAS " + outputDir + "break-shapes.dxf\n"));
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "break-shapes.dxf", &said), 0) << said;
+    expectDxfClientsRead("break-shapes.dxf");
 }
 
 TEST_F(BreakCommands, ABadPickAsksAgainAndAnEmptySecondPickStartsOver) {
@@ -231,6 +223,8 @@ TEST_F(BreakCommands, ASectionSymbolIsFourPolylinesAndTwoLabelsInOneGroup) {
     ASSERT_EQ(groups->numEntries(), 1u);
     ASSERT_TRUE(run("ZOOM W -20,-20 120,30\nPNG " + outputDir + "section.png\n"));
     printf("the section: %ssection.png\n", outputDir.c_str());
+    // Two corners and two letters of thin lines on a wide page: little ink.
+    expectDxfClientsRead("section.dxf", 200);
 }
 
 TEST_F(BreakCommands, AGroundLineGetsItsTicksInOneGroup) {
@@ -246,4 +240,5 @@ TEST_F(BreakCommands, AGroundLineGetsItsTicksInOneGroup) {
     ASSERT_TRUE(run("SYB_SIX\n500,500\n")) << printed();
     ASSERT_TRUE(run("ZOOM W -5,-5 35,5\nPNG " + outputDir + "ground.png\n"));
     printf("the ground: %sground.png\n", outputDir.c_str());
+    expectDxfClientsRead("ground.dxf");
 }

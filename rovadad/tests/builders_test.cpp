@@ -182,9 +182,5 @@ TEST_F(AnnotationBuilders, WhatTheyBuildIsADrawingADxfClientReads) {
     ids.append(AddAnnotationText(OdGePoint3d(0, 0, 0), "标高 3.50", 0));
     ids.append(AddCircle(OdGePoint3d(5, 5, 0), 3));
     GroupAnnotation(ids);
-    ASSERT_TRUE(run("SAVEAS " + outputDir + "builders.dxf\n")) << printed();
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "builders.dxf", &said), 0) << said;
+    expectDxfClientsRead("builders.dxf");
 }

@@ -127,10 +127,6 @@ TEST_F(KindCommands, AChainOfCirclesLeavesOutItsBlankRows) {
     ASSERT_TRUE(run("@click 3408\n0,0\n30,0\nESC\n")) << printed();
     EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(count(OdDbCircle::desc()), 2);
-    ASSERT_TRUE(run("SAVEAS " + outputDir + "kinds.dxf\n"));
     picture("kind9.png", "-5,-15 60,15");
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "kinds.dxf", &said), 0) << said;
+    expectDxfClientsRead("kinds.dxf");
 }

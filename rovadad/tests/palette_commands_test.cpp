@@ -214,11 +214,8 @@ TEST_F(PaletteCommands, TheAnnotatedDrawingIsReadByADxfClient) {
     ASSERT_TRUE(run("@select 1034 0.00\n@click 3400\n0,0\n100,500\nESC\n"
                     "@click 3401\n@set 1025 WL1\n@click 3401\n0,0\n1000,1000\n2000,1000\nESC\n"
                     "@click 3404\n@click 3404\n3000,0\n3500,500\n4000,500\nESC\n"
-                    "ZOOM E\nSAVEAS " + outputDir + "palette-commands.dxf\nPNG " + outputDir + "palette-commands.png\n"))
+                    "ZOOM E\nPNG " + outputDir + "palette-commands.png\n"))
         << printed();
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "palette-commands.dxf", &said), 0) << said;
     printf("the annotations: %spalette-commands.png\n", outputDir.c_str());
+    expectDxfClientsRead("palette-commands.dxf");
 }

@@ -135,13 +135,9 @@ TEST_F(SitePlan, TheBaseAndCoordinateCommandsWorkFromThePalette) {
         << printed();
     // At 1:100 from the base (500, 500) = (10, 20): (510, 520) and (600, 700).
     EXPECT_EQ(coordinateTexts(db), (std::vector<std::string>{"(11.00, 22.00)", "(20.00, 40.00)"}));
-    ASSERT_TRUE(run("ZOOM W 300,300 900,900\nSAVEAS " + outputDir + "site-plan.dxf\nPNG " + outputDir +
-                    "site-plan.png\n"));
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "site-plan.dxf", &said), 0) << said;
+    ASSERT_TRUE(run("ZOOM W 300,300 900,900\nPNG " + outputDir + "site-plan.png\n"));
     printf("the site plan: %ssite-plan.png\n", outputDir.c_str());
+    expectDxfClientsRead("site-plan.dxf");
 }
 
 TEST_F(SitePlan, EscAtTheFirstCoordinatePromptEndsTheSeries) {

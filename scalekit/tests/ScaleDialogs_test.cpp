@@ -1,7 +1,8 @@
 // The two dialogs worked as an engineer works them, through the UI
-// driver's actions: the scale dialog's boxes, its checks, the record it
-// stores on OK and on the close box, the refused letters, the status line;
-// the block-parameter window's spins, typed values, registry values and
+// driver's actions: the scale dialog's boxes, its checks, its folded and
+// unfolded explanation, the record it stores on OK and on the close box,
+// the refused letters, zero and negatives, the status line; the
+// block-parameter window's spins, typed values, registry values and
 // picture buttons. Pictures of both go into the test's folder.
 #include "scalekit_fixture.h"
 
@@ -119,43 +120,35 @@ TEST_F(ScaleDialog, TheFirstEntryIsStoredWithItsBlank) {
     EXPECT_TRUE(printed("条件图比例<1:1 > 出图比例<1:1> "));
 }
 
-TEST_F(ScaleDialog, LettersAreRefusedAndTheGoodRecordStays) {
+TEST_F(ScaleDialog, LettersZeroAndNegativesAreRefusedAndTheGoodRecordStays) {
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
     ASSERT_EQ(record(db)[1], "100");
-    bool stillOpen = false;
     ui::setStrictMessageBoxes(true);
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@set 1067 abc\n@click IDOK\n@msgbox ok\n")) << vaelmor::host::transcript();
     ui::setStrictMessageBoxes(false);
     EXPECT_TRUE(printed("您输入的比例值无效!"));
     EXPECT_EQ(record(db), (std::vector<std::string>{"100", "100", "", "", ""}));
-    (void)stillOpen;
 
-    // The dialog stayed: the next action is still its own.
-    ui::queueAction("set 1067 abc");
-    ui::queueAction("click IDOK");
-    ui::queueAction("msgbox ok");
-    ui::queueAction([&] { stillOpen = ui::findWindow(IDD_SYSPARAM) != nullptr; });
-    ui::queueAction("set 1067 50");
-    ui::queueAction("click IDOK");
-    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "50", "", "", ""}));
-}
-
-TEST_F(ScaleDialog, ANegativeScaleIsRefusedLikeLetters) {
-    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
-    bool stillOpen = false;
-    vaelmor::host::clearTranscript();
-    ui::queueAction("set 1067 -100");
-    ui::queueAction("click IDOK");
-    ui::queueAction("msgbox ok");
-    ui::queueAction([&] { stillOpen = ui::findWindow(IDD_SYSPARAM) != nullptr; });
-    ui::queueAction("set 1067 200");
-    ui::queueAction("click IDOK");
-    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
-    EXPECT_TRUE(printed("您输入的比例值无效!"));
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""}));
+    // The dialog stays after each refusal: the next action is still its
+    // own, and a good scale typed then is stored.
+    const struct {
+        const char* bad;
+        const char* good;
+    } cases[] = {{"abc", "50"}, {"0", "60"}, {"-100", "200"}};
+    for (const auto& c : cases) {
+        bool stillOpen = false;
+        vaelmor::host::clearTranscript();
+        ui::queueAction(std::string("set 1067 ") + c.bad);
+        ui::queueAction("click IDOK");
+        ui::queueAction("msgbox ok");
+        ui::queueAction([&] { stillOpen = ui::findWindow(IDD_SYSPARAM) != nullptr; });
+        ui::queueAction(std::string("set 1067 ") + c.good);
+        ui::queueAction("click IDOK");
+        ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n")) << vaelmor::host::transcript();
+        EXPECT_TRUE(printed("您输入的比例值无效!")) << c.bad;
+        EXPECT_TRUE(stillOpen) << c.bad;
+        EXPECT_EQ(record(db), (std::vector<std::string>{"100", c.good, "", "", ""})) << c.bad;
+    }
 }
 
 TEST_F(ScaleDialog, ABadConditionScaleResetsBothBoxes) {

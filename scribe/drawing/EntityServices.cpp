@@ -73,13 +73,6 @@ const SymbolTableKind* tableNamed(const CString& name) {
 // The host's name of an entity, for its display calls.
 bool hostName(const OdDbObjectId& id, sds_name name) { return odreGetSdsName(name, id) == RTNORM; }
 
-void showChange(const OdDbObjectId& id) {
-    sds_name name;
-    if (!hostName(id, name)) return;
-    sds_entupd(name);
-    sds_redraw(name, 1);
-}
-
 OdDbObjectId findOrAddInSymbolTable(OdDbDatabase* db, const SymbolTableKind& kind, const OdString& name,
                                     int create) {
     OdDbSymbolTablePtr table = OpenForWrite<OdDbSymbolTable>((db->*kind.tableId)());
@@ -139,7 +132,7 @@ OdDbObjectId& AppendToModelSpace(OdDbObjectId& id, OdDbEntity* entity) {
     } catch (const OdError&) {
         return id;
     }
-    showChange(id);
+    ShowEntityChange(id);
     return id;
 }
 
@@ -149,7 +142,7 @@ int MoveEntity(OdDbObjectId id, OdGeVector3d offset) {
     if (entity.isNull()) return 0;
     if (entity->transformBy(OdGeMatrix3d::translation(offset)) != eOk) return 0;
     entity.release();
-    showChange(id);
+    ShowEntityChange(id);
     return 1;
 }
 
@@ -160,6 +153,24 @@ int CopyEntityProperties(OdDbObjectId target, OdDbObjectId source) {
     if (to.isNull() || from.isNull()) return 0;
     to->setPropertiesFrom(from.get(), true);
     return 1;
+}
+
+void ShowEntityChange(OdDbObjectId id) {
+    sds_name name;
+    if (!hostName(id, name)) return;
+    sds_entupd(name);
+    sds_redraw(name, 1);
+}
+
+int EraseEntityById(OdDbObjectId id) {
+    if (!IsLiveId(id)) return 0;
+    sds_name name;
+    if (OpenForRead<OdDbEntity>(id).isNull()) {
+        // A group or another object the host's erase does not take.
+        OdDbObjectPtr object = OpenForWrite<OdDbObject>(id);
+        return !object.isNull() && object->erase(true) == eOk ? 1 : 0;
+    }
+    return hostName(id, name) && sds_entdel(name) == RTNORM ? 1 : 0;
 }
 
 int EraseEntities(OdDbObjectIdArray ids) {

@@ -3,12 +3,22 @@
 
 #include <filesystem>
 
+#include "AccessCommonRegValue.h"
 #include "DbBlockTableRecord.h"
+#include "DbDictionary.h"
+#include "DbGroup.h"
+#include "DbHostAppServices.h"
+#include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbText.h"
+#include "KpDwgInfo.h"
 #include "KpGlb.h"
+#include "KpScale.h"
+#include "OdError.h"
+#include "ResBuf.h"
 #include "odre.h"
+#include "scribe/module/TextCommands.h"
 #include "scribe/module/TextModule.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
@@ -94,6 +104,87 @@ OdDbObjectId ScribeTest::addMText(const char* contents, OdGePoint3d location, do
     text->setContents(KpGlb::TransToOdStr(contents));
     OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
     return space->appendOdDbEntity(text.get());
+}
+
+bool ScribeTest::run(const std::string& gbkScript) { return vaelmor::host::runScript(vaelmor::gbkToUtf8(gbkScript)); }
+
+namespace {
+
+// The text parameters and the phrase file back at their defaults (the
+// next read writes them),
+// before a test and after it, so that no test, and no cadhost that a later
+// test starts, sees what one left.
+void clearTextParameters() {
+    for (const char* name : {"Height", "EngHeight", "WidBiHei", "Base", "Style", "RowHei", "BlockAngle"})
+        AccessCommonRegValue(1, "", name, "", const_cast<char*>(""), nullptr, nullptr);
+    AccessCommonRegValue(1, "WBBJ", "czFile", "", const_cast<char*>(""), nullptr, nullptr);
+}
+
+}  // namespace
+
+void TextCommandTest::SetUp() {
+    ScribeTest::SetUp();
+    clearTextParameters();
+    ASSERT_EQ(TextModuleLoad(), 1);
+    for (int i = 0; i < kTextCommandCount; ++i)
+        vaelmor::host::addCommand(kTextCommands[i].name, kTextCommandGroup, kTextCommands[i].function);
+    TextModuleGlobals& globals = TextModule().globals;
+    globals.rootFolder = rootWindows;
+    globals.textFolder = rootWindows + "KpTxt\\";
+    globals.libraryFolder = rootWindows + "Lib\\";
+    outputDir = vaelmor::testing::makeTempDir("scribe-out");
+    clearPrinted();
+}
+
+void TextCommandTest::TearDown() {
+    TextModuleUnload();
+    clearTextParameters();
+    ScribeTest::TearDown();
+}
+
+void TextCommandTest::setRegistryValue(const char* name, const char* value) {
+    AccessCommonRegValue(1, "", name, "", const_cast<char*>(value), nullptr, nullptr);
+}
+
+void TextCommandTest::setScales(double drawScale, double archScale) {
+    KpDwgInfo info(db);
+    info.Save(drawScale, archScale, db);
+    ASSERT_DOUBLE_EQ(KpScale::GetArchScale(db), archScale);
+    ASSERT_DOUBLE_EQ(KpScale::GetDrawScale(db), drawScale);
+}
+
+std::vector<OdDbObjectId> TextCommandTest::texts() const {
+    std::vector<OdDbObjectId> out;
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
+        if (OdDbText::cast(it->entity().get()).get()) out.push_back(it->objectId());
+    return out;
+}
+
+std::vector<OdDbObjectIdArray> TextCommandTest::groups() const {
+    std::vector<OdDbObjectIdArray> out;
+    OdDbDictionaryPtr dictionary = db->getGroupDictionaryId(true).safeOpenObject();
+    for (OdDbDictionaryIteratorPtr it = dictionary->newIterator(); !it->done(); it->next()) {
+        OdDbGroupPtr group = OdDbGroup::cast(it->getObject().get());
+        if (group.isNull() || group->isErased()) continue;
+        OdDbObjectIdArray members;
+        group->allEntityIds(members);
+        out.push_back(members);
+    }
+    return out;
+}
+
+OdDbObjectId TextCommandTest::textLayer() const {
+    OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject();
+    return layers->getAt(KpGlb::TransToOdStr("电气-文字"));
+}
+
+OdDbDatabasePtr TextCommandTest::readBack(const std::string& linuxPath) {
+    try {
+        return odDbDefaultAppServices()->readFile(KpGlb::TransToOdStr(vaelmor::toWindowsPath(linuxPath).c_str()));
+    } catch (const OdError&) {
+        return OdDbDatabasePtr();
+    }
 }
 
 std::string ScribeTest::linuxOf(const CString& windowsPath) { return vaelmor::resolveWindowsPath(windowsPath.GetString()); }

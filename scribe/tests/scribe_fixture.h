@@ -9,16 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
+#include "OdArray.h"
 #include "afxwin.h"
 
 class ScribeTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Runs command-line and "@" lines (GBK) in the session; false when
+    // something failed.
+    bool run(const std::string& gbkScript);
 
     // Everything printed since the test began (the command line and the
     // message boxes), GBK, and as UTF-8 for readable failures.
@@ -43,4 +49,30 @@ private:
     std::string boxes_;        // what the message boxes and the driver printed (GBK)
     size_t transcriptStart_ = 0;
     HINSTANCE savedResourceHandle_ = nullptr;
+};
+
+// The same with the module loaded as the host loads it: its commands
+// mounted (bound here to their bodies, since this program exports no
+// handlers), its classes registered, its folders the test's tree, and the
+// text parameters at their defaults. The unload at the end frees every
+// dialog a test left open.
+class TextCommandTest : public ScribeTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A registry value of the text parameters set as the parameter dialog sets it.
+    static void setRegistryValue(const char* name, const char* value);
+    // The plot and condition-drawing scales of the drawing.
+    void setScales(double drawScale, double archScale);
+    // The texts of model space, in drawing order.
+    std::vector<OdDbObjectId> texts() const;
+    // The groups of the drawing, each with its members.
+    std::vector<OdDbObjectIdArray> groups() const;
+    // The record of the text layer ("电气-文字"), null when missing.
+    OdDbObjectId textLayer() const;
+    // A drawing the test saved, read back as a DXF client reads it.
+    static OdDbDatabasePtr readBack(const std::string& linuxPath);
+    // A Linux folder for the test's drawings and pictures.
+    std::string outputDir;
 };

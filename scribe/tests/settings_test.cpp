@@ -65,6 +65,8 @@ TEST_F(TextParameters, AStoredStyleIsKeptAndATextTooLongToReadBackIsRefused) {
 }
 
 TEST_F(TextParameters, ThePhraseFileLivesUnderItsSubKey) {
+    // None yet (a phrase dialog that a cadhost of another test opened stored one).
+    AccessCommonRegValue(1, "WBBJ", "czFile", "", (char*)"", nullptr, nullptr);
     EXPECT_STREQ(KpRegGetTextCzFile("C:\\word\\照明.txt"), "C:\\word\\照明.txt");
     EXPECT_EQ(stored("czFile", "WBBJ"), "C:\\word\\照明.txt");
     EXPECT_STREQ(KpRegGetTextCzFile("C:\\word\\other.txt"), "C:\\word\\照明.txt");

@@ -51,6 +51,12 @@ int CountSeparatedFields(CString text, CString separator) {
     return count;
 }
 
+void SplitTextLines(CString text, CStringArray& lines) {
+    lines.RemoveAll();
+    const int count = CountSeparatedFields(text, "\r\n");
+    for (int i = 0; i < count; ++i) lines.Add(GetSeparatedField(text, "\r\n", i));
+}
+
 CString ReplaceAll(CString text, CString pattern, CString replacement) {
     if (pattern.IsEmpty() || text.IsEmpty()) return text;
     const char* p = text;

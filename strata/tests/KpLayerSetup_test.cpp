@@ -308,3 +308,51 @@ TEST_F(LayerSession, LinetypeFilesAreReadByTheirHeaderLines) {
     for (const auto& c : cases)
         EXPECT_EQ(strata::LinetypeInFile(c.lineType, c.file), c.found) << c.lineType << " in " << c.file;
 }
+
+TEST_F(LayerSession, FilesReadOnceGiveTheLayersOfEveryLookup) {
+    KpStLayerArray standard;
+    KpStBlockLayerArray blockMap;
+    ASSERT_EQ(KpLayerSetup::LoadLayerStandard(standard, blockMap, rootPath), 1);
+    // Read once: later edits of the files no longer matter to the caller.
+    writeFile(root + "KpTxt/KpgjSetLayer.txt", "not a standard\r\n");
+    writeFile(root + "KpTxt/BlockLayerSetup.txt", "");
+
+    KpStLayerParam record;
+    ASSERT_EQ(standard.GetLayerParam(record, "电气-照明系统-导线", "动力", "线路"), 1);
+    OdDbObjectId id;
+    ASSERT_EQ(KpLayerSetup::GetRecordLayerId(id, record, 0, db, 1), 1);
+    EXPECT_EQ(layer(id)->getName().toNarrow(), "动力导线");
+    EXPECT_EQ(layer(id)->colorIndex(), 1);
+    EXPECT_EQ(layer(id)->lineWeight(), OdDb::kLnWt050);
+    EXPECT_EQ(currentLayer(), "动力导线");
+
+    ASSERT_EQ(standard.GetLayerParam(record, CString(blockMap.MatchBlockLayer("ABC", 0)), "", ""), 1);
+    OdDbObjectId block;
+    ASSERT_EQ(KpLayerSetup::GetRecordLayerId(block, record, 0, db, 0), 1);
+    EXPECT_EQ(layer(block)->getName().toNarrow(), "标注层");
+    EXPECT_EQ(currentLayer(), "动力导线");
+    // The language is the caller's, whatever USERI1 says.
+    KpLayerSetup::SetLanguage(1);
+    ASSERT_EQ(KpLayerSetup::GetRecordLayerId(block, record, 0, db, 0), 1);
+    EXPECT_EQ(layer(block)->getName().toNarrow(), "标注层");
+    KpLayerSetup::SetLanguage(0);
+    ASSERT_EQ(KpLayerSetup::GetRecordLayerId(block, record, 1, db, 0), 1);
+    EXPECT_EQ(layer(block)->getName().toNarrow(), "DIM");
+
+    // No drawing, no layer; a name the drawing refuses, none either.
+    EXPECT_EQ(KpLayerSetup::GetRecordLayerId(id, record, 0, nullptr, 0), 0);
+    EXPECT_TRUE(id.isNull());
+    ASSERT_EQ(standard.GetLayerParam(record, "电气-斜杠", "", ""), 1);
+    EXPECT_EQ(KpLayerSetup::GetRecordLayerId(id, record, 0, db, 0), 0);
+    EXPECT_TRUE(id.isNull());
+}
+
+TEST_F(LayerSession, AStandardReadOnceThatCannotBeUsedIsSaid) {
+    writeFile(root + "KpTxt/KpgjSetLayer.txt", "not a standard\r\n");
+    KpStLayerArray standard;
+    KpStBlockLayerArray blockMap;
+    EXPECT_EQ(KpLayerSetup::LoadLayerStandard(standard, blockMap, rootPath), 0);
+    const char* refused = reinterpret_cast<const char*>(u8"不是图层标准文件");
+    EXPECT_NE(vaelmor::host::transcript().find(refused), std::string::npos) << vaelmor::host::transcript();
+    EXPECT_STREQ(blockMap.MatchBlockLayer("ABC", 0), "电气-标注");
+}

@@ -6,8 +6,8 @@
 
 #include "FixedTextDlg.h"
 #include "KpStr.h"
-#include "editor_lists.h"
-#include "label_format.h"
+#include "styledesk/records/editor_lists.h"
+#include "styledesk/records/label_format.h"
 
 const char kCircuitLabelType[] = "回路标注";
 const char kEquipmentDatabase[] = "低压设备数据库.mdb";

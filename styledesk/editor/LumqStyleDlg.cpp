@@ -25,11 +25,11 @@
 
 #include "ElementLabelDlg.h"
 #include "KpStr.h"
-#include "LsTableStyle.h"
 #include "TableStyleDlg.h"
-#include "editor_lists.h"
-#include "label_format.h"
-#include "style_file.h"
+#include "styledesk/records/LsTableStyle.h"
+#include "styledesk/records/editor_lists.h"
+#include "styledesk/records/label_format.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 
@@ -379,25 +379,10 @@ void LumqStyleDlg::OnSave() {
 
 void LumqStyleDlg::OnDelete() {
     if (!UpdateData(TRUE)) return;
-    CString typed;
-    m_cmbStyleName.GetWindowText(typed);
-    const int entry = m_cmbStyleName.FindStringExact(-1, typed);
-    if (entry == CB_ERR) {
-        Message("请先选择一个样式!", MB_OK | MB_ICONERROR);
-        return;
-    }
-    if (Message("删除后不可恢复，您是否确定要删除该样式吗?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    CString name;
-    m_cmbStyleName.GetLBText(entry, name);
-    if (!DeleteStyleSection(StyleFile(), name)) return;
+    if (!DeleteShownStyle(m_cmbStyleName, StyleFile())) return;
     m_strStyleName.Empty();
-    m_cmbStyleName.DeleteString(entry);
-    if (m_cmbStyleName.GetCount() > 0) {
-        m_cmbStyleName.SetCurSel(0);
-        OnSelchangeStyleName();
-    } else {
-        ResetFields();
-    }
+    if (m_cmbStyleName.GetCount() > 0) OnSelchangeStyleName();
+    else ResetFields();
     UpdateData(FALSE);
 }
 

@@ -14,9 +14,9 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "KpStLumqStyle.h"
 #include "StyleDeskDialog.h"
-#include "StyleNameShare.h"
+#include "styledesk/records/KpStLumqStyle.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "styledesk_resource.h"
 
 class LumqStyleDlg : public StyleDeskDialog {

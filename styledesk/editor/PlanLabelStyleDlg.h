@@ -11,9 +11,9 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "LsPlanLabelStyle.h"
 #include "StyleDeskDialog.h"
-#include "StyleNameShare.h"
+#include "styledesk/records/LsPlanLabelStyle.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "styledesk_resource.h"
 
 class PlanLabelStyleDlg : public StyleDeskDialog {

@@ -1,5 +1,5 @@
 // The style editor's start; see StyleDeskApp.h.
-#include "StyleDeskApp.h"
+#include "styledesk/editor/StyleDeskApp.h"
 
 #include <windows.h>
 
@@ -7,6 +7,7 @@
 #include "LumqStyleDlg.h"
 #include "PlanLabelStyleDlg.h"
 #include "StyleDeskDialog.h"
+#include "suite_caption.h"
 
 const char kDrawingStyleWord[] = "SETLUMQSYL";
 const char kPlanLabelStyleWord[] = "SETPMDIM";
@@ -24,7 +25,7 @@ void RunStyleDesk(const char* commandLine, const CString& rootFolder) {
     HANDLE alone = ::CreateMutexA(nullptr, FALSE, drawingStyles ? kDrawingStyleMutex : kPlanLabelStyleMutex);
     if (alone && ::GetLastError() == ERROR_ALREADY_EXISTS) {
         ::CloseHandle(alone);
-        ::MessageBoxA(nullptr, "该程序已经打开！", kStyleDeskCaption, MB_OK | MB_TASKMODAL | MB_ICONERROR);
+        ::MessageBoxA(nullptr, "该程序已经打开！", kVaelmorCaption, MB_OK | MB_TASKMODAL | MB_ICONERROR);
         return;
     }
     if (planLabelStyles) {
@@ -39,7 +40,7 @@ void RunStyleDesk(const char* commandLine, const CString& rootFolder) {
 
 // The application's name captions the framework's own messages (a field that
 // holds no number), as the editor's own are captioned.
-CStyleDeskApp::CStyleDeskApp() : CWinApp(kStyleDeskCaption) {}
+CStyleDeskApp::CStyleDeskApp() : CWinApp(kVaelmorCaption) {}
 
 BOOL CStyleDeskApp::InitInstance() {
     AfxEnableControlContainer();

@@ -3,13 +3,14 @@
 
 #include <htmlhelp.h>
 
+#include "styledesk/records/style_file.h"
 #include "styledesk_resource.h"
+#include "suite_caption.h"
 
-const char kStyleDeskCaption[] = "Vaelmor软件";
 const char kStyleDeskHelpTopic[] = "::/照明横画/照明系统横画.html#照明系统参数设置";
 
 int StyleDeskMessage(CWnd* owner, const char* text, UINT type) {
-    return ::MessageBoxA(owner ? owner->GetSafeHwnd() : nullptr, text, kStyleDeskCaption, type);
+    return ::MessageBoxA(owner ? owner->GetSafeHwnd() : nullptr, text, kVaelmorCaption, type);
 }
 
 void ShowStyleDeskHelp(const CString& rootFolder) {
@@ -52,6 +53,23 @@ BOOL StyleDeskDialog::PreTranslateMessage(MSG* pMsg) {
 BOOL StyleDeskDialog::OnHelpInfo(HELPINFO*) {
     ShowStyleDeskHelp(m_rootFolder);
     return TRUE;
+}
+
+bool StyleDeskDialog::DeleteShownStyle(CComboBox& names, const CString& styleFile) {
+    CString typed;
+    names.GetWindowText(typed);
+    const int entry = names.FindStringExact(-1, typed);
+    if (entry == CB_ERR) {
+        Message("请先选择一个样式!", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (Message("删除后不可恢复，您是否确定要删除该样式吗?", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    CString name;
+    names.GetLBText(entry, name);
+    if (!DeleteStyleSection(styleFile, name)) return false;
+    names.DeleteString(entry);
+    if (names.GetCount() > 0) names.SetCurSel(0);
+    return true;
 }
 
 void StyleDeskDialog::StepBySpin(double& value, double step, NMHDR* pNMHDR, LRESULT* pResult) {

@@ -10,8 +10,9 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-extern const char kStyleDeskCaption[];   // "Vaelmor软件"
-extern const char kStyleDeskHelpTopic[]; // "::/照明横画/照明系统横画.html#照明系统参数设置"
+#include "suite_caption.h"
+
+extern const char kStyleDeskHelpTopic[];  // "::/照明横画/照明系统横画.html#照明系统参数设置"
 
 // A message box of the editor, captioned "Vaelmor软件".
 int StyleDeskMessage(CWnd* owner, const char* text, UINT type);
@@ -41,6 +42,11 @@ protected:
     // when it is below the step), and the controls show it. The spin's own
     // position is not used.
     void StepBySpin(double& value, double step, NMHDR* pNMHDR, LRESULT* pResult);
+    // The delete button of a style list: the style whose name the combo box
+    // shows, once the person agrees, goes from the style file and from the
+    // list, which then shows its first style. False when nothing was deleted
+    // (no such style, the person said no, or the file could not be written).
+    bool DeleteShownStyle(CComboBox& names, const CString& styleFile);
 
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()

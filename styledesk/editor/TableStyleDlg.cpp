@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "editor_lists.h"
-#include "label_format.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "styledesk/records/editor_lists.h"
+#include "styledesk/records/label_format.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 

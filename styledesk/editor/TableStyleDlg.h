@@ -14,8 +14,8 @@
 #include <afxwin.h>
 
 #include "GridCtrl.h"
-#include "LsTableStyle.h"
 #include "StyleDeskDialog.h"
+#include "styledesk/records/LsTableStyle.h"
 #include "styledesk_resource.h"
 
 class TableStyleDlg : public StyleDeskDialog {

@@ -1,5 +1,5 @@
 // KpStLumqStyle: a drawing style of "lumq.syl"; see KpStLumqStyle.h.
-#include "KpStLumqStyle.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,13 @@
 #include <afxwin.h>
 
 #include "KpIniFile.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
+#include "suite_caption.h"
 
 namespace {
 
-void showError(const char* text) { ::MessageBoxA(nullptr, text, "Vaelmor软件", MB_OK | MB_ICONERROR); }
+void showError(const char* text) { ::MessageBoxA(nullptr, text, kVaelmorCaption, MB_OK | MB_ICONERROR); }
 
 bool near(double a, double b) { return std::fabs(a - b) <= 0.01; }
 

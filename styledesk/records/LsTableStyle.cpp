@@ -1,13 +1,13 @@
 // LsTableStyle: a table style of "lumqtable.syl"; see LsTableStyle.h.
-#include "LsTableStyle.h"
+#include "styledesk/records/LsTableStyle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "KpIniFile.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
 
 LsTableStyle::LsTableStyle() : styleFile(StyleTextFolder() + "lumqtable.syl") {}
 

@@ -1,5 +1,5 @@
 // The shared memory of the chosen style name; see StyleNameShare.h.
-#include "StyleNameShare.h"
+#include "styledesk/records/StyleNameShare.h"
 
 #include <cstring>
 
@@ -24,6 +24,15 @@ int wholeCharacters(const char* text, int n) {
 }  // namespace
 
 StyleNameShare::StyleNameShare(const char* mappingName) : m_mappingName(mappingName) {}
+
+StyleNameShare::~StyleNameShare() {
+    if (m_mapping) CloseHandle(m_mapping);
+}
+
+int StyleNameShare::CreateStyleNameShare() {
+    if (!m_mapping) m_mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kSize, m_mappingName);
+    return m_mapping ? 1 : 0;
+}
 
 int StyleNameShare::ReadStyleNameShare(CString& name) const {
     name.Empty();

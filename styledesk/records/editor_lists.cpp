@@ -1,5 +1,5 @@
 // The style editor's lists of "styledesk.ini"; see editor_lists.h.
-#include "editor_lists.h"
+#include "styledesk/records/editor_lists.h"
 
 #include "KpIniFile.h"
 #include "KpStr.h"

@@ -1,5 +1,5 @@
 // The label format of the style files; see label_format.h.
-#include "label_format.h"
+#include "styledesk/records/label_format.h"
 
 #include <afxcoll.h>
 

@@ -1,5 +1,5 @@
 // The style files' common rules; see style_file.h.
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 
 #include <string>
 

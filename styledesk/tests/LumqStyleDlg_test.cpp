@@ -15,8 +15,8 @@
 #include <string>
 
 #include "LumqStyleDlg.h"
-#include "StyleNameShare.h"
 #include "editor_fixture.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "styledesk_resource.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "StyleDeskApp.h"
-#include "StyleNameShare.h"
 #include "editor_fixture.h"
+#include "styledesk/editor/StyleDeskApp.h"
+#include "styledesk/records/StyleNameShare.h"
 #include "styledesk_resource.h"
 #include "vaelmor/afx/uidriver.h"
 
@@ -130,6 +130,24 @@ TEST(StyleNameShare, WithoutAStarterNothingIsReadOrWritten) {
     EXPECT_STREQ(name, "");
     EXPECT_EQ(share.WriteStyleNameShare("新"), 0);
     EXPECT_EQ(OpenFileMappingA(FILE_MAP_READ, FALSE, kPlanLabelStyleShareName), nullptr) << "nothing was made";
+}
+
+TEST(StyleNameShare, TheStartersMemoryLivesAsLongAsItsObject) {
+    {
+        StyleNameShare starter(kDrawingStyleShareName);
+        ASSERT_EQ(starter.CreateStyleNameShare(), 1);
+        EXPECT_EQ(starter.CreateStyleNameShare(), 1) << "a second call keeps the one memory";
+        EXPECT_EQ(starter.WriteStyleNameShare("办公照明"), 1);
+        // The editor's side opens what the starter made and hands a name back.
+        StyleNameShare editor(kDrawingStyleShareName);
+        CString name;
+        EXPECT_EQ(editor.ReadStyleNameShare(name), 1);
+        EXPECT_STREQ(name, "办公照明");
+        EXPECT_EQ(editor.WriteStyleNameShare("住宅照明"), 1);
+        EXPECT_EQ(starter.ReadStyleNameShare(name), 1);
+        EXPECT_STREQ(name, "住宅照明");
+    }
+    EXPECT_EQ(OpenFileMappingA(FILE_MAP_READ, FALSE, kDrawingStyleShareName), nullptr) << "closed with its object";
 }
 
 TEST(StyleNameShare, ANameGoesBackWholeUpTo127BytesAndIsCutOnACharacterBeyond) {

@@ -11,10 +11,11 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "LsComponent.h"
 #include "OdArray.h"
+#include "lightsys/model/LsComponent.h"
 
 class KpStLumqStyle;
+struct LsDiagramContext;
 
 class LsDrawnComponent : public LsComponent {
 public:
@@ -25,8 +26,8 @@ public:
     ~LsDrawnComponent() override;
 
     // Draws the component's symbol at the insertion point: the block of
-    // the component library drawing (copied into the database when it
-    // lacks it), scaled by the module's scale ratio, turned by 270 degrees
+    // the context's component library drawing (copied into the database
+    // when it lacks it), scaled by the scale ratio, turned by 270 degrees
     // in a vertical diagram, on the layer of the block-to-layer map, and
     // its label text. Appends the reference's and the label's ids and
     // writes into end the point where the row continues (end is left as
@@ -34,6 +35,9 @@ public:
     // database, 14 for a reference not made, 95 for a mapped layer that
     // cannot be had, or the code of the library copy or of the label; a
     // failure takes back what the call drew.
+    int Draw(const LsDiagramContext& context, OdDbObjectIdArray& ids, OdGePoint3d& end, const KpStLumqStyle& style,
+             OdGePoint3d insertion, OdDbBlockTableRecord* owner, OdDbDatabase* db);
+    // The same with the context of the module's current drawing.
     int Draw(OdDbObjectIdArray& ids, OdGePoint3d& end, const KpStLumqStyle& style, OdGePoint3d insertion,
              OdDbBlockTableRecord* owner, OdDbDatabase* db);
 
@@ -44,6 +48,8 @@ public:
     // label layer. 95 when the layer cannot be had, 0 for an empty label
     // (nothing made), else the text's result. Written also while the
     // style's 标注所在层 is empty.
+    int CreateLabelText(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                        OdGePoint3d position, OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
     int CreateLabelText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
                         OdDbBlockTableRecord* owner, OdDbDatabase* db) const;
 

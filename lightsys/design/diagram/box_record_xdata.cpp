@@ -1,5 +1,5 @@
 // The box record on a diagram's bus; see box_record_xdata.h.
-#include "box_record_xdata.h"
+#include "lightsys/design/box_record_xdata.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +9,7 @@
 #include "KpGlb.h"
 #include "KpXData.h"
 #include "ResBuf.h"
-#include "LsModuleGlobals.h"
-#include "style_file.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 
@@ -52,6 +51,7 @@ CString numbered(const char* format, int n) {
 // one would look through all the keys already written at every write.
 class XDataWriter {
 public:
+    explicit XDataWriter(const CString& relativeLibPath) : relativeLibPath_(relativeLibPath) {}
     void write(const CString& key, const CString& value) {
         keys_.Add(key);
         values_.Add(value);
@@ -63,12 +63,13 @@ public:
         write(prefix + kComponentKeys[3], c.settingCurrent);
         // Stored records name the library relative to the root, whatever
         // the component holds, so that a drawing moves with its install.
-        write(prefix + kComponentKeys[4], lightsysGlobals.relativeLibPath + "LTSys.dwg");
+        write(prefix + kComponentKeys[4], relativeLibPath_ + "LTSys.dwg");
     }
 
     void writeOn(const OdDbObjectId& id) { WriteXDataTexts(id, keys_, values_); }
 
 private:
+    CString relativeLibPath_;
     CStringArray keys_;
     CStringArray values_;
 };
@@ -146,10 +147,10 @@ int WriteXDataTexts(const OdDbObjectId& id, const CStringArray& keys, const CStr
     return 0;
 }
 
-int WriteBoxXData(const OdDbObjectId& id, const LsDistBox& box) {
-    XDataWriter out;
+int WriteBoxXData(const OdDbObjectId& id, const LsDistBox& box, const CString& relativeLibPath) {
+    XDataWriter out(relativeLibPath);
     out.write("系统名称", box.schemeName);
-    out.write("照明系统图库名", lightsysGlobals.relativeLibPath + "LumqModel.dwg");
+    out.write("照明系统图库名", relativeLibPath + "LumqModel.dwg");
     out.write("配电箱整定电流", box.settingCurrent);
     out.write("绘制样式名称", box.styleName);
     out.write("配电箱编号", box.boxNumber);

@@ -5,16 +5,17 @@
 
 #include "DbLine.h"
 #include "DbText.h"
-#include "KpStLumqStyle.h"
 #include "KpStr.h"
 #include "KpText.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_entities.h"
 #include "diagram_symbols.h"
 #include "diagram_texts.h"
-#include "electrical_calc.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsSystemMode.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ double textWidth(const CString& text, double height, double widthFactor) {
 
 }  // namespace
 
-int LsDrawnCircuit::DrawRow(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpStLumqStyle& style,
-                            OdGePoint3d start, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnCircuit::DrawRow(const LsDiagramContext& context, double textColumn, OdDbObjectIdArray& drawn,
+                            OdGePoint3d& end, const KpStLumqStyle& style, OdGePoint3d start,
+                            OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     if (!db) return eNullDatabase;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
     LsDrawnEntities made(drawn);
-    const double s = lightsysGlobals.scaleRatio;
-    const double column = lightsysGlobals.circuitTextColumn;
+    const double s = context.scaleRatio;
+    const double column = textColumn;
     const bool horizontal = style.drawDirection != 0;
     OdGePoint3d p = start;
 
@@ -40,13 +42,13 @@ int LsDrawnCircuit::DrawRow(OdDbObjectIdArray& drawn, OdGePoint3d& end, const Kp
         const double lead = (i == 0 ? style.outLeadLength : style.componentSpacing) * s;
         OdGePoint3d q = AdvanceAlongRow(p, lead, style);
         OdDbObjectId wire;
-        int wired = DrawWireSegment(wire, p, q, style, settled.get(), db);
+        int wired = DrawWireSegment(context, wire, p, q, style, settled.get(), db);
         if (wired != 0) return made.Abandon(wired);
         made.Add(wire);
         p = q;
         LsDrawnComponent component(components[i], phase);
         OdGePoint3d reached = p;
-        int symbol = component.Draw(drawn, reached, style, p, settled.get(), db);
+        int symbol = component.Draw(context, drawn, reached, style, p, settled.get(), db);
         if (symbol != 0) return made.Abandon(symbol);
         MoveAlongRowTo(p, reached, style);
     }
@@ -56,7 +58,7 @@ int LsDrawnCircuit::DrawRow(OdDbObjectIdArray& drawn, OdGePoint3d& end, const Kp
         const double h = (style.labelHeight + 1.5) * s;
         if (horizontal) {
             OdDbObjectId label;
-            if (CreateLabelText(label, &style, OdGePoint3d(p.x + h, p.y + h, 0), settled.get(), db) == 0) {
+            if (CreateLabelText(context, label, &style, OdGePoint3d(p.x + h, p.y + h, 0), settled.get(), db) == 0) {
                 // Right-aligned on the column, so that the labels of all
                 // rows end at one line whatever their length.
                 OdDbTextPtr text = OdDbText::cast(label.openObject(OdDb::kForWrite).get());
@@ -69,7 +71,7 @@ int LsDrawnCircuit::DrawRow(OdDbObjectIdArray& drawn, OdGePoint3d& end, const Kp
             }
         } else {
             const unsigned int before = drawn.length();
-            DrawLabelColumn(drawn, style, OdGePoint3d(p.x + h, p.y - h, 0), settled.get(), db);
+            DrawLabelColumn(context, drawn, style, OdGePoint3d(p.x + h, p.y - h, 0), settled.get(), db);
             const int lines = (int)(drawn.length() - before);
             labelExtent = (lines * style.labelHeight + 0.5 * (lines - 1)) * s;
         }
@@ -84,7 +86,7 @@ int LsDrawnCircuit::DrawRow(OdDbObjectIdArray& drawn, OdGePoint3d& end, const Kp
     end.x = e.x;
     end.y = e.y;
     OdDbObjectId wire;
-    int result = DrawWireSegment(wire, p, e, style, settled.get(), db);
+    int result = DrawWireSegment(context, wire, p, e, style, settled.get(), db);
     if (result != 0) return made.Abandon(result);
     made.Add(wire);
 
@@ -92,33 +94,34 @@ int LsDrawnCircuit::DrawRow(OdDbObjectIdArray& drawn, OdGePoint3d& end, const Kp
         OdGePoint3d t = e;
         if (style.labelLoadMark) {
             OdGePoint3d after = t;
-            result = DrawLoadLabel(drawn, after, style, t, settled.get(), db);
+            result = DrawLoadLabel(context, drawn, after, style, t, settled.get(), db);
             t = after;
         }
         if (style.labelUse) {
             OdDbObjectId use;
-            if (CreateUseText(use, &style, t, settled.get(), db) == 0) made.Add(use);
+            if (CreateUseText(context, use, &style, t, settled.get(), db) == 0) made.Add(use);
         }
     }
 
     OdDbObjectId ground;
-    if (DrawGroundLine(ground, &style, start, e, settled.get(), db) == 1) made.Add(ground);
+    if (DrawGroundLine(context, ground, &style, start, e, settled.get(), db) == 1) made.Add(ground);
     if (result != 0) return made.Abandon(result);
     return 0;
 }
 
-int LsDrawnCircuit::DrawLoadLabel(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpStLumqStyle& style,
-                                  OdGePoint3d q, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
-    OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+int LsDrawnCircuit::DrawLoadLabel(const LsDiagramContext& context, OdDbObjectIdArray& drawn, OdGePoint3d& end,
+                                  const KpStLumqStyle& style, OdGePoint3d q, OdDbBlockTableRecord* owner,
+                                  OdDbDatabase* db) {
+    OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
     LsDrawnEntities made(drawn);
-    const double s = lightsysGlobals.scaleRatio;
+    const double s = context.scaleRatio;
     const double height = style.labelHeight, factor = style.labelWidthFactor;
 
     CString upper = number;
-    if (lightsysGlobals.systemMode == kLsPowerMode) {
+    if (context.systemMode == kLsPowerMode) {
         CString text, digits;
         upper = KpStr::SplitStrInTwoPart(text, digits, use) ? digits : use;
     }
@@ -179,17 +182,18 @@ int LsDrawnCircuit::DrawLoadLabel(OdDbObjectIdArray& drawn, OdGePoint3d& end, co
     return result;
 }
 
-int LsDrawnCircuit::DrawLabelColumn(OdDbObjectIdArray& drawn, const KpStLumqStyle& style, OdGePoint3d point,
-                                    OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnCircuit::DrawLabelColumn(const LsDiagramContext& context, OdDbObjectIdArray& drawn,
+                                    const KpStLumqStyle& style, OdGePoint3d point, OdDbBlockTableRecord* owner,
+                                    OdDbDatabase* db) {
     if (style.labelLayer.IsEmpty()) return kLsNoStandardLayer;
     CStringArray lines;
-    KpStr::SplitStrBySymbol(lines, GetLabelText(&style), "#");
-    OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+    KpStr::SplitStrBySymbol(lines, GetLabelText(&style, context.systemMode), "#");
+    OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
     LsDrawnEntities made(drawn);
-    const double s = lightsysGlobals.scaleRatio;
+    const double s = context.scaleRatio;
     int result = kLsNoStandardLayer;
     for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
         if (lines[i].IsEmpty()) continue;

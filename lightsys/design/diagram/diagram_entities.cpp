@@ -3,8 +3,8 @@
 
 #include "KpEnt.h"
 #include "KpLayerSetup.h"
-#include "LsModuleGlobals.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/design/LsDiagramContext.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -15,8 +15,23 @@ const char kLsLabelLayer[] = "电气-照明系统-标注文字";
 const char kLsTableLineLayer[] = "电气-照明系统-表格线";
 const char kLsTableTextLayer[] = "电气-照明系统-表格文字";
 
-OdDbObjectId LsStandardLayer(OdDbDatabase* db, const char* meaning) {
-    return KpLayerSetup::GetLayerId(lightsysGlobals.rootPath, CString(meaning), CString(""), CString(""), db, 0);
+int LsDiagramLayers::Record(KpStLayerParam& record, const char* meaning) const {
+    if (!meaning || !*meaning) return 0;
+    return standard.GetLayerParam(record, CString(meaning), CString(""), CString(""));
+}
+
+OdDbObjectId LsDiagramLayers::Layer(OdDbDatabase* db, const char* meaning) const {
+    OdDbObjectId layer;
+    KpStLayerParam record;
+    if (Record(record, meaning)) KpLayerSetup::GetRecordLayerId(layer, record, language, db, 0);
+    return layer;
+}
+
+int LsDiagramLayers::BlockLayer(OdDbObjectId& layer, const CString& blockName, OdDbDatabase* db) const {
+    layer = OdDbObjectId();
+    KpStLayerParam record;
+    if (!Record(record, blockMap.MatchBlockLayer(blockName, 0))) return 0;
+    return KpLayerSetup::GetRecordLayerId(layer, record, language, db, 0);
 }
 
 OdDbBlockTableRecordPtr LsSettleOwner(OdDbBlockTableRecord* owner, OdDbDatabase* db) {

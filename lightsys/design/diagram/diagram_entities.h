@@ -1,6 +1,7 @@
 // What every drawing routine of the system diagram shares: the result code
-// of a layer that cannot be had, the layer meanings of the layer standard,
-// the owner a routine draws into, the commit of a new entity (appended,
+// of a layer that cannot be had, the layer meanings of the layer standard
+// (taken from the drawing's context, LsDiagramContext.h), the owner a
+// routine draws into, the commit of a new entity (appended,
 // handed to the host, shown at once), and the record of what a routine has
 // made, so that a routine that fails takes back everything it drew.
 #pragma once
@@ -23,10 +24,6 @@ extern const char kLsGroundLayer[];       // 电气-照明系统-接地线
 extern const char kLsLabelLayer[];        // 电气-照明系统-标注文字
 extern const char kLsTableLineLayer[];    // 电气-照明系统-表格线
 extern const char kLsTableTextLayer[];    // 电气-照明系统-表格文字
-
-// The layer of the meaning in the database, created from the module's layer
-// standard when missing; a null id when the standard has no such meaning.
-OdDbObjectId LsStandardLayer(OdDbDatabase* db, const char* meaning);
 
 // The owner a routine draws into: the one given, else the model space of
 // the database opened for write for as long as the pointer lives.

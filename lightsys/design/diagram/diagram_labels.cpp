@@ -4,15 +4,16 @@
 
 #include <cstdlib>
 
-#include "KpStLumqStyle.h"
 #include "KpStr.h"
 #include "KpText.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_entities.h"
-#include "electrical_calc.h"
-#include "winnls.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsSystemMode.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/KpStLumqStyle.h"
 #include "vaelmor/codepage.h"
+#include "winnls.h"
 
 namespace {
 
@@ -50,16 +51,8 @@ int polesOf(const CString& phase) {
 
 CString LatinLetters(const CString& text) {
     CString letters;
-    const int length = text.GetLength();
-    for (int i = 0; i < length;) {
-        char c = text[i];
-        if (vaelmor::gbkCharLength((const char*)text + i, (const char*)text + length) == 2) {
-            i += 2;
-            continue;
-        }
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) letters += c;
-        ++i;
-    }
+    for (std::string_view c : vaelmor::GbkChars(text.str()))
+        if (c.size() == 1 && ((c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= 'a' && c[0] <= 'z'))) letters += c[0];
     return letters;
 }
 
@@ -77,8 +70,8 @@ CString RatingText(const CString& settingCurrent) {
     return settingCurrent + "A";
 }
 
-CString ShownPhase(const CString& phase) {
-    if (lightsysGlobals.systemMode != kLsPowerMode) return phase;
+CString ShownPhase(const CString& phase, int systemMode) {
+    if (systemMode != kLsPowerMode) return phase;
     CStringArray phases;
     return SplitPhases(phases, phase) == 3 ? CString() : phase;
 }
@@ -122,14 +115,14 @@ CString LsDrawnComponent::GetLabelText(const KpStLumqStyle* style) const {
     return label.IsEmpty() ? model : label;
 }
 
-CString LsCircuit::GetLabelText(const KpStLumqStyle* style) const {
+CString LsCircuit::GetLabelText(const KpStLumqStyle* style, int systemMode) const {
     CString label;
     if (!style) return label;
     CStringArray items;
     splitItems(items, style->circuitLabelFormat);
     const bool oneLine = style->drawDirection != 0;
     const CString mark = oneLine ? "" : "#";
-    const CString phaseShown = ShownPhase(phase);
+    const CString phaseShown = ShownPhase(phase, systemMode);
     for (INT_PTR k = 0; k < items.GetSize(); ++k) {
         const CString& item = items[k];
         if (item == "相序") label += phaseShown + mark;
@@ -155,13 +148,13 @@ CString LsCircuit::GetLabelText(const KpStLumqStyle* style) const {
     return label;
 }
 
-int CreateTableText(OdDbObjectId& id, CString text, const KpStLumqStyle* style, OdGePoint3d centre,
-                    OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int CreateTableText(const LsDiagramContext& context, OdDbObjectId& id, CString text, const KpStLumqStyle* style,
+                    OdGePoint3d centre, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     if (!style || style->labelLayer.IsEmpty()) return kLsNoStandardLayer;
-    OdDbObjectId layer = LsStandardLayer(db, kLsTableTextLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsTableTextLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     if (text.IsEmpty()) return 0;
-    return KpText::CreateText(id, text, centre, nullptr, lightsysGlobals.scaleRatio * style->labelHeight,
+    return KpText::CreateText(id, text, centre, nullptr, context.scaleRatio * style->labelHeight,
                               style->labelWidthFactor, owner, OdDb::kTextCenter, OdDb::kTextVertMid, layer,
                               OdDbObjectId());
 }

@@ -17,6 +17,7 @@
 #include "GePoint3d.h"
 
 class KpStLumqStyle;
+struct LsDiagramContext;
 
 // The Latin letters A to Z and a to z of the text, in order; digits,
 // blanks and every double-byte character (both of its bytes, whatever
@@ -32,13 +33,16 @@ CString LoadKilowatts(const CString& watts);
 // or kLsNoRating ("—") for one that no rating carries or that is empty.
 CString RatingText(const CString& settingCurrent);
 
-// The shown phase of a circuit: its phase, but in power mode empty for a
-// phase of three single phases.
-CString ShownPhase(const CString& phase);
+// The shown phase of a circuit: its phase, but in power mode (kLsPowerMode)
+// empty for a phase of three single phases.
+CString ShownPhase(const CString& phase, int systemMode);
 
 // A table cell's text centred at the point on the table text layer, with
 // the label height (x the scale ratio) and width factor. 95 when the
 // style's 标注所在层 is empty or the layer cannot be had, 0 for an empty
 // text (nothing made, id left as it was), else the text's result.
+int CreateTableText(const LsDiagramContext& context, OdDbObjectId& id, CString text, const KpStLumqStyle* style,
+                    OdGePoint3d centre, OdDbBlockTableRecord* owner, OdDbDatabase* db);
+// The same with the context of the module's current drawing.
 int CreateTableText(OdDbObjectId& id, CString text, const KpStLumqStyle* style, OdGePoint3d centre,
                     OdDbBlockTableRecord* owner, OdDbDatabase* db);

@@ -1,9 +1,9 @@
 // The records of a diagram while it is drawn - the box with its creation
 // stamp, the component with its circuit's phase, the circuit - and the
 // stamp itself.
-#include "LsDrawnBox.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
+#include "lightsys/design/LsDrawnBox.h"
 #include "sysinfoapi.h"
 
 LsDrawnComponent::LsDrawnComponent() : phase("L1L2L3") {}

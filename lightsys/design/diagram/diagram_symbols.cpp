@@ -2,7 +2,7 @@
 // component symbol with its label - and the incoming row of the box's main
 // circuit. A row is straight: horizontal towards +X when the style's
 // 绘制方向 is non-zero, vertical towards -Y when it is 0. Every length is a
-// style value or a constant times the module's scale ratio.
+// style value or a constant times the drawing's scale ratio.
 #include "diagram_symbols.h"
 
 #include <cmath>
@@ -11,16 +11,14 @@
 #include "DbPolyline.h"
 #include "GeScale3d.h"
 #include "KpBlock.h"
-#include "KpLayerSetup.h"
-#include "KpStLumqStyle.h"
 #include "KpStLayerParam.h"
 #include "KpStr.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_entities.h"
-#include "module_routines.h"
+#include "lightsys/design/LsDiagramContext.h"
 #include "odre.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 
@@ -45,8 +43,9 @@ void MoveAlongRowTo(OdGePoint3d& point, const OdGePoint3d& reached, const KpStLu
     else point.y = reached.y;
 }
 
-void SetWireLook(OdDbPolyline* wire, const KpStLayerParam* record, const KpStLumqStyle& style) {
-    const double s = lightsysGlobals.scaleRatio;
+void SetWireLook(const LsDiagramContext& context, OdDbPolyline* wire, const KpStLayerParam* record,
+                 const KpStLumqStyle& style) {
+    const double s = context.scaleRatio;
     if (record) {
         // The record's line weight is in hundredths of a millimetre; the
         // colour stays by layer.
@@ -57,26 +56,26 @@ void SetWireLook(OdDbPolyline* wire, const KpStLayerParam* record, const KpStLum
     wire->setConstantWidth(kUnrecordedWireWidth * s);
 }
 
-int DrawWireSegment(OdDbObjectId& id, OdGePoint3d from, OdGePoint3d to, const KpStLumqStyle& style,
-                    OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int DrawWireSegment(const LsDiagramContext& context, OdDbObjectId& id, OdGePoint3d from, OdGePoint3d to,
+                    const KpStLumqStyle& style, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     OdDbPolylinePtr wire = OdDbPolyline::createObject();
     wire->addVertexAt(0, OdGePoint2d(from.x, from.y));
     wire->addVertexAt(1, OdGePoint2d(to.x, to.y));
-    OdDbObjectId layer = LsStandardLayer(db, kLsWireLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsWireLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     wire->setLayer(layer);
     KpStLayerParam record;
-    bool recorded = KpLayerSetup::GetLayerParam(record, lightsysGlobals.rootPath, CString(kLsWireLayer), CString(""),
-                                                CString("")) == 1;
-    SetWireLook(wire.get(), recorded ? &record : nullptr, style);
+    const bool recorded = context.layers.Record(record, kLsWireLayer) == 1;
+    SetWireLook(context, wire.get(), recorded ? &record : nullptr, style);
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
     id = LsCommitEntity(settled.get(), wire.get(), true);
     return 0;
 }
 
-int LsDrawnComponent::Draw(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpStLumqStyle& style,
-                           OdGePoint3d insertion, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnComponent::Draw(const LsDiagramContext& context, OdDbObjectIdArray& drawn, OdGePoint3d& end,
+                           const KpStLumqStyle& style, OdGePoint3d insertion, OdDbBlockTableRecord* owner,
+                           OdDbDatabase* db) {
     if (!db) return eNullDatabase;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
@@ -84,7 +83,7 @@ int LsDrawnComponent::Draw(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpS
 
     // The symbol always comes from the component library of the mode,
     // whatever library the component names.
-    libraryName = GetModeLibraryPath(0);
+    libraryName = context.componentLibrary;
     OdDbObjectId blockId;
     OdResult copied = KpBlock::createBlockFromDwg(blockId, libraryName, blockName, 0, CString(""), db);
     if (copied != eOk) return copied;
@@ -93,7 +92,7 @@ int LsDrawnComponent::Draw(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpS
     // the row does not advance here.
     if (!blockId.isValid()) return 0;
 
-    const double s = lightsysGlobals.scaleRatio;
+    const double s = context.scaleRatio;
     OdGePoint3d annotation;
     {
         OdDbBlockReferencePtr reference = OdDbBlockReference::createObject();
@@ -109,7 +108,7 @@ int LsDrawnComponent::Draw(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpS
             CString kind, number;
             KpStr::SplitStrInTwoPart(kind, number, name);
             OdDbObjectId layer;
-            if (KpLayerSetup::GetBlockLayerId(layer, lightsysGlobals.rootPath, kind, db, 0) == 1) {
+            if (context.layers.BlockLayer(layer, kind, db) == 1) {
                 if (!layer.isValid()) return made.Abandon(kLsNoStandardLayer);
                 reference->setLayer(layer);
             }
@@ -132,31 +131,32 @@ int LsDrawnComponent::Draw(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpS
     }
 
     OdDbObjectId labelId;
-    int labelled = CreateLabelText(labelId, &style, annotation, settled.get(), db);
+    int labelled = CreateLabelText(context, labelId, &style, annotation, settled.get(), db);
     if (labelled != 0) return made.Abandon(labelled);
     made.Add(labelId);
     return 0;
 }
 
-int LsDrawnCircuit::DrawIncoming(OdDbObjectIdArray& drawn, OdGePoint3d& end, const KpStLumqStyle& style,
-                                 OdGePoint3d start, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnCircuit::DrawIncoming(const LsDiagramContext& context, OdDbObjectIdArray& drawn, OdGePoint3d& end,
+                                 const KpStLumqStyle& style, OdGePoint3d start, OdDbBlockTableRecord* owner,
+                                 OdDbDatabase* db) {
     if (!db) return eNullDatabase;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
     LsDrawnEntities made(drawn);
-    const double s = lightsysGlobals.scaleRatio;
+    const double s = context.scaleRatio;
     OdGePoint3d p = start;
     for (INT_PTR i = 0; i < components.GetSize(); ++i) {
         OdGePoint3d q = AdvanceAlongRow(p, style.componentSpacing * s, style);
         OdDbObjectId wire;
-        int wired = DrawWireSegment(wire, p, q, style, settled.get(), db);
+        int wired = DrawWireSegment(context, wire, p, q, style, settled.get(), db);
         if (wired != 0) return made.Abandon(wired);
         made.Add(wire);
         p = q;
 
         LsDrawnComponent component(components[i], phase);
         OdGePoint3d reached = p;
-        int drawnSymbol = component.Draw(drawn, reached, style, p, settled.get(), db);
+        int drawnSymbol = component.Draw(context, drawn, reached, style, p, settled.get(), db);
         if (drawnSymbol != 0) return made.Abandon(drawnSymbol);
         MoveAlongRowTo(p, reached, style);
     }
@@ -164,7 +164,7 @@ int LsDrawnCircuit::DrawIncoming(OdDbObjectIdArray& drawn, OdGePoint3d& end, con
     end.x = e.x;
     end.y = e.y;
     OdDbObjectId lead;
-    int wired = DrawWireSegment(lead, p, e, style, settled.get(), db);
+    int wired = DrawWireSegment(context, lead, p, e, style, settled.get(), db);
     if (wired != 0) return made.Abandon(wired);
     made.Add(lead);
     return 0;

@@ -5,12 +5,12 @@
 #include "diagram_tables.h"
 
 #include "DbLine.h"
-#include "KpStLumqStyle.h"
-#include "LsDrawnBox.h"
-#include "LsModuleGlobals.h"
 #include "diagram_entities.h"
 #include "diagram_labels.h"
-#include "diagram_xdata.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/design/LsDrawnBox.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ double allSizes(const LsTableStyle& table) {
 
 // One grid line on the table line layer, appended to the owner and tagged.
 // 0, or 95 (nothing made) when the layer cannot be had.
-int gridLine(OdDbObjectIdArray& ids, const OdGePoint3d& from, const OdGePoint3d& to, bool show, const char* type,
-             const LsDrawnBox& box, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
-    OdDbObjectId layer = LsStandardLayer(db, kLsTableLineLayer);
+int gridLine(const LsDiagramContext& context, OdDbObjectIdArray& ids, const OdGePoint3d& from, const OdGePoint3d& to,
+             bool show, const char* type, const LsDrawnBox& box, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+    OdDbObjectId layer = context.layers.Layer(db, kLsTableLineLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     OdDbLinePtr line = OdDbLine::createObject();
     line->setStartPoint(from);
@@ -66,60 +66,63 @@ CString TableCellText(const CString& kind, const LsCircuit& circuit) {
     return CString();
 }
 
-int LsDrawnBox::DrawVerticalTableGrid(OdDbObjectIdArray& ids, OdGePoint3d corner, const KpStLumqStyle& style,
-                                      OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnBox::DrawVerticalTableGrid(const LsDiagramContext& context, OdDbObjectIdArray& ids, OdGePoint3d corner,
+                                      const KpStLumqStyle& style, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
-    const double s = lightsysGlobals.scaleRatio;
-    const LsTableStyle& table = style.tableStyle;
+    const double s = context.scaleRatio;
+    const LsTableStyle& table = context.tableStyle;
     const INT_PTR n = circuits.GetSize(), t = table.rowContents.GetSize();
     const double d = style.circuitSpacing * s, total = allSizes(table) * s;
     for (INT_PTR j = 0; j <= t; ++j) {
         const double y = corner.y - sizesBefore(table, j) * s;
-        int result = gridLine(ids, OdGePoint3d(corner.x, y, corner.z), OdGePoint3d(corner.x + n * d, y, corner.z),
-                              true, kLsTypeTable, *this, settled.get(), db);
+        int result = gridLine(context, ids, OdGePoint3d(corner.x, y, corner.z),
+                              OdGePoint3d(corner.x + n * d, y, corner.z), true, kLsTypeTable, *this, settled.get(), db);
         if (result != 0) return result;
     }
     for (INT_PTR i = 0; i <= n; ++i) {
         const double x = corner.x + i * d;
-        int result = gridLine(ids, OdGePoint3d(x, corner.y, corner.z), OdGePoint3d(x, corner.y - total, corner.z),
-                              false, kLsTypeTableSeparator, *this, settled.get(), db);
+        int result = gridLine(context, ids, OdGePoint3d(x, corner.y, corner.z),
+                              OdGePoint3d(x, corner.y - total, corner.z), false, kLsTypeTableSeparator, *this,
+                              settled.get(), db);
         if (result != 0) return result;
     }
     return 0;
 }
 
-int LsDrawnBox::DrawHorizontalTableGrid(OdDbObjectIdArray& ids, OdGePoint3d corner, const KpStLumqStyle& style,
-                                        OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnBox::DrawHorizontalTableGrid(const LsDiagramContext& context, OdDbObjectIdArray& ids,
+                                        OdGePoint3d corner, const KpStLumqStyle& style, OdDbBlockTableRecord* owner,
+                                        OdDbDatabase* db) {
     // The lines go to the owner like every other entity of the diagram: a
     // scheme's picture drawn into its library block keeps its table.
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
-    const double s = lightsysGlobals.scaleRatio;
-    const LsTableStyle& table = style.tableStyle;
+    const double s = context.scaleRatio;
+    const LsTableStyle& table = context.tableStyle;
     const INT_PTR n = circuits.GetSize(), t = table.rowContents.GetSize();
     const double d = style.circuitSpacing * s, total = allSizes(table) * s;
     for (INT_PTR i = 0; i <= n; ++i) {
         const double y = corner.y - i * d;
-        int result = gridLine(ids, OdGePoint3d(corner.x, y, corner.z), OdGePoint3d(corner.x + total, y, corner.z),
-                              true, kLsTypeTable, *this, settled.get(), db);
+        int result = gridLine(context, ids, OdGePoint3d(corner.x, y, corner.z),
+                              OdGePoint3d(corner.x + total, y, corner.z), true, kLsTypeTable, *this, settled.get(), db);
         if (result != 0) return result;
     }
     for (INT_PTR j = 0; j <= t; ++j) {
         const double x = corner.x + sizesBefore(table, j) * s;
-        int result = gridLine(ids, OdGePoint3d(x, corner.y, corner.z), OdGePoint3d(x, corner.y - n * d, corner.z),
-                              true, kLsTypeTableSeparator, *this, settled.get(), db);
+        int result = gridLine(context, ids, OdGePoint3d(x, corner.y, corner.z),
+                              OdGePoint3d(x, corner.y - n * d, corner.z), true, kLsTypeTableSeparator, *this,
+                              settled.get(), db);
         if (result != 0) return result;
     }
     return 0;
 }
 
-int LsDrawnBox::DrawTableTexts(OdDbObjectIdArray& ids, OdGePoint3d point, const KpStLumqStyle& style,
-                               OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int LsDrawnBox::DrawTableTexts(const LsDiagramContext& context, OdDbObjectIdArray& ids, OdGePoint3d point,
+                               const KpStLumqStyle& style, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
-    const double s = lightsysGlobals.scaleRatio;
-    const LsTableStyle& table = style.tableStyle;
+    const double s = context.scaleRatio;
+    const LsTableStyle& table = context.tableStyle;
     const INT_PTR n = circuits.GetSize(), t = table.rowContents.GetSize();
     const double d = style.circuitSpacing * s, gap = style.componentSpacing * s;
     const bool horizontal = style.drawDirection != 0;
@@ -131,7 +134,7 @@ int LsDrawnBox::DrawTableTexts(OdDbObjectIdArray& ids, OdGePoint3d point, const 
             const OdGePoint3d centre = horizontal ? OdGePoint3d(point.x + gap + across, point.y + r * d, point.z)
                                                   : OdGePoint3d(point.x - r * d, point.y - gap - across, point.z);
             OdDbObjectId id;
-            int result = CreateTableText(id, TableCellText(table.rowContents[j], circuits[i]), &style, centre,
+            int result = CreateTableText(context, id, TableCellText(table.rowContents[j], circuits[i]), &style, centre,
                                          settled.get(), db);
             if (first == 0) first = result;
             if (result != 0 || id.isNull()) continue;

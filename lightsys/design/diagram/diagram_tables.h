@@ -4,7 +4,7 @@
 
 #include <afx.h>
 
-#include "LsCircuit.h"
+#include "lightsys/model/LsCircuit.h"
 
 // The text a cell of the data kind shows for the circuit: 回路编号, 线路型号,
 // 线路规格, 管槽材料 and 敷设 (their Latin letters), 管槽规格, 相序, 回路负荷

@@ -4,79 +4,81 @@
 
 #include "DbLine.h"
 #include "DbPolyline.h"
-#include "KpStLumqStyle.h"
 #include "KpText.h"
-#include "LsCircuit.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_entities.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/design/LsDiagramContext.h"
+#include "lightsys/model/LsCircuit.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 
 // The common text settings: the label height times the scale ratio, the
 // label width factor, no text style, the position as the alignment point.
-int createText(OdDbObjectId& id, const CString& text, const KpStLumqStyle* style, const OdGePoint3d& position,
-               OdDb::TextHorzMode horizontal, OdDbBlockTableRecord* owner, const OdDbObjectId& layer) {
-    return KpText::CreateText(id, text, position, nullptr, lightsysGlobals.scaleRatio * style->labelHeight,
+int createText(const LsDiagramContext& context, OdDbObjectId& id, const CString& text, const KpStLumqStyle* style,
+               const OdGePoint3d& position, OdDb::TextHorzMode horizontal, OdDbBlockTableRecord* owner,
+               const OdDbObjectId& layer) {
+    return KpText::CreateText(id, text, position, nullptr, context.scaleRatio * style->labelHeight,
                               style->labelWidthFactor, owner, horizontal, OdDb::kTextVertMid, layer, OdDbObjectId());
 }
 
 }  // namespace
 
-int LsDrawnComponent::CreateLabelText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
-                                      OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
+int LsDrawnComponent::CreateLabelText(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                                      OdGePoint3d position, OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
     if (!style) return eInvalidInput;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     CString text = GetLabelText(style);
-    OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     if (text.IsEmpty()) return 0;
-    return createText(id, text, style, position, OdDb::kTextLeft, settled.get(), layer);
+    return createText(context, id, text, style, position, OdDb::kTextLeft, settled.get(), layer);
 }
 
-int LsCircuit::CreateLabelText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
-                               OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
+int LsCircuit::CreateLabelText(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                               OdGePoint3d position, OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
     if (!style) return eInvalidInput;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
-    OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
     if (!layer.isValid() || style->labelLayer.IsEmpty()) return kLsNoStandardLayer;
-    CString text = GetLabelText(style);
+    CString text = GetLabelText(style, context.systemMode);
     if (text.IsEmpty()) return eNotFound;
-    return createText(id, text, style, position, OdDb::kTextLeft, settled.get(), layer);
+    return createText(context, id, text, style, position, OdDb::kTextLeft, settled.get(), layer);
 }
 
-int LsCircuit::CreateUseText(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d position,
-                             OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
+int LsCircuit::CreateUseText(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                             OdGePoint3d position, OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
     if (!style) return eInvalidInput;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
-    OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
     if (!layer.isValid() || style->labelLayer.IsEmpty()) return kLsNoStandardLayer;
     if (use.IsEmpty()) return 0;
-    const double d = 5.0 * lightsysGlobals.scaleRatio;
+    const double d = 5.0 * context.scaleRatio;
     if (style->drawDirection != 0)
-        return createText(id, use, style, OdGePoint3d(position.x + d, position.y, position.z), OdDb::kTextLeft,
-                          settled.get(), layer);
-    return createText(id, use, style, OdGePoint3d(position.x, position.y - d, position.z), OdDb::kTextMid,
+        return createText(context, id, use, style, OdGePoint3d(position.x + d, position.y, position.z),
+                          OdDb::kTextLeft, settled.get(), layer);
+    return createText(context, id, use, style, OdGePoint3d(position.x, position.y - d, position.z), OdDb::kTextMid,
                       settled.get(), layer);
 }
 
-int CreateAnnotationText(OdDbObjectId& id, CString text, const KpStLumqStyle* style, OdGePoint3d position,
-                         OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int CreateAnnotationText(const LsDiagramContext& context, OdDbObjectId& id, CString text,
+                         const KpStLumqStyle* style, OdGePoint3d position, OdDbBlockTableRecord* owner,
+                         OdDbDatabase* db) {
     if (!style) return eInvalidInput;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (style->labelLayer.IsEmpty()) return kLsNoStandardLayer;
-    OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     if (text.IsEmpty()) return 0;
-    SetTextStyleBigFont("Standard", "hzdx.shx");
-    return createText(id, text, style, position, OdDb::kTextLeft, settled.get(), layer);
+    SetTextStyleBigFont("Standard", "hzdx.shx", context.shownDrawing);
+    return createText(context, id, text, style, position, OdDb::kTextLeft, settled.get(), layer);
 }
 
-int DrawGroundLine(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d start, OdGePoint3d end,
-                   OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int DrawGroundLine(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d start,
+                   OdGePoint3d end, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     if (!style || !style->drawGroundLine) return 0;
-    const double d = 3.0 * lightsysGlobals.scaleRatio;
+    const double d = 3.0 * context.scaleRatio;
     OdDbLinePtr line = OdDbLine::createObject();
     if (style->drawDirection != 0) {
         line->setStartPoint(OdGePoint3d(start.x, start.y - d, 0));
@@ -85,7 +87,7 @@ int DrawGroundLine(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d sta
         line->setStartPoint(OdGePoint3d(start.x - d, start.y, 0));
         line->setEndPoint(OdGePoint3d(end.x - d, end.y, 0));
     }
-    OdDbObjectId layer = LsStandardLayer(db, kLsGroundLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsGroundLayer);
     if (!layer.isValid()) return 0;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return 0;
@@ -94,8 +96,9 @@ int DrawGroundLine(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d sta
     return 1;
 }
 
-int DrawDiagramFrame(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d firstCorner,
-                     OdGePoint3d oppositeCorner, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+int DrawDiagramFrame(const LsDiagramContext& context, OdDbObjectId& id, const KpStLumqStyle* style,
+                     OdGePoint3d firstCorner, OdGePoint3d oppositeCorner, OdDbBlockTableRecord* owner,
+                     OdDbDatabase* db) {
     if (!style || !style->drawFrame || !style->drawMode) return 1;
     OdDbPolylinePtr frame = OdDbPolyline::createObject();
     const double x1 = firstCorner.x, y1 = firstCorner.y, x2 = oppositeCorner.x, y2 = oppositeCorner.y;
@@ -104,7 +107,7 @@ int DrawDiagramFrame(OdDbObjectId& id, const KpStLumqStyle* style, OdGePoint3d f
     frame->addVertexAt(2, OdGePoint2d(x2, y2));
     frame->addVertexAt(3, OdGePoint2d(x2, y1));
     frame->setClosed(true);
-    OdDbObjectId layer = LsStandardLayer(db, kLsGroundLayer);
+    OdDbObjectId layer = context.layers.Layer(db, kLsGroundLayer);
     if (!layer.isValid()) return kLsNoStandardLayer;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return kLsNoStandardLayer;

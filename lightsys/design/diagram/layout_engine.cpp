@@ -8,24 +8,25 @@
 // A horizontal diagram (绘制方向 non-zero) has its rows running towards +X
 // from a vertical bus; a vertical one its rows running towards -Y from a
 // horizontal bus.
+//
+// It reads what it draws from its arguments alone: the box, its style and
+// the drawing's context (LsDiagramContext.h).
 #include <cstdlib>
 
 #include "DbLine.h"
 #include "DbPolyline.h"
 #include "DbText.h"
-#include "KpLayerSetup.h"
 #include "KpStLayerParam.h"
-#include "KpStLumqStyle.h"
 #include "KpStr.h"
 #include "KpXData.h"
-#include "LsDrawnBox.h"
 #include "LsDrawnCircuit.h"
-#include "LsModuleGlobals.h"
-#include "box_record_xdata.h"
 #include "diagram_entities.h"
 #include "diagram_texts.h"
-#include "diagram_xdata.h"
-#include "electrical_calc.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/design/LsDrawnBox.h"
+#include "lightsys/design/box_record_xdata.h"
+#include "lightsys/model/electrical_calc.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 namespace {
 
@@ -40,12 +41,12 @@ CString lengthText(double value) {
 
 const char* flagText(int value) { return value ? "1" : "0"; }
 
-// The bus's keys beyond the diagram tags: the scheme name, the box record
-// of the module's drawing box, and the layout values the plan tools' editing
-// reads back.
-void writeBusRecord(const OdDbObjectId& bus, const LsDrawnBox& box, const KpStLumqStyle& style) {
+// The bus's keys beyond the diagram tags: the scheme name, the record of
+// the box drawn, and the layout values the plan tools' editing reads back.
+void writeBusRecord(const OdDbObjectId& bus, const LsDrawnBox& box, const KpStLumqStyle& style,
+                    const CString& relativeLibPath) {
     KpXData::SetEntXData(bus, "系统模型名称", box.schemeName);
-    WriteBoxXData(bus, lightsysGlobals.drawingBox);
+    WriteBoxXData(bus, box, relativeLibPath);
     CStringArray keys, values;
     keys.Add("回路间距"), values.Add(lengthText(style.circuitSpacing));
     keys.Add("元件间距"), values.Add(lengthText(style.componentSpacing));
@@ -67,8 +68,15 @@ void tagRow(const OdDbObjectIdArray& ids, const LsDrawnBox& box) {
 
 }  // namespace
 
-int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGePoint3d base,
-                            OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+LsDrawnDiagram LsDrawnBox::DrawDiagram(const LsDiagramContext& context, const KpStLumqStyle& style, OdGePoint3d base,
+                                       OdDbBlockTableRecord* owner, OdDbDatabase* db) {
+    LsDrawnDiagram diagram;
+    diagram.result = drawInto(diagram, context, style, base, owner, db);
+    return diagram;
+}
+
+int LsDrawnBox::drawInto(LsDrawnDiagram& diagram, const LsDiagramContext& context, const KpStLumqStyle& style,
+                         OdGePoint3d base, OdDbBlockTableRecord* owner, OdDbDatabase* db) {
     // The label estimate of a vertical diagram reads the first circuit, and
     // a diagram without circuits is no diagram: nothing is drawn.
     const INT_PTR n = circuits.GetSize();
@@ -76,8 +84,8 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
     if (!db) return eNullDatabase;
     OdDbBlockTableRecordPtr settled = LsSettleOwner(owner, db);
     if (settled.isNull()) return eNullObjectPointer;
-    LsDrawnEntities made(drawn);
-    const double s = lightsysGlobals.scaleRatio;
+    LsDrawnEntities made(diagram.ids);
+    const double s = context.scaleRatio;
     const double spacing = style.circuitSpacing * s;
     const double height = style.labelHeight, factor = style.labelWidthFactor;
     const bool horizontal = style.drawDirection != 0;
@@ -87,7 +95,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
     {
         LsDrawnCircuit incoming(mainCircuit);
         OdDbObjectIdArray rowIds;
-        int result = incoming.DrawIncoming(rowIds, a, style, base, settled.get(), db);
+        int result = incoming.DrawIncoming(context, rowIds, a, style, base, settled.get(), db);
         if (result != 0) return result;
         TagDiagramEntities(rowIds, creationStamp, kLsTypeIncoming, boxNumber);
         for (const OdDbObjectId& id : rowIds) made.Add(id);
@@ -118,7 +126,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
             ground->setStartPoint(OdGePoint3d(p1.x, p1.y - s, 0));
             ground->setEndPoint(OdGePoint3d(p2.x, p2.y - s, 0));
         }
-        OdDbObjectId layer = LsStandardLayer(db, kLsGroundLayer);
+        OdDbObjectId layer = context.layers.Layer(db, kLsGroundLayer);
         if (!layer.isValid()) return made.Abandon(kLsNoStandardLayer);
         ground->setLayer(layer);
         OdDbObjectId id = LsCommitEntity(settled.get(), ground.get(), true);
@@ -130,13 +138,11 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
         OdDbPolylinePtr bus = OdDbPolyline::createObject();
         bus->addVertexAt(0, OdGePoint2d(p1.x, p1.y), 0.0, -1.0, -1.0);
         bus->addVertexAt(1, OdGePoint2d(p2.x, p2.y), 0.0, -1.0, -1.0);
-        OdDbObjectId layer = LsStandardLayer(db, kLsBusLayer);
+        OdDbObjectId layer = context.layers.Layer(db, kLsBusLayer);
         if (!layer.isNull()) {
             bus->setLayer(layer);
             KpStLayerParam record;
-            if (KpLayerSetup::GetLayerParam(record, lightsysGlobals.rootPath, CString(kLsBusLayer), CString(""),
-                                            CString("")) == 1)
-                bus->setConstantWidth(record.LineWeight * 0.01 * s);
+            if (context.layers.Record(record, kLsBusLayer) == 1) bus->setConstantWidth(record.LineWeight * 0.01 * s);
         } else {
             bus->setColorIndex((OdUInt16)style.wireColor);
             bus->setConstantWidth(kUnrecordedBusWidth * s);
@@ -144,7 +150,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
         OdDbObjectId id = LsCommitEntity(settled.get(), bus.get(), true);
         made.Add(id);
         TagDiagramEntity(id, creationStamp, kLsTypeBus, boxNumber);
-        writeBusRecord(id, *this, style);
+        writeBusRecord(id, *this, style, context.relativeLibPath);
     }
 
     // The circuit text column: the widest estimated label of a horizontal
@@ -154,23 +160,24 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
     if (horizontal) {
         if (style.drawMode) {
             for (INT_PTR i = 0; i < n; ++i) {
-                const double width = circuits[i].GetLabelText(&style).GetLength() * factor * height;
+                const double width = circuits[i].GetLabelText(&style, context.systemMode).GetLength() * factor * height;
                 if (width > labelEstimate) labelEstimate = width;
             }
         }
     } else {
         CStringArray parts;
-        const int c = KpStr::SplitStrBySymbol(parts, circuits[0].GetLabelText(&style), "#");
+        const int c = KpStr::SplitStrBySymbol(parts, circuits[0].GetLabelText(&style, context.systemMode), "#");
         if (c > 0) labelEstimate = (c + 0.5 * (c - 1)) * height;
     }
-    lightsysGlobals.circuitTextColumn = labelEstimate * s;
+    diagram.circuitTextColumn = labelEstimate * s;
+    diagram.columnLaidOut = true;
 
     for (INT_PTR i = 0; i < n; ++i) {
         const OdGePoint3d start = horizontal ? OdGePoint3d(p1.x, p1.y - (i + 0.5) * spacing, 0)
                                              : OdGePoint3d(p1.x + (i + 0.5) * spacing, p1.y, 0);
         LsDrawnCircuit row(circuits[i]);
         OdDbObjectIdArray rowIds;
-        int result = row.DrawRow(rowIds, rowEnd, style, start, settled.get(), db);
+        int result = row.DrawRow(context, diagram.circuitTextColumn, rowIds, rowEnd, style, start, settled.get(), db);
         if (result != 0) return made.Abandon(result);
         tagRow(rowIds, *this);
         for (const OdDbObjectId& id : rowIds) made.Add(id);
@@ -180,7 +187,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
         const OdGePoint3d opposite = horizontal ? OdGePoint3d(rowEnd.x - labelEstimate * s + 6.0 * s, frameEdge, 0)
                                                 : OdGePoint3d(frameEdge, rowEnd.y + labelEstimate * s, 0);
         OdDbObjectId frame;
-        int result = DrawDiagramFrame(frame, &style, frameCorner, opposite, settled.get(), db);
+        int result = DrawDiagramFrame(context, frame, &style, frameCorner, opposite, settled.get(), db);
         if (result != 1) return made.Abandon(result);
         made.Add(frame);
     }
@@ -196,7 +203,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
     const double step = 1.8 * height * s;
     auto annotate = [&](const CString& text, const OdGePoint3d& at) {
         OdDbObjectId id;
-        int result = CreateAnnotationText(id, text, &style, at, settled.get(), db);
+        int result = CreateAnnotationText(context, id, text, &style, at, settled.get(), db);
         made.Add(id);
         return result;
     };
@@ -209,7 +216,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
         t.y -= step;
         result = annotate(pe, t);
         if (result != 0) return made.Abandon(result);
-        OdDbObjectId layer = LsStandardLayer(db, kLsLabelLayer);
+        OdDbObjectId layer = context.layers.Layer(db, kLsLabelLayer);
         if (!layer.isValid()) return made.Abandon(kLsNoStandardLayer);
         OdDbLinePtr bar = OdDbLine::createObject();
         bar->setStartPoint(OdGePoint3d(t.x - s, t.y + 2.5 * s, 0));
@@ -224,7 +231,7 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
         result = annotate(cosText, t);
         if (result != 0) return made.Abandon(result);
         double power = 0.0, current = 0.0;
-        CalcBoxPowerAndCurrent(power, current, circuits);
+        CalcBoxPowerAndCurrent(power, current, circuits, context.demandFactors);
         t.y -= step;
         CString pjs;
         pjs.Format("Pjs = %.2fkW", power * 0.001);
@@ -239,18 +246,15 @@ int LsDrawnBox::DrawDiagram(OdDbObjectIdArray& drawn, KpStLumqStyle& style, OdGe
 
     // The table of the list form. Its failures leave cells or lines out;
     // they do not undo the diagram.
-    if (!style.drawMode) {
-        style.tableStyle.Load(style.tableStyleName);
-        if (style.tableStyle.rowContents.GetSize() > 0) {
-            const double gap = style.componentSpacing * s;
-            OdDbObjectIdArray tableIds;
-            if (horizontal)
-                DrawHorizontalTableGrid(tableIds, OdGePoint3d(rowEnd.x + gap, p1.y, 0), style, settled.get(), db);
-            else
-                DrawVerticalTableGrid(tableIds, OdGePoint3d(p1.x, rowEnd.y - gap, 0), style, settled.get(), db);
-            DrawTableTexts(tableIds, OdGePoint3d(rowEnd.x, rowEnd.y, 0), style, settled.get(), db);
-            for (const OdDbObjectId& id : tableIds) made.Add(id);
-        }
+    if (!style.drawMode && context.tableStyle.rowContents.GetSize() > 0) {
+        const double gap = style.componentSpacing * s;
+        OdDbObjectIdArray tableIds;
+        if (horizontal)
+            DrawHorizontalTableGrid(context, tableIds, OdGePoint3d(rowEnd.x + gap, p1.y, 0), style, settled.get(), db);
+        else
+            DrawVerticalTableGrid(context, tableIds, OdGePoint3d(p1.x, rowEnd.y - gap, 0), style, settled.get(), db);
+        DrawTableTexts(context, tableIds, OdGePoint3d(rowEnd.x, rowEnd.y, 0), style, settled.get(), db);
+        for (const OdDbObjectId& id : tableIds) made.Add(id);
     }
     return 0;
 }

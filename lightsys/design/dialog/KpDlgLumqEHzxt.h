@@ -7,18 +7,20 @@
 // (LUMQ_HANDDRAW, LUMQ_HZXT_TMDQ). Modeless, at most one in the module;
 // LUMQ_HZXT (lighting) and LUMQ_DLHZXT (power) make it or show it again.
 //
-// The sources, by topic:
-//   design_dialog.cpp          construction, initialisation, teardown, the commands
-//   design_dialog_handlers.cpp the wire-size filter, loads, small handlers
-//   design_dialog_grid.cpp     the circuit grid and the component slots
-//   design_dialog_sizing.cpp   what a cell edit derives: sizes, conduits, setting currents
-//   design_dialog_drawing.cpp  drawing, style editing, reading back, loading a box
-//   design_dialog_record.cpp   the dialog's saved box and a scheme's record
-//   design_dialog_preview.cpp  the box preview's frame, marker and guides
-//   typical_schemes.cpp        saving and deleting typical schemes
-//   circuit_operations.cpp     the circuit buttons under the grid, the circuit clipboard
-//   component_slots.cpp        a picked component put into its slot, the picker opened
-//   box_preview.cpp            the preview's incoming line, bus and circuits
+// The sources, by topic, each KpDlgLumqEHzxt_<topic>.cpp:
+//   KpDlgLumqEHzxt.cpp                 construction, initialisation, teardown, the commands
+//   KpDlgLumqEHzxt_handlers.cpp        the wire-size filter, loads, small handlers
+//   KpDlgLumqEHzxt_grid.cpp            the circuit grid and the component slots
+//   KpDlgLumqEHzxt_sizing.cpp          what a cell edit derives: sizes, conduits, setting currents
+//   KpDlgLumqEHzxt_drawing.cpp         drawing, style editing, reading back, loading a box
+//   KpDlgLumqEHzxt_record.cpp          the dialog's saved box and a scheme's record
+//   KpDlgLumqEHzxt_preview.cpp         the box preview's frame, marker and guides
+//   KpDlgLumqEHzxt_box_preview.cpp     the preview's incoming line, bus and circuits
+//   KpDlgLumqEHzxt_schemes.cpp         saving and deleting typical schemes
+//   KpDlgLumqEHzxt_circuits.cpp        the circuit buttons under the grid, the circuit clipboard
+//   KpDlgLumqEHzxt_component_slots.cpp a picked component put into its slot, the picker opened
+//   KpDlgLumqEHzxt_subdialogs.cpp      the buttons of the typical circuits, the personal
+//                                      settings and the demand factor
 //
 // Loads are kept in watts in the box, its main circuit included; only the
 // box-load edit shows kilowatts.
@@ -29,17 +31,18 @@
 #include <afxwin.h>
 
 #include "DbDatabase.h"
+#include "KpModelessDialog.h"
 #include "KpViewBlocksButton.h"
-#include "LsCircuit.h"
 #include "LsSchemePictureHost.h"
-#include "LsSystemCalc.h"
-#include "LsSystemQuery.h"
+#include "lightsys/model/LsCircuit.h"
+#include "lightsys/model/LsSystemCalc.h"
+#include "lightsys/model/LsSystemQuery.h"
 #include "lightsys_resource.h"
 
 class CGridCtrl;
 class KpAccess;
 
-class KpDlgLumqEHzxt : public CDialog, public LsSchemePictureHost {
+class KpDlgLumqEHzxt : public KpModelessDialog, public LsSchemePictureHost {
     DECLARE_DYNAMIC(KpDlgLumqEHzxt)
 public:
     // The dialog takes the system mode of the moment for good.
@@ -55,7 +58,7 @@ public:
     OdDbDatabase* SchemeLibraryDatabase() override { return m_pSchemeLibDb.get(); }
     void ShowSchemePicture(const CString& schemeName) override;
 
-    // --- Construction and initialisation (design_dialog.cpp)
+    // --- Construction and initialisation (KpDlgLumqEHzxt.cpp)
     // Opens the equipment, cable and conduit databases; at the first that
     // fails, a message, every connection closed, 0.
     int InitDatabases();
@@ -65,7 +68,7 @@ public:
     // position stays.
     void FillStyleList();
 
-    // --- Wire sizes, loads, small handlers (design_dialog_handlers.cpp)
+    // --- Wire sizes, loads, small handlers (KpDlgLumqEHzxt_handlers.cpp)
     // The box load (kW) and the phase loads (W) into their texts, the box's
     // and its main circuit's load (W) from the circuits.
     void UpdateBoxLoads();
@@ -83,7 +86,7 @@ public:
     // The two guide lines of an empty box preview.
     void DrawPreviewGuides(CDC* pDC);
 
-    // --- The circuit grid and the slots (design_dialog_grid.cpp)
+    // --- The circuit grid and the slots (KpDlgLumqEHzxt_grid.cpp)
     int CreateCircuitGrid();
     // Rebuilds every row from the design box; the last circuit becomes the
     // template copy m_curCircuit.
@@ -102,19 +105,19 @@ public:
     // the scheme gallery filled.
     void ShowComponentSlots();
 
-    // --- Sizing on cell edits (design_dialog_sizing.cpp)
+    // --- Sizing on cell edits (KpDlgLumqEHzxt_sizing.cpp)
     void ApplyCellEdit();
     void SetRowChoices(int row, CString conduitMaterial);
     void UpdateBoxSettingCurrent(int recalc);
 
-    // --- Drawing, style editing, reading back (design_dialog_drawing.cpp)
+    // --- Drawing, style editing, reading back (KpDlgLumqEHzxt_drawing.cpp)
     // The style name the style editor left in the shared memory.
     int ReadStyleNameFromSharedMemory(CString& name);
     // A typical scheme (fromScheme non-zero) or the record of a drawn
     // diagram's bus into the design box and the dialog.
     void LoadBoxIntoDialog(OdDbObjectId entity, int fromScheme);
 
-    // --- Records (design_dialog_record.cpp)
+    // --- Records (KpDlgLumqEHzxt_record.cpp)
     // A box record of the settings file or a scheme file into the design
     // box and the dialog. Always 1.
     int ReadBoxRecord(CString section, CString file);
@@ -124,7 +127,7 @@ public:
     // blocks nested in them left out.
     void RefreshSchemeGallery();
 
-    // --- The box preview (design_dialog_preview.cpp, box_preview.cpp)
+    // --- The box preview (KpDlgLumqEHzxt_preview.cpp, KpDlgLumqEHzxt_box_preview.cpp)
     void DrawSchemePreview();
     // The incoming line with the two box components; the bus with the
     // circuits as rows (drawing direction non-zero) or as columns.
@@ -132,7 +135,7 @@ public:
     void DrawPreviewCircuitRows(CDC* pDC);
     void DrawPreviewCircuitColumns(CDC* pDC);
 
-    // --- Circuit operations (circuit_operations.cpp)
+    // --- Circuit operations (KpDlgLumqEHzxt_circuits.cpp)
     // Clipboard entry index renumbered (numbers[index], stepped on while
     // another circuit has it) and shown in the row.
     void WritePastedCircuit(CStringArray& numbers, int row, int index);
@@ -141,7 +144,7 @@ public:
     // the circuit components are left out.
     void ApplyTypicalCircuitBlocks(CStringArray& blocks);
 
-    // --- Component slots (component_slots.cpp)
+    // --- Component slots (KpDlgLumqEHzxt_component_slots.cpp)
     // m_compRecords entry 0, the component handed back, into slot 1 to 5.
     void ApplyPickedComponent1() { ApplyPickedComponent(1); }
     void ApplyPickedComponent2() { ApplyPickedComponent(2); }
@@ -153,7 +156,7 @@ public:
     // so that the picker knows it is freed by the dialog.
     void ClosePicker();
 
-    // --- Typical schemes (typical_schemes.cpp)
+    // --- Typical schemes (KpDlgLumqEHzxt_schemes.cpp)
     // The design box as the scheme file named in combo 1000, the name put
     // into the list once; 1 when written.
     int SaveSchemeFile();
@@ -217,20 +220,18 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     // The dialog goes when its window goes; the module forgets it.
-    void PostNcDestroy() override;
     // Esc and Enter never close the dialog, the close box does.
     void OnOK() override {}
     void OnCancel() override {}
 
-    // design_dialog.cpp
+    // KpDlgLumqEHzxt.cpp
     afx_msg void OnDestroy();
-    afx_msg void OnClose();
     afx_msg void OnStyleDropDown();
     afx_msg void OnGalleryPageUp();
     afx_msg void OnGalleryPageDown();
     afx_msg void OnNothing() {}
 
-    // design_dialog_handlers.cpp
+    // KpDlgLumqEHzxt_handlers.cpp
     afx_msg HCURSOR OnQueryDragIcon();
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
@@ -251,7 +252,7 @@ protected:
     void OnBlockButtonClicked(UINT nID);
     void OnBoxComponentModelChange(int component);
 
-    // design_dialog_grid.cpp
+    // KpDlgLumqEHzxt_grid.cpp
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnGridEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
@@ -261,26 +262,25 @@ protected:
     afx_msg void OnStyleChange();
     void OnComponentButton(int slot);
 
-    // design_dialog_sizing.cpp
+    // KpDlgLumqEHzxt_sizing.cpp
     afx_msg void OnGridClick(NMHDR* pNotifyStruct, LRESULT* pResult);
 
-    // design_dialog_drawing.cpp
+    // KpDlgLumqEHzxt_drawing.cpp
     afx_msg void OnDrawButton();
     afx_msg void OnEditStyle();
     afx_msg void OnReadBackButton();
     afx_msg void OnSchemeSelChange();
     void OnSchemeGalleryClick();
 
-    // typical_schemes.cpp, and the sub-dialogs' buttons: the typical
-    // circuits (KpDlgLumqXClacir.cpp), the personal settings
-    // (LsPersonalSettingsDlg.cpp), the demand factor (LsDemandFactorDlg.cpp)
+    // KpDlgLumqEHzxt_schemes.cpp
     afx_msg void OnSaveScheme();
     afx_msg void OnDeleteScheme();
+    // KpDlgLumqEHzxt_subdialogs.cpp
     afx_msg void OnBtnTypicalCircuit();
     afx_msg void OnPersonalSettings();
     afx_msg void OnDemandFactorButton();
 
-    // circuit_operations.cpp
+    // KpDlgLumqEHzxt_circuits.cpp
     afx_msg void OnAppendCircuit();
     afx_msg void OnDeleteCircuits();
     afx_msg void OnCutCircuits();
@@ -315,8 +315,9 @@ private:
     // The record on a drawn diagram's bus into the design box.
     void ReadDiagramRecord(OdDbObjectId bus);
 
-    // circuit_operations.cpp: the grid, the loads, the marker, the preview,
-    // the setting currents and the circuit slots after an edit of circuits.
+    // KpDlgLumqEHzxt_circuits.cpp: the grid, the loads, the marker, the
+    // preview, the setting currents and the circuit slots after an edit of
+    // circuits.
     void RefreshAfterCircuitEdit();
     // Focus and selection (columns 0 to lastColumn) on a circuit row made
     // visible; no selection for a row that is none.

@@ -7,20 +7,19 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
 #include "OdError.h"
-#include "circuit_templates.h"
-#include "style_file.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/circuit_templates.h"
 #include "sds.h"
+#include "styledesk/records/style_file.h"
 #include "subdialog_resource.h"
+#include "suite_caption.h"
 
 IMPLEMENT_DYNAMIC(KpDlgLumqXClacir, CDialog)
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kPositionName[] = "调用典型回路";
 
 KpDlgLumqEHzxt* designDialog() {
@@ -230,12 +229,12 @@ void KpDlgLumqXClacir::OnClickTemplateList(NMHDR*, LRESULT* pResult) {
 void KpDlgLumqXClacir::OnBtnSaveTemplate() {
     UpdateData(TRUE);
     if (m_strTemplateName.IsEmpty()) {
-        MessageBox("典型回路名称不能为空!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("典型回路名称不能为空!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     KpDlgLumqEHzxt* design = designDialog();
     if (!design || !SaveCircuitTemplate(m_strTemplateName, lightsysGlobals.designBox.mainCircuit, design->m_curCircuit)) {
-        MessageBox("典型回路保存失败!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("典型回路保存失败!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     ReadTemplateNames();
@@ -247,26 +246,26 @@ void KpDlgLumqXClacir::OnBtnSaveTemplate() {
         m_strTemplateName = m_listTemplates.GetItemText(last, 0);
         ShowTemplate(m_strTemplateName);
     }
-    MessageBox("保存典型回路成功!", kCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBox("保存典型回路成功!", kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
     UpdateData(FALSE);
 }
 
 void KpDlgLumqXClacir::OnBtnDeleteTemplate() {
     UpdateData(TRUE);
     if (m_strTemplateName.IsEmpty()) {
-        MessageBox("请选择删除的典型回路!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("请选择删除的典型回路!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (m_listTemplates.GetItemCount() == 1) {
-        MessageBox("典型回路默认数据不能全部删除!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("典型回路默认数据不能全部删除!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     const int row = SelectedRow();
     if (row < 0) {
-        MessageBox("请选择删除的典型回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择删除的典型回路!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (MessageBox("是否删除典型回路?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (MessageBox("是否删除典型回路?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         UpdateData(FALSE);
         return;
     }
@@ -274,7 +273,7 @@ void KpDlgLumqXClacir::OnBtnDeleteTemplate() {
     // holds: a name typed there by hand once deleted another template than
     // the one the list showed going.
     if (!KpIniFile::DeleteSeg(lightsysGlobals.circuitTemplateFile, m_listTemplates.GetItemText(row, 0))) {
-        MessageBox("删除典型回路出错!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("删除典型回路出错!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     m_strTemplateName.Empty();
@@ -294,11 +293,11 @@ void KpDlgLumqXClacir::OnBtnApplyTemplate() {
     if (!design) return;
     UpdateData(TRUE);
     if (m_strTemplateName.IsEmpty()) {
-        MessageBox("请选择典型回路!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("请选择典型回路!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     if (m_listTemplates.GetItemCount() == 0) {
-        MessageBox("当前已没有典型回路数据!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("当前已没有典型回路数据!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The circuit components shown - of the template clicked last, or of
@@ -330,18 +329,4 @@ void KpDlgLumqXClacir::OnCancel() { CDialog::OnCancel(); }
 void KpDlgLumqXClacir::OnDestroy() {
     KpIniFile::SaveWindowPos(this, kPositionName, lightsysGlobals.settingsFile);
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqEHzxt::OnBtnTypicalCircuit() {
-    if (!GetCurrentDocument()) return;
-    LsResourceOverride resources;
-    LsDistBox& box = lightsysGlobals.designBox;
-    if (m_nEditRow <= 0 || m_nEditRow > box.circuits.GetSize()) {
-        MessageBox("当前没有选中回路!", kCaption, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    m_curCircuit = box.circuits[m_nEditRow - 1];
-    KpDlgLumqXClacir dialog(this);
-    // 0, and -1 for a template that cannot be had: the dialog never ran.
-    if (dialog.DoModal() <= 0) sds_printf("\n保存典型回路出错!");
 }

@@ -6,10 +6,10 @@
 #include "GridCtrl.h"
 #include "KpBlock.h"
 #include "KpDlgLumqEHzxt.h"
-#include "LsModuleGlobals.h"
-#include "LsSystemQuery.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/LsSystemQuery.h"
 #include "lightsys_resource.h"
-#include "module_routines.h"
 
 namespace {
 

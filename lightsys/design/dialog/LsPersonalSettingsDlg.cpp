@@ -4,17 +4,15 @@
 
 #include <cstdlib>
 
-#include "KpDlgLumqEHzxt.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/electrical_calc.h"
 #include "subdialog_resource.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kMinCurrentKey[] = "最小整定电流";
 
 struct ListKey {
@@ -48,7 +46,7 @@ bool holdsExactly(CComboBox& combo, const CString& text) {
     return false;
 }
 
-void exclaim(CWnd* owner, const char* text) { owner->MessageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void exclaim(CWnd* owner, const char* text) { owner->MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 }  // namespace
 
@@ -120,7 +118,7 @@ BOOL LsPersonalSettingsDlg::OnInitDialog() {
                 {IDC_PS_CANCEL, "取消操作"}};
     for (const auto& tip : tips)
         if (CWnd* control = GetDlgItem(tip.id)) m_toolTip.AddTool(control, tip.text);
-    if (!LoadPersonalDefaults()) MessageBox("初始化数据错误!", kCaption, MB_OK | MB_ICONSTOP);
+    if (!LoadPersonalDefaults()) MessageBox("初始化数据错误!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
     return TRUE;
 }
 
@@ -164,7 +162,7 @@ int LsPersonalSettingsDlg::CheckMinCurrent() {
     // it as its value; "inf", hexadecimal and what no breaker has are no
     // minimum either (IsSettingCurrent).
     if (IsSettingCurrent(m_strMinCurrent)) return 1;
-    MessageBox("最小整定电流值数据不合法!", kCaption, MB_OK | MB_ICONSTOP);
+    MessageBox("最小整定电流值数据不合法!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
     m_strMinCurrent = "1";
     return 0;
 }
@@ -208,7 +206,7 @@ void LsPersonalSettingsDlg::OnBtnAdd() {
             exclaim(this, "线路型号与使用规格对应已存在!");
             return;
         }
-        if (MessageBox("该线路型号已存在对应的使用规格,是否替换为新的使用规格？", kCaption, MB_YESNO | MB_ICONQUESTION) ==
+        if (MessageBox("该线路型号已存在对应的使用规格,是否替换为新的使用规格？", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) ==
             IDYES) {
             m_listLineSpec.SetItemText(row, 1, m_strMinSpec);
             m_listLineSpec.SetItemText(row, 2, m_strMaxSpec);
@@ -229,7 +227,7 @@ void LsPersonalSettingsDlg::OnBtnDelete() {
         exclaim(this, "没有选择线路型号与最小、最大使用规格对应关系!");
         return;
     }
-    if (MessageBox("是否删除?", kCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK) m_listLineSpec.DeleteItem(row);
+    if (MessageBox("是否删除?", kVaelmorCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK) m_listLineSpec.DeleteItem(row);
     UpdateData(FALSE);
 }
 
@@ -287,14 +285,4 @@ void LsPersonalSettingsDlg::OnDestroy() {
     GetWindowText(title);
     KpIniFile::SaveWindowPos(this, title, lightsysGlobals.settingsFile);
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqEHzxt::OnPersonalSettings() {
-    {
-        LsResourceOverride resources;
-        LsPersonalSettingsDlg dialog(this);
-        // 0, and -1 for a template that cannot be had: the dialog never ran.
-        if (dialog.DoModal() <= 0) MessageBox("调用“个性化设置”出错!", kCaption, MB_OK | MB_ICONERROR);
-    }
-    ApplyPersonalSettings();
 }

@@ -7,7 +7,7 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "LsCircuit.h"
+#include "lightsys/model/LsCircuit.h"
 
 namespace design_grid {
 

@@ -1,11 +1,11 @@
 // The resource ids of the design dialog's modal sub-dialogs: the typical
-// circuits (template 202), the default demand factor (203) and the personal
-// settings (204), with their controls. The numbers are those the dialogs
+// circuits (template 202) and the personal settings (204), with their
+// controls (the default demand factor's, 203, are in
+// demand_factor_resource.h). The numbers are those the dialogs
 // have always had; the scripts that drive them name the controls by them.
 #pragma once
 
 #define IDD_TYPICAL_CIRCUIT 202     // 调用典型回路—Vaelmor软件
-#define IDD_DEMAND_FACTOR 203       // 需用系数设定—Vaelmor软件
 #define IDD_PERSONAL_SETTINGS 204   // 个性化设置—Vaelmor软件
 
 // Template 202: the five component pictures left to right (main-circuit
@@ -27,12 +27,6 @@
 #define IDC_TC_APPLY 259            // 选择已有回路
 #define IDC_TC_CANCEL 260           // 取消
 #define IDC_TC_LABEL_NAME 261
-
-// Template 203.
-#define IDC_DF_FACTOR 263           // 需用系数, typed or chosen
-#define IDC_DF_CONFIRM 246          // 确定
-#define IDC_DF_CANCEL 247           // 取消
-#define IDC_DF_LABEL 264
 
 // Template 204.
 #define IDC_PS_MIN_CURRENT 251      // 最小整定电流(A)

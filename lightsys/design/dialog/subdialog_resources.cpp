@@ -1,6 +1,6 @@
 // The resource script of the design dialog's modal sub-dialogs: the
-// typical circuits (202), the default demand factor (203) and the personal
-// settings (204), control by control.
+// typical circuits (202) and the personal settings (204), control by
+// control. The default demand factor's (203) is in lightsys/common/dialog.
 #include <afxcmn.h>
 #include <afxwin.h>
 
@@ -35,15 +35,6 @@ DialogResource typicalCircuitDialog() {
     return dialog;
 }
 
-DialogResource demandFactorDialog() {
-    DialogResource dialog = DIALOG(IDD_DEMAND_FACTOR, "需用系数设定—Vaelmor软件", 0, 0, 101, 37);
-    dialog.add(LTEXT("需用系数", IDC_DF_LABEL, 4, 6, 34, 10))
-        .add(COMBOBOX(IDC_DF_FACTOR, 40, 4, 57, 100, kTypedCombo))
-        .add(PUSHBUTTON("确定", IDC_DF_CONFIRM, 8, 20, 38, 13))
-        .add(PUSHBUTTON("取消", IDC_DF_CANCEL, 55, 20, 38, 13));
-    return dialog;
-}
-
 DialogResource personalSettingsDialog() {
     DialogResource dialog = DIALOG(IDD_PERSONAL_SETTINGS, "个性化设置—Vaelmor软件", 0, 0, 152, 199);
     dialog.add(LTEXT("最小整定电流(A)", IDC_PS_LABEL_CURRENT, 6, 8, 62, 10))
@@ -65,7 +56,6 @@ DialogResource personalSettingsDialog() {
 
 void fillResources(vaelmor::afx::ResourceTable& rc) {
     rc.dialog(typicalCircuitDialog());
-    rc.dialog(demandFactorDialog());
     rc.dialog(personalSettingsDialog());
 }
 

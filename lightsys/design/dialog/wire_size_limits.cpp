@@ -6,7 +6,7 @@
 
 #include "KpSExpression.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "LsBlockLibClasses.h"
-#include "LsSystemQuery.h"
+#include "lightsys/model/LsBlockLibClasses.h"
+#include "lightsys/model/LsSystemQuery.h"
 #include "test_support.h"
 #include "vaelmor/testing.h"
 

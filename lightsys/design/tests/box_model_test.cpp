@@ -3,10 +3,10 @@
 // box's circuits and style carried over; a self-assignment harmless.
 #include <gtest/gtest.h>
 
-#include "LsDistBox.h"
-#include "LsModuleGlobals.h"
-#include "LsSystemCalc.h"
-#include "LsSystemQuery.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/LsDistBox.h"
+#include "lightsys/model/LsSystemCalc.h"
+#include "lightsys/model/LsSystemQuery.h"
 
 namespace {
 

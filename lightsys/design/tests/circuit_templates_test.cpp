@@ -13,8 +13,8 @@
 #include <string>
 
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
-#include "circuit_templates.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/circuit_templates.h"
 #include "test_support.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"

@@ -15,11 +15,11 @@
 #include "DbText.h"
 #include "KpGlb.h"
 #include "KpXData.h"
-#include "LsDrawnBox.h"
 #include "LsDrawnCircuit.h"
-#include "LsModuleGlobals.h"
-#include "box_record_xdata.h"
 #include "diagram_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/design/LsDrawnBox.h"
+#include "lightsys/design/box_record_xdata.h"
 #include "vaelmor/host.h"
 
 namespace {

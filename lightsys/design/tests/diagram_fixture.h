@@ -13,10 +13,10 @@
 
 #include "DbDatabase.h"
 #include "DbEntity.h"
-#include "KpStLumqStyle.h"
-#include "LsCircuit.h"
-#include "LsComponent.h"
-#include "LsDistBox.h"
+#include "lightsys/model/LsCircuit.h"
+#include "lightsys/model/LsComponent.h"
+#include "lightsys/model/LsDistBox.h"
+#include "styledesk/records/KpStLumqStyle.h"
 #include "test_support.h"
 
 namespace diagramtest {

@@ -7,10 +7,10 @@
 #include "DbText.h"
 #include "KpGlb.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_fixture.h"
 #include "diagram_labels.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/electrical_calc.h"
 
 namespace {
 

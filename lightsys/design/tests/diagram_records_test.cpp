@@ -8,12 +8,12 @@
 
 #include "DbLine.h"
 #include "KpGlb.h"
-#include "LsDrawnBox.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
 #include "diagram_fixture.h"
-#include "diagram_xdata.h"
-#include "drawing_support.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/design/LsDrawnBox.h"
 
 namespace {
 

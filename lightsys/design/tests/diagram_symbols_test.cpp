@@ -14,9 +14,9 @@
 #include "KpStLayerParam.h"
 #include "LsDrawnCircuit.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_fixture.h"
 #include "diagram_symbols.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "DbTextStyleTableRecord.h"
 #include "KpGlb.h"
 #include "LsDrawnComponent.h"
-#include "LsModuleGlobals.h"
 #include "diagram_fixture.h"
 #include "diagram_texts.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "LsModuleGlobals.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "scheme_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/host.h"

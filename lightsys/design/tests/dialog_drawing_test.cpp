@@ -8,10 +8,10 @@
 #include <afxwin.h>
 
 #include "GridCtrl.h"
-#include "LsModuleGlobals.h"
 #include "design_commands.h"
-#include "drawing_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/design/drawing_commands.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"

@@ -5,9 +5,9 @@
 // setting currents with 自动整定 on and off; the grid's pick notification.
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "LsModuleGlobals.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 
 namespace {
 

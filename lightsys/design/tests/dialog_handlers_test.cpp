@@ -6,10 +6,10 @@
 // selects a circuit, a click into the scheme gallery that loads a scheme,
 // and a scheme whose first box component is a short link.
 #include "GridCtrl.h"
-#include "LsModuleGlobals.h"
-#include "LsResourceOverride.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
 #include "sds.h"
 #include "vaelmor/afx/uidriver.h"
 

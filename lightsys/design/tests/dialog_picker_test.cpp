@@ -14,9 +14,9 @@
 #include "GridCtrl.h"
 #include "KpBlock.h"
 #include "LsComponentPickerDlg.h"
-#include "LsModuleGlobals.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"
 

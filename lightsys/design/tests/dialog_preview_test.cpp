@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "LsModuleGlobals.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "scheme_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"

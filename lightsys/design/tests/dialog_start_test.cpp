@@ -8,9 +8,9 @@
 
 #include "GridCtrl.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
 #include "design_commands.h"
 #include "dialog_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"

@@ -21,12 +21,12 @@
 #include "DbLayerTableRecord.h"
 #include "DbLine.h"
 #include "DbPolyline.h"
-#include "LsModuleGlobals.h"
 #include "LsSchemePictureHost.h"
 #include "OdTestHooks.h"
 #include "diagram_fixture.h"
-#include "drawing_commands.h"
-#include "lightsys_entry.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/lightsys_entry.h"
+#include "lightsys/design/drawing_commands.h"
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
@@ -114,6 +114,16 @@ protected:
         style.styleFile = lightsysGlobals.styleFile;
         ASSERT_EQ(style.ReadFromFile(styleName), 1);
         lightsysGlobals.drawingBox = sampleBox(circuits, style);
+    }
+    // A typical scheme's picture of two circuits under that name, drawn by
+    // LUMQ_HANDDRAW into the tree's scheme library Lib\LumqModel.dwg.
+    void drawSchemePicture(const char* schemeName) {
+        fillDrawingBox(2, "横排标注");
+        LsDistBox& box = lightsysGlobals.drawingBox;
+        box.schemeName = schemeName;
+        box.saveFlag = 1;
+        box.libraryDrawing = tree.windowsRoot + "Lib\\LumqModel.dwg";
+        run("LUMQ_HANDDRAW\n");
     }
     OdDbObjectId addLayer(const wchar_t* name, bool locked) {
         OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
@@ -295,17 +305,12 @@ TEST_F(DrawingCommands, APictureThatCannotBeMadeIsReportedAndTheLibraryStaysWhol
 TEST_F(DrawingCommands, ASavedPictureIsAnnouncedAfterTheGalleryShowsIt) {
     StandInDialog* dialog = openDesignDialog();
     dialog->library = odDbDefaultAppServices()->createDatabase(true);
-    fillDrawingBox(2, "横排标注");
-    LsDistBox& box = lightsysGlobals.drawingBox;
-    box.schemeName = "新方案";
-    box.saveFlag = 1;
-    box.libraryDrawing = tree.windowsRoot + "Lib\\LumqModel.dwg";
-    run("LUMQ_HANDDRAW\n");
+    drawSchemePicture("新方案");
     EXPECT_TRUE(dialog->failed.empty());
     EXPECT_EQ(dialog->shown, (std::vector<std::string>{"新方案"}));
     EXPECT_EQ(dialog->saved, (std::vector<std::string>{"新方案"}));
     // The library in memory is still the library, by its own name.
-    EXPECT_EQ(dialog->library->getFilename().toNarrow(), box.libraryDrawing.GetString());
+    EXPECT_EQ(dialog->library->getFilename().toNarrow(), lightsysGlobals.drawingBox.libraryDrawing.GetString());
     OdDbDatabasePtr written = readBack(tree.root + "Lib/LumqModel.dxf");
     ASSERT_FALSE(written.isNull());
     OdDbBlockTablePtr blocks = written->getBlockTableId().safeOpenObject();
@@ -332,12 +337,7 @@ TEST_F(DrawingCommands, ASchemePictureSavedIntoALinkedLibraryKeepsTheLinkAndItsM
     fs::remove(link);
     fs::create_symlink(real, link);
 
-    fillDrawingBox(2, "横排标注");
-    LsDistBox& box = lightsysGlobals.drawingBox;
-    box.schemeName = "新方案";
-    box.saveFlag = 1;
-    box.libraryDrawing = tree.windowsRoot + "Lib\\LumqModel.dwg";
-    run("LUMQ_HANDDRAW\n");
+    drawSchemePicture("新方案");
     EXPECT_EQ(dialog->saved, (std::vector<std::string>{"新方案"}));
 
     ASSERT_TRUE(fs::is_symlink(link)) << "the link stays a link";

@@ -14,7 +14,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "KpXData.h"
 #include "diagram_fixture.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
 
 namespace {
 

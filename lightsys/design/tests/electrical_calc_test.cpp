@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LsModuleGlobals.h"
-#include "electrical_calc.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/electrical_calc.h"
 #include "test_support.h"
 #include "vaelmor/testing.h"
 

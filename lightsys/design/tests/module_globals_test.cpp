@@ -8,8 +8,8 @@
 
 #include <afxwin.h>
 
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
 #include "test_support.h"
 #include "vaelmor/afx/resources.h"
 

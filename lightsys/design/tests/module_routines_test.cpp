@@ -10,7 +10,7 @@
 
 #include <afxwin.h>
 
-#include "module_routines.h"
+#include "lightsys/common/module_routines.h"
 #include "test_support.h"
 #include "vaelmor/testing.h"
 

@@ -10,10 +10,10 @@
 
 #include <windows.h>
 
-#include "LsDistBox.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/model/LsDistBox.h"
+#include "styledesk/records/style_file.h"
 #include "test_support.h"
-#include "style_file.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LsPlanSet.h"
-#include "LsSystemCalc.h"
+#include "lightsys/model/LsPlanSet.h"
+#include "lightsys/model/LsSystemCalc.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "KpAccess.h"
-#include "LsBlockLibClasses.h"
-#include "LsSystemQuery.h"
+#include "lightsys/model/LsBlockLibClasses.h"
+#include "lightsys/model/LsSystemQuery.h"
 #include "sql_text.h"
 #include "test_support.h"
 #include "vaelmor/testing.h"

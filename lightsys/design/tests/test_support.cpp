@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "LsModuleGlobals.h"
-#include "lightsys_entry.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/lightsys_entry.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "test_support.h"
 #include "wire_size_limits.h"
 

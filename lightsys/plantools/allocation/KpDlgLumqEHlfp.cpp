@@ -3,21 +3,22 @@
 // the buttons that type the sub-commands. Editing the lists is in
 // allocation_editing.cpp, the labels in plan_labels.cpp. See
 // KpDlgLumqEHlfp.h.
-#include "KpDlgLumqEHlfp.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/plan_paths.h"
 #include "plan_labels.h"
-#include "plan_paths.h"
 #include "sds.h"
-#include "StyleNameShare.h"
+#include "styledesk/records/StyleNameShare.h"
+#include "suite_caption.h"
 
-IMPLEMENT_DYNAMIC(KpDlgLumqEHlfp, CDialog)
+IMPLEMENT_DYNAMIC(KpDlgLumqEHlfp, KpModelessDialog)
 
 namespace {
 
@@ -26,16 +27,9 @@ const char kPowerTitle[] = "动力系统回路分配—Vaelmor软件";
 const char kPlanLabelStyleFile[] = "lumqpm.syl";
 const COLORREF kCellBackground = RGB(255, 255, 224);
 
-void focusHost() {
-    HWND main = sds_getmainhwnd();
-    ::SetActiveWindow(main);
-    ::SetFocus(main);
-}
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(KpDlgLumqEHlfp, CDialog)
-    ON_WM_CLOSE()
+BEGIN_MESSAGE_MAP(KpDlgLumqEHlfp, KpModelessDialog)
     ON_WM_DESTROY()
     ON_WM_HELPINFO()
     ON_BN_CLICKED(IDC_HLFP_ADD_BOX, OnAddBox)
@@ -59,7 +53,7 @@ BEGIN_MESSAGE_MAP(KpDlgLumqEHlfp, CDialog)
 END_MESSAGE_MAP()
 
 KpDlgLumqEHlfp::KpDlgLumqEHlfp(CWnd* parent)
-    : CDialog(IDD, parent),
+    : KpModelessDialog(IDD, parent, lightsysGlobals.allocationDialog),
       m_nCurBoxRow(-1),
       m_nCurBoxCol(-1),
       m_nCurCircuitRow(-1),
@@ -81,8 +75,7 @@ KpDlgLumqEHlfp::~KpDlgLumqEHlfp() {
 }
 
 KpDlgLumqEHlfp* KpDlgLumqEHlfp::Current() {
-    auto* dialog = static_cast<KpDlgLumqEHlfp*>(lightsysGlobals.allocationDialog);
-    return dialog && ::IsWindow(dialog->GetSafeHwnd()) ? dialog : nullptr;
+    return static_cast<KpDlgLumqEHlfp*>(OpenIn(lightsysGlobals.allocationDialog));
 }
 
 CString KpDlgLumqEHlfp::TitleForMode(int mode) { return mode == kLsPowerMode ? kPowerTitle : kLightingTitle; }
@@ -185,11 +178,6 @@ BOOL KpDlgLumqEHlfp::OnInitDialog() {
     return TRUE;
 }
 
-void KpDlgLumqEHlfp::OnClose() {
-    CDialog::OnClose();
-    DestroyWindow();
-}
-
 void KpDlgLumqEHlfp::SaveSettings() {
     CString title;
     GetWindowText(title);
@@ -214,13 +202,6 @@ void KpDlgLumqEHlfp::OnDestroy() {
         *grid = nullptr;
     }
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqEHlfp::PostNcDestroy() {
-    // The object goes once its window has gone wholly, so that no message
-    // of the window's end reaches a freed palette.
-    if (lightsysGlobals.allocationDialog == this) lightsysGlobals.allocationDialog = nullptr;
-    delete this;
 }
 
 BOOL KpDlgLumqEHlfp::OnHelpInfo(HELPINFO*) {
@@ -301,16 +282,12 @@ int KpDlgLumqEHlfp::AddCircuitToLists(CString boxNumber, CString circuitNumber, 
 void KpDlgLumqEHlfp::UpdateHighlight() {
     if (m_bCheckHighLight) {
         m_highlightCleared = 0;
-        focusHost();
-        KpGlb::CancelLastZwCadCommand();
-        KpGlb::SendCommandToZwCad("redraw ", 1);
+        KpGlb::StartSubCommand("redraw ");
         KpGlb::SendCommandToZwCad("LUMQ_HLFP_HIGHLIGHT ", 1);
         return;
     }
     if (m_highlightCleared) return;
-    focusHost();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("redraw ", 1);
+    KpGlb::StartSubCommand("redraw ");
     m_highlightCleared = 1;
 }
 
@@ -328,9 +305,7 @@ int KpDlgLumqEHlfp::GetCurrentAssignment(CString& boxNumber, CString& circuitNum
 
 void KpDlgLumqEHlfp::TypeSubCommand(const char* command) {
     if (!GetCurrentDocument()) return;
-    focusHost();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad(command, 1);
+    KpGlb::StartSubCommand(command);
 }
 
 void KpDlgLumqEHlfp::OnAssign() {
@@ -380,19 +355,16 @@ void KpDlgLumqEHlfp::OnStyleChange() {}
 
 void KpDlgLumqEHlfp::OnEditStyles() {
     // The memory stays open while the editor runs; the editor only opens it.
-    HANDLE share = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, StyleNameShare::kSize,
-                                      kPlanLabelStyleShareName);
-    if (!share) {
-        MessageBox("Failed to Alloocate", "Vaelmor软件", MB_OK);
+    StyleNameShare names(kPlanLabelStyleShareName);
+    if (!names.CreateStyleNameShare()) {
+        MessageBox("Failed to Alloocate", kVaelmorCaption, MB_OK);
         return;
     }
-    const StyleNameShare names(kPlanLabelStyleShareName);
     CString current;
     const int chosen = m_styleList.GetCurSel();
     if (chosen >= 0) m_styleList.GetLBText(chosen, current);
     if (!names.WriteStyleNameShare(current)) {
-        MessageBox("Failed to Map", "Vaelmor软件", MB_OK);
-        CloseHandle(share);
+        MessageBox("Failed to Map", kVaelmorCaption, MB_OK);
         return;
     }
 
@@ -403,5 +375,4 @@ void KpDlgLumqEHlfp::OnEditStyles() {
     const int found = m_styleList.FindStringExact(-1, chosenBack);
     m_styleList.SetCurSel(found);
     m_styleIndex = found;
-    CloseHandle(share);
 }

@@ -1,57 +1,29 @@
 // The commands that open the allocation palette, and the assignment that
 // tags the selected plan devices with the current box, circuit and phase
 // and labels them. See allocation_commands.h.
-#include "allocation_commands.h"
+#include "lightsys/plantools/allocation_commands.h"
 
 #include "DbBlockReference.h"
-#include "KpDlgLumqEHlfp.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
 #include "KpScale.h"
 #include "KpXData.h"
-#include "LsModuleGlobals.h"
 #include "OdError.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 #include "odre.h"
 #include "plan_labels.h"
 #include "sds.h"
 
 namespace {
 
-// While it lives, MFC takes resources from the lighting module first, so
-// that the palette is made from the module's own template.
-class PlanResourceOverride {
-public:
-    PlanResourceOverride() : previous_(AfxGetResourceHandle()) {
-        if (HINSTANCE own = LsModuleInstance()) AfxSetResourceHandle(own);
-    }
-    ~PlanResourceOverride() {
-        if (previous_) AfxSetResourceHandle(previous_);
-    }
-    PlanResourceOverride(const PlanResourceOverride&) = delete;
-    PlanResourceOverride& operator=(const PlanResourceOverride&) = delete;
-
-private:
-    HINSTANCE previous_;
-};
-
 void openPalette(int mode) {
     lightsysGlobals.systemMode = mode;
-    KpDlgLumqEHlfp* palette = KpDlgLumqEHlfp::Current();
-    if (!palette) {
-        // A palette whose window went without freeing itself is freed here.
-        delete static_cast<KpDlgLumqEHlfp*>(lightsysGlobals.allocationDialog);
-        lightsysGlobals.allocationDialog = nullptr;
-        PlanResourceOverride resources;
-        palette = new KpDlgLumqEHlfp(CWnd::FromHandle(sds_getmainhwnd()));
-        lightsysGlobals.allocationDialog = palette;
-        if (!palette->Create(KpDlgLumqEHlfp::IDD, CWnd::FromHandle(sds_getmainhwnd()))) {
-            lightsysGlobals.allocationDialog = nullptr;
-            delete palette;
-            return;
-        }
-    }
-    palette->ShowWindow(SW_RESTORE);
-    palette->SetActiveWindow();
+    LsResourceOverride resources;
+    KpModelessDialog::Show<KpDlgLumqEHlfp>(lightsysGlobals.allocationDialog, KpDlgLumqEHlfp::IDD,
+                                           CWnd::FromHandle(sds_getmainhwnd()),
+                                           [] { return new KpDlgLumqEHlfp(CWnd::FromHandle(sds_getmainhwnd())); });
 }
 
 void printError(const OdError& error) {

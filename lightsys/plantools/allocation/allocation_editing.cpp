@@ -5,15 +5,14 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "KpDlgLumqEHlfp.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
 #include "allocation_numbers.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 bool hasBox(const LsPlanSet& lists, const CString& number) {
     for (INT_PTR i = 0; i < lists.boxes.GetSize(); ++i)
@@ -33,7 +32,7 @@ void KpDlgLumqEHlfp::OnAddBox() {
     UpdateData(TRUE);
     if (m_boxNumber.IsEmpty()) return;
     if (hasBox(m_lists, m_boxNumber)) {
-        MessageBox("已经存在该配电箱编号!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("已经存在该配电箱编号!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_pCircuitGrid->DeleteNonFixedRows();
@@ -58,13 +57,13 @@ void KpDlgLumqEHlfp::OnAddBox() {
 void KpDlgLumqEHlfp::OnAddCircuit() {
     UpdateData(TRUE);
     if (m_nCurBoxRow < 1 || m_nCurBoxRow > m_lists.boxes.GetSize()) {
-        MessageBox("请选择一个配电箱!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择一个配电箱!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (m_circuitNumber.IsEmpty() || m_phase.IsEmpty()) return;
     LsPlanBox& box = m_lists.boxes[m_nCurBoxRow - 1];
     if (hasCircuit(box, m_circuitNumber)) {
-        MessageBox("已经存在该回路编号!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("已经存在该回路编号!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const int row = m_pCircuitGrid->InsertRow(m_circuitNumber);
@@ -95,9 +94,9 @@ void KpDlgLumqEHlfp::RemoveSelectedRows(bool boxes) {
     CGridCtrl* grid = boxes ? m_pBoxGrid : m_pCircuitGrid;
     const CCellRange selected = grid->GetSelectedCellRange();
     if (selected.GetMaxRow() < 0 || selected.GetMinCol() < 0 || selected.GetMinRow() < 1) return;
-    if (MessageBox("是否删除选中行?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox("是否删除选中行?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (grid->GetRowCount() <= 1) {
-        MessageBox("请选择要删除的行!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择要删除的行!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     LsPlanBox* currentBox = nullptr;
@@ -180,7 +179,7 @@ void KpDlgLumqEHlfp::OnCircuitEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     }
     m_nCurCircuitRow = item->iRow;
     if (m_nCurBoxRow < 1 || m_nCurBoxRow > m_lists.boxes.GetSize()) {
-        MessageBox("请选择一个配电箱!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择一个配电箱!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     LsPlanBox& box = m_lists.boxes[m_nCurBoxRow - 1];

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "module_routines.h"
+#include "lightsys/common/module_routines.h"
 
 CString StepAllocationNumber(const CString& number, int up, int* stepped) {
     CString prefix, rest = number;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "allocation_resource.h"
+#include "lightsys/plantools/allocation_resource.h"
 #include "vaelmor/afx/resources.h"
 
 namespace {

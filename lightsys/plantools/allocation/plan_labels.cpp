@@ -4,15 +4,15 @@
 #include "plan_labels.h"
 
 #include "DbText.h"
-#include "KpDlgLumqEHlfp.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
 #include "KpLayerSetup.h"
 #include "KpStr.h"
 #include "KpText.h"
 #include "KpXData.h"
-#include "LsModuleGlobals.h"
-#include "drawing_support.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 #include "odre.h"
 
 CString ComposePlanLabelText(const CString& content, const CString& boxNumber, const CString& circuitNumber,

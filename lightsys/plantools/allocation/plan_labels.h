@@ -8,8 +8,8 @@
 #include "DbObjectId.h"
 #include "GePoint3d.h"
 #include "OdArray.h"
-#include "entity_box_grid.h"
-#include "plan_device.h"
+#include "lightsys/model/entity_box_grid.h"
+#include "lightsys/model/plan_device.h"
 
 // The label text of a content ("配电箱编号#-#回路编号#<<<AB>>>#"): the box
 // number, circuit number and phase for their items, a blank for "空格",

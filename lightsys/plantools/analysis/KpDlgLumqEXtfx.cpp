@@ -5,7 +5,7 @@
 // selection. The grids are in analysis_grids.cpp, the template proposal in
 // analysis_templates.cpp, the extractions in analysis_extraction.cpp. See
 // KpDlgLumqEXtfx.h.
-#include "KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 
 #include <cstdlib>
 
@@ -13,25 +13,19 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/electrical_calc.h"
 #include "sds.h"
+#include "suite_caption.h"
 
-IMPLEMENT_DYNAMIC(KpDlgLumqEXtfx, CDialog)
+IMPLEMENT_DYNAMIC(KpDlgLumqEXtfx, KpModelessDialog)
 
 namespace {
 
 const char kLightingTitle[] = "系统分析与生成—Vaelmor软件";
 const char kPowerTitle[] = "动力系统分析与生成—Vaelmor软件";
-const char kCaption[] = "Vaelmor软件";
 const char kModuleIcon[] = "KP_ICON";
-
-void focusHost() {
-    HWND main = sds_getmainhwnd();
-    ::SetActiveWindow(main);
-    ::SetFocus(main);
-}
 
 // The first element of a "#"-list of lightsys.ini, with the list it came
 // from; a value that is present but empty gives the built-in default, so
@@ -49,8 +43,7 @@ void EmptyPlanSet(LsPlanSet& set) {
     set.boxTexts.RemoveAll();
 }
 
-BEGIN_MESSAGE_MAP(KpDlgLumqEXtfx, CDialog)
-    ON_WM_CLOSE()
+BEGIN_MESSAGE_MAP(KpDlgLumqEXtfx, KpModelessDialog)
     ON_WM_DESTROY()
     ON_WM_HELPINFO()
     ON_BN_CLICKED(IDC_XTFX_SHOW_WARNINGS, OnWarningToggle)
@@ -69,7 +62,7 @@ BEGIN_MESSAGE_MAP(KpDlgLumqEXtfx, CDialog)
 END_MESSAGE_MAP()
 
 KpDlgLumqEXtfx::KpDlgLumqEXtfx(CWnd* parent)
-    : CDialog(IDD, parent),
+    : KpModelessDialog(IDD, parent, lightsysGlobals.analysisDialog),
       m_pBoxGrid(nullptr),
       m_pCircuitGrid(nullptr),
       m_nCurBoxRow(-1),
@@ -89,8 +82,7 @@ KpDlgLumqEXtfx::~KpDlgLumqEXtfx() {
 }
 
 KpDlgLumqEXtfx* KpDlgLumqEXtfx::Current() {
-    auto* dialog = static_cast<KpDlgLumqEXtfx*>(lightsysGlobals.analysisDialog);
-    return dialog && ::IsWindow(dialog->GetSafeHwnd()) ? dialog : nullptr;
+    return static_cast<KpDlgLumqEXtfx*>(OpenIn(lightsysGlobals.analysisDialog));
 }
 
 CString KpDlgLumqEXtfx::TitleForMode(int mode) { return mode == kLsPowerMode ? kPowerTitle : kLightingTitle; }
@@ -178,11 +170,6 @@ BOOL KpDlgLumqEXtfx::OnInitDialog() {
     return TRUE;
 }
 
-void KpDlgLumqEXtfx::OnClose() {
-    CDialog::OnClose();
-    DestroyWindow();
-}
-
 void KpDlgLumqEXtfx::OnDestroy() {
     CString title;
     GetWindowText(title);
@@ -198,13 +185,6 @@ void KpDlgLumqEXtfx::OnDestroy() {
     lightsysGlobals.systemsToDraw.RemoveAll();
     EmptyPlanSet(lightsysGlobals.planSet);
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqEXtfx::PostNcDestroy() {
-    // The object goes once its window has gone wholly, so that no message
-    // of the window's end reaches a freed dialog.
-    if (lightsysGlobals.analysisDialog == this) lightsysGlobals.analysisDialog = nullptr;
-    delete this;
 }
 
 BOOL KpDlgLumqEXtfx::OnHelpInfo(HELPINFO*) {
@@ -244,16 +224,12 @@ void KpDlgLumqEXtfx::OnHighlightToggle() {
 void KpDlgLumqEXtfx::UpdateHighlight() {
     if (m_bCheckHighLight) {
         m_highlightCleared = 0;
-        focusHost();
-        KpGlb::CancelLastZwCadCommand();
-        KpGlb::SendCommandToZwCad("redraw ", 1);
+        KpGlb::StartSubCommand("redraw ");
         KpGlb::SendCommandToZwCad("LUMQ_HLFP_HIGHLIGHT ", 1);
         return;
     }
     if (m_highlightCleared) return;
-    focusHost();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("redraw ", 1);
+    KpGlb::StartSubCommand("redraw ");
     m_highlightCleared = 1;
 }
 
@@ -270,9 +246,7 @@ void KpDlgLumqEXtfx::FillStyleList() {
 void KpDlgLumqEXtfx::OnStyleDropDown() { FillStyleList(); }
 
 void KpDlgLumqEXtfx::TypeSubCommand(const char* command) {
-    focusHost();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad(command, 1);
+    KpGlb::StartSubCommand(command);
 }
 
 void KpDlgLumqEXtfx::OnDefineBox() {
@@ -280,7 +254,7 @@ void KpDlgLumqEXtfx::OnDefineBox() {
     LsModuleGlobals& g = lightsysGlobals;
     g.handedOverBoxIndex = m_nCurBoxRow;
     if (m_nCurBoxRow < 1) {
-        MessageBox("当前没有配电箱数据，请先提取本图或多图的照明系统!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("当前没有配电箱数据，请先提取本图或多图的照明系统!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     g.handOverState = 100;

@@ -9,28 +9,28 @@
 // the others are still read. See KpDlgLumqEXtfx.h.
 #include "DbHostAppServices.h"
 #include "KpComDlg.h"
-#include "KpDlgLumqEHlfp.h"
-#include "KpDlgLumqEXtfx.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
-#include "LsModuleGlobals.h"
+#include "KpModelessDialog.h"
 #include "OdError.h"
-#include "analysis_commands.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/plan_paths.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/analysis_commands.h"
+#include "lightsys/plantools/plan_collection.h"
 #include "odre.h"
-#include "plan_collection.h"
-#include "plan_paths.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kNoBoxes[] = "您没有选到配电箱数据!";
 const char kCloseAllocationFirst[] = "请先关闭回路分配对话框，刷新当前图纸数据，否则无法提取修改后的数据!";
 
 // The palette's lists may hold tags not yet written: the extraction waits
-// until it is closed.
-bool allocationPaletteOpen() { return KpDlgLumqEHlfp::Current() != nullptr; }
+// until it is closed. (Its window, in the place the module keeps for it.)
+bool allocationPaletteOpen() { return KpModelessDialog::OpenIn(lightsysGlobals.allocationDialog) != nullptr; }
 
 // A drawing of the disk read into a database of its own; null, with the
 // library's error in reason, when the file is no drawing it can read.
@@ -61,7 +61,7 @@ void KpDlgLumqEXtfx::FinishExtraction() {
 
 void KpDlgLumqEXtfx::ExtractThisDrawing() {
     if (allocationPaletteOpen()) {
-        MessageBox(kCloseAllocationFirst, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(kCloseAllocationFirst, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!GetCurrentDocument()) return;
@@ -78,13 +78,13 @@ void KpDlgLumqEXtfx::ExtractThisDrawing() {
         return;
     }
     if (!CollectPlanSystems(set, entities, odreGetDatabase(), &m_collectionNotes))
-        MessageBox(kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
+        MessageBox(kNoBoxes, kVaelmorCaption, MB_OK | MB_ICONERROR);
     FinishExtraction();
 }
 
 void KpDlgLumqEXtfx::ExtractSeveralDrawings() {
     if (allocationPaletteOpen()) {
-        MessageBox(kCloseAllocationFirst, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(kCloseAllocationFirst, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!GetCurrentDocument()) return;
@@ -110,14 +110,14 @@ void KpDlgLumqEXtfx::ExtractSeveralDrawings() {
         KpEnt::GetEntIds(references, CStringArray(), CStringArray(), CString("AcDbBlockReference"), drawing.get());
         if (references.isEmpty()) continue;
         if (!CollectPlanSystems(set, references, drawing.get(), &m_collectionNotes, files[i]))
-            MessageBox(kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
+            MessageBox(kNoBoxes, kVaelmorCaption, MB_OK | MB_ICONERROR);
     }
     FinishExtraction();
 }
 
 void Lumq_Xtfx_Sel() {
     if (allocationPaletteOpen()) {
-        ::MessageBoxA(nullptr, kCloseAllocationFirst, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, kCloseAllocationFirst, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     KpDlgLumqEXtfx* dialog = KpDlgLumqEXtfx::Current();
@@ -142,7 +142,7 @@ void Lumq_Xtfx_Sel() {
     EmptyPlanSet(set);
     dialog->m_collectionNotes.RemoveAll();
     if (!CollectPlanSystems(set, selected, odreGetDatabase(), &dialog->m_collectionNotes))
-        ::MessageBoxA(nullptr, kNoBoxes, kCaption, MB_OK | MB_ICONERROR);
+        ::MessageBoxA(nullptr, kNoBoxes, kVaelmorCaption, MB_OK | MB_ICONERROR);
     dialog->ShowWindow(SW_SHOW);
     dialog->FinishExtraction();
 }

@@ -7,9 +7,9 @@
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
-#include "KpDlgLumqEXtfx.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 
 namespace {
 

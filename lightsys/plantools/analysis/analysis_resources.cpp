@@ -4,7 +4,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "analysis_resource.h"
+#include "lightsys/plantools/analysis_resource.h"
 #include "vaelmor/afx/resources.h"
 
 namespace {

@@ -8,11 +8,11 @@
 // "自动开关带表". See KpDlgLumqEXtfx.h.
 #include <cstdlib>
 
-#include "KpDlgLumqEXtfx.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
-#include "LsModuleGlobals.h"
-#include "style_file.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "styledesk/records/style_file.h"
 
 namespace {
 

@@ -16,21 +16,21 @@
 // without its protective conductor.
 #include <cstdlib>
 
-#include "KpDlgLumqEXtfx.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpScale.h"
-#include "LsModuleGlobals.h"
-#include "LsSystemCalc.h"
-#include "circuit_templates.h"
-#include "electrical_calc.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/LsSystemCalc.h"
+#include "lightsys/model/circuit_templates.h"
+#include "lightsys/model/electrical_calc.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kDefinedInDesignDialog[] =
     "\n您已从“定义配电箱”中打开绘制照明系统对话框，请在该对话框进行绘制!\n";
 const char kPowerFactor[] = "0.8";
@@ -60,7 +60,7 @@ void KpDlgLumqEXtfx::GenerateSystems() {
     g.systemsToDraw.RemoveAll();
     UpdateData(TRUE);
     if (m_styleList.GetCount() == 0) {
-        MessageBox("没有绘制样式，无法进行绘制!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("没有绘制样式，无法进行绘制!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The dialog's own mode decides the library, the defaults and the
@@ -71,7 +71,7 @@ void KpDlgLumqEXtfx::GenerateSystems() {
     CStringArray templates;
     KpIniFile::GetAllSeg(templates, g.circuitTemplateFile);
     if (templates.GetSize() == 0) {
-        MessageBox("没有典型回路模板，无法进行绘制!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("没有典型回路模板，无法进行绘制!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
 

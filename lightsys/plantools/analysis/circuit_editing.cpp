@@ -8,16 +8,15 @@
 // the old text back into its cell and says why on the command line. See
 // KpDlgLumqEXtfx.h.
 #include "GridCtrl.h"
-#include "KpDlgLumqEXtfx.h"
-#include "LsDemandFactorDlg.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
-#include "plan_collection.h"
+#include "lightsys/common/LsDemandFactorDlg.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/plan_collection.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 bool isPhaseOfTheGrid(const CString& phase) {
     for (const char* accepted : {"L1", "L2", "L3", "L1L2", "L2L3", "L1L3", "L1L2L3"})
@@ -63,7 +62,7 @@ void KpDlgLumqEXtfx::OnCircuitEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     m_nCurCircuitRow = item->iRow;
     LsPlanSet& set = lightsysGlobals.planSet;
     if (m_nCurBoxRow < 1 || m_nCurBoxRow > set.boxes.GetSize()) {
-        MessageBox("请选择一个配电箱!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请选择一个配电箱!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     LsPlanBox& box = set.boxes[m_nCurBoxRow - 1];

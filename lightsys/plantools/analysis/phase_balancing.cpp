@@ -7,14 +7,14 @@
 // See KpDlgLumqEXtfx.h.
 #include <cstdlib>
 
-#include "KpDlgLumqEXtfx.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "phase_balance.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char* const kPhaseOfGroup[3] = {"L1", "L2", "L3"};
 
 }  // namespace
@@ -47,7 +47,7 @@ int KpDlgLumqEXtfx::BalanceBox(KpStTable& table) {
 
 void KpDlgLumqEXtfx::BalanceAllBoxes() {
     if (m_unbalancedBoxes.GetSize() == 0) {
-        MessageBox("当前没有三相不平衡的配电箱!", kCaption, MB_OK | MB_ICONINFORMATION);
+        MessageBox("当前没有三相不平衡的配电箱!", kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     CArray<LsPlanBox, const LsPlanBox&>& boxes = lightsysGlobals.planSet.boxes;

@@ -14,13 +14,13 @@
 
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
-#include "KpDlgLumqEXtfx.h"
 #include "KpXData.h"
-#include "drawing_support.h"
-#include "module_routines.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/common/module_routines.h"
+#include "lightsys/model/plan_device.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "lightsys/plantools/plan_collection.h"
 #include "odre.h"
-#include "plan_collection.h"
-#include "plan_device.h"
 
 namespace {
 

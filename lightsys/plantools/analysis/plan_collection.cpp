@@ -2,7 +2,7 @@
 // plan_collection.h. Model space is read once per call: every device of
 // the boxes wanted is taken with all its tags in that pass, so that the
 // cost grows with the drawing, not with the drawing times its boxes.
-#include "plan_collection.h"
+#include "lightsys/plantools/plan_collection.h"
 
 #include <cstdlib>
 #include <string>
@@ -15,7 +15,7 @@
 #include "KpGlb.h"
 #include "KpStr.h"
 #include "KpXData.h"
-#include "plan_device.h"
+#include "lightsys/model/plan_device.h"
 
 namespace {
 

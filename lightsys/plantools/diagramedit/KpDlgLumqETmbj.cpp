@@ -4,35 +4,18 @@
 
 #include "KpGlb.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
-#include "module_routines.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/LsResourceOverride.h"
+#include "lightsys/common/module_routines.h"
 #include "sds.h"
 
 namespace {
 
 const char kCaption[] = "图面编辑—Vaelmor软件";
 
-// While it lives, MFC takes resources from the lighting module first, so
-// that the palette is made from the module's own template.
-class ModuleResources {
-public:
-    ModuleResources() : previous_(AfxGetResourceHandle()) {
-        if (HINSTANCE own = LsModuleInstance()) AfxSetResourceHandle(own);
-    }
-    ~ModuleResources() {
-        if (previous_) AfxSetResourceHandle(previous_);
-    }
-    ModuleResources(const ModuleResources&) = delete;
-    ModuleResources& operator=(const ModuleResources&) = delete;
-
-private:
-    HINSTANCE previous_;
-};
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(KpDlgLumqETmbj, CDialog)
-    ON_WM_CLOSE()
+BEGIN_MESSAGE_MAP(KpDlgLumqETmbj, KpModelessDialog)
     ON_WM_HELPINFO()
     ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_TMBJ_ADD, OnAppendCircuit)
@@ -42,13 +25,12 @@ BEGIN_MESSAGE_MAP(KpDlgLumqETmbj, CDialog)
     ON_BN_CLICKED(IDC_TMBJ_MOVE, OnMoveCircuit)
 END_MESSAGE_MAP()
 
-KpDlgLumqETmbj::KpDlgLumqETmbj(CWnd* parent) : CDialog(IDD, parent) {}
+KpDlgLumqETmbj::KpDlgLumqETmbj(CWnd* parent) : KpModelessDialog(IDD, parent, lightsysGlobals.diagramEditDialog) {}
 
 KpDlgLumqETmbj::~KpDlgLumqETmbj() = default;
 
 KpDlgLumqETmbj* KpDlgLumqETmbj::Current() {
-    auto* palette = static_cast<KpDlgLumqETmbj*>(lightsysGlobals.diagramEditDialog);
-    return palette && ::IsWindow(palette->GetSafeHwnd()) ? palette : nullptr;
+    return static_cast<KpDlgLumqETmbj*>(OpenIn(lightsysGlobals.diagramEditDialog));
 }
 
 BOOL KpDlgLumqETmbj::OnInitDialog() {
@@ -81,18 +63,9 @@ BOOL KpDlgLumqETmbj::PreTranslateMessage(MSG* pMsg) {
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-void KpDlgLumqETmbj::OnClose() { DestroyWindow(); }
-
 void KpDlgLumqETmbj::OnDestroy() {
     KpIniFile::SaveWindowPos(this, kCaption, lightsysGlobals.settingsFile);
     CDialog::OnDestroy();
-}
-
-void KpDlgLumqETmbj::PostNcDestroy() {
-    // The object goes once its window has gone wholly, so that no message
-    // of the window's end reaches a freed palette.
-    if (lightsysGlobals.diagramEditDialog == this) lightsysGlobals.diagramEditDialog = nullptr;
-    delete this;
 }
 
 BOOL KpDlgLumqETmbj::OnHelpInfo(HELPINFO*) {
@@ -105,11 +78,7 @@ BOOL KpDlgLumqETmbj::OnHelpInfo(HELPINFO*) {
 
 void KpDlgLumqETmbj::SendSubCommand(const char* command) {
     if (!GetCurrentDocument()) return;
-    HWND main = sds_getmainhwnd();
-    ::SetActiveWindow(main);
-    ::SetFocus(main);
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad(command, 1);
+    KpGlb::StartSubCommand(command);
 }
 
 void KpDlgLumqETmbj::OnAppendCircuit() { SendSubCommand("Lumq_Tmbj_Add "); }
@@ -119,21 +88,8 @@ void KpDlgLumqETmbj::OnSwapCircuits() { SendSubCommand("Lumq_Tmbj_Replace "); }
 void KpDlgLumqETmbj::OnMoveCircuit() { SendSubCommand("Lumq_Tmbj_Move "); }
 
 void Lumq_Tmbj() {
-    KpDlgLumqETmbj* palette = KpDlgLumqETmbj::Current();
-    if (!palette) {
-        // A palette whose window went without freeing itself is freed here.
-        delete static_cast<KpDlgLumqETmbj*>(lightsysGlobals.diagramEditDialog);
-        lightsysGlobals.diagramEditDialog = nullptr;
-        CWnd* main = CWnd::FromHandle(sds_getmainhwnd());
-        ModuleResources resources;
-        palette = new KpDlgLumqETmbj(main);
-        lightsysGlobals.diagramEditDialog = palette;
-        if (!palette->Create(KpDlgLumqETmbj::IDD, main)) {
-            lightsysGlobals.diagramEditDialog = nullptr;
-            delete palette;
-            return;
-        }
-    }
-    palette->ShowWindow(SW_RESTORE);
-    palette->SetActiveWindow();
+    LsResourceOverride resources;
+    KpModelessDialog::Show<KpDlgLumqETmbj>(lightsysGlobals.diagramEditDialog, KpDlgLumqETmbj::IDD,
+                                           CWnd::FromHandle(sds_getmainhwnd()),
+                                           [] { return new KpDlgLumqETmbj(CWnd::FromHandle(sds_getmainhwnd())); });
 }

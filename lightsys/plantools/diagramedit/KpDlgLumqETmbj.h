@@ -14,9 +14,10 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include "KpModelessDialog.h"
 #include "diagramedit_resource.h"
 
-class KpDlgLumqETmbj : public CDialog {
+class KpDlgLumqETmbj : public KpModelessDialog {
 public:
     enum { IDD = IDD_LUMQ_TMBJ };
 
@@ -30,13 +31,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    void PostNcDestroy() override;
     // A palette is left only through its close box: the dialog's own OK
     // and Cancel would merely hide it.
     void OnOK() override {}
     void OnCancel() override {}
 
-    afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg BOOL OnHelpInfo(HELPINFO* info);
     afx_msg void OnAppendCircuit();

@@ -7,9 +7,9 @@
 // circuits they were made from.
 #include "DbPolyline.h"
 #include "KpEnt.h"
-#include "LsDiagramLayout.h"
 #include "diagram_edit_support.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/model/LsDiagramLayout.h"
 #include "sds.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // changes nothing. The bus, the ground line, the incoming circuit and the
 // table keep their size and place.
 #include "KpEnt.h"
-#include "LsDiagramLayout.h"
 #include "diagram_edit_support.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/model/LsDiagramLayout.h"
 #include "sds.h"
 
 namespace {

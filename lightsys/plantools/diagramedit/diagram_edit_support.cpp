@@ -4,9 +4,9 @@
 
 #include "DbEntity.h"
 #include "KpEnt.h"
-#include "LsDiagramLayout.h"
-#include "diagram_xdata.h"
-#include "drawing_support.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/common/drawing_support.h"
+#include "lightsys/model/LsDiagramLayout.h"
 
 const char kLsPaletteClosed[] = "\n对话框已关闭!";
 const char kLsNothingPicked[] = "\n请选择配电箱回路!";

@@ -17,10 +17,10 @@
 #include "KpGlb.h"
 #include "KpScale.h"
 #include "KpXData.h"
-#include "LsDiagramLayout.h"
-#include "LsModuleGlobals.h"
 #include "diagram_edit_support.h"
-#include "diagram_xdata.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/diagram_xdata.h"
+#include "lightsys/model/LsDiagramLayout.h"
 #include "odre.h"
 #include "sds.h"
 

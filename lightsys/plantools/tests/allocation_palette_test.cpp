@@ -8,8 +8,8 @@
 
 #include "GridCtrl.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
 #include "allocation_numbers.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "plan_fixture.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"

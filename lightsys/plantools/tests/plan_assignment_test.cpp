@@ -7,7 +7,7 @@
 #include "DbLayerTableRecord.h"
 #include "DbText.h"
 #include "KpGlb.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "plan_fixture.h"
 #include "plan_labels.h"
 #include "vaelmor/codepage.h"

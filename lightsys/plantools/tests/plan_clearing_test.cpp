@@ -7,7 +7,7 @@
 #include "DbEntity.h"
 #include "GeMatrix3d.h"
 #include "GridCtrl.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "plan_fixture.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/hostdrag.h"

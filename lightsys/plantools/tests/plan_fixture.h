@@ -15,7 +15,7 @@
 #include "DbDatabase.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
-#include "KpDlgLumqEHlfp.h"
+#include "lightsys/plantools/KpDlgLumqEHlfp.h"
 
 class PlanToolsTest : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "KpIniFile.h"
-#include "LsPlanSet.h"
+#include "lightsys/model/LsPlanSet.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"

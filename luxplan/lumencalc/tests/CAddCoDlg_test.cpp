@@ -11,10 +11,10 @@
 #include <tuple>
 
 #include "CAddCoDlg.h"
-#include "CResourceOverride.h"
-#include "DbConnectionCache.h"
 #include "GridCtrl.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

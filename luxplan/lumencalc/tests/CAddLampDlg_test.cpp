@@ -6,9 +6,9 @@
 // takes the row clicked, whatever the fields were edited to since.
 #include <algorithm>
 
-#include "CAddLampDlg.h"
-#include "CResourceOverride.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/lumencalc/CAddLampDlg.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "CAddLightDlg.h"
-#include "CResourceOverride.h"
-#include "DialogTools.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DialogTools.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"

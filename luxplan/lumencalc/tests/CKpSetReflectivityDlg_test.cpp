@@ -8,7 +8,7 @@
 #include "lumen_dialog_fixture.h"
 
 #include "CKpSetReflectivityDlg.h"
-#include "CResourceOverride.h"
+#include "luxplan/common/CResourceOverride.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"

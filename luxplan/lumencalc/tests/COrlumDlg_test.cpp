@@ -10,9 +10,9 @@
 
 #include <filesystem>
 
-#include "LumenCommands.h"
-#include "LuxModule.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/lumencalc/LumenCommands.h"
+#include "luxplan/pointcalc/LuxModule.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"

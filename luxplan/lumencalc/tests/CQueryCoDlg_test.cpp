@@ -3,9 +3,9 @@
 // close it and which are refused with their messages, a CU typed above 1
 // said as the field is left, and a missing table.
 #include "CQueryCoDlg.h"
-#include "CResourceOverride.h"
 #include "GridCtrl.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

@@ -6,11 +6,11 @@
 // a cavity ratio of 0; and the lumen dialog keeping its lamps under the
 // luminaire shown before the setting runs (cancelled too) and bringing
 // back those of the luminaire chosen.
-#include "CResourceOverride.h"
 #include "CSetLightDlg.h"
 #include "KpIniFile.h"
-#include "LuxModuleGlobals.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

@@ -6,11 +6,11 @@
 // places (a glare limit of 19.6 kept as 20, a name twice refused), new
 // categories (the template's rows with their IDs, a name there already or
 // one that can be no table refused, an empty name) and deleting either.
-#include "CResourceOverride.h"
-#include "CStandardDlg.h"
 #include "KpIniFile.h"
-#include "LuxModuleGlobals.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/lumencalc/CStandardDlg.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "CAddCoDlg.h"
-#include "CAddLampDlg.h"
 #include "CAddLightDlg.h"
 #include "CNewMainDlg.h"
 #include "CNewSubDlg.h"
 #include "CQueryCoDlg.h"
-#include "CResourceOverride.h"
 #include "CSetLightDlg.h"
-#include "CStandardDlg.h"
 #include "lumendb_fixture.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/lumencalc/CAddLampDlg.h"
+#include "luxplan/lumencalc/CStandardDlg.h"
 #include "vaelmor/afx/uidriver.h"
 
 TEST_F(LumenDbTest, TheDialogsAnswerTheModuleQueryAndKeepOpenUnderEnterAndEscAsTheirKindDoes) {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "DbPolyline.h"
-#include "LumenCommands.h"
+#include "luxplan/lumencalc/LumenCommands.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"

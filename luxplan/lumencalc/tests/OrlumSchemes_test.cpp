@@ -15,7 +15,7 @@
 #include "DbDatabase.h"
 #include "DbLine.h"
 #include "KpIniFile.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "odre.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "DbConnectionCache.h"
-#include "LuxModuleGlobals.h"
 #include "UtilisationFactor.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 using UtilisationFactor = LuxplanTest;
 

@@ -2,8 +2,8 @@
 #include "lumen_dialog_fixture.h"
 
 #include "KpIniFile.h"
-#include "LumenCommands.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/lumencalc/LumenCommands.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"

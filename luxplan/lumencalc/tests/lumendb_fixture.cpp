@@ -6,7 +6,7 @@
 
 #include "KpAccess.h"
 #include "KpStTable.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"

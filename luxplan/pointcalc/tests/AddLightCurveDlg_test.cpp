@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "AddLightCurveDlg.h"
-#include "CResourceOverride.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
-#include "LuxModuleGlobals.h"
-#include "luxplan_resource.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "pointcalc_resource.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/format.h"

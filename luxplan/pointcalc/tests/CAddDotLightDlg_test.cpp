@@ -11,12 +11,12 @@
 #include <filesystem>
 
 #include "CAddDotLightDlg.h"
-#include "CResourceOverride.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
 #include "KpStTable.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/format.h"
 #include "vaelmor/host.h"

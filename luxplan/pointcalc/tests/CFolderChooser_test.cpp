@@ -2,7 +2,7 @@
 // characters, the folder a person chose, and what a cancel leaves.
 #include "lux_fixture.h"
 
-#include "CFolderChooser.h"
+#include "luxplan/common/CFolderChooser.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/format.h"

@@ -5,7 +5,7 @@
 // none that can be read; the colours and their index check.
 #include "controls_fixture.h"
 
-#include "luxplan_resource.h"
+#include "pointcalc_resource.h"
 
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/format.h"

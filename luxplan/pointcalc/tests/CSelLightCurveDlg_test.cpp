@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "CResourceOverride.h"
 #include "CSelLightCurveDlg.h"
-#include "DbConnectionCache.h"
-#include "DialogTools.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/DialogTools.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/format.h"
 #include "vaelmor/testing.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "ChineseEnglishNames.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/ChineseEnglishNames.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"
 

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "DbConnectionCache.h"
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 
 using DbConnectionCache = LuxplanTest;
 

@@ -10,17 +10,17 @@
 #include <cmath>
 #include <filesystem>
 
-#include "DbConnectionCache.h"
+#include "CalculationInputs.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
-#include "CalculationInputs.h"
 #include "GlareRating.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
 #include "KpGlb.h"
 #include "KpScale.h"
-#include "LuxModuleGlobals.h"
 #include "adodb.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "odre.h"
 #include "vaelmor/format.h"
 #include "vaelmor/host.h"

@@ -6,8 +6,8 @@
 // no luminaire, an outline without area, a curve that is not there.
 #include <cmath>
 
-#include "DbPolyline.h"
 #include "DbBlockTableRecord.h"
+#include "DbPolyline.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "luxplan/core/RoomGrid.h"
 #include "point_dialog_fixture.h"

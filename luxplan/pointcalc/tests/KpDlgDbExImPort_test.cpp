@@ -9,13 +9,13 @@
 
 #include <filesystem>
 
-#include "CResourceOverride.h"
-#include "DbConnectionCache.h"
 #include "KpAccess.h"
-#include "KpDlgDbExImPort.h"
 #include "KpIniFile.h"
-#include "LuxModuleGlobals.h"
-#include "luxplan_resource.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/KpDlgDbExImPort.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "pointcalc_resource.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/format.h"

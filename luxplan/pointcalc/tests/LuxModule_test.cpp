@@ -17,9 +17,9 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 
-#include "DbConnectionCache.h"
-#include "LuxModule.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/pointcalc/LuxModule.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"

@@ -1,7 +1,7 @@
 // The shown values' rounding down and the report's column names.
 #include <gtest/gtest.h>
 
-#include "PointCommandTools.h"
+#include "luxplan/common/PointCommandTools.h"
 
 TEST(RoundDown, CutsTowardsMinusInfinity) {
     struct Case { double value; int decimals; double result; };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 
+#include "CalculationInputs.h"
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbHostAppServices.h"
@@ -18,10 +19,10 @@
 #include "GridCtrl.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
-#include "PointCommandTools.h"
 #include "PointDialogCommands.h"
-#include "CalculationInputs.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "luxplan/core/PointIlluminance.h"
+#include "luxplan/core/RoundedAsShown.h"
 #include "point_dialog_fixture.h"
 #include "sds.h"
 #include "vaelmor/afx/uidriver.h"
@@ -31,7 +32,6 @@
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
-#include "luxplan/core/RoundedAsShown.h"
 
 namespace ui = vaelmor::ui;
 

@@ -11,14 +11,14 @@
 #include "DbHostAppServices.h"
 #include "DbPolyline.h"
 #include "KpIniFile.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/core/RoundedAsShown.h"
 #include "point_dialog_fixture.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
-#include "luxplan/core/RoundedAsShown.h"
 
 namespace ui = vaelmor::ui;
 

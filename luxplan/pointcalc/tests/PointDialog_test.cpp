@@ -6,11 +6,11 @@
 // vertical plane.
 #include <filesystem>
 
-#include "DbConnectionCache.h"
 #include "GridCtrl.h"
 #include "KpIniFile.h"
-#include "LuxModule.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/DbConnectionCache.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/pointcalc/LuxModule.h"
 #include "point_dialog_fixture.h"
 #include "sds.h"
 #include "vaelmor/afx/uidriver.h"

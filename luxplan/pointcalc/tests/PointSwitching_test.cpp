@@ -6,11 +6,12 @@
 // grid that mark the selected rows and zoom, and that change a curve.
 #include <cmath>
 
+#include "CalculationInputs.h"
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "GridCtrl.h"
-#include "CalculationInputs.h"
+#include "KpScale.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "point_dialog_fixture.h"
 #include "vaelmor/afx/uidriver.h"
@@ -71,6 +72,30 @@ TEST_F(PointSwitchingTest, TwoLuminairesAndAWallOffGoOneShadeLowerAndOutOfTheGri
         const OdGePoint3d& p = d->m_resultPoints[i];
         EXPECT_NEAR(p.z, rest.IlluminanceAt(OdGePoint3d(p.x, p.y, 0)), 1e-9 * std::max(1.0, p.z)) << i;
     }
+}
+
+// An edit in the grid is its record's at once, so that switching another
+// luminaire off, which shows the list again, keeps it. (While the rows
+// were read back only before a calculation, the refill lost it.)
+TEST_F(PointSwitchingTest, AHeightTypedBeforeSwitchingAnotherLuminaireOffStays) {
+    openSampleRoom();
+    CKPDrawIsolineDlg* d = dialog();
+    const OdDbObjectId off = blockAt(1250, 1500), kept = blockAt(3750, 1500);
+    auto rowOf = [&](const OdDbObjectId& id) {
+        for (int i = 0; i < (int)d->m_luminaires.GetSize(); ++i)
+            if (d->m_luminaires[i].blockId == id) return i + 1;
+        return -1;
+    };
+    ASSERT_GT(rowOf(kept), 0);
+    ASSERT_TRUE(run("@cell 4512 " + std::to_string(rowOf(kept)) + ",2 3.5\n")) << utf8(printed());
+    OdDbObjectIdArray selected;
+    selected.append(off);
+    d->SwitchOffLuminaires(selected);
+    d->FillLightGrid();
+    const int row = rowOf(kept);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(d->m_pLightGrid->GetItemText(row, 2), CString("3.5"));
+    EXPECT_NEAR(d->m_luminaires[row - 1].position.z * KpScale::GetArchScale(db) * 0.001, 3.5, 1e-12);
 }
 
 TEST_F(PointSwitchingTest, ANewRoomAndTheCloseGiveTheBlocksSwitchedOffTheirOwnColours) {

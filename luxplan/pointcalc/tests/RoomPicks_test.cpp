@@ -6,12 +6,12 @@
 #include <set>
 #include <utility>
 
-#include "CDialogHider.h"
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "DbPolyline.h"
-#include "PointCommandTools.h"
-#include "RoomOutlinePicks.h"
+#include "luxplan/common/CDialogHider.h"
+#include "luxplan/common/PointCommandTools.h"
+#include "luxplan/common/RoomOutlinePicks.h"
 #include "point_dialog_fixture.h"
 #include "sds.h"
 #include "vaelmor/codepage.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "CalculationInputs.h"
 #include "DbBlockTableRecord.h"
 #include "DbDictionary.h"
 #include "DbGroup.h"
@@ -15,7 +16,6 @@
 #include "DbText.h"
 #include "KpGlb.h"
 #include "PointDialogCommands.h"
-#include "CalculationInputs.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "point_dialog_fixture.h"
 #include "vaelmor/afx/uidriver.h"

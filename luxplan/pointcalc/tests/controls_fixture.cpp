@@ -3,12 +3,12 @@
 
 #include <afxcmn.h>
 
-#include "CResourceOverride.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "pointcalc_resource.h"
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/gdi.h"
 #include "vaelmor/testing.h"
-#include "luxplan_resource.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "CIconButton.h"
 #include "CLightCurveCtrl.h"
-#include "CNumberComboBox.h"
-#include "CNumberEdit.h"
-#include "CSortableListCtrl.h"
 #include "lux_fixture.h"
+#include "luxplan/common/CIconButton.h"
+#include "luxplan/common/CNumberComboBox.h"
+#include "luxplan/common/CNumberEdit.h"
+#include "luxplan/common/CSortableListCtrl.h"
 
 enum {
     IDD_CONTROLS_TEST = 9001,

@@ -4,9 +4,9 @@
 // entry when it drops, measured in the control's own DC.
 #include "lux_fixture.h"
 
-#include "CAutoWidthComboBox.h"
-#include "CResourceOverride.h"
-#include "LuxModuleGlobals.h"
+#include "luxplan/common/CAutoWidthComboBox.h"
+#include "luxplan/common/CResourceOverride.h"
+#include "luxplan/common/LuxModuleGlobals.h"
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/afx/uidriver.h"
 

@@ -7,8 +7,8 @@
 #include "lux_fixture.h"
 
 #include "KpAccess.h"
-#include "LuxModuleGlobals.h"
-#include "sql_text.h"
+#include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/sql_text.h"
 #include "vaelmor/codepage.h"
 
 using SqlText = LuxplanTest;

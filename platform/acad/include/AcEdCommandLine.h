@@ -32,9 +32,22 @@ inline int acedGetPoint(const ads_point base, const char* prompt, ads_point resu
     return sds_getpoint(base, prompt, result);
 }
 inline int acedRedraw(const ads_name entity, int mode) { return sds_redraw(entity, mode); }
+inline int acedAlert(const char* text) { return sds_alert(text); }
 inline int acedFindFile(const char* name, char* result) { return sds_findfile(name, result); }
+// A point (or, with displacement non-zero, a vector) from one coordinate
+// system to another: RTSHORT 0 world, 1 user, 2 and 3 display; an entity
+// name or an RT3DPOINT normal the object system of that normal.
+inline int acedTrans(const ads_point point, const resbuf* from, const resbuf* to, int displacement,
+                     ads_point result) {
+    return sds_trans(point, from, to, displacement, result);
+}
 
 // The object of an entity name of the current drawing: eInvalidInput for a
 // name that names none.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);
+
+// The host's main window, the parent of the modules' modeless dialogs;
+// null when the host has none.
+class CWnd;
+CWnd* acedGetAcadFrame();

@@ -1,6 +1,8 @@
 // Entity names of the other host's command line: the host's own names.
 #include "AcEdCommandLine.h"
 
+#include <afxwin.h>
+
 #include "odre.h"
 
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name) {
@@ -14,3 +16,5 @@ Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
     if (id.isNull()) return Acad::eNullObjectId;
     return odreGetSdsName(name, id) == RTNORM ? Acad::eOk : Acad::eInvalidInput;
 }
+
+CWnd* acedGetAcadFrame() { return AfxGetMainWnd(); }

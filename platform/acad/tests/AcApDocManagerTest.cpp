@@ -1,13 +1,17 @@
 // The document manager and the command line of the other host in a host
 // session: the current document and its locks, text sent to the command
-// line (and an Escape that cancels), and selections, picks and variables
-// answered by the host's own engine.
+// line (and an Escape that cancels), selections, picks and variables
+// answered by the host's own engine, alerts, and the host's main window as
+// the frame that dialogs open on.
 #include <gtest/gtest.h>
+
+#include <afxwin.h>
 
 #include "AcadAll.h"
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "odre.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/testing.h"
 
@@ -152,4 +156,44 @@ TEST_F(AcadSession, SelectionAndNamesThroughTheHost) {
     EXPECT_EQ(var.restype, RTSHORT);
     EXPECT_EQ(acdbRegApp("回路"), Acad::eOk);
     EXPECT_TRUE(odreGetDatabase()->newRegApp(OdString("回路")) == false);
+}
+
+TEST_F(AcadSession, PointsIntoTheSystemOfANormal) {
+    resbuf world, normal;
+    world.restype = RTSHORT;
+    world.resval.rint = 0;
+    normal.restype = RT3DPOINT;
+    normal.resval.rpoint[0] = 0;
+    normal.resval.rpoint[1] = 0;
+    normal.resval.rpoint[2] = -1;
+    // Seen from below, the object system's x runs along the world's -x.
+    ads_point p = {3, 4, 5}, out;
+    ASSERT_EQ(acedTrans(p, &world, &normal, 0, out), RTNORM);
+    EXPECT_DOUBLE_EQ(out[0], -3);
+    EXPECT_DOUBLE_EQ(out[1], 4);
+    EXPECT_DOUBLE_EQ(out[2], -5);
+    normal.resval.rpoint[2] = 1;
+    ASSERT_EQ(acedTrans(p, &world, &normal, 1, out), RTNORM);
+    EXPECT_DOUBLE_EQ(out[0], 3);
+    EXPECT_DOUBLE_EQ(out[1], 4);
+    resbuf bad;
+    bad.restype = RTSTR;
+    EXPECT_NE(acedTrans(p, &world, &bad, 0, out), RTNORM);
+}
+
+TEST_F(AcadSession, AnAlertIsShownOnTheCommandLine) {
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(acedAlert("打开块表失败！"), RTNORM);
+    EXPECT_NE(vaelmor::host::transcript().find(vaelmor::gbkToUtf8("打开块表失败！")), std::string::npos);
+}
+
+TEST_F(AcadSession, TheFrameIsTheHostsMainWindow) {
+    CWnd* frame = acedGetAcadFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->m_hWnd, nullptr);
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd));
+    EXPECT_EQ(::GetParent(frame->m_hWnd), nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, CString("cadhost"));
 }

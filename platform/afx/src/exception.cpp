@@ -17,16 +17,7 @@ AfxMessageBoxHandler messageBoxHandler = nullptr;
 // Copies text into the buffer, cut before a character that does not fit.
 BOOL copyMessage(const CString& text, LPSTR buffer, UINT size) {
     if (!buffer || size == 0) return FALSE;
-    const char* p = text.GetString();
-    const char* end = p + text.GetLength();
-    size_t used = 0;
-    while (p + used < end) {
-        size_t n = vaelmor::gbkCharLength(p + used, end);
-        if (used + n + 1 > size) break;
-        used += n;
-    }
-    std::memcpy(buffer, p, used);
-    buffer[used] = '\0';
+    vaelmor::gbkCopyCut(buffer, size, std::string_view(text.GetString(), (size_t)text.GetLength()));
     return TRUE;
 }
 

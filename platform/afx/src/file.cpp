@@ -64,16 +64,7 @@ void fillStatus(const struct stat& st, const char* windowsPath, CFileStatus& rSt
     if (!(st.st_mode & S_IWUSR)) rStatus.m_attribute |= CFile::readOnly;
     rStatus._m_padding = 0;
     std::string full = vaelmor::fullWindowsPath(windowsPath);
-    const char* p = full.c_str();
-    const char* end = p + full.size();
-    size_t used = 0;
-    while (p + used < end) {
-        size_t n = vaelmor::gbkCharLength(p + used, end);
-        if (used + n >= sizeof rStatus.m_szFullName) break;
-        used += n;
-    }
-    std::memcpy(rStatus.m_szFullName, p, used);
-    rStatus.m_szFullName[used] = '\0';
+    vaelmor::gbkCopyCut(rStatus.m_szFullName, sizeof rStatus.m_szFullName, full);
 }
 
 }  // namespace

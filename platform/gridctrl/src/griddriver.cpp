@@ -118,35 +118,6 @@ std::string driverDescribe(HWND control) {
     return text;
 }
 
-// The words of a verb's line: a quoted word keeps its blanks.
-std::string nextWord(const std::string& text, std::string& rest) {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) {
-        rest.clear();
-        return "";
-    }
-    std::string word;
-    if (text[i] == '"') {
-        size_t end = text.find('"', i + 1);
-        if (end == std::string::npos) end = text.size();
-        word = text.substr(i + 1, end - i - 1);
-        i = end + 1;
-    } else {
-        size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        word = text.substr(i, end - i);
-        i = end;
-    }
-    if (i < text.size() && text[i] == ' ') ++i;
-    rest = i < text.size() ? text.substr(i) : "";
-    return word;
-}
-
-std::string unquoted(const std::string& rest) {
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
-    return rest;
-}
-
 // "<grid> <row>,<col>" at the start of a verb's line.
 bool gridAndCell(const std::string& arguments, HWND& grid, int& row, int& col, std::string& rest, std::string& error) {
     HWND window = targetWindow();
@@ -155,13 +126,13 @@ bool gridAndCell(const std::string& arguments, HWND& grid, int& row, int& col, s
         return false;
     }
     std::string after;
-    std::string name = nextWord(arguments, after);
+    std::string name = actionWord(arguments, after);
     grid = name.empty() ? nullptr : findControl(window, name);
     if (!grid) {
         error = "窗口中没有表格 " + name + "。";
         return false;
     }
-    std::string cell = nextWord(after, rest);
+    std::string cell = actionWord(after, rest);
     if (!parseCell(cell, row, col)) {
         error = kCellSyntax;
         return false;
@@ -297,14 +268,14 @@ void registerGridDriver() {
             print("\n“" + std::string(g->GetItemText(row, col).GetString()) + "”");
             return true;
         }
-        return setCellText(grid, row, col, unquoted(rest), error);
+        return setCellText(grid, row, col, actionText(rest), error);
     });
     registerVerb("pick", [](const std::string& arguments, std::string& error) {
         HWND grid;
         int row, col;
         std::string rest;
         if (!gridAndCell(arguments, grid, row, col, rest, error)) return false;
-        std::string entry = unquoted(rest);
+        std::string entry = actionText(rest);
         if (entry.empty()) {
             error = "pick 后面要写表格、单元格和要选的项。";
             return false;

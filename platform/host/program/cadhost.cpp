@@ -7,7 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "handleapi.h"
+#include "synchapi.h"
 #include "vaelmor/host.h"
+#include "vaelmor/hostinstance.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ const char kUsage[] =
     "\n"
     "Built-in commands: OPEN file, NEW, CLOSE (leaves no drawing open), SAVE,\n"
     "SAVEAS file.dxf, PNG [Preview] file.png (the drawing, or with the last\n"
-    "drag's preview), ZOOM, REDRAW, REGEN, EXPLODE, APPLOAD module, ARX, QUIT.\n"
+    "drag's preview), ZOOM, REDRAW, REGEN, EXPLODE, MTEDIT (a multi-line text's\n"
+    "new contents on one line, \\P between paragraphs), APPLOAD module, ARX, QUIT.\n"
     "File names are Windows paths, or Linux paths when they start with /.\n"
     "\n"
     "Exit status: 0 when everything succeeded; 1 when a module did not load,\n"
@@ -89,5 +93,9 @@ int main(int argc, char** argv) {
         options.drawing = arg;
     }
     options.terminal = options.scriptFile.empty();
-    return vaelmor::host::runSession(options);
+    // Held while the session runs, so that the installer sees a running host.
+    HANDLE instance = CreateMutexA(nullptr, FALSE, VAELMOR_HOST_INSTANCE_MUTEX);
+    const int status = vaelmor::host::runSession(options);
+    if (instance) CloseHandle(instance);
+    return status;
 }

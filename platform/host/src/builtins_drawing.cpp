@@ -1,11 +1,12 @@
 // The built-in commands on the drawing: OPEN, NEW, CLOSE, SAVE, SAVEAS,
-// PNG, REDRAW, REGEN and EXPLODE, and the variables the drawing holds (CLAYER,
-// TEXTSTYLE, DWGNAME, DWGPREFIX).
+// PNG, REDRAW, REGEN, EXPLODE and MTEDIT, and the variables the drawing
+// holds (CLAYER, TEXTSTYLE, DWGNAME, DWGPREFIX).
 #include <string>
 #include <vector>
 
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
+#include "DbMText.h"
 #include "DbSymbolTable.h"
 #include "OdError.h"
 #include "builtins.h"
@@ -141,6 +142,29 @@ void explodeCommand(Session& s) {
     s.print(".");
 }
 
+// The host's multi-line text editor as a console has it: one MTEXT picked
+// (or "L", the last entity drawn), then its new contents typed on one line
+// with "\P" between paragraphs; an empty answer keeps the contents.
+void mtextEditCommand(Session& s) {
+    const char* prompts[] = {"\nSelect an MText object: ", "\nRemove objects: "};
+    sds_name set;
+    if (sds_ssget(":$S", prompts, nullptr, nullptr, set) != RTNORM) return;
+    sds_name name;
+    const OdDbObjectId id = sds_ssname(set, 0, name) == RTNORM ? idOfName(name) : OdDbObjectId();
+    sds_ssfree(set);
+    if (OdDbMText::cast(id.openObject().get()).isNull()) {
+        s.print("\nThe object is not a multi-line text.");
+        return;
+    }
+    char contents[512] = "";
+    if (sds_getstring(1, "\nNew contents <keep>: ", contents) != RTNORM || !contents[0]) return;
+    OdDbMTextPtr text = OdDbMText::cast(id.openObject(OdDb::kForWrite).get());
+    text->setContents(OdString(contents, CP_ANSI_936));
+    text.release();
+    sds_entupd(name);
+    sds_redraw(name, 1);
+}
+
 // The name of the current record of a table, and a record of a table by
 // its name (the null id for a name the drawing lacks).
 std::string currentName(OdDbObjectId current) {
@@ -248,6 +272,7 @@ void registerDrawingCommands(Session& s) {
     mountBuiltin(s, "REGEN", [] { sds_regen(0); });
     mountBuiltin(s, "REGENALL", [] { sds_regenall(); });
     mountBuiltin(s, "EXPLODE", [&s] { explodeCommand(s); });
+    mountBuiltin(s, "MTEDIT", [&s] { mtextEditCommand(s); });
 }
 
 bool openStartingDrawing(Session& s, const std::string& utf8Name) {

@@ -8,13 +8,11 @@
 namespace vaelmor::host {
 
 std::string upperAscii(const std::string& s) {
-    std::string out = s;
-    const char* p = out.data();
-    const char* end = p + out.size();
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 1 && *p >= 'a' && *p <= 'z') out[(size_t)(p - out.data())] = (char)(*p - 'a' + 'A');
-        p += n;
+    std::string out;
+    out.reserve(s.size());
+    for (std::string_view c : GbkChars(s)) {
+        if (c.size() == 1 && c[0] >= 'a' && c[0] <= 'z') out += (char)(c[0] - 'a' + 'A');
+        else out += c;
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DbObjectId.h"
+#include "selection_set.h"
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/recording_world_draw.h"
 
@@ -19,7 +20,7 @@ struct DrawingState {
     std::vector<std::unique_ptr<render::RecordingWorldDraw>> previews;  // the last drag's samples
     render::RecordingWorldDraw temporaryVectors;                        // sds_grdraw since the last redraw
     std::vector<VariableSet> variablesSet;                              // sds_setvar since the last redraw
-    std::map<long, std::vector<OdDbObjectId>> selectionSets;            // by the set's number
+    std::map<long, SelectionSet> selectionSets;                         // by the set's number
     long nextSelectionSet = 1;                                          // never reused within a session
 };
 

@@ -9,7 +9,6 @@
 // (or, on an empty spot, starts a window to the right or a crossing window
 // to the left), "W p1 p2", "C p1 p2", "WP p1 p2 ... ", "CP p1 p2 ... ",
 // "ALL", "L", "R" to remove and "A" to add again, and an empty answer ends.
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -131,13 +130,13 @@ int makeSet(const Ids& ids, sds_name set) {
     if (ids.empty()) return RTERROR;
     DrawingState& d = drawingState();
     long number = d.nextSelectionSet++;
-    d.selectionSets[number] = ids;
+    d.selectionSets[number] = SelectionSet(ids);
     set[0] = number;
     set[1] = HostDocManager::instance().serial();
     return RTNORM;
 }
 
-Ids* findSet(const sds_name set) {
+SelectionSet* findSet(const sds_name set) {
     if (!set || set[1] != HostDocManager::instance().serial()) return nullptr;
     auto& sets = drawingState().selectionSets;
     auto it = sets.find(set[0]);
@@ -145,21 +144,18 @@ Ids* findSet(const sds_name set) {
 }
 
 // Adds to or removes from the selection; says what it did, as a host does.
-void merge(Ids& selection, const Ids& found, bool removing) {
+void merge(SelectionSet& selection, const Ids& found, bool removing) {
     Session& s = Session::instance();
     int changed = 0, duplicates = 0;
-    for (const auto& id : found) {
-        auto at = std::find(selection.begin(), selection.end(), id);
-        if (removing) {
-            if (at != selection.end()) {
-                selection.erase(at);
+    if (removing) {
+        changed = (int)selection.remove(found);
+    } else {
+        for (const auto& id : found) {
+            if (selection.add(id)) {
                 ++changed;
+            } else {
+                ++duplicates;
             }
-        } else if (at == selection.end()) {
-            selection.push_back(id);
-            ++changed;
-        } else {
-            ++duplicates;
         }
     }
     if (removing) {
@@ -206,7 +202,7 @@ int askCorners(Point2& a, Point2& b, bool first) {
 
 // Prompted selection; single: one successful operation ends it (":S").
 int promptedSelection(const std::string& selectPrompt, const std::string& removePrompt, bool single,
-                      const sds_resbuf* filter, Ids& selection) {
+                      const sds_resbuf* filter, SelectionSet& selection) {
     Session& s = Session::instance();
     KeywordList keywords("Window Last Crossing ALL WPolygon CPolygon Add Remove");
     bool removing = false;
@@ -311,8 +307,10 @@ int sds_ssget(const char* mode, const void* point1, const void* point2, const sd
             if (prompts[0]) selectPrompt = prompts[0];
             if (prompts[1]) removePrompt = prompts[1];
         }
-        int r = promptedSelection(selectPrompt, removePrompt, m.find('S') != std::string::npos, filter, found);
+        SelectionSet chosen;
+        int r = promptedSelection(selectPrompt, removePrompt, m.find('S') != std::string::npos, filter, chosen);
         if (r != RTNORM) return r;
+        found = chosen.ids();
     } else {
         return RTERROR;
     }
@@ -320,14 +318,14 @@ int sds_ssget(const char* mode, const void* point1, const void* point2, const sd
 }
 
 int sds_sslength(const sds_name set, long* length) {
-    Ids* ids = findSet(set);
+    SelectionSet* ids = findSet(set);
     if (!ids || !length) return RTERROR;
     *length = (long)ids->size();
     return RTNORM;
 }
 
 int sds_ssname(const sds_name set, long index, sds_name entity) {
-    Ids* ids = findSet(set);
+    SelectionSet* ids = findSet(set);
     if (!ids || !entity || index < 0 || index >= (long)ids->size()) return RTERROR;
     return nameOfId((*ids)[(size_t)index], entity) ? RTNORM : RTERROR;
 }
@@ -343,34 +341,31 @@ int sds_ssadd(const sds_name entity, const sds_name set, sds_name result) {
     if (noSet) {
         DrawingState& d = drawingState();
         long number = d.nextSelectionSet++;
-        d.selectionSets[number] = noEntity ? Ids{} : Ids{id};
+        d.selectionSets[number] = noEntity ? SelectionSet() : SelectionSet({id});
         result[0] = number;
         result[1] = HostDocManager::instance().serial();
         return RTNORM;
     }
-    Ids* ids = findSet(set);
+    SelectionSet* ids = findSet(set);
     if (!ids) return RTERROR;
-    if (!noEntity && std::find(ids->begin(), ids->end(), id) == ids->end()) ids->push_back(id);
+    if (!noEntity) ids->add(id);
     result[0] = set[0];
     result[1] = set[1];
     return RTNORM;
 }
 
 int sds_ssdel(const sds_name entity, const sds_name set) {
-    Ids* ids = findSet(set);
+    SelectionSet* ids = findSet(set);
     OdDbObjectId id = idOfName(entity);
     if (!ids || id.isNull()) return RTERROR;
-    auto at = std::find(ids->begin(), ids->end(), id);
-    if (at == ids->end()) return RTERROR;
-    ids->erase(at);
-    return RTNORM;
+    return ids->remove({id}) ? RTNORM : RTERROR;
 }
 
 int sds_ssmemb(const sds_name entity, const sds_name set) {
-    Ids* ids = findSet(set);
+    SelectionSet* ids = findSet(set);
     OdDbObjectId id = idOfName(entity);
     if (!ids || id.isNull()) return RTERROR;
-    return std::find(ids->begin(), ids->end(), id) != ids->end() ? RTNORM : RTERROR;
+    return ids->contains(id) ? RTNORM : RTERROR;
 }
 
 int sds_ssfree(const sds_name set) {

@@ -1,11 +1,13 @@
 // The built-in commands on the drawing: saving and opening by Windows and
 // Linux names, the document's file name and the variables that show it, a
 // drawing that does not open, which leaves the current one alone, and
-// EXPLODE, and the point display, which the drawing keeps.
+// EXPLODE, MTEDIT on a multi-line text, and the point display, which the
+// drawing keeps.
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbHostAppServices.h"
+#include "DbMText.h"
 #include "host_fixture.h"
 #include "vaelmor/paths.h"
 
@@ -155,4 +157,30 @@ TEST_F(DrawingCommands, PointDisplayBelongsToTheDrawing) {
     mode.resval.rlong = 70000;
     EXPECT_NE(sds_setvar("PDMODE", &mode), RTNORM);
     EXPECT_EQ(odreGetDatabase()->getPDMODE(), 35);
+}
+
+// MTEDIT, the host's multi-line text editor: the last entity, or one
+// picked, takes the contents typed; an empty answer keeps them, and an
+// entity of another kind is refused.
+TEST_F(DrawingCommands, MtexteditSetsTheContentsTyped) {
+    OdDbMTextPtr note = OdDbMText::createObject();
+    note->setDatabaseDefaults(db);
+    note->setLocation(OdGePoint3d(20, 20, 0));
+    note->setTextHeight(2.5);
+    note->setContents(OdString(L"old"));
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    const OdDbObjectId id = space->appendOdDbEntity(note);
+    note.release();
+    space.release();
+    // Script answers are UTF-8; the contents are stored as typed.
+    ASSERT_TRUE(vaelmor::host::runScript(vaelmor::gbkToUtf8("MTEdit L\n照明\\P配电箱\n")));
+    OdDbMTextPtr edited = id.safeOpenObject();
+    EXPECT_EQ(edited->contents(), OdString("照明\\P配电箱", CP_ANSI_936));
+    edited.release();
+    ASSERT_TRUE(vaelmor::host::runScript("MTEDIT L\n\n"));
+    EXPECT_EQ(OdDbMTextPtr(id.safeOpenObject())->contents(), OdString("照明\\P配电箱", CP_ANSI_936));
+    vaelmor::host::clearTranscript();
+    ASSERT_TRUE(vaelmor::host::runScript("MTEDIT\n5,0\n"));
+    EXPECT_TRUE(printed("The object is not a multi-line text."));
+    EXPECT_FALSE(printed("New contents"));
 }

@@ -2,12 +2,14 @@
 // without filters takes exactly the entities it must, prompted selection
 // reads a user's answers, sets are kept and freed, and sds_entsel picks
 // through the pick box.
+#include <cstdint>
 #include <functional>
 
 #include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "ResBuf.h"
 #include "host_fixture.h"
+#include "selection_set.h"
 
 namespace {
 
@@ -259,4 +261,19 @@ TEST_F(Selection, AnXDataFilterWithAValueTakesOnlyTheTaggedEntities) {
     }
     sds_relrb(circuits);
     sds_relrb(anyType);
+}
+
+// A set keeps the order of selection through additions of ids it holds
+// already and through a batch taken away from its middle.
+TEST(SelectionSet, KeepsTheOrderOfSelectionThroughDuplicatesAndRemovals) {
+    // Ids that are never opened: the set only compares and hashes them.
+    auto id = [](int k) { return OdDbObjectId(reinterpret_cast<OdDbStub*>(std::uintptr_t(16 * (k + 1)))); };
+    vaelmor::host::SelectionSet set({id(3), id(1), id(4), id(1), id(5)});
+    EXPECT_EQ(set.ids(), (std::vector<OdDbObjectId>{id(3), id(1), id(4), id(5)}));
+    EXPECT_FALSE(set.add(id(4)));
+    EXPECT_TRUE(set.add(id(9)));
+    EXPECT_EQ(set.remove({id(1), id(7), id(5), id(1)}), 2u);
+    EXPECT_EQ(set.ids(), (std::vector<OdDbObjectId>{id(3), id(4), id(9)}));
+    EXPECT_TRUE(set.contains(id(4)));
+    EXPECT_FALSE(set.contains(id(5)));
 }

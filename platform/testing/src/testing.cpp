@@ -35,6 +35,9 @@ std::string createProcessDir() {
     setenv("VAELMOR_OBJECTS", (dir + "objects").c_str(), 1);
     // Anything that still looks at the home folder finds an empty one.
     setenv("HOME", (dir + "home").c_str(), 1);
+    // The desktop and the menu that shortcuts are saved into.
+    setenv("XDG_DESKTOP_DIR", (dir + "home/Desktop").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir + "home/.local/share").c_str(), 1);
     return dir;
 }
 

@@ -24,15 +24,7 @@ namespace {
 
 // Copies at most size-1 bytes and a NUL, never cutting a GBK character.
 void copyPart(char* out, size_t size, const char* from, const char* to) {
-    if (!out) return;
-    const char* p = from;
-    while (p < to) {
-        size_t n = gbkCharLength(p, to);
-        if ((size_t)(p - from) + n > size - 1) break;
-        p += n;
-    }
-    std::memcpy(out, from, (size_t)(p - from));
-    out[p - from] = '\0';
+    gbkCopyCut(out, size, std::string_view(from, (size_t)(to - from)));
 }
 
 bool endsWithSeparator(const char* s) {

@@ -189,12 +189,18 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
         return INVALID_FILE_ATTRIBUTES;
     }
     std::string path = resolveWindowsPath(lpFileName);
+    // A symbolic link is a reparse point, as Windows reports a link itself
+    // (not what it points at), a link that points nowhere included.
+    struct stat own;
+    const bool isLink = lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
+        if (isLink) return FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT;
         failFromErrno(path);
         return INVALID_FILE_ATTRIBUTES;
     }
     DWORD attributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+    if (isLink) attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
     if (!(st.st_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
     std::string name = path;
     while (name.size() > 1 && name.back() == '/') name.pop_back();

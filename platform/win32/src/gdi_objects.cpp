@@ -326,13 +326,7 @@ HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientat
     lf.lfPitchAndFamily = (BYTE)iPitchAndFamily;
     if (pszFaceName) {
         // Cut a long name at a whole character, as the face buffer holds 31 bytes.
-        size_t n = 0, len = std::strlen(pszFaceName);
-        while (n < len) {
-            size_t step = vaelmor::gbkCharLength(pszFaceName + n, pszFaceName + len);
-            if (n + step > LF_FACESIZE - 1) break;
-            n += step;
-        }
-        std::memcpy(lf.lfFaceName, pszFaceName, n);
+        vaelmor::gbkCopyCut(lf.lfFaceName, LF_FACESIZE, pszFaceName);
     }
     return CreateFontIndirectA(&lf);
 }

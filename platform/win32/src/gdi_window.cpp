@@ -42,6 +42,8 @@ void setWindowDCHooks(const WindowDCHooks* h) {
     hooks() = h ? *h : WindowDCHooks{};
 }
 
+WindowDCHooks windowDCHooks() { return currentHooks(); }
+
 }  // namespace vaelmor::gdi
 
 namespace vaelmor::gdi::detail {

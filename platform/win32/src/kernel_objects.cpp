@@ -140,11 +140,7 @@ bool objectKey(std::string_view name, std::string& key) {
     if (name.size() > MAX_PATH) return fail(ERROR_FILENAME_EXCED_RANGE);
     // A "\" that starts a character (not the trail byte of a GBK one) would
     // name another namespace, which this platform does not have.
-    for (const char* p = name.data(), *end = p + name.size(); p < end;) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 1 && *p == '\\') return fail(ERROR_PATH_NOT_FOUND);
-        p += n;
-    }
+    if (gbkFindFirstOf(name, "\\") != std::string_view::npos) return fail(ERROR_PATH_NOT_FOUND);
     std::string plain;
     for (char c : name) {
         if (plain.size() == 40) break;

@@ -146,20 +146,16 @@ DrivePath currentDrivePath() { return linuxToDrivePath(currentFolder()); }
 std::vector<std::string> splitWindows(std::string_view path, bool* trailingSeparator) {
     std::vector<std::string> parts;
     std::string current;
-    const char* p = path.data();
-    const char* end = p + path.size();
     bool lastWasSeparator = false;
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 1 && isSeparator(*p)) {
+    for (std::string_view c : GbkChars(path)) {
+        if (c.size() == 1 && isSeparator(c[0])) {
             if (!current.empty()) parts.push_back(current);
             current.clear();
             lastWasSeparator = true;
         } else {
-            current.append(p, n);
+            current += c;
             lastWasSeparator = false;
         }
-        p += n;
     }
     if (!current.empty()) parts.push_back(current);
     if (trailingSeparator) *trailingSeparator = lastWasSeparator;

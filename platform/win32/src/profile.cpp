@@ -10,10 +10,12 @@
 //
 // A file is parsed once and kept while it is unchanged on disk (the same
 // file, size, modification and change times), so that a list read key by
-// key is not read again for every key; a file edited by hand or by another
-// process is still seen at the next call, as the suite's users expect.
+// key is not read again for every key, nor one written key by key after
+// every key; a file edited by hand or by another process is still seen at
+// the next call, as the suite's users expect.
 #include "win32_internal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <list>
@@ -88,6 +90,7 @@ struct IniFile {
 
     void parse(const std::string& bytes) {
         lines.clear();
+        lines.reserve((size_t)std::count(bytes.begin(), bytes.end(), '\n') + 1);
         size_t start = 0;
         // A UTF-8 mark some editors put first would hide the first section.
         size_t bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -130,11 +133,23 @@ struct IniFile {
 
     std::string serialize() const {
         std::string out;
+        size_t size = 0;
+        for (const IniLine& l : lines) size += l.raw.size() + 2;
+        out.reserve(size);
         for (const IniLine& l : lines) {
             out += l.raw;
             out += "\r\n";
         }
         return out;
+    }
+
+    // True when the lines read back from serialize() are these lines: no
+    // line holds a line break of its own (a value written with one becomes
+    // two lines on disk).
+    bool readsBackAsItIs() const {
+        for (const IniLine& l : lines)
+            if (l.raw.find_first_of("\r\n") != std::string::npos) return false;
+        return true;
     }
 
     // The header line of the first section of that name, or npos.
@@ -324,15 +339,56 @@ std::string unquote(const std::string& value) {
     return value;
 }
 
-bool save(const IniFile& ini, LPCSTR fileName) {
-    std::string path = profilePath(fileName, true);
-    // The next read parses what was written, as another process would.
+// True when a write leaves the file as it is (Windows does not touch it
+// then): a section or a key to delete that is not there, a value that is
+// there already.
+bool changesNothing(const IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
+    const size_t header = ini.findSection(section);
+    if (!key || header == std::string::npos) return header == std::string::npos && (!key || !value);
+    const size_t line = ini.findKey(header, key);
+    if (!value) return line == std::string::npos;
+    return line != std::string::npos && ini.existed && ini.lines[line].value == trim(value);
+}
+
+// The parse of a file that is about to change, to be changed and saved: it
+// leaves the kept parses, and is taken as it is when no caller holds it any
+// more, so that a list written key by key is not copied whole for every
+// key; else a copy, with room for the lines a change adds.
+IniFile takeForChange(std::shared_ptr<const IniFile>&& file, LPCSTR fileName) {
     parsedFiles().forget(profilePath(fileName, false));
-    if (writeFileAtomically(path, ini.serialize())) return true;
-    // The file itself is created on write, so ENOENT means its folder.
-    if (errno == ENOENT) fail(ERROR_PATH_NOT_FOUND);
-    else failWithErrno(errno);
-    return false;
+    // Made here, not const: only the sharing made it so.
+    if (file.use_count() == 1) return std::move(const_cast<IniFile&>(*file));
+    IniFile ini;
+    ini.existed = file->existed;
+    ini.lines.reserve(file->lines.size() + 3);  // a blank, a section, a key
+    ini.lines.insert(ini.lines.end(), file->lines.begin(), file->lines.end());
+    return ini;
+}
+
+// Writes the file whole. What was written is kept as the parse of the file
+// for the next call, stamped as the file read back is, provided the file
+// read back holds exactly those bytes and parses into these lines: a list
+// written key by key (a typical scheme, thousands of keys) is then parsed
+// once, not once for every key, and a file another process changed at once
+// is parsed anew as ever.
+bool save(IniFile&& ini, LPCSTR fileName) {
+    std::string path = profilePath(fileName, true);
+    const std::string readPath = profilePath(fileName, false);
+    parsedFiles().forget(readPath);
+    const std::string bytes = ini.serialize();
+    if (!writeFileAtomically(path, bytes)) {
+        // The file itself is created on write, so ENOENT means its folder.
+        if (errno == ENOENT) fail(ERROR_PATH_NOT_FOUND);
+        else failWithErrno(errno);
+        return false;
+    }
+    std::string onDisk;
+    struct stat read = {};
+    if (ini.readsBackAsItIs() && readWholeFile(readPath, onDisk, &read) && S_ISREG(read.st_mode) && onDisk == bytes) {
+        ini.existed = true;
+        parsedFiles().keep(readPath, FileStamp::of(read), std::make_shared<IniFile>(std::move(ini)));
+    }
+    return true;
 }
 
 }  // namespace
@@ -403,28 +459,24 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
     // All NULL asks Windows to flush its cache; there is none here.
     if (!lpAppName && !lpKeyName && !lpString) return TRUE;
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
-    IniFile ini = *load(lpFileName);
+    std::shared_ptr<const IniFile> current = load(lpFileName);
+    if (changesNothing(*current, lpAppName, lpKeyName, lpString)) return TRUE;
+    IniFile ini = takeForChange(std::move(current), lpFileName);
     size_t header = ini.findSection(lpAppName);
 
     if (!lpKeyName) {
         // Every section of the name goes, so none reappears from a copy.
-        if (header == std::string::npos) return TRUE;
         while (header != std::string::npos) {
             size_t end = ini.sectionEnd(header);
             ini.lines.erase(ini.lines.begin() + (long)header, ini.lines.begin() + (long)end);
             header = ini.findSection(lpAppName);
         }
-        return save(ini, lpFileName);
+        return save(std::move(ini), lpFileName);
     }
     if (!lpString) {
-        if (header == std::string::npos) return TRUE;
-        size_t key = ini.findKey(header, lpKeyName);
-        if (key == std::string::npos) return TRUE;
-        while (key != std::string::npos) {
+        for (size_t key = ini.findKey(header, lpKeyName); key != std::string::npos; key = ini.findKey(header, lpKeyName))
             ini.lines.erase(ini.lines.begin() + (long)key);
-            key = ini.findKey(header, lpKeyName);
-        }
-        return save(ini, lpFileName);
+        return save(std::move(ini), lpFileName);
     }
 
     std::string keyName = trim(lpKeyName);
@@ -436,20 +488,18 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
         if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
         ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
         ini.lines.push_back(IniFile::interpret(keyName + "=" + value, 0));
-        return save(ini, lpFileName);
+        return save(std::move(ini), lpFileName);
     }
     size_t key = ini.findKey(header, keyName);
     if (key != std::string::npos) {
-        // Windows leaves the file alone when the value is already there.
-        if (ini.lines[key].value == trim(value) && ini.existed) return TRUE;
         ini.lines[key] = IniFile::interpret(ini.lines[key].name + "=" + value, 0);
-        return save(ini, lpFileName);
+        return save(std::move(ini), lpFileName);
     }
     // A new key goes after the last line of the section that is not blank.
     size_t at = ini.sectionEnd(header);
     while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
     ini.lines.insert(ini.lines.begin() + (long)at, IniFile::interpret(keyName + "=" + value, 0));
-    return save(ini, lpFileName);
+    return save(std::move(ini), lpFileName);
 }
 
 DWORD WINAPI GetPrivateProfileSectionNamesA(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR lpFileName) {
@@ -481,7 +531,7 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
 BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     if (!lpString) return WritePrivateProfileStringA(lpAppName, nullptr, nullptr, lpFileName);
-    IniFile ini = *load(lpFileName);
+    IniFile ini = takeForChange(load(lpFileName), lpFileName);
     std::vector<IniLine> body;
     for (const char* p = lpString; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
     size_t header = ini.findSection(lpAppName);
@@ -491,7 +541,7 @@ BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCST
         if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
         ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
         ini.lines.insert(ini.lines.end(), body.begin(), body.end());
-        return save(ini, lpFileName);
+        return save(std::move(ini), lpFileName);
     }
     size_t end = ini.sectionEnd(header);
     // Keep the empty lines that part this section from the next.
@@ -499,7 +549,7 @@ BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCST
     while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
     ini.lines.erase(ini.lines.begin() + (long)header + 1, ini.lines.begin() + (long)keepFrom);
     ini.lines.insert(ini.lines.begin() + (long)header + 1, body.begin(), body.end());
-    return save(ini, lpFileName);
+    return save(std::move(ini), lpFileName);
 }
 
 DWORD WINAPI GetPrivateProfileString(LPCSTR a, LPCSTR k, LPCSTR d, LPSTR r, DWORD n, LPCSTR f) {

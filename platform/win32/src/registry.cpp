@@ -201,17 +201,13 @@ bool keyPath(HKEY h, LPCSTR subKey, OpenKey& out) {
     }
     if (!subKey) return true;
     std::string part;
-    const char* p = subKey;
-    const char* end = p + std::strlen(p);
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 1 && *p == '\\') {
+    for (std::string_view c : GbkChars(subKey)) {
+        if (c == "\\") {
             if (!part.empty()) out.path.push_back(part);
             part.clear();
         } else {
-            part.append(p, n);
+            part += c;
         }
-        p += n;
     }
     if (!part.empty()) out.path.push_back(part);
     return true;

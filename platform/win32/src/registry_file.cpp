@@ -22,13 +22,9 @@ namespace vaelmor::win32::registry {
 std::string foldName(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size());
-    const char* p = gbk.data();
-    const char* end = p + gbk.size();
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 1) out += (*p >= 'A' && *p <= 'Z') ? (char)(*p - 'A' + 'a') : *p;
-        else out.append(p, n);
-        p += n;
+    for (std::string_view c : GbkChars(gbk)) {
+        if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') out += (char)(c[0] - 'A' + 'a');
+        else out += c;
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vaelmor/codepage.h"
 #include "windows.h"
@@ -142,4 +143,34 @@ TEST(CodePage, WalkAndConversionTakeTheSameCharacters) {
     EXPECT_EQ(gbkLastCharStart("a\x81\x5C"), 1u);
     EXPECT_EQ(gbkLastCharStart(""), std::string_view::npos);
     EXPECT_EQ(gbkToUtf8(quoted), "?'x");
+}
+
+// The public character walk: whole characters in order, a lone lead byte
+// and a lead byte at the end as one byte each; the cut copy never ends
+// inside a character and always ends with a NUL.
+TEST(CodePage, CharactersAndCutCopiesAreWhole) {
+    const std::string text = "a" + kShuGbk + kJouGbk + "\\" + "\x81'" + "\xCA";
+    std::vector<std::string> chars;
+    std::vector<size_t> places;
+    for (std::string_view c : GbkChars(text)) {
+        chars.emplace_back(c);
+        places.push_back((size_t)(c.data() - text.data()));
+    }
+    EXPECT_EQ(chars, (std::vector<std::string>{"a", kShuGbk, kJouGbk, "\\", "\x81", "'", "\xCA"}));
+    EXPECT_EQ(places, (std::vector<size_t>{0, 1, 3, 5, 6, 7, 8}));
+    int count = 0;
+    for (std::string_view c : GbkChars("")) count += (int)c.size() + 1;
+    EXPECT_EQ(count, 0);
+
+    char buffer[5];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(gbkCopyCut(buffer, sizeof buffer, text), 3u);  // "a数", not half of 乗
+    EXPECT_EQ(std::string(buffer), "a" + kShuGbk);
+    EXPECT_EQ(gbkCopyCut(buffer, 1, text), 0u);
+    EXPECT_EQ(buffer[0], '\0');
+    buffer[0] = 'x';
+    EXPECT_EQ(gbkCopyCut(buffer, 0, text), 0u);
+    EXPECT_EQ(buffer[0], 'x');
+    EXPECT_EQ(gbkCopyCut(buffer, sizeof buffer, "ab"), 2u);
+    EXPECT_STREQ(buffer, "ab");
 }

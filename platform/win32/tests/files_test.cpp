@@ -85,6 +85,18 @@ TEST_F(FilesTest, CopyAndMoveKeepWindowsRules) {
     EXPECT_FALSE(vt::fileExists(dir_ + "Copy.dxf"));
 }
 
+TEST_F(FilesTest, ALinkIsAReparsePointWhereverItPoints) {
+    vt::writeFile(dir_ + "target.txt", "x");
+    ASSERT_EQ(symlink((dir_ + "target.txt").c_str(), (dir_ + "file-link").c_str()), 0);
+    ASSERT_EQ(symlink(dir_.c_str(), (dir_ + "folder-link").c_str()), 0);
+    ASSERT_EQ(symlink("/nowhere/at/all", (dir_ + "dangling").c_str()), 0);
+    EXPECT_EQ(GetFileAttributes(w("file-link").c_str()), (DWORD)(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_EQ(GetFileAttributes(w("folder-link").c_str()),
+              (DWORD)(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_EQ(GetFileAttributes(w("dangling").c_str()), (DWORD)(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_EQ(GetFileAttributes(w("target.txt").c_str()), (DWORD)FILE_ATTRIBUTE_ARCHIVE);
+}
+
 TEST_F(FilesTest, AttributesTellFoldersFilesAndMissing) {
     vt::writeFile(dir_ + "f.txt", "x");
     vt::writeFile(dir_ + "Sub/.hidden", "x");

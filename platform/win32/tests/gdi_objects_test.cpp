@@ -286,6 +286,11 @@ TEST(GdiWindowHooks, WindowDcsComeFromTheWindowLayer) {
     hooks.releaseDC = releaseHookedDC;
     hooks.beginPaint = beginHookedPaint;
     vaelmor::gdi::setWindowDCHooks(&hooks);
+    // What was put in can be read back, to be put back after a change.
+    const vaelmor::gdi::WindowDCHooks now = vaelmor::gdi::windowDCHooks();
+    EXPECT_EQ(now.getDC, getHookedDC);
+    EXPECT_EQ(now.releaseDC, releaseHookedDC);
+    EXPECT_EQ(now.getWindowDC, nullptr);
     EXPECT_EQ(GetDC(window), p.dc());
     EXPECT_EQ(ReleaseDC(window, p.dc()), 1);
     EXPECT_EQ(releasedFor, window);
@@ -295,6 +300,7 @@ TEST(GdiWindowHooks, WindowDcsComeFromTheWindowLayer) {
     EXPECT_TRUE(EndPaint(window, &ps));
     vaelmor::gdi::setWindowDCHooks(nullptr);
     EXPECT_EQ(GetDC(window), nullptr);
+    EXPECT_EQ(vaelmor::gdi::windowDCHooks().getDC, nullptr);
 }
 
 TEST(GdiWindowHooks, ChildDcDrawsIntoItsPartOfTheParentsPicture) {

@@ -373,3 +373,32 @@ TEST(Profile, KeepsTheParsedFileWhileItIsUnchangedOnDisk) {
     ASSERT_EQ(unlink((dir + "list.ini").c_str()), 0);
     EXPECT_EQ(value(), -1);
 }
+
+// A file written key by key through the calls (a typical scheme is
+// thousands of keys) is parsed once, not again after every key, and reads
+// back as a fresh parse of it would: a value written with a line break is
+// two lines on disk, and an edit by another program right after a write is
+// seen at the next call.
+TEST(Profile, AFileWrittenKeyByKeyIsNotParsedAgainForEveryKey) {
+    using vaelmor::win32::profileFilesParsed;
+    std::string dir = vt::makeTempDir("ini");
+    const std::string file = toWindowsPath(dir) + "scheme.txt";
+    const unsigned long before = profileFilesParsed;
+    for (int i = 0; i < 200; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        ASSERT_TRUE(WritePrivateProfileStringA("s", key.c_str(), std::to_string(i).c_str(), file.c_str()));
+        ASSERT_EQ(GetPrivateProfileIntA("s", key.c_str(), -1, file.c_str()), (UINT)i) << key;
+    }
+    EXPECT_EQ(profileFilesParsed - before, 0u);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k0", -1, file.c_str()), 0u);
+
+    char value[64];
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "broken", "x\r\ny=2", file.c_str()));
+    GetPrivateProfileStringA("s", "broken", "", value, sizeof value, file.c_str());
+    EXPECT_STREQ(value, "x");
+    EXPECT_EQ(GetPrivateProfileIntA("s", "y", -1, file.c_str()), 2u);
+
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "k1", "11", file.c_str()));
+    vt::writeFile(dir + "scheme.txt", "[s]\r\nk1=77\r\n");
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k1", -1, file.c_str()), 77u);
+}

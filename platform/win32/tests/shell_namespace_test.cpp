@@ -211,10 +211,20 @@ TEST(ShellSpecialFolders, LocationsPathsAndCreation) {
     EXPECT_EQ(SHGetFolderPath(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, appData), S_OK);
     EXPECT_TRUE(vaelmor::testing::fileExists(vaelmor::resolveWindowsPath(appData)));
 
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_STARTMENU, &pidl), S_OK);
+    ASSERT_TRUE(SHGetPathFromIDList(pidl, path));
+    EXPECT_STREQ(path, "C:\\Documents and Settings\\All Users\\「开始」菜单");
+    ILFree(pidl);
+    // The folders of launchers are the desktop's own (the test's private ones).
+    const char* data = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(data, nullptr);
     ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_PROGRAMS, &pidl), S_OK);
     ASSERT_TRUE(SHGetPathFromIDList(pidl, path));
-    EXPECT_STREQ(path, "C:\\Documents and Settings\\All Users\\「开始」菜单\\程序");
+    EXPECT_EQ(std::string(path), vaelmor::toWindowsPath(std::string(data) + "/applications"));
     ILFree(pidl);
+    EXPECT_TRUE(SHGetSpecialFolderPathA(nullptr, path, CSIDL_DESKTOPDIRECTORY, TRUE));
+    EXPECT_EQ(std::string(path), vaelmor::toWindowsPath(std::getenv("XDG_DESKTOP_DIR")));
+    EXPECT_TRUE(vaelmor::testing::fileExists(std::getenv("XDG_DESKTOP_DIR")));
     EXPECT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_NETWORK, &pidl), E_INVALIDARG);
     EXPECT_EQ(pidl, nullptr);
     EXPECT_EQ(SHGetFolderPath(nullptr, CSIDL_DRIVES, nullptr, 0, path), E_INVALIDARG);

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "KpStLumqStyle.h"
 #include "console_record.h"
-#include "style_file.h"
+#include "styledesk/records/KpStLumqStyle.h"
+#include "styledesk/records/style_file.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 

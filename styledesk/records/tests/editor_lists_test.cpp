@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor_lists.h"
-#include "label_format.h"
+#include "styledesk/records/editor_lists.h"
+#include "styledesk/records/label_format.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 

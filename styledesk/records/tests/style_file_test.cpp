@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "KpStLumqStyle.h"
-#include "record_names.h"
-#include "style_file.h"
+#include "styledesk/records/KpStLumqStyle.h"
+#include "styledesk/records/record_names.h"
+#include "styledesk/records/style_file.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 #include "vaelmor/whole_file.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "LsPlanLabelStyle.h"
-#include "LsTableStyle.h"
 #include "console_record.h"
-#include "style_file.h"
+#include "styledesk/records/LsPlanLabelStyle.h"
+#include "styledesk/records/LsTableStyle.h"
+#include "styledesk/records/style_file.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 

@@ -8,8 +8,8 @@
 
 #include "GridCtrl.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
 #include "analysis_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/testing.h"

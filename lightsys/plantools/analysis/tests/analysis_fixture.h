@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "KpDlgLumqEXtfx.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "plan_fixture.h"
 
 class AnalysisTest : public PlanToolsTest {

@@ -8,8 +8,8 @@
 // default reaches every circuit of every box even when its dialog is
 // cancelled.
 #include "GridCtrl.h"
-#include "LsModuleGlobals.h"
 #include "analysis_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "vaelmor/codepage.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // power mode's choice by load, and what a circuit keeps. Worked on an open
 // dialog over template files and correspondences written for each case.
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
 #include "analysis_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "vaelmor/testing.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GridCtrl.h"
-#include "KpDlgLumqEXtfx.h"
-#include "LsModuleGlobals.h"
 #include "analysis_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "phase_balance.h"
 #include "vaelmor/codepage.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "KpDlgLumqEXtfx.h"
 #include "KpXData.h"
 #include "analysis_fixture.h"
+#include "lightsys/plantools/KpDlgLumqEXtfx.h"
 
 namespace {
 

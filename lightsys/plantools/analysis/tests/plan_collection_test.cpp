@@ -5,10 +5,10 @@
 // phase and verdicts, and the clicks that change the current box.
 #include "GridCtrl.h"
 #include "KpXData.h"
-#include "LsModuleGlobals.h"
 #include "analysis_fixture.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/plantools/plan_collection.h"
 #include "odre.h"
-#include "plan_collection.h"
 #include "vaelmor/codepage.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "DbText.h"
 #include "KpGlb.h"
 #include "KpXData.h"
-#include "LsModuleGlobals.h"
-#include "drawing_support.h"
+#include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/drawing_support.h"
 #include "odre.h"
 
 namespace {

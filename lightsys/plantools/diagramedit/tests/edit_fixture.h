@@ -19,7 +19,7 @@
 #include "DbObjectId.h"
 #include "GeExtents3d.h"
 #include "GePoint3d.h"
-#include "KpStLumqStyle.h"
+#include "styledesk/records/KpStLumqStyle.h"
 
 // One drawing form of the tests.
 struct DiagramForm {

@@ -9,7 +9,7 @@
 
 #include "KpDlgLumqETmbj.h"
 #include "KpIniFile.h"
-#include "LsModuleGlobals.h"
+#include "lightsys/common/LsModuleGlobals.h"
 #include "sds.h"
 #include "vaelmor/host.h"
 #include "vaelmor/testing.h"

@@ -7,7 +7,7 @@
 
 #include "DbBlockTableRecord.h"
 #include "KpXData.h"
-#include "drawing_support.h"
+#include "lightsys/common/drawing_support.h"
 
 namespace {
 

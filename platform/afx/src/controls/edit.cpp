@@ -89,13 +89,7 @@ bool replaceSelection(HWND hwnd, const std::string& text, bool honorLimit, bool 
     if (honorLimit && keep + insert.size() > s.limit) {
         // Only whole characters that fit go in, as the control cuts them.
         size_t room = s.limit > keep ? s.limit - keep : 0;
-        size_t cut = 0;
-        while (cut < insert.size()) {
-            size_t n = vaelmor::gbkCharLength(insert.data() + cut, insert.data() + insert.size());
-            if (cut + n > room) break;
-            cut += n;
-        }
-        insert = insert.substr(0, cut);
+        insert = insert.substr(0, vaelmor::gbkCutLength(insert, room));
         notify(hwnd, EN_MAXTEXT);
         if (!(w = find(hwnd))) return false;
         if (insert.empty() && s.selEnd == s.selStart) return false;

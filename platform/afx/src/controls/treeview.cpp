@@ -717,15 +717,13 @@ namespace {
 TreeNode* nodeAtPath(HWND hwnd, TreeState& s, const std::string& path, bool expandOnWay, std::string& error) {
     std::vector<std::string> parts;
     std::string cur;
-    for (size_t i = 0; i < path.size();) {
-        size_t n = vaelmor::gbkCharLength(path.data() + i, path.data() + path.size());
-        if (n == 1 && path[i] == '\\') {
+    for (std::string_view c : vaelmor::GbkChars(path)) {
+        if (c == "\\") {
             parts.push_back(cur);
             cur.clear();
         } else {
-            cur.append(path, i, n);
+            cur += c;
         }
-        i += n;
     }
     parts.push_back(cur);
     TreeNode* at = &s.root;

@@ -16,36 +16,6 @@ namespace vaelmor::ui {
 
 namespace {
 
-// The first word of a line (a quoted one keeps its blanks) and the rest.
-std::string firstWord(const std::string& text, std::string& rest) {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) {
-        rest.clear();
-        return "";
-    }
-    std::string word;
-    if (text[i] == '"') {
-        size_t end = text.find('"', i + 1);
-        if (end == std::string::npos) end = text.size();
-        word = text.substr(i + 1, end - i - 1);
-        i = end + 1;
-    } else {
-        size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        word = text.substr(i, end - i);
-        i = end;
-    }
-    if (i < text.size() && text[i] == ' ') ++i;
-    rest = i < text.size() ? text.substr(i) : "";
-    return word;
-}
-
-// The rest of a line as one text: quotes around it keep blanks at its ends.
-std::string restText(const std::string& rest) {
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
-    return rest;
-}
-
 bool needWindow(HWND& window, std::string& error) {
     window = targetWindow();
     if (!window) {
@@ -58,7 +28,7 @@ bool needWindow(HWND& window, std::string& error) {
 bool needControl(const std::string& arguments, HWND& control, std::string& rest, std::string& error) {
     HWND window;
     if (!needWindow(window, error)) return false;
-    std::string name = firstWord(arguments, rest);
+    std::string name = actionWord(arguments, rest);
     if (name.empty()) {
         error = "缺少控件。";
         return false;
@@ -79,7 +49,7 @@ bool needControl(const std::string& arguments, HWND& control, std::string& rest,
 int toolbarButtonNamed(const std::string& arguments, HWND& toolbar) {
     HWND window = targetWindow();
     std::string rest;
-    const std::string name = firstWord(arguments, rest);
+    const std::string name = actionWord(arguments, rest);
     if (!window || name.empty() || findControl(window, name)) return 0;
     int id = 0;
     return user::findToolbarButton(window, name, toolbar, id) ? id : 0;
@@ -141,7 +111,7 @@ bool parseKey(std::string name, int& vk, bool& shift, bool& ctrl, bool& alt) {
 
 bool keyAction(const std::string& arguments, std::string& error) {
     std::string rest;
-    std::string key = firstWord(arguments, rest);
+    std::string key = actionWord(arguments, rest);
     int vk = 0;
     bool shift = false, ctrl = false, alt = false;
     if (!parseKey(key, vk, shift, ctrl, alt)) {
@@ -151,7 +121,7 @@ bool keyAction(const std::string& arguments, std::string& error) {
     HWND window;
     if (!needWindow(window, error)) return false;
     if (!rest.empty()) {
-        HWND control = findControl(window, firstWord(rest, rest));
+        HWND control = findControl(window, actionWord(rest, rest));
         if (!control) {
             error = "窗口中没有这个控件。";
             return false;
@@ -188,7 +158,7 @@ int answerId(const std::string& word) {
 
 bool msgboxAction(const std::string& arguments, std::string& error) {
     std::string rest;
-    std::string word = firstWord(arguments, rest);
+    std::string word = actionWord(arguments, rest);
     int id = answerId(word);
     if (!id) {
         error = "消息框的回答 “" + word + "” 不认识；可用 ok、cancel、yes、no、retry、ignore、abort。";
@@ -217,7 +187,7 @@ bool msgboxAction(const std::string& arguments, std::string& error) {
 }
 
 bool menuAction(const std::string& arguments, std::string& error) {
-    std::string choice = restText(arguments);
+    std::string choice = actionText(arguments);
     if (user::answerOpenMenu(choice, error)) return true;
     if (error != "没有打开的菜单。") return false;
     // No popup is open: the entry of the window's menu bar.
@@ -251,11 +221,39 @@ std::string linuxPathOf(const std::string& path) {
 
 }  // namespace
 
+std::string actionWord(const std::string& text, std::string& rest) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) {
+        rest.clear();
+        return "";
+    }
+    std::string word;
+    if (text[i] == '"') {
+        size_t end = text.find('"', i + 1);
+        if (end == std::string::npos) end = text.size();
+        word = text.substr(i + 1, end - i - 1);
+        i = end + 1;
+    } else {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        word = text.substr(i, end - i);
+        i = end;
+    }
+    if (i < text.size() && text[i] == ' ') ++i;
+    rest = i < text.size() ? text.substr(i) : "";
+    return word;
+}
+
+std::string actionText(const std::string& rest) {
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
 namespace detail {
 
 void registerDriverVerbs() {
     registerVerb("window", [](const std::string& a, std::string& error) {
-        std::string name = restText(a);
+        std::string name = actionText(a);
         HWND w = findWindow(name);
         if (!w) {
             error = "没有窗口 “" + name + "”。";
@@ -267,7 +265,7 @@ void registerDriverVerbs() {
     registerVerb("set", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(setText(c, restText(rest)), error);
+        return needControl(a, c, rest, error) && done(setText(c, actionText(rest)), error);
     });
     registerVerb("click", [](const std::string& a, std::string& error) {
         HWND c;
@@ -278,12 +276,12 @@ void registerDriverVerbs() {
     registerVerb("dblclick", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(doubleClick(c, restText(rest)), error);
+        return needControl(a, c, rest, error) && done(doubleClick(c, actionText(rest)), error);
     });
     registerVerb("rclick", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(rightClick(c, restText(rest)), error);
+        return needControl(a, c, rest, error) && done(rightClick(c, actionText(rest)), error);
     });
     registerVerb("check", [](const std::string& a, std::string& error) {
         HWND c;
@@ -298,33 +296,33 @@ void registerDriverVerbs() {
     registerVerb("select", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(select(c, restText(rest)), error);
+        return needControl(a, c, rest, error) && done(select(c, actionText(rest)), error);
     });
     registerVerb("toggle", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(toggle(c, restText(rest)), error);
+        return needControl(a, c, rest, error) && done(toggle(c, actionText(rest)), error);
     });
     registerVerb("column", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(clickColumn(c, restText(rest)), error);
+        return needControl(a, c, rest, error) && done(clickColumn(c, actionText(rest)), error);
     });
     registerVerb("expand", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(expand(c, restText(rest), true), error);
+        return needControl(a, c, rest, error) && done(expand(c, actionText(rest), true), error);
     });
     registerVerb("collapse", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
-        return needControl(a, c, rest, error) && done(expand(c, restText(rest), false), error);
+        return needControl(a, c, rest, error) && done(expand(c, actionText(rest), false), error);
     });
     registerVerb("spin", [](const std::string& a, std::string& error) {
         HWND c;
         std::string rest;
         if (!needControl(a, c, rest, error)) return false;
-        std::string dir = firstWord(rest, rest);
+        std::string dir = actionWord(rest, rest);
         if (dir != "up" && dir != "down") {
             error = "spin 后面要写 up 或 down。";
             return false;
@@ -364,7 +362,7 @@ void registerDriverVerbs() {
     registerVerb("resize", [](const std::string& a, std::string& error) {
         HWND w;
         std::string rest;
-        int cx = std::atoi(firstWord(a, rest).c_str()), cy = std::atoi(rest.c_str());
+        int cx = std::atoi(actionWord(a, rest).c_str()), cy = std::atoi(rest.c_str());
         if (cx <= 0 || cy <= 0) {
             error = "resize 要写宽和高（像素）。";
             return false;
@@ -374,16 +372,16 @@ void registerDriverVerbs() {
     registerVerb("move", [](const std::string& a, std::string& error) {
         HWND w;
         std::string rest;
-        int x = std::atoi(firstWord(a, rest).c_str()), y = std::atoi(rest.c_str());
+        int x = std::atoi(actionWord(a, rest).c_str()), y = std::atoi(rest.c_str());
         return needWindow(w, error) && done(move(w, x, y), error);
     });
     registerVerb("menu", menuAction);
     registerVerb("msgbox", msgboxAction);
-    registerVerb("file", [](const std::string& a, std::string& error) { return answerFileDialog(restText(a), error); });
-    registerVerb("folder", [](const std::string& a, std::string& error) { return answerFolderBrowser(restText(a), error); });
+    registerVerb("file", [](const std::string& a, std::string& error) { return answerFileDialog(actionText(a), error); });
+    registerVerb("folder", [](const std::string& a, std::string& error) { return answerFolderBrowser(actionText(a), error); });
     registerVerb("png", [](const std::string& a, std::string& error) {
         HWND w;
-        std::string path = restText(a);
+        std::string path = actionText(a);
         if (path.empty()) {
             error = "png 要写文件名。";
             return false;

@@ -153,14 +153,10 @@ bool answerOpenMenu(const std::string& choice, std::string& error) {
 bool findMenuEntry(HMENU menu, const std::string& choice, UINT& id, std::string& error) {
     // "文件\另存为" walks into a popup by its text.
     std::string first = choice, rest;
-    for (size_t i = 0; i < choice.size();) {
-        size_t n = vaelmor::gbkCharLength(choice.data() + i, choice.data() + choice.size());
-        if (n == 1 && choice[i] == '\\') {
-            first = choice.substr(0, i);
-            rest = choice.substr(i + 1);
-            break;
-        }
-        i += n;
+    const size_t separator = vaelmor::gbkFindFirstOf(choice, "\\");
+    if (separator != std::string::npos) {
+        first = choice.substr(0, separator);
+        rest = choice.substr(separator + 1);
     }
     Menu* m = findMenu(menu);
     if (!m) {

@@ -225,15 +225,7 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 
 int copyText(const std::string& text, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
-    size_t used = 0;
-    while (used < text.size()) {
-        size_t n = vaelmor::gbkCharLength(text.data() + used, text.data() + text.size());
-        if ((int)(used + n) + 1 > size) break;
-        used += n;
-    }
-    std::memcpy(buffer, text.data(), used);
-    buffer[used] = '\0';
-    return (int)used;
+    return (int)vaelmor::gbkCopyCut(buffer, (size_t)size, text);
 }
 
 // Creation.

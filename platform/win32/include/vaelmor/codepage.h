@@ -3,6 +3,7 @@
 // UTF-8. Conversion never fails: a byte that does not convert becomes "?".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,60 @@ inline size_t gbkCutLength(std::string_view text, size_t limit) {
     }
     return n;
 }
+
+// Copies the longest head of the text that ends on a whole character and
+// leaves room for the terminating NUL into a buffer of size bytes, then the
+// NUL; the number of bytes copied before it. A buffer of no size is left
+// alone. The copy of every fixed-size field and caller's buffer.
+inline size_t gbkCopyCut(char* buffer, size_t size, std::string_view text) {
+    if (!buffer || size == 0) return 0;
+    const size_t n = gbkCutLength(text, size - 1);
+    for (size_t i = 0; i < n; ++i) buffer[i] = text[i];
+    buffer[n] = '\0';
+    return n;
+}
+
+// The characters of a text, one at a time, each as the view of its one or
+// two bytes cut as gbkCharLength cuts them:
+//
+//     for (std::string_view c : GbkChars(text))
+//         if (c == "\\") ...   // a "\" of its own, never the trail byte of 乗
+//
+// A character's place in the text is c.data() - text.data().
+class GbkChars {
+public:
+    class iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        iterator(const char* at, const char* end) : at_(at), end_(end) {}
+        std::string_view operator*() const { return std::string_view(at_, gbkCharLength(at_, end_)); }
+        iterator& operator++() {
+            at_ += gbkCharLength(at_, end_);
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+        bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const char* at_ = nullptr;
+        const char* end_ = nullptr;
+    };
+
+    explicit GbkChars(std::string_view text) : text_(text) {}
+    iterator begin() const { return iterator(text_.data(), text_.data() + text_.size()); }
+    iterator end() const { return iterator(text_.data() + text_.size(), text_.data() + text_.size()); }
+
+private:
+    std::string_view text_;
+};
 
 // The position of the first or the last character of the text that is one
 // of the single-byte characters of the set, found by whole characters (the

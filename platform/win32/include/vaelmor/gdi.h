@@ -100,6 +100,9 @@ struct WindowDCHooks {
 };
 // Registers the hooks (copied); null removes them.
 void setWindowDCHooks(const WindowDCHooks* hooks);
+// The hooks registered now (all null when none are), so that a caller who
+// puts its own in for a while can put these back.
+WindowDCHooks windowDCHooks();
 
 // The CJK font every text is drawn with, whatever face a LOGFONT names.
 extern const char* const kTextFont;

@@ -6,6 +6,7 @@
 #include "objbase.h"
 #include "shtypes.h"
 #include "unknwn.h"
+#include "winbase.h"
 
 struct IBindCtx;
 
@@ -160,3 +161,61 @@ protected:
 typedef IContextMenu* LPCONTEXTMENU;
 VAELMOR_DECLARE_UUID(IContextMenu, 0x000214E4, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
 inline constexpr IID IID_IContextMenu = __uuidof(IContextMenu);
+
+// Objects saved to and loaded from a file by name (objidl.h's IPersist and
+// IPersistFile), and the shell link (IShellLinkA) that a shortcut is. A
+// shortcut is saved as a desktop-entry file: the name given with
+// ".desktop" added, which the desktops of this system show as a launcher.
+#ifndef STG_E_FILENOTFOUND
+#define STG_E_FILENOTFOUND ((HRESULT)0x80030002L)
+#endif
+#ifndef STG_E_CANTSAVE
+#define STG_E_CANTSAVE ((HRESULT)0x80030103L)
+#endif
+
+struct IPersist : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetClassID(CLSID* pClassID) = 0;
+};
+VAELMOR_DECLARE_UUID(IPersist, 0x0000010C, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
+inline constexpr IID IID_IPersist = __uuidof(IPersist);
+
+struct IPersistFile : public IPersist {
+    virtual HRESULT STDMETHODCALLTYPE IsDirty() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Load(LPCOLESTR pszFileName, DWORD dwMode) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Save(LPCOLESTR pszFileName, BOOL fRemember) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SaveCompleted(LPCOLESTR pszFileName) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR* ppszFileName) = 0;
+};
+VAELMOR_DECLARE_UUID(IPersistFile, 0x0000010B, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
+inline constexpr IID IID_IPersistFile = __uuidof(IPersistFile);
+
+#define SLGP_SHORTPATH 0x0001
+#define SLGP_UNCPRIORITY 0x0002
+#define SLGP_RAWPATH 0x0004
+
+struct IShellLinkA : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetPath(LPSTR pszFile, int cch, WIN32_FIND_DATAA* pfd, DWORD fFlags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetIDList(PIDLIST_ABSOLUTE* ppidl) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetIDList(PCIDLIST_ABSOLUTE pidl) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDescription(LPSTR pszName, int cch) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetDescription(LPCSTR pszName) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPSTR pszDir, int cch) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCSTR pszDir) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetArguments(LPSTR pszArgs, int cch) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetArguments(LPCSTR pszArgs) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetHotkey(WORD* pwHotkey) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetHotkey(WORD wHotkey) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetShowCmd(int* piShowCmd) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetShowCmd(int iShowCmd) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetIconLocation(LPSTR pszIconPath, int cch, int* piIcon) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetIconLocation(LPCSTR pszIconPath, int iIcon) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetRelativePath(LPCSTR pszPathRel, DWORD dwReserved) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Resolve(HWND hwnd, DWORD fFlags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPath(LPCSTR pszFile) = 0;
+};
+VAELMOR_DECLARE_UUID(IShellLinkA, 0x000214EE, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
+inline constexpr IID IID_IShellLinkA = __uuidof(IShellLinkA);
+typedef IShellLinkA IShellLink;
+#define IID_IShellLink IID_IShellLinkA
+
+inline constexpr CLSID CLSID_ShellLink = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};

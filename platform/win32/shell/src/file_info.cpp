@@ -14,18 +14,6 @@ using namespace vaelmor::shell::detail;
 
 namespace {
 
-// Copies GBK text into a fixed field, cut at a whole character.
-void copyField(char* field, size_t size, const std::string& text) {
-    size_t n = 0;
-    while (n < text.size()) {
-        size_t step = vaelmor::gbkCharLength(text.data() + n, text.data() + text.size());
-        if (n + step > size - 1) break;
-        n += step;
-    }
-    std::memcpy(field, text.data(), n);
-    field[n] = '\0';
-}
-
 // An item made from the name and the given attributes alone, touching
 // nothing on disk (SHGFI_USEFILEATTRIBUTES).
 ItemPath nominalItem(const std::string& path, DWORD fileAttributes) {
@@ -70,8 +58,8 @@ DWORD_PTR WINAPI SHGetFileInfoA(LPCSTR pszPath, DWORD dwFileAttributes, SHFILEIN
     }
     bool small = uFlags & SHGFI_SMALLICON;
     bool open = uFlags & SHGFI_OPENICON;
-    if (uFlags & SHGFI_DISPLAYNAME) copyField(psfi->szDisplayName, sizeof psfi->szDisplayName, displayName(item, SHGDN_NORMAL));
-    if (uFlags & SHGFI_TYPENAME) copyField(psfi->szTypeName, sizeof psfi->szTypeName, typeName(item));
+    if (uFlags & SHGFI_DISPLAYNAME) vaelmor::gbkCopyCut(psfi->szDisplayName, sizeof psfi->szDisplayName, displayName(item, SHGDN_NORMAL));
+    if (uFlags & SHGFI_TYPENAME) vaelmor::gbkCopyCut(psfi->szTypeName, sizeof psfi->szTypeName, typeName(item));
     if (uFlags & SHGFI_ATTRIBUTES) {
         SFGAOF requested = (uFlags & SHGFI_ATTR_SPECIFIED) ? psfi->dwAttributes : 0xFFFFFFFFu;
         psfi->dwAttributes = ((uFlags & SHGFI_USEFILEATTRIBUTES) ? nominalAttributes(item, dwFileAttributes)
@@ -121,7 +109,7 @@ HRESULT WINAPI StrRetToBufA(STRRET* pstr, PCUITEMID_CHILD pidl, LPSTR pszBuf, UI
     LPSTR text = nullptr;
     HRESULT hr = StrRetToStrA(pstr, pidl, &text);
     if (FAILED(hr)) return hr;
-    copyField(pszBuf, cchBuf, text);
+    vaelmor::gbkCopyCut(pszBuf, cchBuf, text);
     CoTaskMemFree(text);
     return S_OK;
 }

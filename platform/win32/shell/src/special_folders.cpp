@@ -2,11 +2,13 @@
 // the layout of a Chinese Windows XP under "C:\Documents and Settings", so
 // they live on the mapped drive C: and a test's private drives hold them;
 // a folder is made the first time a caller asks for its location.
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "shell_internal.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/paths.h"
 #include "vaelmor/shell.h"
 #include "windows.h"
 
@@ -52,7 +54,26 @@ const SpecialFolder kFolders[] = {
     {CSIDL_PROGRAM_FILES, "C:\\Program Files", ""},
 };
 
+// The folders of launchers are the desktop's own: shortcuts saved there
+// (desktop-entry files) show on this system's desktop and in its menu.
+// $XDG_DESKTOP_DIR (else ~/Desktop) and $XDG_DATA_HOME/applications (else
+// ~/.local/share/applications), as Windows paths on drive Z:.
+std::optional<std::string> launcherFolder(int csidl) {
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home && *home ? home : "/tmp";
+    if (csidl == CSIDL_DESKTOPDIRECTORY || csidl == CSIDL_COMMON_DESKTOPDIRECTORY) {
+        const char* desktop = std::getenv("XDG_DESKTOP_DIR");
+        return vaelmor::toWindowsPath(desktop && *desktop ? std::string(desktop) : homeFolder + "/Desktop");
+    }
+    if (csidl == CSIDL_PROGRAMS || csidl == CSIDL_COMMON_PROGRAMS) {
+        const char* data = std::getenv("XDG_DATA_HOME");
+        return vaelmor::toWindowsPath((data && *data ? std::string(data) : homeFolder + "/.local/share") + "/applications");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> folderPath(int csidl) {
+    if (std::optional<std::string> launchers = launcherFolder(csidl)) return launchers;
     for (const SpecialFolder& f : kFolders)
         if (f.csidl == csidl) return std::string(f.base) + (*f.below ? "\\" : "") + f.below;
     return std::nullopt;
@@ -91,7 +112,8 @@ vaelmor::shell::BrowseForFolderHook& browseHook() {
 
 }  // namespace
 
-std::string desktopDirectory() { return *folderPath(CSIDL_DESKTOPDIRECTORY); }
+// The desktop of the namespace keeps the Windows layout.
+std::string desktopDirectory() { return *folderPath(CSIDL_DESKTOP); }
 
 }  // namespace vaelmor::shell::detail
 

@@ -34,6 +34,12 @@ OdDbObjectId& AppendToModelSpace(OdDbObjectId& id, OdDbEntity* entity);
 int MoveEntity(OdDbObjectId id, OdGeVector3d offset);
 // The target takes the source's common properties (sub-entities too); 1.
 int CopyEntityProperties(OdDbObjectId target, OdDbObjectId source);
+// The host updates and redraws the entity after a change.
+void ShowEntityChange(OdDbObjectId id);
+// Erases the entity through the host (a group or another object that is
+// no entity through the drawing library); 1, or 0 for an id that is
+// null, stale or erased.
+int EraseEntityById(OdDbObjectId id);
 // Erases, through the host, every id of the list that is valid and not
 // erased; 1.
 int EraseEntities(OdDbObjectIdArray ids);

@@ -22,6 +22,10 @@ CString TextAfter(CString text, CString separator);
 CString GetSeparatedField(CString text, CString separator, int index);
 // How many fields: 0 for an empty text, 1 for a text without the separator.
 int CountSeparatedFields(CString text, CString separator);
+// The lines of a text with "\r\n" between them, by the two functions
+// above: an empty line between two breaks is a line, a break at the very
+// end adds none, an empty text has none. The list is emptied first.
+void SplitTextLines(CString text, CStringArray& lines);
 // Every occurrence of the pattern, from the left and not overlapping,
 // replaced; an empty pattern gives the text unchanged.
 CString ReplaceAll(CString text, CString pattern, CString replacement);

@@ -177,4 +177,12 @@ bool canReach(HWND control, std::string& error);
 // "#3" is index 3; anything else is not an index.
 bool itemIndex(const std::string& item, int& index);
 
+// The words of an action line, as every verb reads them. actionWord gives
+// the first word of the text (a word in double quotes keeps its blanks)
+// and leaves what follows it in rest; actionText gives the rest of a line
+// as one text, without the double quotes around it that keep blanks at
+// its ends.
+std::string actionWord(const std::string& text, std::string& rest);
+std::string actionText(const std::string& rest);
+
 }  // namespace vaelmor::ui

@@ -1,0 +1,51 @@
+// What the text tools' dialogs share; see DialogServices.h.
+#include "scribe/dialogs/DialogServices.h"
+
+#include <afxcmn.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "htmlhelp.h"
+#include "odre.h"
+#include "scribe/input/CommandInput.h"
+#include "scribe/module/TextModule.h"
+#include "sds.h"
+#include "vaelmor/codepage.h"
+
+void FocusHostWindow() {
+    if (HWND host = sds_getmainhwnd()) ::SetFocus(host);
+}
+
+void StartSubCommand(const char* command) {
+    if (!odreGetDatabase()) return;
+    if (HWND host = sds_getmainhwnd()) {
+        ::SetActiveWindow(host);
+        ::SetFocus(host);
+    }
+    CancelHostCommand();
+    SendHostCommand(command);
+}
+
+void OpenHelpTopic(CWnd* caller, const char* topic) {
+    const CString file = TextModule().globals.rootFolder + "RE.VEV::/" + topic;
+    HtmlHelpA(caller ? caller->GetSafeHwnd() : nullptr, file, HH_DISPLAY_TOPIC, 0);
+}
+
+BOOL ToolTipFromStringTable(NMHDR* header, LRESULT* result) {
+    auto* tip = (TOOLTIPTEXTA*)header;
+    UINT id = (UINT)header->idFrom;
+    if (tip->uFlags & TTF_IDISHWND) id = (UINT)::GetDlgCtrlID((HWND)header->idFrom);
+    CString text;
+    if (id && text.LoadString(id)) {
+        const int cut = text.Find('\n');
+        if (cut >= 0) text = text.Mid(cut + 1);
+        // Cut at a whole character, so that a long tip never ends in half of one.
+        const size_t length = vaelmor::gbkCutLength(std::string_view(text, (size_t)text.GetLength()), sizeof tip->szText - 1);
+        memcpy(tip->szText, (LPCSTR)text, length);
+        tip->szText[length] = '\0';
+        tip->lpszText = tip->szText;
+    }
+    if (result) *result = 0;
+    return TRUE;
+}
