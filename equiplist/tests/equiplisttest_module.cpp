@@ -15,6 +15,12 @@
 // of the style's template "工作簿\设备材料表.xls" beside the drawing is
 // filled and left open in the spreadsheet, unsaved, for the user (the
 // office stand-in keeps such a workbook in its output folder).
+//
+// EQL_STYLE opens the material-table style dialog on the style 灯具设备表
+// of the class 照明, in the style file "KpMtbStyle.ini" beside the drawing
+// (a copy of the shipped one made the first time, so that what the dialog
+// saves or deletes stays with the drawing), and prints what the dialog
+// left: the style's validity, name, table kind and columns.
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -26,11 +32,13 @@
 #include "KpScale.h"
 #include "KpXData.h"
 #include "equiplist/KpMTbStyle.h"
+#include "equiplist/KpStMTb.h"
 #include "equipsheet/EquipSheet.h"
 #include "odre.h"
 #include "sds.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"
+#include "winbase.h"
 
 namespace {
 
@@ -133,8 +141,35 @@ void EqlSheet() {
                written ? "written into" : "not written into", workbook.GetString());
 }
 
+void EqlStyle() {
+    const CString shipped = textFolder() + "KpMtbStyle.ini";
+    const CString folder = drawingFolder();
+    if (folder.IsEmpty()) {
+        sds_printf("\nEQL_STYLE: the drawing has no folder");
+        return;
+    }
+    const CString styleFile = folder + "KpMtbStyle.ini";
+    if (::GetFileAttributesA(styleFile) == INVALID_FILE_ATTRIBUTES && !::CopyFileA(shipped, styleFile, TRUE)) {
+        sds_printf("\nEQL_STYLE: %s could not be copied", styleFile.GetString());
+        return;
+    }
+    // The shipped file read first: the library finds the suite's folders
+    // (its template drawing among them) by the first path it is given.
+    CStringArray unused;
+    KpMTbStyle::OpenEditTbDlg(unused, shipped, "照明", "灯具设备表", OdDbObjectId(), OdDbObjectId(), 1);
+    KpStMTb style;
+    const int valid = KpMTbStyle::DlgDefineTableStyle(style, styleFile, "照明", "灯具设备表");
+    CStringArray columns;
+    style.GetColName(columns);
+    CString joined;
+    for (INT_PTR i = 0; i < columns.GetSize(); ++i) joined += (i ? "|" : "") + columns[i];
+    sds_printf("\nEQL_STYLE: %s style %s, table use %d, columns %s", valid ? "valid" : "invalid",
+               style.GetStyleName().GetString(), style.GetTableUse(), joined.GetString());
+}
+
 void ExModuleLoad() {
     odreMountCommand("EQL_SCHEDULE", kGroup, "EqlSchedule", 0, 0, 0, 0);
+    odreMountCommand("EQL_STYLE", kGroup, "EqlStyle", 0, 0, 0, 0);
     odreMountCommand("EQL_SHEET", kGroup, "EqlSheet", 0, 0, 0, 0);
 }
 
