@@ -674,18 +674,25 @@ void KpMTbStyleDlg::OnLanguage() {
     m_style.SetLanguage(chinese && english ? 2 : chinese ? 1 : 0);
 }
 
-void KpMTbStyleDlg::OnRowsChange() {
+// The number of a rows or row-height edit when it is 1 or more; else the
+// edit's message is said and false.
+bool KpMTbStyleDlg::PositiveNumberOf(CEdit& edit, double& value) {
     CString text;
-    m_rowsEdit.GetWindowText(text);
-    double value = 0;
+    edit.GetWindowText(text);
     if (!finiteNumber(text, value)) {
         Say("请输入数字!");
-        return;
+        return false;
     }
     if (value < 1) {
         Say("请输入正数!");
-        return;
+        return false;
     }
+    return true;
+}
+
+void KpMTbStyleDlg::OnRowsChange() {
+    double value = 0;
+    if (!PositiveNumberOf(m_rowsEdit, value)) return;
     // More rows than an int holds are as many as it holds.
     const int rows = value >= (double)INT_MAX ? INT_MAX : (int)std::floor(value);
     m_style.SetMaxRowNo(rows);
@@ -693,18 +700,8 @@ void KpMTbStyleDlg::OnRowsChange() {
 }
 
 void KpMTbStyleDlg::OnRowHeightChange() {
-    CString text;
-    m_rowHeightEdit.GetWindowText(text);
     double value = 0;
-    if (!finiteNumber(text, value)) {
-        Say("请输入数字!");
-        return;
-    }
-    if (value < 1) {
-        Say("请输入正数!");
-        return;
-    }
-    m_style.SetTxtRowH(value);
+    if (PositiveNumberOf(m_rowHeightEdit, value)) m_style.SetTxtRowH(value);
 }
 
 void KpMTbStyleDlg::OnTextSizeChange() {
@@ -823,12 +820,8 @@ void KpMTbStyleDlg::EditTecParam(int column) {
 }
 
 BOOL KpMTbStyleDlg::PreTranslateMessage(MSG* pMsg) {
-    // Enter presses no button and closes nothing; in an editor of a grid
-    // cell it still ends that cell's edit.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-        const HWND grid = m_grid.GetSafeHwnd();
-        if (!grid || (pMsg->hwnd != grid && !::IsChild(grid, pMsg->hwnd))) return TRUE;
-    }
+    // Enter presses no button and closes nothing.
+    if (IsEnterOutsideGrid(pMsg, m_grid)) return TRUE;
     if (m_tooltip.GetSafeHwnd()) m_tooltip.RelayEvent(pMsg);
     return CAnchorDialog::PreTranslateMessage(pMsg);
 }

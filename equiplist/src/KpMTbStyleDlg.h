@@ -115,6 +115,7 @@ private:
     void TakeAreaRects();
     void TakeParameterOffsets();
     void EditTecParam(int column);
+    bool PositiveNumberOf(CEdit& edit, double& value);
     void Say(const CString& text);
     int AskYesNo(const CString& text);
 

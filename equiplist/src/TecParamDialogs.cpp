@@ -6,6 +6,12 @@
 #include "equiplist/KpStMTb.h"
 #include "equiplist_resource.h"
 
+bool IsEnterOutsideGrid(const MSG* message, const CGridCtrl& grid) {
+    if (message->message != WM_KEYDOWN || message->wParam != VK_RETURN) return false;
+    const HWND window = grid.GetSafeHwnd();
+    return !window || (message->hwnd != window && !::IsChild(window, message->hwnd));
+}
+
 void SetSuiteIcon(CWnd* dialog) {
     const HICON icon = ::LoadIcon(AfxFindResourceHandle("ICON_KP", RT_GROUP_ICON), "ICON_KP");
     if (!icon) return;
@@ -107,12 +113,8 @@ BOOL KpTecParamDlg::OnInitDialog() {
 }
 
 BOOL KpTecParamDlg::PreTranslateMessage(MSG* pMsg) {
-    // Only the OK button confirms; in an editor of a grid cell Enter still
-    // ends that cell's edit.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-        const HWND grid = m_grid.GetSafeHwnd();
-        if (!grid || (pMsg->hwnd != grid && !::IsChild(grid, pMsg->hwnd))) return TRUE;
-    }
+    // Only the OK button confirms.
+    if (IsEnterOutsideGrid(pMsg, m_grid)) return TRUE;
     if (m_tooltip.GetSafeHwnd()) m_tooltip.RelayEvent(pMsg);
     return CDialog::PreTranslateMessage(pMsg);
 }

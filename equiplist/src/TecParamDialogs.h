@@ -69,3 +69,7 @@ private:
 // The icon "ICON_KP" of the resource chain as the dialog's large and
 // small icon, when a module of the chain has it.
 void SetSuiteIcon(CWnd* dialog);
+// True for the Enter key pressed anywhere in the dialog but in the grid or
+// a cell editor of it: the dialogs swallow it, while in a cell's editor
+// it still ends that cell's edit.
+bool IsEnterOutsideGrid(const MSG* message, const CGridCtrl& grid);
