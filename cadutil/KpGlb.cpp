@@ -85,8 +85,10 @@ void KpGlb::CancelLastZwCadCommand() {
     cadutil::sendCopyDataToHostWindow(mainWindow, mainWindow, 1, escEsc, 3);
 }
 
+void KpGlb::ActivateHostWindow() { cadutil::activateHostWindow(sds_getmainhwnd()); }
+
 void KpGlb::StartSubCommand(CString command) {
-    cadutil::activateHostWindow(sds_getmainhwnd());
+    ActivateHostWindow();
     CancelLastZwCadCommand();
     SendCommandToZwCad(command, 1);
 }

@@ -27,9 +27,12 @@ public:
     // Cancels the command that is running: WM_COPYDATA Esc Esc to the
     // host's main window, sent, not posted.
     static void CancelLastZwCadCommand();
+    // The host's main window made active and given the keyboard focus, as
+    // a dialog does when its work goes on at the command line.
+    static void ActivateHostWindow();
     // What a palette or modeless dialog does to start one of its
-    // sub-commands: the host's main window made active and given the
-    // keyboard focus, the running command cancelled, the command typed.
+    // sub-commands: the host's main window activated (ActivateHostWindow),
+    // the running command cancelled, the command typed.
     static void StartSubCommand(CString command);
 
     // The pick box ("PICKBOX" pixels) in drawing units of the current view.

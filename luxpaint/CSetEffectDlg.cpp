@@ -5,10 +5,10 @@
 #include "KpIniFile.h"
 #include "KpStr.h"
 #include "luxpaint/luxpaint_module.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char* const kCaption = "Vaelmor软件";
 const char* const kStateSection = "效果设置";
 const char* const kKeepQuestion = "当前设置已经改变,是否保存?";
 
@@ -72,7 +72,7 @@ CString CSetEffectDlg::SelectedText(CComboBox& box) const {
     return text;
 }
 
-int CSetEffectDlg::Message(LPCSTR text, UINT type) { return MessageBox(text, kCaption, type); }
+int CSetEffectDlg::Message(LPCSTR text, UINT type) { return MessageBox(text, kVaelmorCaption, type); }
 
 bool CSetEffectDlg::AskToKeepChanges() { return Message(kKeepQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES; }
 

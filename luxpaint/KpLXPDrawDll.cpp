@@ -18,10 +18,9 @@
 #include "luxpaint/luxpaint_module.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char* const kCaption = "Vaelmor软件";
 
 void setShort(const char* name, int value) {
     sds_resbuf rb;
@@ -145,7 +144,7 @@ bool KpLXPDrawDll::ResolveEffect(KpStColor& tone, double& minimum, double& maxim
         minimum = maximum = 0.0;
         break;
     }
-    if (!found) ::MessageBoxA(nullptr, "颜色效果设置不正确!", kCaption, MB_OK | MB_ICONERROR);
+    if (!found) ::MessageBoxA(nullptr, "颜色效果设置不正确!", kVaelmorCaption, MB_OK | MB_ICONERROR);
     return found;
 }
 
@@ -193,11 +192,11 @@ int KpLXPDrawDll::DrawLight() {
 
 void KpLXPDrawDll::HorDraw() {
     if (m_colors.empty()) {
-        ::MessageBoxA(nullptr, "颜色值设置有误!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, "颜色值设置有误!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (m_levels.empty()) {
-        ::MessageBoxA(nullptr, "没有计算结果!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, "没有计算结果!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     PrepareLayersAndStyle(odreGetDatabase());
@@ -215,11 +214,11 @@ void KpLXPDrawDll::VerDraw() {
     if (m_calType != 1) return;
     WaitCursor wait;
     if (m_colors.empty()) {
-        ::MessageBoxA(nullptr, "颜色值没有设置!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, "颜色值没有设置!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (m_levels.empty()) {
-        ::MessageBoxA(nullptr, "没有计算结果!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(nullptr, "没有计算结果!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     switch (m_drawMode) {

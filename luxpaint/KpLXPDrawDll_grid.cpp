@@ -41,7 +41,11 @@ void KpLXPDrawDll::VisitByLevel(const std::function<bool(int pointIndex, int lev
     }
 }
 
-void KpLXPDrawDll::DrawDot() {
+void KpLXPDrawDll::DrawDot() { DrawValuePoints(false); }
+
+void KpLXPDrawDll::UGRDraw() { DrawValuePoints(true); }
+
+void KpLXPDrawDll::DrawValuePoints(bool glare) {
     OdDbDatabase* db = odreGetDatabase();
     OdDbObjectId pointsLayer = luxpaint::layerOfMeaning(db, m_pointsLayer);
     OdDbObjectId textLayer = luxpaint::layerOfMeaning(db, m_textLayer);
@@ -51,15 +55,18 @@ void KpLXPDrawDll::DrawDot() {
         const OdGePoint3d p = m_points[(unsigned)index];
         OdDbPointPtr point = OdDbPoint::createObject();
         point->setPosition(p);
-        if (m < (int)m_colors.size()) point->setColor(m_colors[(unsigned)m]);
+        if (glare && m_standUGR > 1 && p.z > m_standUGR) point->setColorIndex(1);
+        else if (m < (int)m_colors.size()) point->setColor(m_colors[(unsigned)m]);
         luxpaint::putOnLayer(point.get(), db, pointsLayer, m_pointsLayer);
         OdDbObjectId id = luxpaint::appendToBlock(db, kModelSpace, point.get());
-        // A point the drawing did not take is tried again at the next level.
-        if (id.isNull()) return false;
-        m_pointIds.append(id);
+        if (!id.isNull()) m_pointIds.append(id);
+        else if (!glare) return false;
         if (m_dim) {
-            OdDbTextPtr text = luxpaint::newText(luxpaint::valueText(p.z), OdGePoint3d(p.x + offset, p.y + offset, p.z),
-                                                 m_textHeight, m_widthFactor, style);
+            CString value;
+            if (glare) value.Format("%.1f", p.z);
+            else value = luxpaint::valueText(p.z);
+            OdDbTextPtr text = luxpaint::newText(value, OdGePoint3d(p.x + offset, p.y + offset, p.z), m_textHeight,
+                                                 m_widthFactor, style);
             luxpaint::putOnLayer(text.get(), db, textLayer, m_textLayer);
             OdDbObjectId textId = luxpaint::appendToBlock(db, kModelSpace, text.get());
             if (!textId.isNull()) m_textIds.append(textId);
@@ -94,34 +101,4 @@ void KpLXPDrawDll::DrawSurface() {
         return true;
     });
     GroupAndClear(m_pointIds);
-}
-
-void KpLXPDrawDll::UGRDraw() {
-    OdDbDatabase* db = odreGetDatabase();
-    OdDbObjectId pointsLayer = luxpaint::layerOfMeaning(db, m_pointsLayer);
-    OdDbObjectId textLayer = luxpaint::layerOfMeaning(db, m_textLayer);
-    OdDbObjectId style = luxpaint::findTextStyle(db, "standard");
-    double offset = textOffset(m_textHeight);
-    VisitByLevel([&](int index, int m) {
-        const OdGePoint3d p = m_points[(unsigned)index];
-        OdDbPointPtr point = OdDbPoint::createObject();
-        point->setPosition(p);
-        if (m_standUGR > 1 && p.z > m_standUGR) point->setColorIndex(1);
-        else if (m < (int)m_colors.size()) point->setColor(m_colors[(unsigned)m]);
-        luxpaint::putOnLayer(point.get(), db, pointsLayer, m_pointsLayer);
-        OdDbObjectId id = luxpaint::appendToBlock(db, kModelSpace, point.get());
-        if (!id.isNull()) m_pointIds.append(id);
-        if (m_dim) {
-            CString value;
-            value.Format("%.1f", p.z);
-            OdDbTextPtr text = luxpaint::newText(value, OdGePoint3d(p.x + offset, p.y + offset, p.z), m_textHeight,
-                                                 m_widthFactor, style);
-            luxpaint::putOnLayer(text.get(), db, textLayer, m_textLayer);
-            OdDbObjectId textId = luxpaint::appendToBlock(db, kModelSpace, text.get());
-            if (!textId.isNull()) m_textIds.append(textId);
-        }
-        return true;
-    });
-    GroupAndClear(m_pointIds);
-    GroupAndClear(m_textIds);
 }

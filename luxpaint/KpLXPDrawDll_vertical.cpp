@@ -24,6 +24,7 @@
 #include "luxpaint/KpLXPDrawDll.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void KpLXPDrawDll::FinishVertical(const VerticalFrame& frame, OdArray<OdDbObject
     OdDbDatabase* db = odreGetDatabase();
     double height = frame.height();
     if (height <= OdGeContext::gTol.equalPoint()) {
-        ::MessageBoxA(nullptr, "\n灯具安装高度为0", "Vaelmor软件", MB_OK | MB_ICONERROR);
+        ::MessageBoxA(nullptr, "\n灯具安装高度为0", kVaelmorCaption, MB_OK | MB_ICONERROR);
         return;
     }
     double archScale = KpScale::GetArchScale(db);

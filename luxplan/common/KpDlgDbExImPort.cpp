@@ -2,13 +2,14 @@
 #include "luxplan/common/KpDlgDbExImPort.h"
 
 #include "KpIniFile.h"
+#include "file_checks.h"
 #include "luxplan/common/CFolderChooser.h"
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kSection[] = "KpDlgDbExImPort";
 const char kFolderKey[] = "导出路径";
 const char* const kDatabaseNames[2] = {"KPDATA.mdb", "OrlumDot.mdb"};
@@ -16,14 +17,6 @@ const char* const kDatabaseNames[2] = {"KPDATA.mdb", "OrlumDot.mdb"};
 CString inFolder(CString folder, const char* name) {
     if (folder.IsEmpty() || folder.ReverseFind('\\') != folder.GetLength() - 1) folder += '\\';
     return folder + name;
-}
-
-bool fileExists(const CString& path) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(path, &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    ::FindClose(search);
-    return true;
 }
 
 }  // namespace
@@ -96,7 +89,7 @@ void KpDlgDbExImPort::OnStart() {
     CString folder = m_sFolder;
     folder.Trim();
     if (folder.IsEmpty()) {
-        MessageBox("请先选择数据库备份所在的文件夹!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请先选择数据库备份所在的文件夹!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CString databases[2], copies[2];
@@ -111,12 +104,12 @@ void KpDlgDbExImPort::OnStart() {
 void KpDlgDbExImPort::Backup(const CString databases[2], const CString copies[2]) {
     CString failed;
     for (int i = 0; i < 2; ++i)
-        if (fileExists(databases[i]) && !CopyFileWhole(databases[i], copies[i])) failed += "\n" + copies[i];
+        if (baseutil::FileExists(databases[i]) && !CopyFileWhole(databases[i], copies[i])) failed += "\n" + copies[i];
     if (!failed.IsEmpty()) {
-        MessageBox("备份失败, 以下文件没有写成:" + failed, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("备份失败, 以下文件没有写成:" + failed, kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
-    MessageBox("备份操作完成!", kCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBox("备份操作完成!", kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 void KpDlgDbExImPort::Import(const CString databases[2], const CString copies[2]) {
@@ -125,17 +118,17 @@ void KpDlgDbExImPort::Import(const CString databases[2], const CString copies[2]
     CloseDbConnections();
     bool present[2];
     for (int i = 0; i < 2; ++i) {
-        present[i] = fileExists(copies[i]);
-        if (!present[i]) MessageBox("<" + copies[i] + ">文件不存在!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        present[i] = baseutil::FileExists(copies[i]);
+        if (!present[i]) MessageBox("<" + copies[i] + ">文件不存在!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
     }
     CString failed;
     for (int i = 0; i < 2; ++i)
         if (present[i] && !CopyFileWhole(copies[i], databases[i])) failed += "\n" + copies[i];
     if (!failed.IsEmpty()) {
-        MessageBox("导入失败, 以下文件没有导入, 原数据库未改变:" + failed, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("导入失败, 以下文件没有导入, 原数据库未改变:" + failed, kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
-    MessageBox("导入操作完成!", kCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBox("导入操作完成!", kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 void KpDlgDbExImPort::OnClose() {

@@ -48,16 +48,9 @@ CString DrawingFolder() {
 void ZoomWindow(OdGePoint3d corner1, OdGePoint3d corner2) {
     CString command;
     command.Format("_.zoom W %f,%f %f,%f ", corner1.x, corner1.y, corner2.x, corner2.y);
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad(command, 1);
+    KpGlb::StartSubCommand(command);
 }
 
-void FocusHostWindow() {
-    HWND host = sds_getmainhwnd();
-    if (!host) return;
-    ::SetActiveWindow(host);
-    ::SetFocus(host);
-}
 
 void DeleteEntityById(OdDbObjectId id) {
     if (!id.isValid() || id.isErased() || id.isNull()) return;

@@ -12,12 +12,7 @@
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
-
-namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-}  // namespace
+#include "suite_caption.h"
 
 IMPLEMENT_DYNAMIC(CAddCoDlg, CDialog)
 
@@ -44,7 +39,7 @@ BOOL CAddCoDlg::OnInitDialog() {
         sql.Format("SELECT [有效顶棚反射比] FROM [%s] ", (LPCSTR)SqlBracketed(m_sTableName));
         CStringArray ceilings;
         if (db->GetSelData(ceilings, sql) < 1 || ceilings.GetSize() < 1) {
-            MessageBox("数据库有误!请检查" + m_sTableName + "表的[有效顶棚反射比]", kCaption, MB_OK | MB_ICONSTOP);
+            MessageBox("数据库有误!请检查" + m_sTableName + "表的[有效顶棚反射比]", kVaelmorCaption, MB_OK | MB_ICONSTOP);
             return FALSE;
         }
         m_bEightySeries = cutable::IsEightySeries(ceilings);
@@ -135,23 +130,23 @@ void CAddCoDlg::OnOK() {
     if (!m_pGrid) return;
     const CString invalid = FindInvalidCell();
     if (!invalid.IsEmpty()) {
-        MessageBox(invalid, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox(invalid, kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     const bool create = !db->IsTableInDatabase(m_sTableName, "TABLE");
     if (create && m_sTableName.GetLength() > cutable::kLongestTableName) {
-        MessageBox("表名太长!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("表名太长!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (create && !cutable::IsStorableTableName(m_sTableName)) {
-        MessageBox("存在不合法字符!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("存在不合法字符!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const CString failure = WriteRows(*db, create);
     if (!failure.IsEmpty()) {
-        MessageBox(failure, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox(failure, kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     EndDialog(IDOK);

@@ -7,6 +7,7 @@
 #include "CAddCoDlg.h"
 #include "CuTableGrid.h"
 #include "KpAccess.h"
+#include "file_checks.h"
 #include "luxplan/common/CResourceOverride.h"
 #include "luxplan/common/DatabaseDialogTools.h"
 #include "luxplan/common/DbConnectionCache.h"
@@ -14,10 +15,10 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "luxplan/common/sql_text.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kPictureFolder[] = "照度曲线\\";
 // The column that names a luminaire's CU table.
 const char kCuTableColumn[] = "利用系数表";
@@ -28,11 +29,6 @@ enum { kColLamp, kColModel, kColRatio, kColMaker, kColPicture, kColumnCount };
 
 CString ofLuminaire(const CString& lampName, const CString& model) {
     return SqlEquals("光源名称", lampName) + " AND " + SqlEquals("灯具型号", model);
-}
-
-bool isFile(const CString& path) {
-    const DWORD attributes = ::GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ void CAddLightDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LIGHT_MODEL, m_sModel);
 }
 
-int CAddLightDlg::Say(const CString& text, UINT icon) { return MessageBox(text, kCaption, MB_OK | icon); }
+int CAddLightDlg::Say(const CString& text, UINT icon) { return MessageBox(text, kVaelmorCaption, MB_OK | icon); }
 
 BOOL CAddLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -164,7 +160,7 @@ void CAddLightDlg::LoadClickedRow() {
 
 int CAddLightDlg::ShowPicture(const CString& name) {
     const CString path = LuxGlobals().txtPath + kPictureFolder + name;
-    if (!isFile(path)) return 0;
+    if (!baseutil::FileExists(path)) return 0;
     auto* bitmap = (HBITMAP)::LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
     if (!bitmap) return -1;
     if (HBITMAP previous = m_btnPicture.SetBitmap(bitmap)) ::DeleteObject(previous);
@@ -256,7 +252,7 @@ void CAddLightDlg::OnDelete() {
         return;
     }
     const CString named = "\n光源名称 = " + lamp + "\n灯具型号 = " + m_sModel;
-    if (MessageBox("确定要删除" + named + "\n的灯具?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox("确定要删除" + named + "\n的灯具?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray tables;

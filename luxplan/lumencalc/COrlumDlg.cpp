@@ -16,10 +16,9 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 // The icon buttons and their pictures, one picture in both states.
 const struct {
@@ -73,7 +72,7 @@ const struct {
 
 IMPLEMENT_DYNAMIC(COrlumDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(COrlumDlg, CDialog)
+BEGIN_MESSAGE_MAP(COrlumDlg, KpModelessDialog)
     ON_EN_KILLFOCUS(IDC_ORLUM_LENGTH, OnKillfocusRoomSide)
     ON_EN_KILLFOCUS(IDC_ORLUM_WIDTH, OnKillfocusRoomSide)
     ON_CBN_SELCHANGE(IDC_ORLUM_HEIGHT, OnSelchangeHeight)
@@ -115,13 +114,12 @@ BEGIN_MESSAGE_MAP(COrlumDlg, CDialog)
     ON_BN_CLICKED(IDC_ORLUM_LUMINAIRE_DB, OnLuminaireDb)
     ON_BN_CLICKED(IDC_ORLUM_LAMP_DB, OnLampDb)
     ON_WM_CTLCOLOR()
-    ON_WM_CLOSE()
     ON_WM_HELPINFO()
     ON_MESSAGE(3333, OnModuleQuery)
 END_MESSAGE_MAP()
 
 COrlumDlg::COrlumDlg(CWnd* parent)
-    : CDialog(IDD, parent),
+    : KpModelessDialog(IDD, parent, LuxGlobals().lumenDialog),
       m_dCeilingReflectance(50),
       m_dWallReflectance(50),
       m_dStandardLux(100),
@@ -224,7 +222,7 @@ void COrlumDlg::WriteFields() {
     m_bWritingFields = outer;
 }
 
-void COrlumDlg::Say(const CString& text) { MessageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void COrlumDlg::Say(const CString& text) { MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 BOOL COrlumDlg::OnInitDialog() {
     m_bWritingFields = true;
@@ -363,19 +361,12 @@ void COrlumDlg::OnMaintenanceChosen(UINT id) {
 }
 
 void COrlumDlg::SendRoomCommand(const char* command) {
-    FocusHostWindow();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad(command, 1);
+    KpGlb::StartSubCommand(command);
 }
 
 void COrlumDlg::OnRectRoom() { SendRoomCommand("KPOrlum_LYXS_RECT "); }
 
 void COrlumDlg::OnPolygonRoom() { SendRoomCommand("KPOrlum_LYXS_POLYGON "); }
-
-void COrlumDlg::OnClose() {
-    CDialog::OnClose();
-    DestroyWindow();
-}
 
 BOOL COrlumDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
     ShowLumenMethodHelp();

@@ -20,6 +20,7 @@
 #include <afxwin.h>
 
 #include "DbObjectId.h"
+#include "KpModelessDialog.h"
 #include "LumenMethod.h"
 #include "luxplan/common/CAutoWidthComboBox.h"
 #include "luxplan/common/CIconButton.h"
@@ -28,7 +29,7 @@
 #include "luxplan/common/ChineseEnglishNames.h"
 #include "luxplan/lumencalc/lumencalc_resource.h"
 
-class COrlumDlg : public CDialog {
+class COrlumDlg : public KpModelessDialog {
     DECLARE_DYNAMIC(COrlumDlg)
 
 public:
@@ -185,7 +186,6 @@ protected:
     afx_msg void OnSaveScheme();
     afx_msg void OnDeleteScheme();
     // The window.
-    afx_msg void OnClose();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg LRESULT OnModuleQuery(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()

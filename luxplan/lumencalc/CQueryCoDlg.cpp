@@ -8,12 +8,7 @@
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
-
-namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-}  // namespace
+#include "suite_caption.h"
 
 BEGIN_MESSAGE_MAP(CQueryCoDlg, CDialog)
     ON_EN_KILLFOCUS(IDC_QUERY_CU, OnKillfocusCu)
@@ -32,7 +27,7 @@ void CQueryCoDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_QUERY_CU, m_dCU);
 }
 
-void CQueryCoDlg::Say(const char* text) { MessageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void CQueryCoDlg::Say(const char* text) { MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 BOOL CQueryCoDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -3,6 +3,7 @@
 
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
+#include "suite_caption.h"
 
 BEGIN_MESSAGE_MAP(CSchemeNameDlg, CDialog)
 END_MESSAGE_MAP()
@@ -34,7 +35,7 @@ BOOL CSchemeNameDlg::OnInitDialog() {
 void CSchemeNameDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (m_sName.IsEmpty()) {
-        MessageBox("方案名称不能为空", "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("方案名称不能为空", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     UpdateData(FALSE);

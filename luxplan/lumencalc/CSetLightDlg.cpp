@@ -16,10 +16,10 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "luxplan/common/sql_text.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kPictureFolder[] = "照度曲线\\";
 const char kNoModel[] = "没选择";
 
@@ -56,7 +56,7 @@ void CSetLightDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_CBString(pDX, IDC_SETLIGHT_LAMPTYPE, m_sLampType);
 }
 
-void CSetLightDlg::Say(const CString& text) { MessageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void CSetLightDlg::Say(const CString& text) { MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 BOOL CSetLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();

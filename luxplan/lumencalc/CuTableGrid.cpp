@@ -8,12 +8,11 @@
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
+#include "suite_caption.h"
 
 namespace cutable {
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 // The ceiling classes of the two series and the wall classes, by grid
 // column 1 to 10; class 0 stands only with wall class 0.
@@ -101,11 +100,11 @@ int LoadValues(CWnd* owner, CGridCtrl& grid, const CString& table, UINT icon) {
     CStringArray values;
     db->GetSelData(values, sql);
     if (values.GetSize() > kValues) {
-        owner->MessageBox("数据库存在多余数据,请检查数据库是否只有100行数据!", kCaption, MB_OK | icon);
+        owner->MessageBox("数据库存在多余数据,请检查数据库是否只有100行数据!", kVaelmorCaption, MB_OK | icon);
         return 0;
     }
     if (values.GetSize() < kValues) {
-        owner->MessageBox("数据库缺少数据,请检查数据库是否只有100行数据!", kCaption, MB_OK | icon);
+        owner->MessageBox("数据库缺少数据,请检查数据库是否只有100行数据!", kVaelmorCaption, MB_OK | icon);
         return 0;
     }
     for (int k = 0; k < kValues; ++k)

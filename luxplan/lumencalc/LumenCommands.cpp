@@ -48,20 +48,10 @@ void KPOrlum_LYXS() {
     if (!odreGetDatabase()) return;
     CResourceOverride resources;
     CWnd* host = CWnd::FromHandle(sds_getmainhwnd());
-    CDialog*& dialog = LuxGlobals().lumenDialog;
-    if (!LiveLumenDialog()) {
-        delete dialog;
-        dialog = nullptr;
-        auto* created = new COrlumDlg(host);
-        dialog = created;
-        created->Create(IDD_ORLUM, host);
-        created->ShowWindow(SW_SHOW);
-    }
     // A dialog that the engineer minimised comes back as well.
-    if (COrlumDlg* shown = LiveLumenDialog()) {
-        shown->SetFocus();
-        shown->ShowWindow(SW_RESTORE);
-    }
+    COrlumDlg* shown = KpModelessDialog::Show<COrlumDlg>(LuxGlobals().lumenDialog, IDD_ORLUM, host,
+                                                         [host] { return new COrlumDlg(host); });
+    if (shown) shown->SetFocus();
 }
 
 void KPOrlum_LYXS_RECT() {

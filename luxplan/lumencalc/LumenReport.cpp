@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "KpStr.h"
+#include "file_checks.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ CString readSetupKey(const CString& folder, const char* key) {
     CString file = folder;
     if (file.Right(1) != "\\") file += "\\";
     file += "setup.ini";
-    if (::GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES) return CString();
+    if (!baseutil::FileExists(file)) return CString();
     char value[2048] = "";
     ::GetPrivateProfileStringA("安装信息", key, "", value, sizeof value, file);
     return value;

@@ -13,14 +13,9 @@
 #include "luxplan/common/CResourceOverride.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
-#include "luxplan/lumencalc/CAddLampDlg.h"
-#include "luxplan/lumencalc/CStandardDlg.h"
-
-namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-}  // namespace
+#include "luxplan/common/CAddLampDlg.h"
+#include "luxplan/common/CStandardDlg.h"
+#include "suite_caption.h"
 
 // The luminaire text names the section: the lamps an engineer set for a
 // luminaire come back whenever it is chosen again.
@@ -66,7 +61,7 @@ void COrlumDlg::ChooseLuminaireType() {
     dlg.m_dCeilingReflect = EffectiveCeilingReflectance(room);
     if (dlg.DoModal() != IDOK) return;
     if (dlg.m_dCU < 0.0001) {
-        MessageBox("利用系数不可 ≤ 0!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("利用系数不可 ≤ 0!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_dCU = dlg.m_dCU;

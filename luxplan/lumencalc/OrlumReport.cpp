@@ -11,12 +11,12 @@
 #include "KpStr.h"
 #include "KpWord.h"
 #include "LumenReport.h"
+#include "file_checks.h"
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 CString number(const char* format, double value) {
     CString text;
@@ -32,7 +32,6 @@ CString number(int value) {
 
 CString templateOf(int language) { return LuxGlobals().txtPath + (language == 1 ? "EngReport.txt" : "report.txt"); }
 
-bool fileExists(const CString& path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 // A report that another program holds open, or that may not be written,
 // cannot be replaced: asked before anything is written.
@@ -62,8 +61,8 @@ void COrlumDlg::WriteWordReport() {
     ReadReportTemplate(templateOf(m_nReportLanguage), templateLines);
 
     const CString root = LuxGlobals().rootPath;
-    if (KpStr::IsPath(root) && !fileExists(root + "setup.ini")) {
-        MessageBox("配置文件 setup.ini 丢失! 程序无法继续!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+    if (KpStr::IsPath(root) && !baseutil::FileExists(root + "setup.ini")) {
+        MessageBox("配置文件 setup.ini 丢失! 程序无法继续!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const CString company = ReadCompanyName(root), user = ReadUserName(root);
@@ -140,10 +139,10 @@ void COrlumDlg::WriteWordReport() {
     // every file call does). The old report is not deleted first: the save
     // replaces it whole once the new one is written, so a save that fails
     // leaves it as it was.
-    if (fileExists(path)) {
-        if (MessageBox("该计算书已存在,是否覆盖?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (baseutil::FileExists(path)) {
+        if (MessageBox("该计算书已存在,是否覆盖?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
         if (!fileWritable(path)) {
-            MessageBox("无法覆盖" + path + ":共享冲突.\n源文件或目标文件可能正在使用!", kCaption, MB_OK | MB_ICONERROR);
+            MessageBox("无法覆盖" + path + ":共享冲突.\n源文件或目标文件可能正在使用!", kVaelmorCaption, MB_OK | MB_ICONERROR);
             return;
         }
     }
@@ -156,9 +155,9 @@ void COrlumDlg::WriteWordReport() {
 
 void COrlumDlg::EditReportTemplate() {
     const CString path = LuxGlobals().txtPath + (m_nReportLanguage != 0 ? "EngReport.txt" : "report.txt");
-    if (fileExists(path)) {
+    if (baseutil::FileExists(path)) {
         ::ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
         return;
     }
-    MessageBox("模板文件" + path + "不存在!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox("模板文件" + path + "不存在!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -16,10 +16,10 @@
 #include "luxplan/common/CResourceOverride.h"
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kStateSection[] = "COrlumDlg";
 const char kSchemeFileName[] = "利用系数照度计算方案.txt";
 
@@ -174,7 +174,7 @@ void COrlumDlg::OnNewScheme() {
         name = dlg.GetSchemeName();
     }
     if (SchemeExists(name)) {
-        if (MessageBox("已经有这个方案名称,是否覆盖?", kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) SaveScheme(name);
+        if (MessageBox("已经有这个方案名称,是否覆盖?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) SaveScheme(name);
         return;
     }
     m_cmbScheme.InsertString(0, name);
@@ -190,7 +190,7 @@ void COrlumDlg::OnSaveScheme() {
 
 void COrlumDlg::OnDeleteScheme() {
     if (m_cmbScheme.GetCount() == 0) return;
-    if (MessageBox("是否删除选择的方案?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox("是否删除选择的方案?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     const CString name = SelectedSchemeName();
     if (!KpIniFile::DeleteSeg(m_sSchemeFile, name)) return;
     m_cmbScheme.DeleteString((UINT)m_cmbScheme.GetCurSel());
@@ -208,8 +208,7 @@ BOOL COrlumDlg::DestroyWindow() {
         if (m_bStateRestored) WriteValues(kStateSection, LuxGlobals().iniFile, true);
         KpEnt::DeleteEnt(m_idRoom);
     }
-    CDialog::DestroyWindow();
-    if (LuxGlobals().lumenDialog == this) LuxGlobals().lumenDialog = nullptr;
-    delete this;
+    // The window's end frees the dialog and empties the module's pointer.
+    KpModelessDialog::DestroyWindow();
     return TRUE;
 }

@@ -11,10 +11,11 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-void showFault(const CString& text) { ::MessageBoxA(sds_getmainhwnd(), text, "Vaelmor软件", MB_OK | MB_ICONEXCLAMATION); }
+void showFault(const CString& text) { ::MessageBoxA(sds_getmainhwnd(), text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 // The classes of a table's ceiling and wall reflectances around a value in
 // percent (truncated), below and above; equal on a class.

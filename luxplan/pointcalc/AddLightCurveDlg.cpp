@@ -10,11 +10,11 @@
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
+#include "suite_caption.h"
 
 namespace {
 
 const int kCurveRows = 19;      // one row per 5 degrees from 0 to 90
-const char kCaption[] = "Vaelmor软件";
 
 }  // namespace
 
@@ -74,7 +74,7 @@ int AddLightCurveDlg::LoadCurveGrid(CString table) {
     sql.Format("SELECT [角度],[光强A],[光强B] FROM [%s] ORDER BY [角度]", (LPCSTR)SqlBracketed(table));
     KpStTable rows;
     if (db->GetSelData(rows, sql) != kCurveRows) {
-        MessageBox("请检查数据库是否只有19行数据!", kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox("请检查数据库是否只有19行数据!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return 0;
     }
     for (int r = 0; r < kCurveRows; ++r) {
@@ -144,14 +144,14 @@ CString AddLightCurveDlg::WriteRows(KpAccess& db) {
 void AddLightCurveDlg::OnOK() {
     const CString invalid = FindInvalidCell();
     if (!invalid.IsEmpty()) {
-        MessageBox(invalid, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox(invalid, kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
     const CString failure = WriteRows(*db);
     if (!failure.IsEmpty()) {
-        MessageBox(failure, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox(failure, kVaelmorCaption, MB_OK | MB_ICONSTOP);
         return;
     }
     EndDialog(IDOK);

@@ -10,10 +10,10 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "luxplan/common/sql_text.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kNoMaker[] = "通用";
 const char kCurveSuffix[] = "配光曲线";
 // The column that names a type's curve table.
@@ -62,7 +62,7 @@ void CAddDotLightDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_DOT_MODEL, m_sModel);
 }
 
-int CAddDotLightDlg::Say(const CString& text, UINT icon) { return MessageBox(text, kCaption, MB_OK | icon); }
+int CAddDotLightDlg::Say(const CString& text, UINT icon) { return MessageBox(text, kVaelmorCaption, MB_OK | icon); }
 
 BOOL CAddDotLightDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -288,7 +288,7 @@ void CAddDotLightDlg::OnDelete() {
         return;
     }
     const CString named = "\n光源名称 = " + lamp + "\n灯具型号 = " + model;
-    if (MessageBox("确定要删除" + named + "\n的灯具?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox("确定要删除" + named + "\n的灯具?", kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
     CStringArray tables;

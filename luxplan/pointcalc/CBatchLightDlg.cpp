@@ -13,10 +13,10 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
 #include "odre.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const COLORREF kBackground = RGB(224, 255, 255);
 
 enum Field {
@@ -273,7 +273,7 @@ void CBatchLightDlg::ApplyTemplate() {
             const double z = t.position.z * 1000.0 / scale;
             if (z <= 0.0) {
                 // One height for all: the first record stops the loop.
-                MessageBox("灯具安装高度有误!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+                MessageBox("灯具安装高度有误!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
                 return;
             }
             r.position.z = z;

@@ -11,16 +11,17 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpScale.h"
+#include "file_checks.h"
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
 const char kSection[] = "CKPDrawIsolineDlg";
-const char kCaption[] = "Vaelmor软件";
 const COLORREF kLegendBackground = RGB(255, 255, 224);
 const COLORREF kLightBackground = RGB(224, 255, 255);
 
@@ -48,7 +49,7 @@ CRect FrameRect(CWnd* dialog, int frameId) {
 
 IMPLEMENT_DYNAMIC(CKPDrawIsolineDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(CKPDrawIsolineDlg, CDialog)
+BEGIN_MESSAGE_MAP(CKPDrawIsolineDlg, KpModelessDialog)
     ON_BN_CLICKED(IDC_PD_RECT_ROOM, OnRectRoom)
     ON_BN_CLICKED(IDC_PD_POLYGON_ROOM, OnPolygonRoom)
     ON_BN_CLICKED(IDC_PD_LIGHTS_OFF, OnLightsOff)
@@ -80,12 +81,11 @@ BEGIN_MESSAGE_MAP(CKPDrawIsolineDlg, CDialog)
     ON_MESSAGE(3333, OnModuleQuery)
     ON_WM_SIZE()
     ON_WM_HELPINFO()
-    ON_WM_CLOSE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CKPDrawIsolineDlg::CKPDrawIsolineDlg(CWnd* parent)
-    : CDialog(IDD, parent),
+    : KpModelessDialog(IDD, parent, LuxGlobals().pointDialog),
       m_dRangeMin(0.0),
       m_dRangeMax(1.0),
       m_nRangeStep(0),
@@ -157,18 +157,18 @@ BOOL CKPDrawIsolineDlg::OnInitDialog() {
     m_sCalCount = KpIniFile::ReadKey(kSection, "m_sCalCount", m_sCalCount, g.iniFile);
     ParseCalCount(m_sCalCount);
     m_sCurEffect = KpIniFile::ReadKey(kSection, "当前颜色效果", CString(), g.iniFile);
-    FocusHostWindow();
+    KpGlb::ActivateHostWindow();
 
     m_cmbRange.AddString("相对");
     m_cmbRange.AddString("绝对");
     m_nRangeMode = KpIniFile::ReadKey(kSection, "绘制样式", 0, g.iniFile);
 
-    const bool haveColours = ::GetFileAttributesA(g.tintFile) != INVALID_FILE_ATTRIBUTES;
+    const bool haveColours = baseutil::FileExists(g.tintFile);
     GetDlgItem(IDC_PD_EFFECT_DIALOG)->EnableWindow(haveColours);
     if (!haveColours) {
         CString text;
         text.Format("重要文件: %s 丢失!请联系软件供应商获取文件。", (LPCSTR)g.tintFile);
-        MessageBox(text, kCaption, MB_OK | MB_ICONSTOP);
+        MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONSTOP);
     }
     UpdateData(FALSE);
 
@@ -280,11 +280,6 @@ void CKPDrawIsolineDlg::CreateGrids() {
         if (::IsWindow(grid->GetSafeHwnd())) grid->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void CKPDrawIsolineDlg::OnClose() {
-    CDialog::OnClose();
-    DestroyWindow();
-}
-
 void CKPDrawIsolineDlg::OnDestroy() {
     const LuxModuleGlobals& g = LuxGlobals();
     if (UpdateData(TRUE)) {
@@ -312,13 +307,6 @@ void CKPDrawIsolineDlg::OnDestroy() {
     m_luminaires.SetSize(0);
 }
 
-void CKPDrawIsolineDlg::PostNcDestroy() {
-    // The object goes once its window has gone wholly, so that no message
-    // of the window's end reaches a freed dialog.
-    if (LuxGlobals().pointDialog == this) LuxGlobals().pointDialog = nullptr;
-    delete this;
-}
-
 LRESULT CKPDrawIsolineDlg::OnModuleQuery(WPARAM, LPARAM) { return 1; }
 
 void CKPDrawIsolineDlg::OnLightsOn() {
@@ -328,9 +316,7 @@ void CKPDrawIsolineDlg::OnLightsOn() {
     SetDlgItemText(IDC_PD_STANDLPD_LABEL, "标准功率密度");
     SetToolTip(IDC_PD_STANDLPD, "标准功率密度");
     UpdateData(FALSE);
-    FocusHostWindow();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("redraw ", 1);
+    KpGlb::StartSubCommand("redraw ");
     KpGlb::SendCommandToZwCad("ORLUM_LIGHTON ", 1);
 }
 
@@ -340,9 +326,7 @@ void CKPDrawIsolineDlg::OnVerticalPlane() {
     if (!ReadLightGrid()) return;
     ResetResults();
     ShowWindow(SW_HIDE);
-    FocusHostWindow();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("ORLUM_CALH_PERDOT ", 1);
+    KpGlb::StartSubCommand("ORLUM_CALH_PERDOT ");
 }
 
 void CKPDrawIsolineDlg::OnLegendClick(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -361,4 +345,4 @@ void CKPDrawIsolineDlg::OnLegendClick(NMHDR* pNMHDR, LRESULT* pResult) {
     m_pResultGrid->Invalidate();
 }
 
-void CKPDrawIsolineDlg::ShowMessage(const char* text, UINT icon) { MessageBox(text, kCaption, MB_OK | icon); }
+void CKPDrawIsolineDlg::ShowMessage(const char* text, UINT icon) { MessageBox(text, kVaelmorCaption, MB_OK | icon); }

@@ -29,6 +29,7 @@
 
 #include "DbObjectId.h"
 #include "GePoint3d.h"
+#include "KpModelessDialog.h"
 #include "OdArray.h"
 #include "luxpaint/KpLXPDrawDll.h"
 #include "luxpaint/KpStSetLight.h"
@@ -64,7 +65,7 @@ enum LightGridField {
     kLightGridFields = 18,
 };
 
-class CKPDrawIsolineDlg : public CDialog {
+class CKPDrawIsolineDlg : public KpModelessDialog {
     DECLARE_DYNAMIC(CKPDrawIsolineDlg)
 public:
     enum { IDD = IDD_DRAW_ISOLINE };
@@ -255,10 +256,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
-    void PostNcDestroy() override;
 
     afx_msg void OnDestroy();
-    afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg LRESULT OnModuleQuery(WPARAM, LPARAM);

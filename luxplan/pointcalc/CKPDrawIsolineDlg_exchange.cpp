@@ -11,11 +11,12 @@
 #include "KpGlb.h"
 #include "KpIniFile.h"
 #include "KpStr.h"
+#include "file_checks.h"
 #include "luxplan/common/CResourceOverride.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
-#include "luxplan/lumencalc/CAddLampDlg.h"
-#include "luxplan/lumencalc/CStandardDlg.h"
+#include "luxplan/common/CAddLampDlg.h"
+#include "luxplan/common/CStandardDlg.h"
 #include "sds.h"
 
 namespace {
@@ -101,7 +102,7 @@ int CKPDrawIsolineDlg::SetupDrawerAndEffects() {
     SetToolTip(IDC_PD_EFFECT, byEffect ? "选择绘制照度分布的效果名称" : "选择绘制照度分布的色系名称");
     // Without the colour file there is no effect to set: the button that
     // opening disabled stays so.
-    const bool haveColours = ::GetFileAttributesA(LuxGlobals().tintFile) != INVALID_FILE_ATTRIBUTES;
+    const bool haveColours = baseutil::FileExists(LuxGlobals().tintFile);
     GetDlgItem(IDC_PD_EFFECT_DIALOG)->EnableWindow(byEffect && haveColours);
     UpdateData(FALSE);
     return 1;
@@ -138,10 +139,8 @@ void CKPDrawIsolineDlg::SendResultsToDrawer() {
     m_drawer.SetCalValue(m_resultPoints, m_dMaxValue, m_dMinValue);
     m_drawer.SetWallId(m_roomId);
     ShowWindow(SW_HIDE);
-    FocusHostWindow();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("DRAW_LIGHT ", 1);
-    FocusHostWindow();
+    KpGlb::StartSubCommand("DRAW_LIGHT ");
+    KpGlb::ActivateHostWindow();
 }
 
 void CKPDrawIsolineDlg::OnLampDb() {

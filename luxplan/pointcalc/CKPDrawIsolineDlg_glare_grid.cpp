@@ -11,13 +11,9 @@
 #include "CalculationInputs.h"
 #include "CalculationProgress.h"
 #include "GlareRating.h"
+#include "KpGlb.h"
 #include "luxplan/common/PointCommandTools.h"
-
-namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-}  // namespace
+#include "suite_caption.h"
 
 void CKPDrawIsolineDlg::CalcUgrGrid() {
     if (!HasCurrentDocument() || !UpdateData(TRUE)) return;
@@ -27,13 +23,13 @@ void CKPDrawIsolineDlg::CalcUgrGrid() {
     // Each point costs 36 ratings over every luminaire: 20 x 20 is the
     // largest square density that does not ask.
     if ((long long)m_nCalCountX * m_nCalCountY > 400 &&
-        MessageBox("<计算密度>太大,可能要耗费很多时间,<计算密度>在[5,20]之间比较合理。是否继续?", kCaption,
+        MessageBox("<计算密度>太大,可能要耗费很多时间,<计算密度>在[5,20]之间比较合理。是否继续?", kVaelmorCaption,
                    MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     CWaitCursor wait;
     if (!ReadLightGrid()) return;
     ResetResults();
-    FocusHostWindow();
+    KpGlb::ActivateHostWindow();
     m_resultPoints.clear();
     OdArray<OdGePoint3d> grid;
     if (!BuildRoomGrid(grid)) return;
@@ -63,5 +59,5 @@ void CKPDrawIsolineDlg::FinishGlareResult(const OdArray<OdGePoint3d>& rated) {
     FillLegendGrid();
     const double greatest = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
     if (m_nUGR >= 1 && greatest > m_nUGR)
-        MessageBox("统一眩光计算结果 大于 标准值!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("统一眩光计算结果 大于 标准值!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -13,6 +13,7 @@
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpAccess.h"
+#include "KpGlb.h"
 #include "KpScale.h"
 #include "KpStr.h"
 #include "KpXData.h"
@@ -137,7 +138,7 @@ void CKPDrawIsolineDlg::FillLightGrid() {
     }
     grid.Invalidate();
     UpdateData(FALSE);
-    FocusHostWindow();
+    KpGlb::ActivateHostWindow();
 }
 
 int CKPDrawIsolineDlg::ReadLightGrid() {

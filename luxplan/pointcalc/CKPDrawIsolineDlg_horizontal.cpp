@@ -14,16 +14,17 @@
 #include "CalculationProgress.h"
 #include "DbPolyline.h"
 #include "GridCtrl.h"
+#include "KpGlb.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "luxplan/core/ResultStatistics.h"
 #include "luxplan/core/RoomGrid.h"
 #include "luxplan/core/RoundedAsShown.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const int kMostLevels = 200;
 
 // The parts of the text of a curve that cannot be loaded.
@@ -67,7 +68,7 @@ void CKPDrawIsolineDlg::CalcHorizontalGrid() {
     m_nReportKind = 1;
     ResetResults();
     if (!ReadLightGrid()) return;
-    FocusHostWindow();
+    KpGlb::ActivateHostWindow();
     m_resultPoints.clear();
     OdArray<OdGePoint3d> grid;
     if (!BuildRoomGrid(grid)) return;
@@ -107,7 +108,7 @@ bool CKPDrawIsolineDlg::SumIlluminance(const LuminaireArray& luminaires, const s
             // The luminaires handled so far keep their sums.
             for (int i = 0; l > 0 && i < points; ++i)
                 m_resultPoints.append(OdGePoint3d(x[(size_t)i], y[(size_t)i], sums[(size_t)i]));
-            MessageBox(CString(kNoCurveStart) + luminaires[l].curveTable + kNoCurveEnd, kCaption,
+            MessageBox(CString(kNoCurveStart) + luminaires[l].curveTable + kNoCurveEnd, kVaelmorCaption,
                        MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
@@ -187,7 +188,7 @@ void CKPDrawIsolineDlg::ApplyRangeOnEnter() {
     if (!UpdateData(TRUE)) return;
     if (m_dRangeMin < 0 || m_dRangeMin > 10000) return;
     if (!(m_dRangeMin < m_dRangeMax)) {
-        MessageBox("最小值 不可大于 最大值!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("最小值 不可大于 最大值!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         m_dRangeMin = m_dRangeMax;
         UpdateData(FALSE);
         return;

@@ -14,8 +14,8 @@
 #include "KpEnt.h"
 #include "KpGeo.h"
 #include "KpGlb.h"
-#include "LuminairesFromDrawing.h"
 #include "luxplan/common/PointCommandTools.h"
+#include "luxplan/pointcalc/LuminairesFromDrawing.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -52,9 +52,7 @@ bool insideRing(OdGePoint3dArray& ring, const OdGePoint3d& p) {
 }  // namespace
 
 void CKPDrawIsolineDlg::OnLightsOff() {
-    FocusHostWindow();
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("redraw ", 1);
+    KpGlb::StartSubCommand("redraw ");
     KpGlb::SendCommandToZwCad("ORLUM_LIGHTOFF ", 1);
 }
 
@@ -63,8 +61,7 @@ void CKPDrawIsolineDlg::OnUgrAtPoint() {
     SetDlgItemText(IDC_PD_STANDLPD_LABEL, "折算功率密度");
     SetToolTip(IDC_PD_STANDLPD, "折算功率密度不应小于标准功率密度");
     UpdateData(FALSE);
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("KPOrlum_DOT_CalUGRPt ", 1);
+    KpGlb::StartSubCommand("KPOrlum_DOT_CalUGRPt ");
 }
 
 void CKPDrawIsolineDlg::OnRectRoom() { StartNewRoom("KPOrlum_DOT_RECT "); }
@@ -77,7 +74,6 @@ void CKPDrawIsolineDlg::StartNewRoom(const char* command) {
     m_dShownStandLPD = m_dStandLPD;
     SetDlgItemText(IDC_PD_STANDLPD_LABEL, "标准功率密度");
     SetToolTip(IDC_PD_STANDLPD, "标准功率密度");
-    FocusHostWindow();
     m_resultPoints.clear();
     m_luminaires.SetSize(0);
     // The blocks switched off so far take their own colours back: the new
@@ -86,8 +82,7 @@ void CKPDrawIsolineDlg::StartNewRoom(const char* command) {
     m_offIds.clear();
     m_offColours.clear();
     UpdateData(FALSE);
-    KpGlb::CancelLastZwCadCommand();
-    KpGlb::SendCommandToZwCad("redraw ", 1);
+    KpGlb::StartSubCommand("redraw ");
     KpGlb::SendCommandToZwCad(command, 1);
 }
 
@@ -131,7 +126,7 @@ void CKPDrawIsolineDlg::UpdateGridFromRoom() {
 
 void CKPDrawIsolineDlg::MarkLuminaires(OdArray<OdDbObjectId> ids, int flag) {
     if (!HasCurrentDocument()) return;
-    FocusHostWindow();
+    KpGlb::ActivateHostWindow();
     if (ids.isEmpty() || flag) return;
     for (const OdDbObjectId& id : ids) {
         OdGeExtents3d box;

@@ -70,7 +70,7 @@ HBRUSH CKPDrawIsolineDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CKPDrawIsolineDlg::OnReport() {
-    FocusHostWindow();
+    KpGlb::ActivateHostWindow();
     KpGlb::CancelLastZwCadCommand();
     if (m_nCalType == 2) {
         sds_printf("\n眩光计算暂时不提供计算书!");

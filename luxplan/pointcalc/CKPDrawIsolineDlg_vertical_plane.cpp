@@ -20,10 +20,10 @@
 #include "KpGeo.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const double kDegreesPerRadian = 57.29577951308232;
 const double kTwoPi = 6.283185307179586;
 
@@ -102,7 +102,7 @@ void CKPDrawIsolineDlg::CalcVerticalPlane() {
     const OdGePoint3d turnedTop = turn(OdGePoint3d(s.x, s.y, s.z + top));
     const double width = turnedStart.distanceTo(turnedEnd);
     if (width < 0.0001 || top < 0.0001) {
-        MessageBox("没发现灯具！或房间面积为0！", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("没发现灯具！或房间面积为0！", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         ShowWindow(SW_SHOW);
         return;
     }

@@ -1,49 +1,26 @@
-// The unified glare rating at an eye point looking in a horizontal
-// direction: every luminaire above the eye, in front of it and seen
-// between 45 and 85 degrees from the vertical adds ((I / cos theta)^2 x
-// (2 / d^2)) / p^2, I the illuminance it gives at the eye, d the distance
-// in metres (drawing units times the condition-drawing scale are
-// millimetres, as for the illuminance), p its Guth position index; UGR =
-// 8 log10(sum + 1/1200), never below 0.
-//
-// This is the suite's own rating, not CIE 117's: the eye is where the
-// caller puts it (the grid's points lie at z = 0), and the sum takes the
-// illuminance at the eye where the standard takes the luminance, solid
-// angle and background luminance of each luminaire.
+// The glare rating as the shell asks it; the rating and its kept
+// calculation are the engine's (luxplan/core/GlareCalculation.h).
 //
 // UgrAtPoint is the rating as the single request of the steps works it
 // out, reading the scale, loading each luminaire's curves and asking the
 // index table of "OrlumDot.mdb" for every luminaire; the tests hold the
 // kept calculation to it. The dialog asks the kept calculation
-// (GlareCalculation), for one point as for the grid: it keeps the scale,
-// the curves and the whole index table once and gives the same values, the
-// index of a position looked up by the same rows and columns.
+// (GlareCalculation, ResolveGlareCalculation), for one point as for the
+// grid: it keeps the scale, the curves and the whole index table once and
+// gives the same values, the index of a position looked up by the same
+// rows and columns.
 #pragma once
 
-#include <map>
-#include <utility>
-#include <vector>
-
+#include "luxplan/core/GlareCalculation.h"
 #include "luxplan/core/LuminaireRecord.h"
-#include "luxplan/core/PointIlluminance.h"
-
-// The 36 directions of a full turn that the glare over a grid tries.
-extern const int kGlareDirections;
-double GlareDirection(int k);  // k x pi / 18
 
 double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray& luminaires);
-// Whether a luminaire lies in front of an eye looking in a direction: its
-// bearing across the floor less than a right angle from the view.
-bool InFrontOfEye(const OdGePoint3d& eye, const OdGePoint3d& light, double direction);
 
-// The position-index table in memory: cell values by the row H_R and the
-// column named by ten times T/R.
-class GuthIndexTable {
+// The position-index table of "OrlumDot.mdb" in memory.
+class GuthIndexTable : public GuthIndexCells {
 public:
     // Reads the whole table of "OrlumDot.mdb"; empty without it.
     void Load();
-    void SetCell(int row, int column, double value);
-    bool IsEmpty() const { return cells_.empty(); }
     // The value LookupGuthIndex gives for the position, without a query.
     double Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                   double viewAngle) const;
@@ -51,58 +28,6 @@ public:
     double Lookup(double eyeX, double eyeY, double eyeZ, double lightX, double lightY, double lightZ,
                   double cosine, double sine) const;
     // The same by the height above the eye, the distance along the line of
-    // sight and the distance to its side.
+    // sight and the distance to its side; a height not above 0 is said.
     double LookupByDistances(double height, double ahead, double aside) const;
-    // The same for a height known to be above 0.
-    double LookupAbove(double height, double ahead, double aside) const;
-
-private:
-    void Index();
-    // Inline: the glare over a grid asks it some hundred thousand times.
-    double Cell(int row, int column) const {
-        const int r = row - firstRow_, c = column - firstColumn_;
-        if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return 0.0;
-        return dense_[(size_t)r * columns_ + c];
-    }
-
-    // A cell as the rows give it: the last value, and how many rows gave
-    // it (only one is a value).
-    struct Given {
-        double value = 0;
-        int count = 0;
-    };
-    std::map<std::pair<int, int>, Given> cells_;  // (H_R, column) to P
-    // The cells in rows and columns for the look-ups: 0 (no index) for none, or for a cell given twice.
-    int firstRow_ = 0, firstColumn_ = 0, rows_ = 0, columns_ = 0;
-    std::vector<double> dense_;
-};
-
-class GlareCalculation {
-public:
-    // The illuminance of the luminaires and the index table, as the shell
-    // resolves them (ResolveGlareCalculation, CalculationInputs.h).
-    GlareCalculation(const IlluminanceCalculation& light, const GuthIndexTable& index);
-
-    double UgrAtPoint(const OdGePoint3d& eye, double direction) const;
-    // The greatest rating over the 36 directions, 0 when none is above 0.
-    double GreatestUgr(const OdGePoint3d& eye) const;
-
-private:
-    // What a luminaire contributes at an eye whatever the direction.
-    struct Seen {
-        int luminaire;     // index in the list
-        double term;       // (I / cos theta)^2 x 2 / d^2, before the index
-        double dx, dy;     // the luminaire from the eye across the floor
-        double across;     // and how far
-        double height;     // the luminaire above the eye
-    };
-    std::vector<Seen> SeenFrom(const OdGePoint3d& eye) const;
-    double Rating(const double ahead[2], const double back[2], const std::vector<Seen>& seen) const;
-    // What one seen luminaire adds to the sum of one direction.
-    double Contribution(const double ahead[2], const double back[2], const Seen& s) const;
-
-    IlluminanceCalculation light_;
-    GuthIndexTable index_;
-    double ahead_[36][2];      // cos and sin of each direction of the turn
-    double back_[36][2];       // cos and sin of minus it, as the index look-up turns the view
 };

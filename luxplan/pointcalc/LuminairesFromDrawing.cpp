@@ -1,5 +1,5 @@
 // The luminaires read from the drawing; see LuminairesFromDrawing.h.
-#include "LuminairesFromDrawing.h"
+#include "luxplan/pointcalc/LuminairesFromDrawing.h"
 
 #include <cstdlib>
 #include <map>

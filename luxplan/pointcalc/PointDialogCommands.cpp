@@ -1,17 +1,18 @@
 // The point-by-point dialog's host commands; see PointDialogCommands.h.
-#include "PointDialogCommands.h"
+#include "luxplan/pointcalc/PointDialogCommands.h"
 
 #include "CKPDrawIsolineDlg.h"
 #include "KpGeo.h"
 #include "KpGlb.h"
-#include "LuminairesFromDrawing.h"
 #include "luxplan/common/CDialogHider.h"
 #include "luxplan/common/CResourceOverride.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "luxplan/common/RoomOutlinePicks.h"
+#include "luxplan/pointcalc/LuminairesFromDrawing.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
@@ -60,26 +61,11 @@ CKPDrawIsolineDlg* selectForSwitching(const char* prompt, OdDbObjectIdArray& ids
 void Orlum_DOT() {
     if (!odreGetDatabase()) return;
     CResourceOverride resources;
-    LuxModuleGlobals& g = LuxGlobals();
-    CKPDrawIsolineDlg* dialog = CKPDrawIsolineDlg::Current();
-    if (!dialog) {
-        // A dialog whose window went without freeing itself is freed here.
-        delete static_cast<CKPDrawIsolineDlg*>(g.pointDialog);
-        g.pointDialog = nullptr;
-        dialog = new CKPDrawIsolineDlg(CWnd::FromHandle(sds_getmainhwnd()));
-        g.pointDialog = dialog;
-        if (!dialog->Create(CKPDrawIsolineDlg::IDD)) {
-            // A window that was made and went has freed its dialog already.
-            if (g.pointDialog == dialog) {
-                g.pointDialog = nullptr;
-                delete dialog;
-            }
-            return;
-        }
-        dialog->ShowWindow(SW_SHOW);
-    }
-    dialog->SetFocus();
-    dialog->ShowWindow(SW_RESTORE);
+    CWnd* host = CWnd::FromHandle(sds_getmainhwnd());
+    // A dialog that the engineer minimised comes back as well.
+    CKPDrawIsolineDlg* dialog = KpModelessDialog::Show<CKPDrawIsolineDlg>(
+        LuxGlobals().pointDialog, CKPDrawIsolineDlg::IDD, host, [host] { return new CKPDrawIsolineDlg(host); });
+    if (dialog) dialog->SetFocus();
 }
 
 void KPOrlum_DOT_RECT() { pickPointRoom(PickRectangleOutline); }
@@ -179,6 +165,6 @@ void KPOrlum_DOT_CalUGRPt() {
     double ugr = dialog->CalcUgrAtPoint(KpGeo::Ucs2Wcs(OdGePoint3d(eye[0], eye[1], eye[2]), false), direction);
     RoundDown(ugr, 1);
     const CString verdict = UgrPointVerdict(dialog->m_nUGR, ugr);
-    ::MessageBoxA(sds_getmainhwnd(), verdict, "Vaelmor软件", MB_OK | MB_ICONINFORMATION);
+    ::MessageBoxA(sds_getmainhwnd(), verdict, kVaelmorCaption, MB_OK | MB_ICONINFORMATION);
     sds_printf("%s", (LPCSTR)verdict);
 }

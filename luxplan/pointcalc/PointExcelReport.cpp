@@ -4,7 +4,7 @@
 // server publishes its members. Everything from opening the copied
 // workbook to saving it is one guarded stretch: any failure of the server
 // there shows "Excel 执行错误!" and closes what the server has open.
-#include "PointExcelReport.h"
+#include "luxplan/pointcalc/PointExcelReport.h"
 
 #include <afxdlgs.h>
 #include <afxwin.h>
@@ -25,6 +25,7 @@
 #include "KpStr.h"
 #include "KpXData.h"
 #include "comdef.h"
+#include "file_checks.h"
 #include "luxplan/common/CDialogHider.h"
 #include "luxplan/common/ChineseEnglishNames.h"
 #include "luxplan/common/LuxModuleGlobals.h"
@@ -32,17 +33,17 @@
 #include "luxplan/core/PointIlluminance.h"
 #include "odre.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kClosed[] = "\n对话框已关闭!";
 constexpr int kFirstRow = 3;            // the first luminaire's row
 constexpr int kFirstPointColumn = 13;   // M
 constexpr int kMostPoints = 702 - kFirstPointColumn + 1;  // the last in ZZ
 constexpr int kLabelRowsSearched = 199;
 
-int say(const CString& text, UINT type) { return ::MessageBoxA(sds_getmainhwnd(), text, kCaption, type); }
+int say(const CString& text, UINT type) { return ::MessageBoxA(sds_getmainhwnd(), text, kVaelmorCaption, type); }
 
 // One member of an automation object by name; a failure throws _com_error.
 _variant_t automate(IDispatch* object, const wchar_t* name, WORD kind, std::initializer_list<_variant_t> args = {},
@@ -154,7 +155,6 @@ void markPoint(const OdGePoint3d& at, int number, double scale, OdArray<OdDbObje
     if (!ringId.isNull()) marks.append(ringId);
 }
 
-bool fileExists(const CString& path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 }  // namespace
 
@@ -224,7 +224,7 @@ void KPOrlum_DOT_JSS() {
         return;
     }
     const CString file = chooser.GetPathName();
-    if (fileExists(file)) {
+    if (baseutil::FileExists(file)) {
         if (say("是否覆盖已存在文件?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
             DeleteEntityList(marks);
             return;
@@ -239,7 +239,7 @@ void KPOrlum_DOT_JSS() {
     const CString txt = LuxGlobals().txtPath;
     const bool english = KpIniFile::ReadKey("语言设置", "材料表", 0, txt + "材料表语言设置.txt") == 1;
     const CString templ = txt + (english ? "逐点法照度计算书英文模板.xls" : "逐点法照度计算书模板.xls");
-    if (!fileExists(templ)) {
+    if (!baseutil::FileExists(templ)) {
         say("没找到照度模板文件<" + templ + ">!\n程序不可继续!", MB_OK | MB_ICONWARNING);
         DeleteEntityList(marks);
         return;

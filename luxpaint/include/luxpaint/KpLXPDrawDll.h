@@ -65,6 +65,12 @@ private:
     void VerDraw();
     void UGRDraw();
     void DrawDot();
+    // The result points with their value texts (with m_dim), each point in
+    // its level's colour, as DrawDot and UGRDraw draw them. The glare's
+    // points above the standard UGR are red and its texts have one
+    // decimal; the illuminance's texts are luxpaint::valueText, and a
+    // point the drawing did not take is tried again at the next level.
+    void DrawValuePoints(bool glare);
     void DrawSurface();
     void DrawLine();
     // The result points grouped by level and each group drawn as isolines

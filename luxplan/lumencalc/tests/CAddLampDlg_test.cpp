@@ -8,7 +8,7 @@
 
 #include "lumendb_fixture.h"
 #include "luxplan/common/CResourceOverride.h"
-#include "luxplan/lumencalc/CAddLampDlg.h"
+#include "luxplan/common/CAddLampDlg.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

@@ -12,7 +12,7 @@
 
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/lumencalc/LumenCommands.h"
-#include "luxplan/pointcalc/LuxModule.h"
+#include "luxplan/module/LuxModule.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"

@@ -10,7 +10,7 @@
 #include "lumendb_fixture.h"
 #include "luxplan/common/CResourceOverride.h"
 #include "luxplan/common/LuxModuleGlobals.h"
-#include "luxplan/lumencalc/CStandardDlg.h"
+#include "luxplan/common/CStandardDlg.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 

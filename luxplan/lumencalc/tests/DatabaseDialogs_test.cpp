@@ -12,8 +12,8 @@
 #include "CSetLightDlg.h"
 #include "lumendb_fixture.h"
 #include "luxplan/common/CResourceOverride.h"
-#include "luxplan/lumencalc/CAddLampDlg.h"
-#include "luxplan/lumencalc/CStandardDlg.h"
+#include "luxplan/common/CAddLampDlg.h"
+#include "luxplan/common/CStandardDlg.h"
 #include "vaelmor/afx/uidriver.h"
 
 TEST_F(LumenDbTest, TheDialogsAnswerTheModuleQueryAndKeepOpenUnderEnterAndEscAsTheirKindDoes) {

@@ -19,7 +19,7 @@
 
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
-#include "luxplan/pointcalc/LuxModule.h"
+#include "luxplan/module/LuxModule.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/paths.h"

@@ -10,7 +10,7 @@
 #include "KpIniFile.h"
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
-#include "luxplan/pointcalc/LuxModule.h"
+#include "luxplan/module/LuxModule.h"
 #include "point_dialog_fixture.h"
 #include "sds.h"
 #include "vaelmor/afx/uidriver.h"

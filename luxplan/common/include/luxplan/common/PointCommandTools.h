@@ -30,10 +30,6 @@ int HasCurrentDocument();
 // report's save dialog starts there, beside the drawing it reports on.
 CString DrawingFolder();
 
-// The host's main window activated and given the keyboard focus: a
-// dialog's work goes on at the command line.
-void FocusHostWindow();
-
 // Erases the entity through the host (sds_entdel) when the id is valid,
 // not erased and not null; otherwise nothing.
 void DeleteEntityById(OdDbObjectId id);

@@ -11,7 +11,7 @@
 
 #include "luxplan/common/CIconButton.h"
 #include "luxplan/common/CSortableListCtrl.h"
-#include "luxplan/lumencalc/lumencalc_resource.h"
+#include "luxplan/common/database_dialogs_resource.h"
 
 // Whether a name may be stored as a lamp type: none of < > / \ " : ? * | ,
 // = ' in it, a trail byte of a double-byte character never counting as

@@ -11,7 +11,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "luxplan/lumencalc/lumencalc_resource.h"
+#include "luxplan/common/database_dialogs_resource.h"
 
 class KpAccess;
 

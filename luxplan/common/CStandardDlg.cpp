@@ -1,5 +1,5 @@
 // The illuminance standards dialog; see CStandardDlg.h.
-#include "luxplan/lumencalc/CStandardDlg.h"
+#include "luxplan/common/CStandardDlg.h"
 
 #include <cstdlib>
 
@@ -13,10 +13,10 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/PointCommandTools.h"
 #include "luxplan/common/sql_text.h"
+#include "suite_caption.h"
 
 namespace {
 
-const char kCaption[] = "Vaelmor软件";
 const char kTemplate[] = "照度标准模板";
 // The columns of a category's table after its ID, as the template has them.
 const char kPlaceColumns[] = "[场所名称],[照度],[现行功率密度],[目标功率密度],[统一眩光],[显色指数]";
@@ -53,7 +53,7 @@ void CStandardDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_STANDARD_RA, m_sRa);
 }
 
-void CStandardDlg::Say(const CString& text) { MessageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void CStandardDlg::Say(const CString& text) { MessageBox(text, kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION); }
 
 void CStandardDlg::ReadChoice(const CString& section, const CString& file, CString& category, CString& place) {
     category = KpIniFile::ReadKey(section, "父", category, file);
@@ -293,7 +293,7 @@ void CStandardDlg::OnNewPlace() {
 
 void CStandardDlg::OnDeleteItem() {
     if (!m_hMenuItem) return;
-    if (MessageBox("是否确定删除?", kCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+    if (MessageBox("是否确定删除?", kVaelmorCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
         m_hMenuItem = nullptr;
         return;
     }

@@ -4,12 +4,7 @@
 #include "KpAccess.h"
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
-
-namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-}  // namespace
+#include "suite_caption.h"
 
 BEGIN_MESSAGE_MAP(CNewMainDlg, CDialog)
     ON_WM_HELPINFO()
@@ -33,14 +28,14 @@ BOOL CNewMainDlg::OnInitDialog() {
 void CNewMainDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (m_sName.IsEmpty()) {
-        MessageBox("请填写<名称>", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请填写<名称>", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // A category is a table of its own: a name that cannot be a table of
     // the database (a quote, a bracket, a semicolon) could be made into
     // none, or into one that could never be deleted again.
     if (!KpAccess::IsTableName(m_sName)) {
-        MessageBox("存在不合法字符!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("存在不合法字符!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CDialog::OnOK();

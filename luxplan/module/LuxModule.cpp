@@ -1,12 +1,12 @@
 // The module's start and end; see LuxModule.h.
-#include "luxplan/pointcalc/LuxModule.h"
+#include "luxplan/module/LuxModule.h"
 
-#include "LuminairesFromDrawing.h"
-#include "PointDialogCommands.h"
-#include "PointExcelReport.h"
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/lumencalc/LumenCommands.h"
+#include "luxplan/pointcalc/LuminairesFromDrawing.h"
+#include "luxplan/pointcalc/PointDialogCommands.h"
+#include "luxplan/pointcalc/PointExcelReport.h"
 #include "odre.h"
 #include "sds.h"
 

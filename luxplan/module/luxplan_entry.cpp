@@ -1,7 +1,7 @@
 // The entry points of the luxplan module: the host calls ExModuleLoad and
 // ExModuleUnload, and finds the command handlers by their export names.
 #include "luxplan/common/LuxModuleGlobals.h"
-#include "luxplan/pointcalc/LuxModule.h"
+#include "luxplan/module/LuxModule.h"
 #include "winbase.h"
 
 namespace {

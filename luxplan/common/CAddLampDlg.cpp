@@ -1,5 +1,5 @@
 // The lamp database dialog and the lamp type's name check; see CAddLampDlg.h.
-#include "luxplan/lumencalc/CAddLampDlg.h"
+#include "luxplan/common/CAddLampDlg.h"
 
 #include <cstdlib>
 
@@ -10,10 +10,9 @@
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "luxplan/common/sql_text.h"
 #include "sds.h"
+#include "suite_caption.h"
 
 namespace {
-
-const char kCaption[] = "Vaelmor软件";
 
 const char kListColumns[] = "[光源名称],[光源型号],[功率],[光通量],[生产厂家]";
 enum { kColLamp, kColModel, kColPower, kColFlux, kColMaker, kColumnCount };
@@ -34,7 +33,7 @@ int IsLegalName(CString name) {
     const char illegal[] = "<>/\\\":?*|,='";
     for (const char* c = illegal; *c; ++c) {
         if (name.Find(*c) < 0) continue;
-        ::MessageBoxA(sds_getmainhwnd(), "存在不合法字符!", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxA(sds_getmainhwnd(), "存在不合法字符!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return TRUE;
@@ -67,7 +66,7 @@ void CAddLampDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LAMP_FLUX, m_nFlux);
 }
 
-int CAddLampDlg::Say(const CString& text, UINT icon) { return MessageBox(text, kCaption, MB_OK | icon); }
+int CAddLampDlg::Say(const CString& text, UINT icon) { return MessageBox(text, kVaelmorCaption, MB_OK | icon); }
 
 BOOL CAddLampDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -204,7 +203,7 @@ void CAddLampDlg::OnDelete() {
     CString question;
     question.Format("确定要删除\t\t\n类型 = %s \t\t\n型号 = %s \t\t\n功率 = %d \t\t\n生产厂家 = %s \t\t\n的光源?", (LPCSTR)lamp,
                     (LPCSTR)model, power, (LPCSTR)rowMaker);
-    if (MessageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox(question, kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     KpAccess* db = GetDbConnection(KpDataPath());
     if (!db) return;
     CStringArray existing;

@@ -9,7 +9,7 @@
 #include <afxwin.h>
 
 #include "luxplan/common/CNumberEdit.h"
-#include "luxplan/lumencalc/lumencalc_resource.h"
+#include "luxplan/common/database_dialogs_resource.h"
 
 const int kMostStandardLux = 100000;        // lx
 const double kMostPowerDensity = 1000;      // W/m2

@@ -3,12 +3,7 @@
 
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
-
-namespace {
-
-const char kCaption[] = "Vaelmor软件";
-
-}  // namespace
+#include "suite_caption.h"
 
 BEGIN_MESSAGE_MAP(CNewSubDlg, CDialog)
     ON_WM_HELPINFO()
@@ -46,7 +41,7 @@ BOOL CNewSubDlg::OnInitDialog() {
 void CNewSubDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (m_sName.IsEmpty()) {
-        MessageBox("请填写<名称>", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("请填写<名称>", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CDialog::OnOK();

@@ -4,7 +4,7 @@
 
 #include <afxwin.h>
 
-#include "luxplan/lumencalc/lumencalc_resource.h"
+#include "luxplan/common/database_dialogs_resource.h"
 
 class CNewMainDlg : public CDialog {
 public:
