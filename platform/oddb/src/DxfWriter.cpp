@@ -259,7 +259,7 @@ private:
     }
 
     void xdata(const OdDbObject* o) {
-        std::string_view packed = o->packedXData();
+        const std::string& packed = o->packedXData();
         if (packed.empty()) return;
         XDataReader r(packed);
         XDataItem item;
