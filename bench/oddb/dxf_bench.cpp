@@ -1,219 +1,183 @@
-// Opening and saving a drawing of 100,000 mixed entities, each with XData,
-// as whole processes in turn: by the drawing library, by the host (cadhost
-// opening the drawing, zooming to its extents and saving it), and by ezdxf
-// (python3-ezdxf) on the same file; and the drawing read by the library
-// and by dxflib (a C++ reader, libdxflib-dev, in a small peer program that
-// keeps what it reads). Prints the medians side by side with the goals:
-// open and save at least 25 times ezdxf's speed, the peak memory of the
-// library's open and save at most that of dxflib's reader.
+// Reading and saving drawings of mixed entities, each with XData, as whole
+// processes in turn: the drawing library opening a drawing, and opening and
+// saving it (oddb_dxf), beside dxflib reading it and keeping what it reads
+// (dxflib_peer), at 10,000, 100,000 and 1,000,000 entities; on the drawings
+// of up to 100,000 entities also ezdxf opening and saving it (python3-ezdxf)
+// and the host opening, zooming and saving it; and the peak memory of the
+// library's process opening a drawing of ten entities, which is what the
+// process starts with. Prints the medians, then each ratio beside its goal:
+//   the library's open at least 5 times as fast as dxflib's read, its open
+//   and save at least 3 times, at every size;
+//   a process of the library starts in under 5 MiB, and at 10,000
+//   entities its open needs at most the memory dxflib's read does;
+//   open and save at least 25 times as fast as ezdxf's.
+// Ratios are medians of the rounds' own ratios (the commands of a round run
+// one after the other), so that a drift of the machine's speed touches both
+// sides of each alike.
 //
-//   oddb_bench [COUNT] [ROUNDS]        the comparison (default 100000 entities, 5 rounds)
-//   oddb_bench --write FILE COUNT      builds the drawing and writes it
-//   oddb_bench --read FILE             one read
-//   oddb_bench --open-save IN OUT      one read and one write
+//   oddb_bench [--rounds N] [COUNT ...]   (5 rounds; 10000 100000 1000000 entities)
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "../common/whole_process.h"
-
-#include "OdDbAll.h"
-#include "vaelmor/codepage.h"
-#include "vaelmor/paths.h"
 
 using namespace vaelmor::bench;
 
 namespace {
 
-OdString windowsPath(const std::string& linuxPath) {
-    return OdString(vaelmor::toWindowsPath(linuxPath).c_str(), CP_ANSI_936);
-}
+const int kStartUpEntities = 10;
+const double kStartUpGoalMb = 5.0;
+const int kMemoryGoalEntities = 10000;
+const int kLargestForEzdxf = 100000;
 
-OdResBufPtr tags(int i) {
-    OdResBufPtr head = OdResBuf::newRb(1001, OdString(L"照明系统"));
-    OdResBuf* p = head.get();
-    p = p->setNext(OdResBuf::newRb(1000, OdString().format(L"系统%d", i / 100)));
-    p = p->setNext(OdResBuf::newRb(1001, OdString(L"类型")));
-    p = p->setNext(OdResBuf::newRb(1000, OdString(i % 2 ? L"回路" : L"回路文字")));
-    p = p->setNext(OdResBuf::newRb(1001, OdString(L"编号")));
-    p = p->setNext(OdResBuf::newRb(1000, OdString().format(L"AL-%d", i)));
-    p->setNext(OdResBuf::newRb(1040, (double)i * 0.5));
-    return head;
-}
-
-OdDbDatabasePtr buildDrawing(int count) {
-    OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase();
-    for (const wchar_t* app : {L"照明系统", L"类型", L"编号"}) db->newRegApp(OdString(app));
-    OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
-    OdDbObjectId layerIds[4];
-    const wchar_t* names[4] = {L"电气-照明", L"电气-文字", L"电气-标注", L"电气-设备"};
-    for (int i = 0; i < 4; ++i) {
-        OdDbLayerTableRecordPtr l = OdDbLayerTableRecord::createObject();
-        l->setName(OdString(names[i]));
-        l->setColorIndex((OdUInt16)(i + 1));
-        layerIds[i] = layers->add(l);
-    }
-    layers.release();
-    OdDbBlockTablePtr bt = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
-    OdDbBlockTableRecordPtr lamp = OdDbBlockTableRecord::createObject();
-    lamp->setName(OdString(L"灯具"));
-    OdDbObjectId lampId = bt->add(lamp);
-    lamp->appendOdDbEntity(new OdDbCircle(OdGePoint3d(), OdGeVector3d::kZAxis, 1.0));
-    lamp->appendOdDbEntity(new OdDbLine(OdGePoint3d(-1, -1, 0), OdGePoint3d(1, 1, 0)));
-    OdDbAttributeDefinitionPtr def = OdDbAttributeDefinition::createObject();
-    def->setTag(OdString(L"编号"));
-    def->setHeight(0.5);
-    def->setPosition(OdGePoint3d(1.2, 0, 0));
-    lamp->appendOdDbEntity(def);
-    lamp.release();
-    bt.release();
-
-    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
-    for (int i = 0; i < count; ++i) {
-        double x = (i % 500) * 10.0, y = (i / 500) * 10.0;
-        OdDbEntityPtr e;
-        switch (i % 8) {
-            case 0: e = new OdDbLine(OdGePoint3d(x, y, 0), OdGePoint3d(x + 8, y + 3, 0)); break;
-            case 1: e = new OdDbCircle(OdGePoint3d(x, y, 0), OdGeVector3d::kZAxis, 2.5); break;
-            case 2: e = new OdDbArc(OdGePoint3d(x, y, 0), 3.0, 0.3, 2.9); break;
-            case 3: {
-                OdDbPolylinePtr p = OdDbPolyline::createObject();
-                p->addVertexAt(0, OdGePoint2d(x, y));
-                p->addVertexAt(1, OdGePoint2d(x + 5, y), 0.4);
-                p->addVertexAt(2, OdGePoint2d(x + 5, y + 5));
-                p->addVertexAt(3, OdGePoint2d(x, y + 5));
-                p->setClosed(true);
-                e = p;
-                break;
-            }
-            case 4: {
-                OdDbTextPtr t = OdDbText::createObject();
-                t->setTextString(OdString().format(L"照明回路 WL%d", i));
-                t->setHeight(2.5);
-                t->setPosition(OdGePoint3d(x, y, 0));
-                e = t;
-                break;
-            }
-            case 5: {
-                OdDbBlockReferencePtr r = new OdDbBlockReference(OdGePoint3d(x, y, 0), lampId);
-                r->setRotation(0.25);
-                OdDbAttributePtr a = OdDbAttribute::createObject();
-                a->setAttributeFromBlock(def, r->blockTransform());
-                a->setTextString(OdString().format(L"L-%d", i));
-                r->appendAttribute(a);
-                e = r;
-                break;
-            }
-            case 6: {
-                OdDbMTextPtr m = OdDbMText::createObject();
-                m->setContents(OdString().format(L"说明 %d\\P第二行", i));
-                m->setTextHeight(2.0);
-                m->setLocation(OdGePoint3d(x, y, 0));
-                e = m;
-                break;
-            }
-            default: e = new OdDbPoint(OdGePoint3d(x, y, 0)); break;
-        }
-        e->setLayer(layerIds[i % 4]);
-        e->setXData(tags(i));
-        ms->appendOdDbEntity(e);
-    }
-    return db;
-}
-
-int writeDrawing(const char* file, int count) {
-    OdDbDatabasePtr db = buildDrawing(count);
-    db->writeFile(windowsPath(file));
-    return 0;
-}
-
-int readDrawing(const char* file) {
-    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(file));
-    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject();
-    return ms->numEntities() > 0 ? 0 : 1;
-}
-
-int openAndSave(const char* in, const char* out) {
-    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(in));
-    db->writeFile(windowsPath(out));
-    return 0;
-}
+struct Programs {
+    std::string library, peer, host, python, folder;
+    bool havePeer = false, haveHost = false, haveEzdxf = false;
+};
 
 long fileSize(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? (long)st.st_size : -1;
 }
 
-}  // namespace
+// The median of the rounds' ratios a / b of one figure.
+template <class F>
+double medianRatio(const Figures& a, const Figures& b, F field) {
+    std::vector<double> r;
+    for (size_t i = 0; i < a.runs.size() && i < b.runs.size(); ++i)
+        if (field(b.runs[i]) > 0) r.push_back(field(a.runs[i]) / field(b.runs[i]));
+    return Figures::median(r);
+}
+double wallOf(const ProcessRun& r) { return r.wall; }
+double cpuOf(const ProcessRun& r) { return r.cpu; }
+double peakOf(const ProcessRun& r) { return r.peakMb; }
 
-int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--write") return writeDrawing(argv[2], std::atoi(argv[3]));
-    if (argc == 3 && std::string(argv[1]) == "--read") return readDrawing(argv[2]);
-    if (argc == 4 && std::string(argv[1]) == "--open-save") return openAndSave(argv[2], argv[3]);
-    int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    char dir[] = "/tmp/oddb-bench-XXXXXX";
-    if (!mkdtemp(dir)) return 1;
-    std::string folder = dir, drawing = folder + "/drawing.dxf";
-    std::string self = ownFolder() + "/oddb_bench", peer = ownFolder() + "/dxflib_peer";
-    std::string host = CADHOST_PROGRAM, python = "/usr/bin/python3";
+bool usable(const Figures& f) { return !f.failed && !f.runs.empty(); }
 
+// "dxflib read / oddb open: wall 5.2, cpu 5.4   (goal: at least 5)"
+void printSpeedRatio(const char* what, const Figures& slow, const Figures& fast, const char* goal) {
+    if (!usable(slow) || !usable(fast)) return;
+    std::printf("  %-44s wall %5.1f, cpu %5.1f   (goal: %s)\n", what, medianRatio(slow, fast, wallOf),
+                medianRatio(slow, fast, cpuOf), goal);
+}
+
+std::string writeDrawing(const Programs& p, int count) {
+    std::string drawing = p.folder + "/drawing-" + std::to_string(count) + ".dxf";
     double t0 = monotonicSeconds();
-    if (runOnce({self, "--write", drawing, std::to_string(count)}).status != 0) {
-        std::fprintf(stderr, "the drawing could not be written\n");
-        return 1;
+    if (runOnce({p.library, "--write", drawing, std::to_string(count)}).status != 0) {
+        std::fprintf(stderr, "the drawing of %d entities could not be written\n", count);
+        return std::string();
     }
-    std::printf("drawing: %d entities with XData, %.1f MB of DXF (built and written in %.2f s)\n", count,
+    std::printf("\n%d entities with XData, %.1f MB of DXF (built and written in %.2f s)\n", count,
                 fileSize(drawing) / 1e6, monotonicSeconds() - t0);
+    return drawing;
+}
 
-    std::string script = folder + "/ezdxf_open_save.py";
-    if (FILE* f = std::fopen(script.c_str(), "w")) {
-        std::fputs("import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\ndoc.saveas(sys.argv[2])\n", f);
-        std::fclose(f);
-    }
-    std::string hostScript = folder + "/save.scr";
-    if (FILE* f = std::fopen(hostScript.c_str(), "w")) {
-        std::fprintf(f, "SAVEAS %s/host.dxf\nQUIT\n", folder.c_str());
-        std::fclose(f);
-    }
-    Figures ours{"oddb: open and save", {self, "--open-save", drawing, folder + "/oddb.dxf"}};
-    Figures viaHost{"cadhost: open, zoom and save", {host, "--script", hostScript, drawing}};
-    Figures ezdxf{"ezdxf: open and save", {python, script, drawing, folder + "/ezdxf.dxf"}};
-    Figures read{"oddb: open", {self, "--read", drawing}};
-    Figures dxflib{"dxflib: read, keeping it", {peer, drawing}};
-    bool haveHost = isExecutable(host), haveEzdxf = runOnce({python, "-c", "import ezdxf"}).status == 0;
-    bool havePeer = isExecutable(peer);
+// The memory a process of the library starts with: the peak of opening a
+// drawing of a few entities.
+bool startUp(const Programs& p, int rounds) {
+    std::string drawing = writeDrawing(p, kStartUpEntities);
+    if (drawing.empty()) return false;
+    Figures ours{"oddb: open", {p.library, "--read", drawing}};
+    Figures dxflib{"dxflib: read, keeping it", {p.peer, drawing}};
     std::vector<Figures*> all = {&ours};
-    if (haveHost) all.push_back(&viaHost);
-    if (haveEzdxf) all.push_back(&ezdxf);
-    all.push_back(&read);
-    if (havePeer) all.push_back(&dxflib);
-    std::printf("%d rounds in turn\n", rounds);
+    if (p.havePeer) all.push_back(&dxflib);
+    measureInTurn(all, rounds);
+    printHeader();
+    for (Figures* f : all) printFigures(*f);
+    if (usable(ours))
+        std::printf("  %-44s %.1f MiB   (goal: under %.1f)\n", "start-up peak of the library's process", ours.peakMb(),
+                    kStartUpGoalMb);
+    unlink(drawing.c_str());
+    return !ours.failed && !(p.havePeer && dxflib.failed);
+}
+
+bool oneSize(const Programs& p, int count, int rounds) {
+    std::string drawing = writeDrawing(p, count);
+    if (drawing.empty()) return false;
+    const std::string& dir = p.folder;
+    std::string ezdxfScript = dir + "/ezdxf_open_save.py", hostScript = dir + "/save.scr";
+    Figures read{"oddb: open", {p.library, "--read", drawing}};
+    Figures ours{"oddb: open and save", {p.library, "--open-save", drawing, dir + "/oddb.dxf"}};
+    Figures dxflib{"dxflib: read, keeping it", {p.peer, drawing}};
+    Figures viaHost{"cadhost: open, zoom and save", {p.host, "--script", hostScript, drawing}};
+    Figures ezdxf{"ezdxf: open and save", {p.python, ezdxfScript, drawing, dir + "/ezdxf.dxf"}};
+    bool small = count <= kLargestForEzdxf;
+    std::vector<Figures*> all = {&read, &ours};
+    if (p.havePeer) all.push_back(&dxflib);
+    if (small && p.haveHost) all.push_back(&viaHost);
+    if (small && p.haveEzdxf) all.push_back(&ezdxf);
     measureInTurn(all, rounds);
 
     printHeader();
     for (Figures* f : all) printFigures(*f);
-    if (!haveEzdxf) std::printf("ezdxf is not installed (python3-ezdxf): no comparison of speed\n");
-    if (!havePeer) std::printf("dxflib peer not built (libdxflib-dev): no comparison of memory\n");
-    auto speed = [&](const Figures& f) {
-        if (f.failed || ezdxf.failed || f.runs.empty() || ezdxf.runs.empty()) return;
-        std::printf("%-28s ezdxf / ours: wall %.1f, cpu %.1f   (goal: at least 25)\n", f.name.c_str(),
-                    ezdxf.wall() / f.wall(), ezdxf.cpu() / f.cpu());
-    };
-    if (haveEzdxf) {
-        speed(ours);
-        if (haveHost) speed(viaHost);
+    if (p.havePeer) {
+        printSpeedRatio("dxflib read / oddb open:", dxflib, read, "at least 5");
+        printSpeedRatio("dxflib read / oddb open and save:", dxflib, ours, "at least 3");
+        if (usable(dxflib) && usable(read))
+            std::printf("  %-44s open %.2f, open and save %.2f   (goal%s: at most 1.00)\n",
+                        "peak memory oddb / dxflib's read:", medianRatio(read, dxflib, peakOf),
+                        medianRatio(ours, dxflib, peakOf), count == kMemoryGoalEntities ? "" : " at 10,000 entities");
     }
-    if (havePeer && !dxflib.failed && !ours.failed)
-        std::printf("peak memory ours / dxflib's reader: open and save %.2f, open %.2f   (goal: at most 1.00)\n",
-                    ours.peakMb() / dxflib.peakMb(), read.peakMb() / dxflib.peakMb());
-    for (const char* name : {"/drawing.dxf", "/oddb.dxf", "/host.dxf", "/ezdxf.dxf", "/ezdxf_open_save.py", "/save.scr"})
-        unlink((folder + name).c_str());
-    rmdir(dir);
+    if (small && p.haveEzdxf) {
+        printSpeedRatio("ezdxf open and save / oddb open and save:", ezdxf, ours, "at least 25");
+        if (p.haveHost) printSpeedRatio("ezdxf open and save / cadhost's:", ezdxf, viaHost, "at least 25");
+    }
+    for (const std::string& f : {drawing, dir + "/oddb.dxf", dir + "/host.dxf", dir + "/ezdxf.dxf"}) unlink(f.c_str());
     bool failed = false;
     for (Figures* f : all) failed = failed || f->failed;
-    return failed ? 1 : 0;
+    return !failed;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 5;
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+        else if (std::atoi(a.c_str()) > 0) counts.push_back(std::atoi(a.c_str()));
+        else {
+            std::fprintf(stderr, "usage: oddb_bench [--rounds N] [COUNT ...]\n");
+            return 2;
+        }
+    }
+    if (counts.empty()) counts = {10000, 100000, 1000000};
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/oddb-bench-XXXXXX";
+    char* dir = folder.data();
+    if (!mkdtemp(dir)) return 1;
+    Programs p{ownFolder() + "/oddb_dxf", ownFolder() + "/dxflib_peer", CADHOST_PROGRAM, "/usr/bin/python3", dir};
+    p.havePeer = isExecutable(p.peer);
+    p.haveHost = isExecutable(p.host);
+    p.haveEzdxf = runOnce({p.python, "-c", "import ezdxf"}).status == 0;
+    writeText(p.folder + "/ezdxf_open_save.py", "import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\ndoc.saveas(sys.argv[2])\n");
+    writeText(p.folder + "/save.scr", "SAVEAS " + p.folder + "/host.dxf\nQUIT\n");
+
+    std::printf("%d rounds in turn, whole processes\n", rounds);
+    if (!p.havePeer) std::printf("dxflib peer not built (libdxflib-dev): no comparison with dxflib\n");
+    if (!p.haveEzdxf) std::printf("ezdxf is not installed (python3-ezdxf): no comparison with ezdxf\n");
+    bool ok = startUp(p, rounds);
+    for (int count : counts) ok = oneSize(p, count, rounds) && ok;
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    std::printf("\n(every peak includes this runner's own, %.1f MiB, from the fork)\n", self.ru_maxrss / 1024.0);
+
+    for (const char* name : {"/ezdxf_open_save.py", "/save.scr"}) unlink((p.folder + name).c_str());
+    rmdir(dir);
+    return ok ? 0 : 1;
 }

@@ -16,11 +16,12 @@ namespace oddb {
 namespace {
 
 // The first chunk is small, so that a small drawing costs little memory;
-// each next one is twice the last, up to the size of a large page, which
-// the system may back with one page, faulted in once instead of five
-// hundred times.
+// each next one is twice the last, up to the size of a large page. Once
+// the pool is large, its chunks are large pages, which the system may back
+// with one page each, faulted in once instead of five hundred times.
 const size_t kFirstChunk = size_t(64) << 10;
 const size_t kChunk = size_t(2) << 20;
+const size_t kLargePagesFrom = 8;  // chunks made before (64 KB to 2 MB, then two more: 8 MB)
 const size_t kHeader = 16;  // keeps objects 16-byte aligned
 
 thread_local ObjectArena* g_current = nullptr;
@@ -39,9 +40,10 @@ void* ObjectArena::allocate(size_t size) {
     if ((size_t)(m_end - m_next) < size) {
         size_t bytes = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_chunkBytes * 2);
         while (bytes < size) bytes *= 2;
-        char* chunk = static_cast<char*>(bytes == kChunk ? std::aligned_alloc(kChunk, kChunk) : std::malloc(bytes));
+        bool large = bytes == kChunk && m_chunks.size() >= kLargePagesFrom;
+        char* chunk = static_cast<char*>(large ? std::aligned_alloc(kChunk, kChunk) : std::malloc(bytes));
         if (!chunk) throw std::bad_alloc();
-        if (bytes == kChunk) ::madvise(chunk, kChunk, MADV_HUGEPAGE);
+        if (large) ::madvise(chunk, kChunk, MADV_HUGEPAGE);
         m_chunks.push_back(chunk);
         m_chunkBytes = bytes;
         m_next = chunk;

@@ -34,7 +34,7 @@ OdDbDatabaseImpl::~OdDbDatabaseImpl() {
 }
 
 OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
-    if (handle == 0 || byHandle.count(handle)) handle = nextHandle();
+    if (handle == 0 || byHandle.contains(handle)) handle = nextHandle();
     else if (handle >= handseed) handseed = handle + 1;
     stubs.emplace_back();
     OdDbStub* s = &stubs.back();
@@ -42,7 +42,7 @@ OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 ha
     s->handle = handle;
     s->object = object;
     object->addRef();
-    byHandle.emplace(handle, s);
+    byHandle.insert(handle, s);
     OdDbObjectAccess::setResident(object, s, owner);
     return s;
 }

@@ -13,6 +13,7 @@
 #include "DbDatabase.h"
 #include "DbObject.h"
 #include "GePoint3d.h"
+#include "HandleMap.h"
 
 class OdDbHostAppServices;
 namespace oddb {
@@ -68,8 +69,7 @@ public:
     // handle given (0: the next free one; a handle in use gets a new one).
     OdDbStub* add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle = 0);
     OdDbStub* find(OdUInt64 handle) const {
-        auto it = byHandle.find(handle);
-        return it == byHandle.end() ? nullptr : it->second;
+        return byHandle.find(handle);
     }
     OdUInt64 nextHandle() { return handseed++; }
     // Drops every object (the database becomes empty).
@@ -99,7 +99,7 @@ public:
 
     OdDbDatabase* self;
     std::deque<OdDbStub> stubs;                       // every object's entry, stable
-    std::unordered_map<OdUInt64, OdDbStub*> byHandle;  // handle -> entry
+    oddb::HandleMap byHandle;                         // handle -> entry
     OdUInt64 handseed = 1;                            // the next free handle
 
     OdDbStub* blockTable = nullptr;

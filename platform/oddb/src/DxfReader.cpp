@@ -165,7 +165,7 @@ private:
     // touched again is read again from the file.
     void giveBackReadPages() {
         const char* here = m_tok.position();
-        if (!m_mapped || here - m_released < (8 << 20)) return;
+        if (!m_mapped || here - m_released < (1 << 20)) return;
         const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
         uintptr_t from = ((uintptr_t)m_released + page - 1) & ~(page - 1);
         uintptr_t to = ((uintptr_t)here & ~(page - 1)) - page;
@@ -845,8 +845,8 @@ void readDxf(OdDbDatabaseImpl& db, std::string_view data, const OdString& fileNa
     if (data.substr(0, 18) == "AutoCAD Binary DXF")
         throw OdError(eFileReadError, name + L": binary DXF is not read; save the drawing as text DXF");
     if (data.empty()) throw OdError(eTruncatedFile, name + L": the file is empty");
-    // About one object per 200 bytes of DXF: size the handle map once.
-    db.byHandle.reserve(data.size() / 200 + 64);
+    // About one object per 250 bytes of DXF: size the handle map once.
+    db.byHandle.reserve(data.size() / 250 + 64);
     try {
         // The drawing's objects are made together in the database's pool.
         if (!db.arena) db.arena = new ObjectArena;

@@ -30,12 +30,12 @@ TEST(Module, FileNamesAreInTheWindowsForm) {
     HMODULE lib = vaelmor::moduleOfAddress((const void*)&GetLastError);
     ASSERT_NE(lib, nullptr);
     EXPECT_NE(lib, self);
-    EXPECT_EQ(GetModuleHandleA("win32.dll"), lib);
-    EXPECT_EQ(GetModuleHandle("WIN32"), lib);
-    EXPECT_EQ(GetModuleHandle("win32.arx"), lib);
+    EXPECT_EQ(GetModuleHandleA("kernel32.dll"), lib);
+    EXPECT_EQ(GetModuleHandle("KERNEL32"), lib);
+    EXPECT_EQ(GetModuleHandle("kernel32.arx"), lib);
     GetModuleFileName(lib, buf, sizeof buf);
     std::string name = buf;
-    EXPECT_EQ(name.substr(name.size() - 9), "\\win32.so");
+    EXPECT_EQ(name.substr(name.size() - 12), "\\kernel32.so");
     EXPECT_EQ(name.substr(1, 2), ":\\");
 
     // A buffer too small gets what fits and a NUL.

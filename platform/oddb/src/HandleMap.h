@@ -1,0 +1,72 @@
+// The entries of a database by handle: one flat table of open addressing,
+// without a node to allocate (and to free) for each of the hundreds of
+// thousands of objects a drawing may have. Handles are never 0, which
+// marks a free slot; an entry is never taken out but with all the others.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct OdDbStub;
+
+namespace oddb {
+
+class HandleMap {
+public:
+    OdDbStub* find(std::uint64_t handle) const {
+        if (m_slots.empty() || handle == 0) return nullptr;
+        for (size_t i = slotOf(handle);; i = (i + 1) & m_mask) {
+            const Slot& s = m_slots[i];
+            if (s.handle == handle) return s.stub;
+            if (s.handle == 0) return nullptr;
+        }
+    }
+    bool contains(std::uint64_t handle) const { return find(handle) != nullptr; }
+    // Adds handle (not 0, not there yet).
+    void insert(std::uint64_t handle, OdDbStub* stub) {
+        if ((m_count + 1) * 4 > m_slots.size() * 3) grow(m_slots.empty() ? 64 : m_slots.size() * 2);
+        place(handle, stub);
+        ++m_count;
+    }
+    // Room for count entries without growing (a table at most three quarters full).
+    void reserve(size_t count) {
+        size_t n = 64;
+        while (n * 3 < count * 4) n *= 2;
+        if (n > m_slots.size()) grow(n);
+    }
+    void clear() {
+        std::vector<Slot>().swap(m_slots);
+        m_mask = 0;
+        m_count = 0;
+    }
+    size_t size() const { return m_count; }
+
+private:
+    struct Slot {
+        std::uint64_t handle = 0;
+        OdDbStub* stub = nullptr;
+    };
+    // Handles come in runs (1, 2, 3 ...): a multiplicative hash spreads them.
+    size_t slotOf(std::uint64_t handle) const {
+        return (size_t)((handle * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
+    }
+    void place(std::uint64_t handle, OdDbStub* stub) {
+        size_t i = slotOf(handle);
+        while (m_slots[i].handle != 0) i = (i + 1) & m_mask;
+        m_slots[i] = Slot{handle, stub};
+    }
+    void grow(size_t slots) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(slots, Slot{});
+        m_mask = slots - 1;
+        for (const Slot& s : old)
+            if (s.handle != 0) place(s.handle, s.stub);
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    size_t m_count = 0;
+};
+
+}  // namespace oddb
