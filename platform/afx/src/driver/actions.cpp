@@ -86,11 +86,15 @@ void fireDueTriggers() {
     ActionState& s = state();
     if (s.firing || s.triggers.empty()) return;
     for (size_t i = 0; i < s.triggers.size(); ++i) {
-        if (!findWindow(s.triggers[i].window)) continue;
+        HWND window = findWindow(s.triggers[i].window);
+        if (!window) continue;
         const std::string action = s.triggers[i].action;
         s.triggers.erase(s.triggers.begin() + (long)i);
+        // The action goes to the window it waited for.
         s.firing = true;
+        setTargetWindow(window);
         run(action);
+        setTargetWindow(nullptr);
         s.firing = false;
         return;
     }

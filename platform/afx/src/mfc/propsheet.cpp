@@ -1,5 +1,6 @@
 // CPropertySheet and CPropertyPage: the sheet is a dialog window laid out
-// here from its pages' templates (the largest page gives the page area),
+// here from its pages' templates (the largest page gives the page area,
+// which every page then fills),
 // with the buttons of its mode below it; each page is a child dialog of
 // its template, made when first shown. See vaelmor/afx/propsheet.h.
 #include <algorithm>
@@ -183,6 +184,7 @@ INT_PTR CPropertySheet::DoModal() {
             cx = std::max(cx, res->cx);
             cy = std::max(cy, res->cy);
         }
+    m_pageArea = CSize(cx, cy);
     using namespace vaelmor::rc;
     const bool wizard = IsWizard();
     const short pageTop = wizard ? 0 : kMargin + kTabHeader;
@@ -292,7 +294,12 @@ bool CPropertySheet::CreatePageWindow(CPropertyPage* page) {
     page->m_pParentWnd = this;
     HWND h = vaelmor::user::createDialogWindow(module, child, m_hWnd, nullptr, 0, false, page);
     vaelmor::user::mfcHooks().createContext = nullptr;
-    return h != nullptr;
+    if (!h) return false;
+    // Every page takes the whole page area, the size of the largest page.
+    RECT area{0, 0, m_pageArea.cx, m_pageArea.cy};
+    ::MapDialogRect(m_hWnd, &area);
+    ::SetWindowPos(h, nullptr, at.left, at.top, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
 }
 
 bool CPropertySheet::ShowPage(int index, int direction) {

@@ -108,6 +108,15 @@ HDC hookBeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     bool erase = w->erase;
     w->invalid = false;
     w->erase = false;
+    // What the window paints now covers its children over the part, which
+    // may have painted before it (earlier in this round, when the window
+    // waited for the next): they paint again after it.
+    for (HWND k : std::vector<HWND>(w->children)) {
+        Window* c = find(k);
+        RECT overlap;
+        if (c && (c->style & WS_VISIBLE) && IntersectRect(&overlap, &c->rect, &part)) invalidateTree(*c, nullptr, true);
+    }
+    if (!(w = find(hwnd))) return nullptr;
     HDC dc = windowDC(hwnd, false);
     if (!dc) return nullptr;
     IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);

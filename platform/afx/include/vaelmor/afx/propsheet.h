@@ -1,6 +1,7 @@
 // CPropertySheet and CPropertyPage: a sheet of pages made from dialog
 // templates, shown one at a time, as a tabbed sheet (OK, Cancel, Apply,
-// Help) or in wizard mode (Back, Next or Finish, Cancel, Help, no tabs).
+// Help) or in wizard mode (Back, Next or Finish, Cancel, Help, no tabs);
+// every page fills the page area, the size of the largest.
 // A page's window is made the first time it is shown, so its OnInitDialog
 // runs then; each showing asks the page (OnSetActive) and each leaving
 // (OnKillActive, which validates its data). In wizard mode Next and Back
@@ -111,5 +112,6 @@ private:
     std::vector<CPropertyPage*> m_pages;
     int m_active = -1;
     UINT m_startPage = 0;
+    CSize m_pageArea;           // the largest page, in dialog units
     CTabCtrl m_tab;
 };
