@@ -10,23 +10,19 @@
 // DXF client's audit and LibreCAD draws it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
-#include "DbHostAppServices.h"
 #include "DbText.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
 #include "KpXData.h"
 #include "example_test_support.h"
 #include "vaelmor/codepage.h"
-#include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
-namespace fs = std::filesystem;
 using vaelmor::testing::readFile;
 using namespace example_test;
 
@@ -36,13 +32,7 @@ namespace {
 // ones before, as dev/run-example runs them.
 ExampleRun runSheetJob() {
     const std::string root = vaelmor::testing::makeInstallTree("tree");
-    // The typical-scheme libraries the analysis command insists on, as a
-    // fresh install has them when the build ships none.
-    for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
-        if (!fs::exists(root + "Lib/" + drawing)) {
-            OdDbDatabasePtr empty = odDbDefaultAppServices()->createDatabase(true);
-            empty->writeFile(OdString(vaelmor::toWindowsPath(root + "Lib/" + drawing).c_str()));
-        }
+    addSchemeLibraries(root);
     ExampleRun run = runExample(root, "sheet-example", {"floor_plan.dxf", "office_room.dxf", "plan-note.txt"},
                                 " --load lightsys", "lighting-diagram.scr");
     for (const char* step : {"plan-systems.scr", "room-illuminance.scr"})

@@ -41,6 +41,14 @@ void runNextStep(ExampleRun& run, const std::string& root, const std::string& ho
     run.output += output;
 }
 
+void addSchemeLibraries(const std::string& root) {
+    for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
+        if (!fs::exists(root + "Lib/" + drawing)) {
+            OdDbDatabasePtr empty = odDbDefaultAppServices()->createDatabase(true);
+            empty->writeFile(OdString(vaelmor::toWindowsPath(root + "Lib/" + drawing).c_str()));
+        }
+}
+
 OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name) {
     return odDbDefaultAppServices()->readFile(OdString(vaelmor::toWindowsPath(run.dir + name).c_str()));
 }
