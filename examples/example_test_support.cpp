@@ -29,10 +29,24 @@ ExampleRun runExample(const std::string& root, const char* dirStem, std::initial
     ExampleRun run;
     run.dir = vaelmor::testing::makeTempDir(dirStem);
     for (const char* file : sampleFiles) fs::copy_file(std::string(VAELMOR_TEST_DIR) + "/" + file, run.dir + file);
+    runNextStep(run, root, hostOptions, script);
+    return run;
+}
+
+void runNextStep(ExampleRun& run, const std::string& root, const std::string& hostOptions, const char* script) {
+    std::string output;
     run.status = runCommand("cd '" + run.dir + "' && " + root + "arx/cadhost --root '" + root + "'" + hostOptions +
                                 " --script '" + VAELMOR_TEST_DIR + "/" + script + "' </dev/null",
-                            &run.output);
-    return run;
+                            &output);
+    run.output += output;
+}
+
+void addSchemeLibraries(const std::string& root) {
+    for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
+        if (!fs::exists(root + "Lib/" + drawing)) {
+            OdDbDatabasePtr empty = odDbDefaultAppServices()->createDatabase(true);
+            empty->writeFile(OdString(vaelmor::toWindowsPath(root + "Lib/" + drawing).c_str()));
+        }
 }
 
 OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name) {

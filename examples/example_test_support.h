@@ -29,6 +29,15 @@ ExampleRun runExample(const std::string& root, const char* dirStem, const char* 
 ExampleRun runExample(const std::string& root, const char* dirStem, std::initializer_list<const char*> sampleFiles,
                       const std::string& hostOptions, const char* script);
 
+// The next step of a job that builds on the files of the steps before: the
+// script run in the run's folder; its output follows theirs, and its exit
+// status takes the run's place.
+void runNextStep(ExampleRun& run, const std::string& root, const std::string& hostOptions, const char* script);
+
+// The typical-scheme libraries the system analysis insists on, empty, as
+// a fresh install has them when the build ships none.
+void addSchemeLibraries(const std::string& root);
+
 // The drawing the job saved in its folder; null when it does not read.
 OdDbDatabasePtr readSavedDrawing(const ExampleRun& run, const char* name);
 

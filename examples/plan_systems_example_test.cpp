@@ -10,7 +10,6 @@
 // client's audit and LibreCAD draws it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -18,14 +17,11 @@
 
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
-#include "DbHostAppServices.h"
 #include "DbText.h"
 #include "example_test_support.h"
 #include "vaelmor/codepage.h"
-#include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
-namespace fs = std::filesystem;
 using vaelmor::testing::readFile;
 using namespace example_test;
 
@@ -35,13 +31,7 @@ namespace {
 // the host ends stays there, and the script run beside a copy of the plan.
 ExampleRun runPlanExample() {
     const std::string root = vaelmor::testing::makeInstallTree("tree");
-    // The typical-scheme libraries the analysis command insists on, as a
-    // fresh install has them when the build ships none.
-    for (const char* drawing : {"LumqModel.dxf", "DlxtModel.dxf"})
-        if (!fs::exists(root + "Lib/" + drawing)) {
-            OdDbDatabasePtr empty = odDbDefaultAppServices()->createDatabase(true);
-            empty->writeFile(OdString(vaelmor::toWindowsPath(root + "Lib/" + drawing).c_str()));
-        }
+    addSchemeLibraries(root);
     return runExample(root, "plan-example", "floor_plan.dxf", "", "plan-systems.scr");
 }
 

@@ -8,7 +8,14 @@
 // per extraction, so the time per device stays flat as the plan grows; a
 // search of the drawing per box or per circuit would make it grow.
 //
-//   planalysis_bench [LARGEST]     default 10000
+// Then a plan whose boxes grow with it, as a real floor's do: one box per
+// 20 devices, 4 circuits of 5 luminaires each (10 lamps, under the limit),
+// three circuits on L1 and one on L2, so that every box is out of balance.
+// At 1,000, 10,000 and 100,000 devices it is extracted through the dialog
+// and balanced with "自动三相平衡"; each step is linear in the devices and
+// the boxes together when the time per device stays flat.
+//
+//   planalysis_bench [LARGEST]     default 10000 (the growing plan: 100000)
 #include <time.h>
 
 #include <cstdio>
@@ -47,6 +54,10 @@ double now() {
 const int kBoxes = 50;
 const int kCircuitsPerBox = 10;
 const double kSpacing = 3000.0;   // between luminaires, in millimetres
+const int kDevicesPerGrowingBox = 20;
+// How much more a device may cost in the larger plan for a step to count
+// as linear: what the noise of one run leaves.
+constexpr double kLinearRatio = 1.3;
 
 bool run(const std::string& gbk) { return vaelmor::host::runScript(vaelmor::gbkToUtf8(gbk)); }
 
@@ -89,10 +100,25 @@ std::string startHost() {
     return base;
 }
 
-// A new drawing with the devices in rows of one circuit each: device i is
-// on box i % 50 and that box's circuit (i / 50) % 10, so that every box
-// and circuit spreads over the plan.
-void buildPlan(const std::string& folder, int count) {
+// How the devices of a plan are spread over boxes and circuits: device i
+// is on box i % boxes and that box's circuit (i / boxes) % circuits, so
+// that every box and circuit spreads over the plan.
+struct Layout {
+    int boxes;
+    int circuitsPerBox;
+    const char* (*phaseOf)(int circuit);
+};
+
+const char* phaseInTurn(int circuit) {
+    static const char* phases[] = {"L1", "L2", "L3"};
+    return phases[circuit % 3];
+}
+
+// Three circuits on L1 and the fourth on L2: nothing on L3.
+const char* phaseOutOfBalance(int circuit) { return circuit % 4 == 3 ? "L2" : "L1"; }
+
+// A new drawing with the devices in rows.
+void buildPlan(const std::string& folder, int count, const Layout& layout) {
     run("NEW\nSAVEAS " + folder + "plan.dxf\n");
     OdDbDatabase* db = odreGetDatabase();
     OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
@@ -111,14 +137,13 @@ void buildPlan(const std::string& folder, int count) {
         lamp->appendOdDbEntity(outline);
     }
     const char* apps[] = {"名称", "型号", "功率", "安装", "设备高", "配电箱编号", "回路编号", "回路相序"};
-    const char* phases[] = {"L1", "L2", "L3"};
     for (const char* app : apps) db->newRegApp(KpGlb::TransToOdStr(app));
     for (int i = 0; i < count; ++i) {
-        const int box = i % kBoxes, circuit = (i / kBoxes) % kCircuitsPerBox;
+        const int box = i % layout.boxes, circuit = (i / layout.boxes) % layout.circuitsPerBox;
         const std::string boxNumber = "AL" + std::to_string(box + 1);
         const std::string circuitNumber = "WL" + std::to_string(circuit + 1);
         const char* values[] = {"双管荧光灯", "YG2-2", "2x36", "吸顶", "3.0",
-                                boxNumber.c_str(), circuitNumber.c_str(), phases[circuit % 3]};
+                                boxNumber.c_str(), circuitNumber.c_str(), layout.phaseOf(circuit)};
         OdDbBlockReferencePtr lamp =
             new OdDbBlockReference(OdGePoint3d((i % 100) * kSpacing, (i / 100) * kSpacing, 0), block);
         OdResBufPtr head;
@@ -148,6 +173,50 @@ struct Step {
     int devices[2] = {0, 0};   // collected
 };
 
+// The plan whose boxes grow with it, at a hundredth, a tenth and all of
+// the largest size: extracted through the dialog, then balanced.
+void growingPlan(const std::string& base, int largest) {
+    const int sizes[3] = {largest / 100, largest / 10, largest};
+    const char* names[2] = {"this drawing, dialog", "balance every box"};
+    double seconds[2][3] = {};
+    int boxes[3] = {}, unbalancedAfter[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const int n = sizes[k];
+        buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
+        run("LUMQ_XTFX\n@window 131\n");
+        double start = now();
+        if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
+        seconds[0][k] = now() - start;
+        boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
+        start = now();
+        if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
+        seconds[1][k] = now() - start;
+        for (INT_PTR b = 0; b < lightsysGlobals.planSet.boxes.GetSize(); ++b) {
+            const LsPlanBox& box = lightsysGlobals.planSet.boxes[b];
+            bool onL3 = false;
+            for (INT_PTR c = 0; c < box.circuits.GetSize(); ++c) onL3 = onL3 || box.circuits[c].phase == "L3";
+            unbalancedAfter[k] += !onL3;
+        }
+        run("@close\n");
+    }
+    std::printf("\nThe system analysis on a plan whose boxes grow with it (%d devices a box, 4 circuits of 5)\n",
+                kDevicesPerGrowingBox);
+    std::printf("%-24s %10s %10s %10s %10s %10s %10s %8s\n", "step", "ms 1st", "ms 2nd", "ms 3rd", "us/dev 1st",
+                "us/dev 2nd", "us/dev 3rd", "ratio");
+    bool linear = true;
+    for (int s = 0; s < 2; ++s) {
+        double per[3];
+        for (int k = 0; k < 3; ++k) per[k] = seconds[s][k] * 1e6 / sizes[k];
+        std::printf("%-24s %10.1f %10.1f %10.1f %10.2f %10.2f %10.2f %8.2f\n", names[s], seconds[s][0] * 1e3,
+                    seconds[s][1] * 1e3, seconds[s][2] * 1e3, per[0], per[1], per[2], per[2] / per[1]);
+        linear = linear && per[2] / per[1] <= kLinearRatio;
+    }
+    std::printf("boxes: %d, %d and %d; boxes without L3 after the balancing: %d, %d and %d\n", boxes[0], boxes[1],
+                boxes[2], unbalancedAfter[0], unbalancedAfter[1], unbalancedAfter[2]);
+    std::printf("devices: %d, %d and %d. Goal: the time per device at %d within %.1fx that at %d (linear): %s\n",
+                sizes[0], sizes[1], sizes[2], sizes[2], kLinearRatio, sizes[1], linear ? "met" : "NOT met");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,7 +227,7 @@ int main(int argc, char** argv) {
     Step steps[3] = {{"collection alone"}, {"this drawing, dialog"}, {"window on one device"}};
     for (int k = 0; k < 2; ++k) {
         const int n = sizes[k];
-        buildPlan(base, n);
+        buildPlan(base, n, {kBoxes, kCircuitsPerBox, phaseInTurn});
         OdDbDatabase* db = odreGetDatabase();
 
         OdDbObjectIdArray all;
@@ -194,6 +263,7 @@ int main(int argc, char** argv) {
     }
     std::printf("devices: %d and %d. Goal: the time per device at %d within twice that at %d (linear): %s\n",
                 sizes[0], sizes[1], sizes[1], sizes[0], linear ? "met" : "NOT met");
+    growingPlan(base, largest * 10);
     vaelmor::host::endSession();
     fs::remove_all(base);
     return 0;

@@ -8,8 +8,11 @@
 #include <cstdlib>
 
 #include "lightsys/common/LsModuleGlobals.h"
+#include "lightsys/common/module_routines.h"
 #include "lightsys/plantools/KpDlgLumqEXtfx.h"
+#include "odre.h"
 #include "phase_balance.h"
+#include "plan_device_index.h"
 #include "sds.h"
 #include "suite_caption.h"
 
@@ -55,11 +58,13 @@ void KpDlgLumqEXtfx::BalanceAllBoxes() {
     // the last check.
     CStringArray unbalanced;
     unbalanced.Append(m_unbalancedBoxes);
+    // New phases leave the box and circuit numbers the index is read by.
+    const PlanDeviceIndex devices(GetCurrentDocument() ? odreGetDatabase() : nullptr);
     for (INT_PTR i = 0; i < unbalanced.GetSize(); ++i) {
         KpStTable table;
         ListSinglePhaseCircuits(table, boxes, unbalanced[i]);
         if (BalanceBox(table) != 1) continue;
-        WritePhasesToDevices(table, unbalanced[i]);
+        WritePhasesToDevices(table, devices, unbalanced[i]);
         ApplyPhaseTable(boxes, table, unbalanced[i]);
     }
     RefreshGrids();

@@ -8,7 +8,7 @@
 // box and circuit numbers equal the plan's whatever their letter case, so
 // that every device the extraction put on a circuit is written, also one
 // tagged "hl1" on the circuit the plan spells "HL1". Model space is read
-// once per write. See KpDlgLumqEXtfx.h.
+// once per write, or once for a whole balancing. See KpDlgLumqEXtfx.h.
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +21,7 @@
 #include "lightsys/plantools/KpDlgLumqEXtfx.h"
 #include "lightsys/plantools/plan_collection.h"
 #include "odre.h"
+#include "plan_device_index.h"
 
 namespace {
 
@@ -36,11 +37,10 @@ LsPlanBox* firstBoxNumbered(CArray<LsPlanBox, const LsPlanBox&>& boxes, const CS
     return nullptr;
 }
 
-// The plan devices of a box in the drawing, by the key of their circuit
-// number (upper-cased, the collection's rule), in model-space order.
-std::unordered_map<std::string, OdDbObjectIdArray> devicesOfBox(OdDbDatabase* database, const CString& boxNumber) {
-    std::unordered_map<std::string, OdDbObjectIdArray> devices;
-    if (!database) return devices;
+}  // namespace
+
+PlanDeviceIndex::PlanDeviceIndex(OdDbDatabase* database) {
+    if (!database) return;
     OdDbBlockTableRecordPtr space = database->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
         const OdDbObjectId id = it->objectId();
@@ -48,15 +48,18 @@ std::unordered_map<std::string, OdDbObjectIdArray> devicesOfBox(OdDbDatabase* da
         OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
         if (reference.isNull()) continue;
         CString box, circuit;
-        if (KpXData::GetEntXData(box, reference.get(), kBoxNumberApp) != eOk || !SamePlanNumber(box, boxNumber))
-            continue;
+        if (KpXData::GetEntXData(box, reference.get(), kBoxNumberApp) != eOk) continue;
         if (KpXData::GetEntXData(circuit, reference.get(), kCircuitNumberApp) != eOk || circuit.IsEmpty()) continue;
-        devices[PlanNumberKey(circuit)].append(id);
+        boxes_[PlanNumberKey(box)][PlanNumberKey(circuit)].append(id);
     }
-    return devices;
 }
 
-}  // namespace
+const OdDbObjectIdArray* PlanDeviceIndex::find(const CString& boxNumber, const CString& circuitNumber) const {
+    auto box = boxes_.find(PlanNumberKey(boxNumber));
+    if (box == boxes_.end()) return nullptr;
+    auto circuit = box->second.find(PlanNumberKey(circuitNumber));
+    return circuit == box->second.end() ? nullptr : &circuit->second;
+}
 
 void KpDlgLumqEXtfx::ListSinglePhaseCircuits(KpStTable& table, CArray<LsPlanBox, const LsPlanBox&>& boxes,
                                              CString boxNumber) {
@@ -94,15 +97,20 @@ void KpDlgLumqEXtfx::ApplyPhaseTable(CArray<LsPlanBox, const LsPlanBox&>& boxes,
 }
 
 void KpDlgLumqEXtfx::WritePhasesToDevices(KpStTable& table, CString boxNumber) {
+    if (table.GetTableLogicSize() == 0 || boxNumber.IsEmpty() || !GetCurrentDocument()) return;
+    WritePhasesToDevices(table, PlanDeviceIndex(odreGetDatabase()), boxNumber);
+}
+
+void KpDlgLumqEXtfx::WritePhasesToDevices(KpStTable& table, const PlanDeviceIndex& devices, CString boxNumber) {
     const int records = table.GetTableLogicSize();
     if (records == 0 || boxNumber.IsEmpty() || !GetCurrentDocument()) return;
-    auto devices = devicesOfBox(odreGetDatabase(), boxNumber);
     for (int r = 0; r < records; ++r) {
         CStringArray record;
         if (!table.GetValueRecord(record, r) || record.GetSize() < 2) continue;
-        auto found = devices.find(PlanNumberKey(record[0]));
-        if (found == devices.end()) continue;
-        KpXData::SetEntsXData(found->second, kPhaseApp, record[1]);
+        if (const OdDbObjectIdArray* found = devices.find(boxNumber, record[0])) {
+            OdDbObjectIdArray ids = *found;
+            KpXData::SetEntsXData(ids, kPhaseApp, record[1]);
+        }
     }
 }
 
@@ -115,11 +123,11 @@ void KpDlgLumqEXtfx::WriteCircuitToDevices(CString boxNumber, CString circuitNum
     if (!UnlockAllLayers(layers, wasLocked, database)) return;
     newNumber.Trim();
     newPhase.Trim();
-    auto devices = devicesOfBox(database, boxNumber);
-    auto found = devices.find(PlanNumberKey(circuitNumber));
-    if (found != devices.end()) {
-        if (!newNumber.IsEmpty()) KpXData::SetEntsXData(found->second, kCircuitNumberApp, newNumber);
-        if (!newPhase.IsEmpty()) KpXData::SetEntsXData(found->second, kPhaseApp, newPhase);
+    const PlanDeviceIndex index(database);
+    if (const OdDbObjectIdArray* found = index.find(boxNumber, circuitNumber)) {
+        OdDbObjectIdArray devices = *found;
+        if (!newNumber.IsEmpty()) KpXData::SetEntsXData(devices, kCircuitNumberApp, newNumber);
+        if (!newPhase.IsEmpty()) KpXData::SetEntsXData(devices, kPhaseApp, newPhase);
     }
     RestoreLayerLocks(layers, wasLocked);
 }

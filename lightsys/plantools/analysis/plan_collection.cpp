@@ -110,14 +110,29 @@ void sortByNumber(CArray<Record, const Record&>& records) {
     }
     KpStr::SortStrArrByEndDigit(numbers, 1);
     CArray<Record, const Record&> sorted;
-    sorted.SetSize(0, records.GetSize());
+    sorted.SetSize(records.GetSize());
     std::unordered_map<std::string, size_t> taken;
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
         const std::string number(numbers[i].GetString());
-        sorted.Add(records[positions[number][taken[number]++]]);
+        sorted[i] = std::move(records[positions[number][taken[number]++]]);
     }
-    records.RemoveAll();
-    records.Append(sorted);
+    records = std::move(sorted);
+}
+
+// Adds a record without copying what it holds; gives its index.
+template <class Record>
+INT_PTR addMoved(CArray<Record, const Record&>& records, Record&& record) {
+    const INT_PTR at = records.Add(Record());
+    records[at] = std::move(record);
+    return at;
+}
+
+// The records by the key of their numbers; the first of a number stands.
+template <class Record>
+std::unordered_map<std::string, INT_PTR> indexByNumber(const CArray<Record, const Record&>& records) {
+    std::unordered_map<std::string, INT_PTR> index;
+    for (INT_PTR i = 0; i < records.GetSize(); ++i) index.emplace(PlanNumberKey(records[i].number), i);
+    return index;
 }
 
 // The box of one number from its devices.
@@ -158,17 +173,17 @@ LsPlanBox collectBox(const CString& number, const std::vector<DeviceTags>& devic
 }
 
 // The circuits of a box of another drawing into the box of the same number.
-void mergeBox(LsPlanBox& into, const LsPlanBox& from) {
+void mergeBox(LsPlanBox& into, LsPlanBox& from) {
+    auto circuitAt = indexByNumber(into.circuits);
     for (INT_PTR c = 0; c < from.circuits.GetSize(); ++c) {
-        const LsPlanCircuit& circuit = from.circuits[c];
-        INT_PTR same = -1;
-        for (INT_PTR k = 0; k < into.circuits.GetSize() && same < 0; ++k)
-            if (SamePlanNumber(into.circuits[k].number, circuit.number)) same = k;
-        if (same < 0) {
-            into.circuits.Add(circuit);
+        LsPlanCircuit& circuit = from.circuits[c];
+        const std::string key = PlanNumberKey(circuit.number);
+        auto same = circuitAt.find(key);
+        if (same == circuitAt.end()) {
+            circuitAt.emplace(key, addMoved(into.circuits, std::move(circuit)));
             continue;
         }
-        LsPlanCircuit& kept = into.circuits[same];
+        LsPlanCircuit& kept = into.circuits[same->second];
         if (kept.devices.IsEmpty()) kept.phase = circuit.phase;
         kept.devices.Append(circuit.devices);
     }
@@ -213,15 +228,15 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
 
     auto devices = devicesOfBoxes(database, wanted);
     const bool merging = !set.boxes.IsEmpty();
+    auto boxAt = indexByNumber(set.boxes);
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
-        LsPlanBox box = collectBox(numbers[i], devices[PlanNumberKey(numbers[i])], notes, drawingName);
-        INT_PTR same = -1;
-        for (INT_PTR k = 0; merging && k < set.boxes.GetSize() && same < 0; ++k)
-            if (SamePlanNumber(set.boxes[k].number, box.number)) same = k;
-        if (same < 0)
-            set.boxes.Add(box);
+        const std::string key = PlanNumberKey(numbers[i]);
+        LsPlanBox box = collectBox(numbers[i], devices[key], notes, drawingName);
+        auto same = boxAt.find(key);
+        if (same == boxAt.end())
+            boxAt.emplace(key, addMoved(set.boxes, std::move(box)));
         else
-            mergeBox(set.boxes[same], box);
+            mergeBox(set.boxes[same->second], box);
     }
     if (merging) sortByNumber(set.boxes);
     return 1;

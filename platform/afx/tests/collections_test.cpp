@@ -121,6 +121,43 @@ TEST(CArrayChanges, HoldsClassesByValue) {
     EXPECT_EQ(copy.GetData()[0].number, 3);
 }
 
+// Records that hold arrays, as the plan's boxes hold circuits: an array of
+// them that grows two at a time moves its records to the new room, so that
+// each inner element is copied once, when it is added, however large the
+// outer array grows.
+TEST(CArrayChanges, GrowsWithoutCopyingTheArraysItHolds) {
+    static int copies = 0;
+    struct Counted {
+        Counted() = default;
+        Counted(const Counted&) { ++copies; }
+        Counted& operator=(const Counted&) {
+            ++copies;
+            return *this;
+        }
+    };
+    struct Holder {
+        CArray<Counted> items;
+        Holder() = default;
+        Holder(const Holder& other) { items.Copy(other.items); }
+        Holder& operator=(const Holder& other) {
+            items.Copy(other.items);
+            return *this;
+        }
+        Holder(Holder&&) noexcept = default;
+        Holder& operator=(Holder&&) noexcept = default;
+    };
+    CArray<Holder> holders;
+    holders.SetSize(0, 2);
+    Holder one;
+    one.items.Add(Counted());
+    copies = 0;
+    for (int i = 0; i < 500; ++i) holders.Add(one);
+    EXPECT_EQ(copies, 500);
+    CArray<Holder> moved(std::move(holders));
+    EXPECT_EQ(moved.GetSize(), 500);
+    EXPECT_EQ(copies, 500);
+}
+
 std::vector<std::string> items(const CStringList& list) {
     std::vector<std::string> out;
     for (POSITION pos = list.GetHeadPosition(); pos;) out.push_back(list.GetNext(pos).GetString());

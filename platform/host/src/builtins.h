@@ -14,7 +14,7 @@ void registerBuiltinCommands(Session& session);
 // Mounts the commands of one topic; registerBuiltinCommands calls them all.
 void registerModuleCommands(Session& session);    // APPLOAD, ARX, QUIT
 void registerViewCommands(Session& session);      // ZOOM, and VIEWSIZE and VIEWCTR
-void registerDrawingCommands(Session& session);   // OPEN, NEW, CLOSE, SAVE, SAVEAS, PNG, REDRAW, REGEN, EXPLODE, MTEDIT
+void registerDrawingCommands(Session& session);   // OPEN, NEW, CLOSE, SAVE, SAVEAS, PNG, REDRAW, REGEN, INSERT, EXPLODE, MTEDIT
 
 // Mounts a built-in command of the group "CADHOST".
 void mountBuiltin(Session& session, const char* name, std::function<void()> command);

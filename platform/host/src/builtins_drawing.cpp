@@ -1,9 +1,10 @@
 // The built-in commands on the drawing: OPEN, NEW, CLOSE, SAVE, SAVEAS,
-// PNG, REDRAW, REGEN, EXPLODE and MTEDIT, and the variables the drawing
-// holds (CLAYER, TEXTSTYLE, DWGNAME, DWGPREFIX).
+// PNG, REDRAW, REGEN, INSERT, EXPLODE and MTEDIT, and the variables the
+// drawing holds (CLAYER, TEXTSTYLE, DWGNAME, DWGPREFIX).
 #include <string>
 #include <vector>
 
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbMText.h"
@@ -24,6 +25,18 @@ namespace vaelmor::host {
 namespace {
 
 HostDocManager& docs() { return HostDocManager::instance(); }
+
+// The name of the current record of a table, and a record of a table by
+// its name (the null id for a name the drawing lacks).
+std::string currentName(OdDbObjectId current) {
+    OdDbSymbolTableRecordPtr record = OdDbSymbolTableRecord::cast(current.openObject().get());
+    return record.isNull() ? std::string() : record->getName().toNarrow();
+}
+
+OdDbObjectId recordNamed(OdDbObjectId tableId, const std::string& name) {
+    OdDbSymbolTablePtr table = OdDbSymbolTable::cast(tableId.openObject().get());
+    return table.isNull() || name.empty() ? OdDbObjectId() : table->getAt(OdString(name.c_str()));
+}
 
 // A name typed without an extension is a drawing file.
 std::string withDrawingExtension(std::string name) {
@@ -101,6 +114,74 @@ void pngCommand(Session& s) {
     s.print("\nPicture written to " + typed + ".");
 }
 
+// The block name a drawing file brings in: its name without folder and
+// extension.
+std::string blockNameOfFile(const std::string& typed) {
+    const size_t slash = typed.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? typed : typed.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// The definition a typed name stands for: a block of the drawing, or else a
+// drawing file whose model space becomes the block of its name (a block of
+// that name already in the drawing is used as it stands, as a host does).
+// The null id, with the reason told, when neither is there.
+OdDbObjectId blockToInsert(Session& s, OdDbDatabase* db, const std::string& typed) {
+    const OdDbObjectId block = recordNamed(db->getBlockTableId(), typed);
+    if (!block.isNull()) return block;
+    const std::string name = blockNameOfFile(typed);
+    const OdDbObjectId defined = recordNamed(db->getBlockTableId(), name);
+    if (!defined.isNull()) return defined;
+    std::string message;
+    OdDbDatabasePtr source = readDrawing(windowsPathOfTyped(withDrawingExtension(typed)), message);
+    if (source.isNull()) {
+        s.fail(message);
+        return OdDbObjectId();
+    }
+    try {
+        return db->insert(OdString(name.c_str()), source.get());
+    } catch (const OdError& e) {
+        s.fail("Cannot insert " + typed + ": " + e.description().toNarrow());
+        return OdDbObjectId();
+    }
+}
+
+// INSERT block-or-file, insertion point, scale factor <1>, rotation <0>:
+// a reference to the block in model space, on the current layer.
+void insertCommand(Session& s) {
+    OdDbDatabase* db = odreGetDatabase();
+    if (!db) {
+        s.fail("No drawing is open: there is nothing to insert into.");
+        return;
+    }
+    const std::string typed = askTypedName("\nEnter block name or drawing file: ");
+    if (typed.empty()) return;
+    const OdDbObjectId block = blockToInsert(s, db, typed);
+    if (block.isNull()) return;
+    sds_point at;
+    if (sds_getpoint(nullptr, "\nSpecify insertion point: ", at) != RTNORM) return;
+    sds_real scale = 1.0;
+    for (;;) {
+        const int r = sds_getreal("\nEnter scale factor <1>: ", &scale);
+        if (r == RTCAN) return;
+        if (r == RTNONE) scale = 1.0;
+        if (scale > 0) break;
+        s.print("\nRequires a positive scale factor.");
+    }
+    sds_real rotation = 0.0;
+    const int r = sds_getangle(at, "\nSpecify rotation angle <0>: ", &rotation);
+    if (r == RTCAN) return;
+    if (r == RTNONE) rotation = 0.0;
+    OdDbBlockReferencePtr reference = new OdDbBlockReference(OdGePoint3d(at[0], at[1], at[2]), block);
+    reference->setDatabaseDefaults(db);
+    reference->setScaleFactors(OdGeScale3d(scale));
+    reference->setRotation(rotation);
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    space->appendOdDbEntity(reference);
+    s.print("\nInserted " + typed + ".");
+}
+
 // Pieces of each selected entity take its place in its block record.
 void explodeCommand(Session& s) {
     sds_name set;
@@ -163,18 +244,6 @@ void mtextEditCommand(Session& s) {
     text.release();
     sds_entupd(name);
     sds_redraw(name, 1);
-}
-
-// The name of the current record of a table, and a record of a table by
-// its name (the null id for a name the drawing lacks).
-std::string currentName(OdDbObjectId current) {
-    OdDbSymbolTableRecordPtr record = OdDbSymbolTableRecord::cast(current.openObject().get());
-    return record.isNull() ? std::string() : record->getName().toNarrow();
-}
-
-OdDbObjectId recordNamed(OdDbObjectId tableId, const std::string& name) {
-    OdDbSymbolTablePtr table = OdDbSymbolTable::cast(tableId.openObject().get());
-    return table.isNull() || name.empty() ? OdDbObjectId() : table->getAt(OdString(name.c_str()));
 }
 
 void defineDrawingVariables(Session& s) {
@@ -271,6 +340,7 @@ void registerDrawingCommands(Session& s) {
     mountBuiltin(s, "REDRAW", [] { sds_redraw(nullptr, 0); });
     mountBuiltin(s, "REGEN", [] { sds_regen(0); });
     mountBuiltin(s, "REGENALL", [] { sds_regenall(); });
+    mountBuiltin(s, "INSERT", [&s] { insertCommand(s); });
     mountBuiltin(s, "EXPLODE", [&s] { explodeCommand(s); });
     mountBuiltin(s, "MTEDIT", [&s] { mtextEditCommand(s); });
 }

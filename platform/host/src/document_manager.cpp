@@ -47,22 +47,25 @@ void HostDocManager::newDrawing() {
     install(HostAppServices::instance().createDatabase(true, OdDb::kMetric), std::string());
 }
 
-bool HostDocManager::open(const std::string& windowsPath, std::string& message) {
+OdDbDatabasePtr readDrawing(const std::string& windowsPath, std::string& message) {
     if (windowsPath.empty()) {
         message = "No file name was given.";
-        return false;
+        return OdDbDatabasePtr();
     }
     OdDbDatabasePtr database;
     try {
         database = HostAppServices::instance().readFile(OdString(windowsPath.c_str()));
     } catch (const OdError& e) {
         message = "Cannot open " + windowsPath + ": " + describe(e);
-        return false;
+        return OdDbDatabasePtr();
     }
-    if (database.isNull()) {
-        message = "Cannot open " + windowsPath + ".";
-        return false;
-    }
+    if (database.isNull()) message = "Cannot open " + windowsPath + ".";
+    return database;
+}
+
+bool HostDocManager::open(const std::string& windowsPath, std::string& message) {
+    OdDbDatabasePtr database = readDrawing(windowsPath, message);
+    if (database.isNull()) return false;
     install(database, fullWindowsPath(windowsPath));
     return true;
 }

@@ -68,6 +68,10 @@ public:
     void useInstallTree(const std::string& linuxRoot);
 };
 
+// Reads a drawing file (Windows path, GBK) apart from the documents, as
+// OPEN reads one; null with the reason in message when it cannot be read.
+OdDbDatabasePtr readDrawing(const std::string& windowsPath, std::string& message);
+
 // What a typed file name means: a Linux path when it starts with "/",
 // otherwise a Windows path (absolute or relative to the current folder).
 std::string windowsPathOfTyped(const std::string& gbk);

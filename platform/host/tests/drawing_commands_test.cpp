@@ -1,13 +1,15 @@
 // The built-in commands on the drawing: saving and opening by Windows and
 // Linux names, the document's file name and the variables that show it, a
 // drawing that does not open, which leaves the current one alone, and
-// EXPLODE, MTEDIT on a multi-line text, and the point display, which the
-// drawing keeps.
+// INSERT of a block or of a drawing file, EXPLODE, MTEDIT on a multi-line
+// text, and the point display, which the drawing keeps.
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbHostAppServices.h"
+#include "DbLine.h"
 #include "DbMText.h"
+#include "DbSymbolTable.h"
 #include "host_fixture.h"
 #include "vaelmor/paths.h"
 
@@ -74,6 +76,61 @@ TEST_F(DrawingCommands, ADrawingThatDoesNotOpenLeavesTheCurrentOne) {
     EXPECT_FALSE(vaelmor::host::runScript("SAVEAS " + dir + "no/such/folder/x.dxf\n"));
     EXPECT_TRUE(printed("Cannot save"));
     EXPECT_STREQ(odreGetDocManager()->curDocument()->fileName(), "");
+}
+
+// A drawing file comes in as the block of its name, its model space the
+// block's contents about the file's insertion base, and a reference to it
+// stands at the point typed, scaled and turned; a block of the drawing is
+// inserted by its name, the answers left empty taking scale 1 and no
+// turn. A file that does not read adds nothing and says why.
+TEST_F(DrawingCommands, InsertBringsADrawingFileInAsABlock) {
+    std::string dir = makeTempDir("insert");
+    ASSERT_TRUE(vaelmor::host::runScript("SAVEAS " + dir + "plan\nNEW\n"));
+    OdDbBlockTableRecordPtr detail = odreGetDatabase()->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    detail->appendOdDbEntity(new OdDbLine(OdGePoint3d(100, 100, 0), OdGePoint3d(110, 100, 0)));
+    detail.release();
+    odreGetDatabase()->setINSBASE(OdGePoint3d(100, 100, 0));
+    ASSERT_TRUE(vaelmor::host::runScript("SAVEAS " + dir + "detail.dxf\nOPEN " + dir + "plan.dxf\n"));
+    OdDbDatabase* into = odreGetDatabase();
+    const int before = entityCount(into);
+
+    ASSERT_TRUE(vaelmor::host::runScript("INSERT\n" + dir + "detail\n200,50\n2\n90\n"));
+    EXPECT_TRUE(printed("Inserted"));
+    EXPECT_EQ(entityCount(into), before + 1);
+    OdDbObjectId block = OdDbSymbolTablePtr(into->getBlockTableId().safeOpenObject())->getAt(OdString("detail"));
+    ASSERT_FALSE(block.isNull());
+    sds_name last;
+    ASSERT_EQ(sds_entlast(last), RTNORM);
+    OdDbObjectId lastId;
+    ASSERT_EQ(odreGetObjectId(lastId, last), RTNORM);
+    OdDbBlockReferencePtr reference = OdDbBlockReference::cast(lastId.openObject().get());
+    ASSERT_FALSE(reference.isNull());
+    EXPECT_EQ(reference->blockTableRecord(), block);
+    OdGeExtents3d box;
+    ASSERT_EQ(reference->getGeomExtents(box), eOk);
+    // The line from the base, 10 long, doubled and turned to point up.
+    EXPECT_NEAR(box.minPoint().x, 200, 1e-9);
+    EXPECT_NEAR(box.minPoint().y, 50, 1e-9);
+    EXPECT_NEAR(box.maxPoint().x, 200, 1e-9);
+    EXPECT_NEAR(box.maxPoint().y, 70, 1e-9);
+    reference.release();
+
+    ASSERT_TRUE(vaelmor::host::runScript("INSERT\nLAMP\n0,0\n\n\n"));
+    EXPECT_EQ(entityCount(into), before + 2);
+    ASSERT_EQ(sds_entlast(last), RTNORM);
+    ASSERT_EQ(odreGetObjectId(lastId, last), RTNORM);
+    reference = OdDbBlockReference::cast(lastId.openObject().get());
+    ASSERT_FALSE(reference.isNull());
+    EXPECT_DOUBLE_EQ(reference->scaleFactors().sx, 1.0);
+    EXPECT_DOUBLE_EQ(reference->rotation(), 0.0);
+    reference.release();
+
+    writeFile(dir + "broken.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nnot a number\n");
+    EXPECT_FALSE(vaelmor::host::runScript("INSERT\n" + dir + "broken.dxf\n0,0\n\n\n"));
+    EXPECT_FALSE(vaelmor::host::runScript("INSERT\n" + dir + "missing\n0,0\n\n\n"));
+    EXPECT_TRUE(printed("Cannot open"));
+    EXPECT_EQ(entityCount(into), before + 2);
+    EXPECT_TRUE(OdDbSymbolTablePtr(into->getBlockTableId().safeOpenObject())->getAt(OdString("broken")).isNull());
 }
 
 TEST_F(DrawingCommands, ExplodeReplacesABlockReferenceByItsPieces) {

@@ -78,6 +78,48 @@ TEST(PhaseBalance, TheLargestLoadGoesToTheLightestGroupAndTheGroupsEndInOrderOfT
     }
 }
 
+// The split as its small pieces define it: each load dealt to the group
+// that ReorderBinsBySum puts first, the rows found by MapValuesToPositions.
+Groups partitionByThePieces(const LsLoadList& loads) {
+    LsLoadList sorted, bins[3], working;
+    sorted.Append(loads);
+    SortDescending(sorted);
+    for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
+        bins[0].Add(sorted[i]);
+        ReorderBinsBySum(bins);
+    }
+    working.Append(loads);
+    Groups rows;
+    for (const LsLoadList& bin : bins) {
+        LsRowList group;
+        MapValuesToPositions(group, bin, working);
+        rows.emplace_back(group.GetData(), group.GetData() + group.GetSize());
+    }
+    return rows;
+}
+
+// Boxes of many circuits, with equal loads, loads a few thousandths apart
+// and loads within 0.001 of each other: the split gives the rows the
+// pieces give, load for load.
+TEST(PhaseBalance, ManyLoadsSplitAsTheirPiecesSplitThem) {
+    unsigned seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffff; };
+    for (int n : {4, 7, 40, 333, 1000}) {
+        for (int spread : {3, 50, 5000}) {
+            LsLoadList loads;
+            for (int i = 0; i < n; ++i) {
+                const double base = 100.0 * (double)(next() % (unsigned)spread);
+                loads.Add(base + 0.0004 * (double)(next() % 4));  // some within 0.001 of another
+            }
+            LsRowList groups[3];
+            PartitionLoads(groups, loads);
+            Groups rows;
+            for (const LsRowList& group : groups) rows.emplace_back(group.GetData(), group.GetData() + group.GetSize());
+            EXPECT_EQ(rows, partitionByThePieces(loads)) << n << " loads, spread " << spread;
+        }
+    }
+}
+
 TEST(PhaseBalance, TheSmallPiecesOfTheSplit) {
     LsLoadList values;
     for (double v : {100.0, 100.0005, 300.0}) values.Add(v);

@@ -11,6 +11,8 @@ public:
     LsPlanBox();
     LsPlanBox(const LsPlanBox& other);
     LsPlanBox& operator=(const LsPlanBox& other);
+    LsPlanBox(LsPlanBox&& other) noexcept = default;
+    LsPlanBox& operator=(LsPlanBox&& other) noexcept = default;
     virtual ~LsPlanBox();
 
     CArray<LsPlanCircuit, const LsPlanCircuit&> circuits;  // in list order

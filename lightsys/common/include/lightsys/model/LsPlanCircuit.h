@@ -12,6 +12,8 @@ public:
     LsPlanCircuit();
     LsPlanCircuit(const LsPlanCircuit& other);
     LsPlanCircuit& operator=(const LsPlanCircuit& other);
+    LsPlanCircuit(LsPlanCircuit&& other) noexcept = default;
+    LsPlanCircuit& operator=(LsPlanCircuit&& other) noexcept = default;
     virtual ~LsPlanCircuit();
 
     CArray<LsPlanDevice, const LsPlanDevice&> devices;  // devices on the circuit

@@ -9,6 +9,8 @@ public:
     LsPlanDevice();
     LsPlanDevice(const LsPlanDevice& other) = default;
     LsPlanDevice& operator=(const LsPlanDevice& other) = default;
+    LsPlanDevice(LsPlanDevice&& other) noexcept = default;
+    LsPlanDevice& operator=(LsPlanDevice&& other) noexcept = default;
     virtual ~LsPlanDevice();
 
     CString name;          // XData "名称"; "花灯" marks a chandelier

@@ -36,6 +36,8 @@
 
 class CGridCtrl;
 
+class PlanDeviceIndex;
+
 class KpDlgLumqEXtfx : public KpModelessDialog {
     DECLARE_DYNAMIC(KpDlgLumqEXtfx)
 public:
@@ -133,6 +135,8 @@ public:
     // "回路相序" of the devices of each record's circuit; layers stay as
     // they are.
     static void WritePhasesToDevices(KpStTable& table, CString boxNumber);
+    // As above, with the devices of the drawing read once for many boxes.
+    static void WritePhasesToDevices(KpStTable& table, const PlanDeviceIndex& devices, CString boxNumber);
     // "回路编号" and "回路相序" of the circuit's devices, every layer
     // unlocked meanwhile and locked again; an empty new number or phase
     // leaves that tag.

@@ -56,6 +56,15 @@ class CArray : public CObject {
 public:
     CArray() = default;
     ~CArray() override = default;
+    // An array can be moved, which takes its elements without copying one:
+    // a growing array of arrays moves its elements to the new room, as the
+    // original moved their bytes. Copies go through Copy and Append.
+    CArray(CArray&& other) noexcept : m_data(std::move(other.m_data)), m_nGrowBy(other.m_nGrowBy) {}
+    CArray& operator=(CArray&& other) noexcept {
+        m_data = std::move(other.m_data);
+        m_nGrowBy = other.m_nGrowBy;
+        return *this;
+    }
 
     INT_PTR GetSize() const { return (INT_PTR)m_data.size(); }
     INT_PTR GetCount() const { return (INT_PTR)m_data.size(); }
