@@ -3,10 +3,14 @@
 // point dialog sums them. The calculation keeps the scale and each
 // luminaire's curves once and prepares each luminaire, so that a pair
 // costs no query, no scale read and no trigonometry. Printed: pairs per
-// second on one core beside the goal, the single request's rate beside it,
-// and the largest deviation of the prepared form from the steps as written.
+// second on one core beside the goal, its ratio to a plain scalar loop of
+// the same formula built here beside it (an arc cosine for each angle, the
+// intensities by whole degree looked up, one point after the other) beside
+// the ratio's goal, the single request's rate, and the largest deviation
+// of the prepared form from the steps as written.
 //
 //   luxplan_point_illuminance_bench [REPEATS]     default 20
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,69 @@
 #include "CurveTable.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "bench_room.h"
+
+namespace {
+
+const double kRadians = 0.017453292519943295;   // pi / 180
+const double kDegrees = 57.29577951308232;      // 180 / pi
+
+// One luminaire as a plain loop keeps it: its plane and its intensities at
+// every whole degree.
+struct PlainLuminaire {
+    OdGePoint3d position;
+    OdGeVector3d normal, unitNormal, axis;
+    double turn, flux;
+    double a[91], b[91];
+};
+
+std::vector<PlainLuminaire> plainLuminaires(const IlluminanceCalculation& calculation) {
+    std::vector<PlainLuminaire> list;
+    for (int l = 0; l < calculation.LuminaireCount(); ++l) {
+        const LuminaireRecord& record = calculation.Luminaire(l);
+        const CalculationPlane plane(record);
+        PlainLuminaire p{record.position, plane.normal, plane.unitNormal, plane.firstAxis,
+                         plane.turn * kRadians, (double)record.flux, {}, {}};
+        for (int d = 0; d <= 90; ++d) {
+            p.a[d] = InterpolateIntensity(d, calculation.PlaneA(l));
+            p.b[d] = InterpolateIntensity(d, calculation.PlaneB(l));
+        }
+        list.push_back(p);
+    }
+    return list;
+}
+
+// The formula written out pair by pair: E = flux cos^3 theta I / h^2, I
+// from the two planes at the whole degrees of theta and the azimuth phi.
+void addPlainly(const std::vector<PlainLuminaire>& luminaires, const double* x, const double* y, double z,
+                int count, double scale, double* sum) {
+    for (const PlainLuminaire& l : luminaires)
+        for (int i = 0; i < count; ++i) {
+            const double dx = x[i] - l.position.x, dy = y[i] - l.position.y, dz = z - l.position.z;
+            const double distance = std::sqrt(dx * dx + dy * dy + dz * dz) * scale;
+            const double height = -(dx * l.unitNormal.x + dy * l.unitNormal.y + dz * l.unitNormal.z) * scale;
+            if (height < 0.00001) continue;
+            const double theta = std::acos(std::min(height / distance, 1.0)) * kDegrees;
+            const double length = std::sqrt(dx * dx + dy * dy + z * z);
+            double phi = 0.0;
+            if (length >= 0.00001) {
+                const double along = (dx * l.axis.x + dy * l.axis.y + z * l.axis.z) / length;
+                phi = std::acos(std::clamp(along, -1.0, 1.0));
+                // The side of the axis the point lies on: normal . (toPoint x axis).
+                const double side = l.normal.x * (dy * l.axis.z - z * l.axis.y) +
+                                    l.normal.y * (z * l.axis.x - dx * l.axis.z) +
+                                    l.normal.z * (dx * l.axis.y - dy * l.axis.x);
+                if (side < 0) phi = 2 * 3.14159265358979323846 - phi;
+                phi += l.turn;
+            }
+            const int degrees = (int)theta;
+            const double ia = l.a[degrees] * std::cos(phi), ib = l.b[degrees] * std::sin(phi);
+            const double c = std::cos(theta * kRadians);
+            const double metres = height * 0.001;
+            sum[i] += l.flux * c * c * c * std::sqrt(ia * ia + ib * ib) / (metres * metres * 1000.0);
+        }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
@@ -46,6 +113,22 @@ int main(int argc, char** argv) {
     }
     const double rate = pairs / best;
 
+    // The plain loop, beside it.
+    const std::vector<PlainLuminaire> plain = plainLuminaires(calculation);
+    std::vector<double> plainSum(points);
+    double bestPlain = 1e30;
+    for (int r = 0; r < std::max(1, repeats / 4); ++r) {
+        std::fill(plainSum.begin(), plainSum.end(), 0.0);
+        const double start = luxbench::now();
+        addPlainly(plain, x.data(), y.data(), 0.0, points, calculation.Scale(), plainSum.data());
+        bestPlain = std::min(bestPlain, luxbench::now() - start);
+    }
+    const double plainRate = pairs / bestPlain;
+    double plainDeviation = 0;
+    for (int p = 0; p < points; ++p)
+        plainDeviation = std::max(plainDeviation, std::fabs(sum[(size_t)p] - plainSum[(size_t)p]) /
+                                                      std::max(plainSum[(size_t)p], 1e-9));
+
     // The steps as written, for the deviation, pair by pair.
     double deviation = 0, worstLux = 0;
     for (int p = 0; p < points; ++p) {
@@ -73,6 +156,10 @@ int main(int argc, char** argv) {
     std::printf("  kept calculation: %8.1f M pairs/s   goal >= 150 M pairs/s on one core   %s\n", rate / 1e6,
                 rate >= 150e6 ? "met" : "NOT MET");
     std::printf("  one grid in %.2f ms (best of %d)\n", best * 1e3, repeats);
+    std::printf("  plain scalar loop: %7.1f M pairs/s; the kept calculation %.1fx it   goal >= 14x   %s\n",
+                plainRate / 1e6, rate / plainRate, rate >= 14 * plainRate ? "met" : "NOT MET");
+    std::printf("    (the plain loop's largest deviation from the kept calculation: %.3g relative)\n",
+                plainDeviation);
     std::printf("  single requests:  %8.3f M pairs/s (the curves converted per call)\n",
                 singleRate / 1e6);
     std::printf("  largest deviation from the steps as written: %.3g relative, %.3g lx (sum %.6g)\n", deviation,
