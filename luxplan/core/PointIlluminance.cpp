@@ -200,6 +200,8 @@ IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires,
     }
     planesA_.resize(records_.size());
     planesB_.resize(records_.size());
+    planes_.reserve(records_.size());
+    lights_.reserve(records_.size());
     for (const LuminaireRecord& record : records_) planes_.emplace_back(record);
     for (size_t i = 0; i < records_.size(); ++i) {
         lightOf_.push_back(loaded_[i] ? (int)lights_.size() : -1);

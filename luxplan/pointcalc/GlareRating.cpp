@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CurveTable.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
 #include "KpScale.h"
-#include "KpStTable.h"
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "odre.h"
@@ -105,6 +105,18 @@ double roughBearing(double x, double y) {
     return y < 0 ? -angle : angle;
 }
 
+// A field of the index table as a number: a number as stored, a null as
+// 0, anything else by its text, as atof reads it.
+double numberOf(const _variant_t& value) {
+    switch (value.vt) {
+    case VT_I4: return value.lVal;
+    case VT_R8: return value.dblVal;
+    case VT_NULL:
+    case VT_EMPTY: return 0.0;
+    default: return atof(KpAccess::TextOfValue(value));
+    }
+}
+
 double ratingOf(double sum) {
     const double ugr = 8.0 * std::log10(sum + 0.0008333333333333334);
     return ugr < 0 ? 0.0 : ugr;
@@ -143,10 +155,9 @@ void GuthIndexTable::Load() {
     Index();
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
-    KpStTable table;
-    if (db->GetSelData(table, "SELECT * FROM [古斯位置指数]") <= 0) return;
     CStringArray names;
-    table.GetLableRecord(names);
+    std::vector<std::vector<_variant_t>> rows;
+    if (db->GetSelData(names, rows, "SELECT * FROM [古斯位置指数]") <= 0) return;
     int rowColumn = -1;
     for (int c = 0; c < (int)names.GetSize(); ++c)
         if (names[c].CompareNoCase("H_R") == 0) rowColumn = c;
@@ -158,16 +169,15 @@ void GuthIndexTable::Load() {
         const long column = strtol(names[c], &end, 10);
         if (c != rowColumn && !names[c].IsEmpty() && !*end) columnOf[(size_t)c] = (int)column;
     }
-    for (int r = 0; r < table.GetTableLogicSize(); ++r) {
-        CStringArray values;
-        table.GetValueRecord(values, r);
+    for (const std::vector<_variant_t>& values : rows) {
         // The query compares H_R as a number with the row key's text.
-        const int row = (int)std::floor(atof(values[rowColumn]));
-        if (atof(values[rowColumn]) != row) continue;
-        for (int c = 0; c < (int)names.GetSize() && c < (int)values.GetSize(); ++c) {
-            if (columnOf[(size_t)c] < 0) continue;
-            Given& cell = cells_[{row, columnOf[(size_t)c]}];
-            cell.value = atof(values[c]);
+        const double key = numberOf(values[(size_t)rowColumn]);
+        const int row = (int)std::floor(key);
+        if (key != row) continue;
+        for (size_t c = 0; c < columnOf.size() && c < values.size(); ++c) {
+            if (columnOf[c] < 0) continue;
+            Given& cell = cells_[{row, columnOf[c]}];
+            cell.value = numberOf(values[c]);
             ++cell.count;
         }
     }
@@ -229,8 +239,8 @@ double GuthIndexTable::LookupAbove(double h, double r, double t) const {
     return Cell(roundHalfAway((hr + 0.05) * 10.0), roundHalfAway((tr + 0.05) * 10.0));
 }
 
-GlareCalculation::GlareCalculation(const IlluminanceCalculation& light, const GuthIndexTable& index)
-    : light_(light), index_(index) {
+GlareCalculation::GlareCalculation(IlluminanceCalculation light, GuthIndexTable index)
+    : light_(std::move(light)), index_(std::move(index)) {
     for (int k = 0; k < kGlareDirections; ++k) {
         const double direction = GlareDirection(k);
         ahead_[k][0] = std::cos(direction);

@@ -80,8 +80,9 @@ private:
 class GlareCalculation {
 public:
     // The illuminance of the luminaires and the index table, as the shell
-    // resolves them (ResolveGlareCalculation, CalculationInputs.h).
-    GlareCalculation(const IlluminanceCalculation& light, const GuthIndexTable& index);
+    // resolves them (ResolveGlareCalculation, CalculationInputs.h), kept
+    // by moving them in.
+    GlareCalculation(IlluminanceCalculation light, GuthIndexTable index);
 
     double UgrAtPoint(const OdGePoint3d& eye, double direction) const;
     // The greatest rating over the 36 directions, 0 when none is above 0.
