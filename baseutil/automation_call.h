@@ -1,6 +1,8 @@
 // The late-bound calls that KpExcel and KpWord make into the office
 // servers: one member by dispatch id, arguments in natural order, the
-// result converted to what the caller keeps. Private to the library.
+// result converted to what the caller keeps. Not part of the library's
+// classes: shared only with the Excel material-table library (equipsheet),
+// which drives the spreadsheet the same way.
 //
 // A call through an empty reference does nothing and yields nothing (an
 // empty value, no object, an empty text), so that an object whose server
@@ -15,6 +17,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "baseutil_export.h"
 #include "comdef.h"
 #include "suite_caption.h"
 
@@ -22,7 +25,7 @@ namespace baseutil {
 
 // What the server said about a call it refused: the code and its
 // description, as _com_error carries them.
-class ServerError : public _com_error {
+class BASEUTIL_API ServerError : public _com_error {
 public:
     ServerError(HRESULT hr, IErrorInfo* info) : _com_error(hr, info, false) {}
 };
@@ -31,29 +34,34 @@ inline constexpr WORD kGet = DISPATCH_PROPERTYGET;
 inline constexpr WORD kMethod = DISPATCH_METHOD;
 
 // The value passed for an optional argument that is left out.
-const _variant_t& omitted();
+BASEUTIL_API const _variant_t& omitted();
 
-_variant_t dispatchCall(IDispatch* object, DISPID id, WORD kind, std::initializer_list<_variant_t> args = {});
-void dispatchPut(IDispatch* object, DISPID id, const _variant_t& value);
+BASEUTIL_API _variant_t dispatchCall(IDispatch* object, DISPID id, WORD kind,
+                                     std::initializer_list<_variant_t> args = {});
+BASEUTIL_API void dispatchPut(IDispatch* object, DISPID id, const _variant_t& value);
 
 // A result that is an object; empty when the call gave none.
-IDispatchPtr dispatchObject(IDispatch* object, DISPID id, WORD kind = kGet,
+BASEUTIL_API IDispatchPtr dispatchObject(IDispatch* object, DISPID id, WORD kind = kGet,
                             std::initializer_list<_variant_t> args = {});
 
 // A result as narrow text (GBK); empty for an empty or null value.
-CString dispatchText(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
+BASEUTIL_API CString dispatchText(IDispatch* object, DISPID id, WORD kind = kGet,
+                                  std::initializer_list<_variant_t> args = {});
 
 // A result as a number; 0 for an empty value.
-long dispatchLong(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
-double dispatchDouble(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
-bool dispatchBool(IDispatch* object, DISPID id, WORD kind = kGet, std::initializer_list<_variant_t> args = {});
+BASEUTIL_API long dispatchLong(IDispatch* object, DISPID id, WORD kind = kGet,
+                               std::initializer_list<_variant_t> args = {});
+BASEUTIL_API double dispatchDouble(IDispatch* object, DISPID id, WORD kind = kGet,
+                                   std::initializer_list<_variant_t> args = {});
+BASEUTIL_API bool dispatchBool(IDispatch* object, DISPID id, WORD kind = kGet,
+                               std::initializer_list<_variant_t> args = {});
 
 // The description the server gave with a failure, as narrow text.
-CString descriptionOf(const _com_error& error);
+BASEUTIL_API CString descriptionOf(const _com_error& error);
 
 // The message boxes of both classes: no owner window, under the caption
 // "Vaelmor软件" unless the operation names its own.
-void showOfficeMessage(const CString& text, UINT type, const char* caption = kVaelmorCaption);
+BASEUTIL_API void showOfficeMessage(const CString& text, UINT type, const char* caption = kVaelmorCaption);
 inline constexpr UINT kStopIcon = 0x00000010;  // MB_OK | MB_ICONSTOP
 
 }  // namespace baseutil

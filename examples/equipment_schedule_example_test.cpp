@@ -6,10 +6,16 @@
 // picture - and the drawing is read back: the header with its title, one
 // row per kind of device with its name, model, unit and count, the texts
 // on the table's text layer and inside the table; the drawing passes a
-// DXF client's audit and LibreCAD draws it.
+// DXF client's audit and LibreCAD draws it. Then the same schedule is
+// written into a copy of the shipped workbook template (EQL_SHEET): the
+// workbook the spreadsheet was left with is read back, checked as a
+// package, and where LibreOffice is installed opened by it - the rows and
+// the template's total over the quantity column - and printed to a page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "DbAttribute.h"
 #include "DbBlockReference.h"
@@ -20,6 +26,9 @@
 #include "KpEnt.h"
 #include "KpGlb.h"
 #include "example_test_support.h"
+#include "office_suite.h"
+#include "package_check.h"
+#include "vaelmor/office/spreadsheet.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/testing.h"
 
@@ -78,4 +87,56 @@ TEST(EquipmentScheduleExample, ThePlanGetsItsScheduleBesideIt) {
     }
     EXPECT_TRUE(isPng(vaelmor::testing::readFile(run.dir + "equipment-schedule.png")));
     expectDxfClientsAccept(run.dir + "equipment-schedule.dxf", run.dir + "equipment-schedule-librecad.png");
+
+    // The workbook: the template copied beside the drawing, filled in the
+    // spreadsheet and left open there unsaved, which the office stand-in
+    // keeps in its output folder.
+    const std::string copy = vaelmor::gbkToUtf8(run.dir + "工作簿/设备材料表.xlsx");
+    EXPECT_NE(run.output.find(vaelmor::gbkToUtf8("EQL_SHEET: 6 kinds of device written into")), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(vaelmor::testing::fileExists(copy)) << copy;
+    const std::string kept = std::string(std::getenv("VAELMOR_OUTPUT")) + "/" + vaelmor::gbkToUtf8("设备材料表.xlsx");
+    vaelmor::office::Workbook book;
+    std::string error;
+    ASSERT_TRUE(book.load(kept, error)) << error << run.output;
+    const auto sheet = book.sheet(L"设备材料表");
+    ASSERT_TRUE(sheet);
+    auto text = [&](int row, int column) {
+        const auto cell = sheet->cell(row, column);
+        return cell ? vaelmor::wideToGbk(cell->value.text) : std::string();
+    };
+    auto number = [&](int row, int column) {
+        const auto cell = sheet->cell(row, column);
+        return cell && cell->value.kind == vaelmor::office::CellValue::Number ? cell->value.number : -1.0;
+    };
+    // The rows from the list's first row on, in the order of the drawing's table.
+    EXPECT_EQ(number(4, 1), 1);
+    EXPECT_EQ(number(9, 1), 6);
+    EXPECT_EQ(text(10, 2), "");
+    double devices = 0;
+    std::set<std::string> names;
+    for (int row = 4; row <= 9; ++row) {
+        names.insert(text(row, 2));
+        EXPECT_GT(number(row, 5), 0) << "row " << row;
+        devices += number(row, 5);
+    }
+    for (const char* expected : {"双管荧光灯", "单管荧光灯", "筒灯", "单相插座", "双联开关", "照明配电箱"})
+        EXPECT_TRUE(names.count(expected)) << vaelmor::gbkToUtf8(expected);
+    EXPECT_EQ(sheet->cell(24, 5)->formula, L"SUM(E4:E23)");
+    EXPECT_EQ(vaelmor::office::testing::checkPackage(kept), "");
+
+    if (!vaelmor::office::testing::haveOfficeSuite())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed (dev/deps installs it)";
+    std::string shown, why;
+    ASSERT_TRUE(vaelmor::office::testing::officeSuiteText(kept, shown, why)) << why;
+    EXPECT_NE(shown.find(vaelmor::gbkToUtf8("\n1,") + vaelmor::gbkToUtf8(text(4, 2)) + ","), std::string::npos)
+        << shown;
+    char total[64];
+    std::snprintf(total, sizeof total, ",%s,,,%.0f,", vaelmor::gbkToUtf8("合计").c_str(), devices);
+    EXPECT_NE(shown.find(total), std::string::npos) << total << "\n" << shown;
+    std::string page;
+    if (!vaelmor::office::testing::officeSuitePage(kept, page, why) && why.find("not installed") != std::string::npos)
+        GTEST_SKIP() << why;
+    ASSERT_FALSE(page.empty()) << why;
+    printf("LibreOffice's page of the workbook: %s\n", page.c_str());
 }

@@ -75,8 +75,10 @@ void KpLXPDrawDll::SetEffectName(CString name) { m_effectName = name; }
 void KpLXPDrawDll::SetStandUGR(int limit) { m_standUGR = limit; }
 
 void KpLXPDrawDll::SetCalCount(int countX, int countY) {
-    m_countX = countX;
-    m_countY = countY;
+    // A count below one is one cell, as the calculation's grid takes it:
+    // the cells and the value texts are divided by these counts.
+    m_countX = std::max(countX, 1);
+    m_countY = std::max(countY, 1);
 }
 
 void KpLXPDrawDll::SetLayer(CString pointsLayer, CString textLayer) {
@@ -99,7 +101,7 @@ void KpLXPDrawDll::SetWallId(OdDbObjectId& id) {
     if (!extents.isValidExtents()) return;
     double dx = extents.maxPoint().x - extents.minPoint().x;
     double dy = extents.maxPoint().y - extents.minPoint().y;
-    if (dx < 0.0001 || dy < 0.0001 || m_countX == 0 || m_countY == 0) return;
+    if (dx < 0.0001 || dy < 0.0001) return;
     m_cellWidth = dx / m_countX;
     m_cellHeight = dy / m_countY;
 }

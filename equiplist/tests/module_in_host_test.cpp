@@ -12,6 +12,7 @@
 #include "KpXData.h"
 #include "TablePlacement.h"
 #include "equiplist_fixture.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
@@ -89,4 +90,59 @@ TEST(MaterialTableInTheHost, TheTestModuleDragsAScheduleIntoPlaceOrCancels) {
         EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + dir + "placed.dxf'", &out), 0) << out;
         EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
     }
+}
+
+// The style dialog as an engineer works it in the host: the cable and wire
+// table chosen (A4 forced, the style-type radios locked), a new name typed
+// and saved into the style file beside the drawing; in a second session
+// the same style deleted after a "Yes".
+TEST(MaterialTableInTheHost, TheStyleDialogSavesAndDeletesAStyle) {
+    const std::string dir = vaelmor::testing::makeTempDir("equip-style");
+    const std::string drawing = devicesDrawing(dir);
+    const std::string name = "我的电缆表";
+    const std::string section = "[照明_" + name + "]";
+    const vaelmor::testing::CadhostRun saving = vaelmor::testing::runCadhost(
+        "OPEN " + drawing + "\n"
+        "EQL_STYLE\n"
+        "@window 201\n"
+        "@click 5023\n"
+        "@print\n"
+        "@set 5000 " + name + "\n"
+        "@click 201\n"
+        "@png " + dir + "style-saved.png\n"
+        "@escape\n",
+        std::string("--load ") + EQUIPLISTTEST_MODULE);
+    ASSERT_EQ(saving.status, 0) << saving.output;
+    const std::string& shown = saving.output;
+    // The first line that the driver's "print" gives for the control.
+    const auto control = [&shown](const char* id) {
+        const size_t at = shown.find(std::string(" ") + id + " ");
+        return at == std::string::npos ? std::string() : shown.substr(at, shown.find('\n', at) - at);
+    };
+    const std::string locked = vaelmor::gbkToUtf8("(禁用)"), ticked = vaelmor::gbkToUtf8("[√]");
+    EXPECT_NE(control("5020").find(ticked), std::string::npos) << shown;
+    EXPECT_NE(control("5020").find(locked), std::string::npos) << shown;
+    EXPECT_NE(control("5019").find(locked), std::string::npos) << shown;
+    EXPECT_NE(control("5023").find(ticked), std::string::npos) << shown;
+    EXPECT_NE(shown.find(vaelmor::gbkToUtf8("EQL_STYLE: valid style " + name + ", table use 2")), std::string::npos)
+        << shown;
+    EXPECT_NE(vaelmor::testing::readFile(dir + "KpMtbStyle.ini").find(section), std::string::npos);
+    EXPECT_GT(vaelmor::testing::inkOf(dir + "style-saved.png"), 1000);
+
+    const vaelmor::testing::CadhostRun deleting = vaelmor::testing::runCadhost(
+        "OPEN " + drawing + "\n"
+        "EQL_STYLE\n"
+        "@window 201\n"
+        "@click 5023\n"
+        "@select 5000 " + name + "\n"
+        "@click 202\n"
+        "@msgbox yes\n"
+        "@escape\n",
+        std::string("--load ") + EQUIPLISTTEST_MODULE);
+    ASSERT_EQ(deleting.status, 0) << deleting.output;
+    EXPECT_NE(deleting.output.find(vaelmor::gbkToUtf8("当前正要删除的样式: " + name)), std::string::npos)
+        << deleting.output;
+    const std::string after = vaelmor::testing::readFile(dir + "KpMtbStyle.ini");
+    EXPECT_EQ(after.find(section), std::string::npos);
+    EXPECT_NE(after.find("[照明_灯具设备表]"), std::string::npos);
 }

@@ -10,31 +10,11 @@
 #include "KpGlb.h"
 #include "equiplist/KpStMTb.h"
 #include "equiplist_fixture.h"
+#include "section_keys.h"
 #include "vaelmor/testing.h"
 #include "vaelmor/whole_file.h"
 
 namespace {
-
-// The keys of a section in file order (GBK, as the test's literals are).
-std::vector<std::string> keysOf(const std::string& linuxFile, const std::string& section) {
-    const std::string text = vaelmor::testing::readFile(linuxFile);
-    std::vector<std::string> keys;
-    bool inside = false;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        start = end + 1;
-        if (!line.empty() && line[0] == '[') {
-            inside = line == "[" + section + "]";
-            continue;
-        }
-        if (inside && line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
-    }
-    return keys;
-}
 
 class StyleFileTest : public EquipListTest {
 protected:

@@ -397,4 +397,9 @@ TEST_F(Drawer, TheOutlineGivesTheCellSizes) {
     }
     drawer.SetWallId(other);
     EXPECT_DOUBLE_EQ(KpLXPDrawDllTestAccess::cellWidth(drawer), 1000.0);
+    // Counts below one are one cell, as the calculation's grid takes them.
+    drawer.SetCalCount(0, -5);
+    drawer.SetWallId(closed);
+    EXPECT_DOUBLE_EQ(KpLXPDrawDllTestAccess::cellWidth(drawer), 4000.0);
+    EXPECT_DOUBLE_EQ(KpLXPDrawDllTestAccess::cellHeight(drawer), 5000.0);
 }

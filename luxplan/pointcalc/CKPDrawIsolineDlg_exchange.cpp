@@ -22,6 +22,11 @@ namespace {
 
 const char kStandardSection[] = "照度标准—Vaelmor软件";
 
+// A grid density of one to a hundred thousand cells a side: fewer is no
+// grid, and more than an int holds, with the spin's steps of ten, once
+// overflowed the cast.
+bool IsCellCount(double count) { return count >= 1 && count <= 100000; }
+
 }  // namespace
 
 void CKPDrawIsolineDlg::DoDataExchange(CDataExchange* pDX) {
@@ -235,15 +240,15 @@ int CKPDrawIsolineDlg::ParseCalCount(CString text) {
     }
     // A grid has at least one cell each way: a count below 1 ("0*24",
     // "-10") is refused here, where it is typed, since the grid and the
-    // drawer divide the room by it.
+    // drawer divide the room by it; so is one that no int holds.
     double first = 0.0, second = 0.0;
     if (at < 0) {
-        if (!KpStr::IsDigit(&first, text) || first < 1) return 0;
+        if (!KpStr::IsDigit(&first, text) || !IsCellCount(first)) return 0;
         m_nCalCountX = m_nCalCountY = (int)first;
         return 1;
     }
     if (!KpStr::IsDigit(&first, text.Left(at)) || !KpStr::IsDigit(&second, text.Mid(at + 1))) return 0;
-    if (first < 1 || second < 1) return 0;
+    if (!IsCellCount(first) || !IsCellCount(second)) return 0;
     m_nCalCountX = (int)first;
     m_nCalCountY = (int)second;
     return 2;

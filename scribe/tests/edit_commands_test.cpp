@@ -204,14 +204,7 @@ TEST_F(EditCommands, TheRewrittenDrawingReadsBackInADxfClient) {
         << console();
     OdDbDatabasePtr back = readBack(dxf);
     ASSERT_FALSE(back.isNull());
-    int found = 0;
-    OdDbBlockTableRecordPtr space = back->getModelSpaceId().safeOpenObject();
-    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
-        if (it->entity()->isA() == OdDbText::desc()) ++found;
-    EXPECT_EQ(found, 4) << "the old lines are gone";
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
+    EXPECT_EQ(countTexts(back), 4) << "the old lines are gone";
+    expectAuditPasses(dxf);
     printf("the rewritten texts: %sedited-texts.png\n", outputDir.c_str());
 }

@@ -35,8 +35,8 @@ std::vector<std::string> textsOf(const std::string& dxf) {
 }
 
 void expectAudited(const std::string& dxf) {
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) return;
+    const std::string audit = vaelmor::testing::requireTool("dxf-audit");
+    if (audit.empty()) return;  // marked skipped
     std::string said;
     EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
 }

@@ -264,19 +264,11 @@ TEST_F(IncrementCopy, AnIncrementCopyReadsBackAndIsPictured) {
     ASSERT_TRUE(run("QMX_HZ_DZ\n" + pickOn(axis, 0, 1) + "\n" + values(1, 3) + "~119,47\n119,47\nESC\n")) << console();
     ASSERT_TRUE(run("QMX_HZ_DZ\n" + pickOn(room, 6, 3) + "\n" + values(1, 2) + "~85,20\n85,20\nESC\n")) << console();
     EXPECT_EQ(strings(), (std::vector<std::string>{"1", "配电间101", "2", "3", "4", "配电间102", "配电间103"}));
-    const std::string dxf = outputDir + "increment-copy.dxf", png = outputDir + "increment-copy.png";
-    ASSERT_TRUE(run("ZOOM E\nSAVEAS " + dxf + "\nPNG " + png + "\n")) << console();
+    const std::string dxf = saveWithPicture("increment-copy");
     OdDbDatabasePtr back = readBack(dxf);
     ASSERT_FALSE(back.isNull());
-    int found = 0;
-    OdDbBlockTableRecordPtr space = back->getModelSpaceId().safeOpenObject();
-    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
-        if (it->entity()->isA() == OdDbText::desc()) ++found;
-    EXPECT_EQ(found, 7);
-    EXPECT_GT(vaelmor::testing::inkOf(png), 0);
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
-    printf("the increment copy: %s\n", png.c_str());
+    EXPECT_EQ(countTexts(back), 7);
+    EXPECT_GT(vaelmor::testing::inkOf(outputDir + "increment-copy.png"), 0);
+    printf("the increment copy: %sincrement-copy.png\n", outputDir.c_str());
+    expectAuditPasses(dxf);
 }

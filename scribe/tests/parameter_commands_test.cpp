@@ -336,8 +336,5 @@ TEST_F(ParameterCommands, TheButtonsTypeTheCommandsAndTheDrawingReadsBack) {
     printf("the matched texts: %smatched-texts.png\n", outputDir.c_str());
     OdDbDatabasePtr back = readBack(dxf);
     ASSERT_FALSE(back.isNull());
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
+    expectAuditPasses(dxf);
 }

@@ -233,9 +233,6 @@ TEST_F(Placement, TheDrawingReadsBackInADxfClient) {
         const int group = std::atoi(code.c_str());
         EXPECT_FALSE((group == 0 || group == 1) && value == "text") << "a preview in the file";
     }
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + outputDir + "placed-texts.dxf", &said), 0) << said;
+    expectAuditPasses(outputDir + "placed-texts.dxf");
     printf("the placed texts: %splaced-texts.png\n", outputDir.c_str());
 }

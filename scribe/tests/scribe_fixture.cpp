@@ -187,4 +187,25 @@ OdDbDatabasePtr TextCommandTest::readBack(const std::string& linuxPath) {
     }
 }
 
+std::string TextCommandTest::saveWithPicture(const std::string& stem) {
+    const std::string dxf = outputDir + stem + ".dxf";
+    EXPECT_TRUE(run("ZOOM E\nSAVEAS " + dxf + "\nPNG " + outputDir + stem + ".png\n")) << console();
+    return dxf;
+}
+
+int TextCommandTest::countTexts(const OdDbDatabasePtr& db) {
+    int found = 0;
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
+        if (it->entity()->isA() == OdDbText::desc()) ++found;
+    return found;
+}
+
+void TextCommandTest::expectAuditPasses(const std::string& dxf) {
+    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
+    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
+    std::string said;
+    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
+}
+
 std::string ScribeTest::linuxOf(const CString& windowsPath) { return vaelmor::resolveWindowsPath(windowsPath.GetString()); }

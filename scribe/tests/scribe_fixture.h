@@ -73,6 +73,14 @@ protected:
     OdDbObjectId textLayer() const;
     // A drawing the test saved, read back as a DXF client reads it.
     static OdDbDatabasePtr readBack(const std::string& linuxPath);
+    // The drawing zoomed to its extents and saved as <stem>.dxf, with its
+    // picture <stem>.png, in the output folder; the drawing's path.
+    std::string saveWithPicture(const std::string& stem);
+    // The single-line texts of a drawing's model space.
+    static int countTexts(const OdDbDatabasePtr& db);
+    // dxf-audit finds nothing wrong in a saved drawing (the test is skipped
+    // where the tool is missing, so call it last).
+    static void expectAuditPasses(const std::string& dxf);
     // A Linux folder for the test's drawings and pictures.
     std::string outputDir;
 };

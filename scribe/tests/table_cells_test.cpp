@@ -283,19 +283,11 @@ TEST_F(TableCells, AFilledTableReadsBackAndIsPictured) {
     ASSERT_TRUE(run("@click 填表\n47,5\nESC\n")) << console();
     ASSERT_TRUE(ui::run("set 1018 嵌墙安装，底边距地1.5m")) << ui::lastError();
     ASSERT_TRUE(run("@click 填表\n70,15\nESC\n")) << console();
-    const std::string dxf = outputDir + "filled-table.dxf", png = outputDir + "filled-table.png";
-    ASSERT_TRUE(run("ZOOM E\nSAVEAS " + dxf + "\nPNG " + png + "\n")) << console();
+    const std::string dxf = saveWithPicture("filled-table");
     OdDbDatabasePtr back = readBack(dxf);
     ASSERT_FALSE(back.isNull());
-    int found = 0;
-    OdDbBlockTableRecordPtr space = back->getModelSpaceId().safeOpenObject();
-    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
-        if (it->entity()->isA() == OdDbText::desc()) ++found;
-    EXPECT_EQ(found, 4);
-    EXPECT_GT(vaelmor::testing::inkOf(png), 0);
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
-    printf("the filled table: %s\n", png.c_str());
+    EXPECT_EQ(countTexts(back), 4);
+    EXPECT_GT(vaelmor::testing::inkOf(outputDir + "filled-table.png"), 0);
+    printf("the filled table: %sfilled-table.png\n", outputDir.c_str());
+    expectAuditPasses(dxf);
 }

@@ -194,19 +194,11 @@ TEST_F(TextCopy, CopiesReadBackAndArePictured) {
     CreateAnonymousGroup(lines);
     ASSERT_TRUE(run("QMX_HZ_FZ\n3,-6\n\n" + dialog("@set 1065 3\n") + "~92,-6\n92,-6\nESC\n")) << console();
     EXPECT_EQ(texts().size(), 8u);
-    const std::string dxf = outputDir + "text-copies.dxf", png = outputDir + "text-copies.png";
-    ASSERT_TRUE(run("ZOOM E\nSAVEAS " + dxf + "\nPNG " + png + "\n")) << console();
+    const std::string dxf = saveWithPicture("text-copies");
     OdDbDatabasePtr back = readBack(dxf);
     ASSERT_FALSE(back.isNull());
-    int found = 0;
-    OdDbBlockTableRecordPtr space = back->getModelSpaceId().safeOpenObject();
-    for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step())
-        if (it->entity()->isA() == OdDbText::desc()) ++found;
-    EXPECT_EQ(found, 8);
-    EXPECT_GT(vaelmor::testing::inkOf(png), 0);
-    const std::string audit = vaelmor::testing::sharedTool("dxf-audit");
-    if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
-    std::string said;
-    EXPECT_EQ(vaelmor::testing::runCommand(audit + " " + dxf, &said), 0) << said;
-    printf("the copies: %s\n", png.c_str());
+    EXPECT_EQ(countTexts(back), 8);
+    EXPECT_GT(vaelmor::testing::inkOf(outputDir + "text-copies.png"), 0);
+    printf("the copies: %stext-copies.png\n", outputDir.c_str());
+    expectAuditPasses(dxf);
 }

@@ -1,6 +1,7 @@
 // KpMTbStyle: the material-table library's operations for its callers -
-// the composition of a table from their rows by a style, and the
-// technical-parameter template that every style's columns start from.
+// the style dialog that edits the styles of a style file, the composition
+// of a table from their rows by a style, and the technical-parameter
+// template that every style's columns start from.
 #pragma once
 
 #include <afx.h>
@@ -15,6 +16,29 @@
 
 class EQUIPLIST_API KpMTbStyle {
 public:
+    KpMTbStyle();
+    KpMTbStyle(const KpMTbStyle& other);
+    virtual ~KpMTbStyle();
+
+    // Opens the style dialog on the style of the class in the style file
+    // (over the host's main window, modally); afterwards style is the
+    // style the dialog last showed. KpStMTb::IsValid of it. Paths that do
+    // not do (the file's template drawing missing, a file name that is no
+    // file name, an empty class) are said on the command line and the
+    // dialog opens without them.
+    static int DlgDefineTableStyle(KpStMTb& style, CString styleFile, CString styleClass, CString styleName);
+    // 1 when the style can be read from the style file, else 0 after a
+    // message box; no dialog opens, and rows, the ids and the scale are
+    // not used.
+    static int OpenEditTbDlg(CStringArray& rows, CString styleFile, CString styleClass, CString styleName,
+                             OdDbObjectId lineLayerId, OdDbObjectId textLayerId, double scale);
+    // 1; nothing is done.
+    static int OpenEditTbDlg(CStringArray& rows, KpStMTb& style, CString styleFile, CString styleClass,
+                             OdDbObjectId lineLayerId, OdDbObjectId textLayerId, double scale);
+    // The names of the class's styles of a table use (0 equipment, 1
+    // material, 2 cable); their number.
+    static int GetStyleName(CStringArray& names, CString styleFile, CString styleClass, int use);
+
     // The cell texts of a table by a style, without drawing it: out gets
     // the style's column titles and one record per data row. rows are text
     // lines (line 0 the field names, "$"-joined) or a table whose label
@@ -94,7 +118,4 @@ public:
     static int GetTecParamTemplet(KpStMTCmbParamArray& templet);
     // The built-in template with the given pairs merged in; the count.
     static int UpdateTecParamTemplet(KpStMTCmbParamArray& given);
-
-private:
-    KpMTbStyle() = delete;
 };

@@ -14,6 +14,8 @@
 #include "OdArray.h"
 #include "lightsys/model/LsCircuit.h"
 
+class LsDrawnEntities;
+
 class KpStLumqStyle;
 struct LsDiagramContext;
 
@@ -66,4 +68,14 @@ public:
                         OdGePoint3d point, OdDbBlockTableRecord* owner, OdDbDatabase* db);
 
     OdDbObjectIdArray ids;  // created empty; the drawing code does not fill it
+
+private:
+    // What a row and the incoming row draw alike: from p, each component
+    // after its wire - the first wire firstLead long, the others a
+    // component spacing - with p left where the last symbol ends. The ids
+    // go into made; the first failure's code comes back (the caller takes
+    // back what the row drew), else 0.
+    int drawComponentRun(const LsDiagramContext& context, LsDrawnEntities& made, OdDbObjectIdArray& drawn,
+                         OdGePoint3d& p, double firstLead, const KpStLumqStyle& style, OdDbBlockTableRecord* owner,
+                         OdDbDatabase* db) const;
 };

@@ -38,20 +38,8 @@ int LsDrawnCircuit::DrawRow(const LsDiagramContext& context, double textColumn, 
     const bool horizontal = style.drawDirection != 0;
     OdGePoint3d p = start;
 
-    for (INT_PTR i = 0; i < components.GetSize(); ++i) {
-        const double lead = (i == 0 ? style.outLeadLength : style.componentSpacing) * s;
-        OdGePoint3d q = AdvanceAlongRow(p, lead, style);
-        OdDbObjectId wire;
-        int wired = DrawWireSegment(context, wire, p, q, style, settled.get(), db);
-        if (wired != 0) return made.Abandon(wired);
-        made.Add(wire);
-        p = q;
-        LsDrawnComponent component(components[i], phase);
-        OdGePoint3d reached = p;
-        int symbol = component.Draw(context, drawn, reached, style, p, settled.get(), db);
-        if (symbol != 0) return made.Abandon(symbol);
-        MoveAlongRowTo(p, reached, style);
-    }
+    const int run = drawComponentRun(context, made, drawn, p, style.outLeadLength * s, style, settled.get(), db);
+    if (run != 0) return made.Abandon(run);
 
     double labelExtent = 0.0;
     if (style.drawMode) {

@@ -137,6 +137,26 @@ int LsDrawnComponent::Draw(const LsDiagramContext& context, OdDbObjectIdArray& d
     return 0;
 }
 
+int LsDrawnCircuit::drawComponentRun(const LsDiagramContext& context, LsDrawnEntities& made,
+                                     OdDbObjectIdArray& drawn, OdGePoint3d& p, double firstLead,
+                                     const KpStLumqStyle& style, OdDbBlockTableRecord* owner, OdDbDatabase* db) const {
+    for (INT_PTR i = 0; i < components.GetSize(); ++i) {
+        const double lead = i == 0 ? firstLead : style.componentSpacing * context.scaleRatio;
+        OdGePoint3d q = AdvanceAlongRow(p, lead, style);
+        OdDbObjectId wire;
+        int wired = DrawWireSegment(context, wire, p, q, style, owner, db);
+        if (wired != 0) return wired;
+        made.Add(wire);
+        p = q;
+        LsDrawnComponent component(components[i], phase);
+        OdGePoint3d reached = p;
+        int symbol = component.Draw(context, drawn, reached, style, p, owner, db);
+        if (symbol != 0) return symbol;
+        MoveAlongRowTo(p, reached, style);
+    }
+    return 0;
+}
+
 int LsDrawnCircuit::DrawIncoming(const LsDiagramContext& context, OdDbObjectIdArray& drawn, OdGePoint3d& end,
                                  const KpStLumqStyle& style, OdGePoint3d start, OdDbBlockTableRecord* owner,
                                  OdDbDatabase* db) {
@@ -146,20 +166,8 @@ int LsDrawnCircuit::DrawIncoming(const LsDiagramContext& context, OdDbObjectIdAr
     LsDrawnEntities made(drawn);
     const double s = context.scaleRatio;
     OdGePoint3d p = start;
-    for (INT_PTR i = 0; i < components.GetSize(); ++i) {
-        OdGePoint3d q = AdvanceAlongRow(p, style.componentSpacing * s, style);
-        OdDbObjectId wire;
-        int wired = DrawWireSegment(context, wire, p, q, style, settled.get(), db);
-        if (wired != 0) return made.Abandon(wired);
-        made.Add(wire);
-        p = q;
-
-        LsDrawnComponent component(components[i], phase);
-        OdGePoint3d reached = p;
-        int drawnSymbol = component.Draw(context, drawn, reached, style, p, settled.get(), db);
-        if (drawnSymbol != 0) return made.Abandon(drawnSymbol);
-        MoveAlongRowTo(p, reached, style);
-    }
+    const int run = drawComponentRun(context, made, drawn, p, style.componentSpacing * s, style, settled.get(), db);
+    if (run != 0) return made.Abandon(run);
     OdGePoint3d e = AdvanceAlongRow(p, style.inLeadLength * s, style);
     end.x = e.x;
     end.y = e.y;

@@ -2,80 +2,87 @@
 // box in its section of "lightsys.ini" (the section named after its window
 // title, so that lighting and power keep their own), and a typical
 // scheme's file when a scheme is loaded. The reader fills the design box
-// and the dialog's texts at once; the writer differs from a scheme file in
-// that it starts with the scheme combo's text ("系统样式") and writes a
-// circuit's use after its components.
+// and the dialog's texts at once. The keys are the box record's
+// (box_record_keys.h); the record differs from a scheme file in that it
+// starts with the scheme combo's text ("系统样式"), has no box setting
+// current and writes a circuit's use after its components.
 #include "KpDlgLumqEHzxt.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "KpBlock.h"
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/common/module_routines.h"
+#include "lightsys/model/box_record_keys.h"
 #include "lightsys/model/electrical_calc.h"
 #include "styledesk/records/style_file.h"
 
 namespace {
 
-const char* const kComponentKeys[4] = {"图块名称", "图块类型", "型号", "整定电流"};
-
-CString numbered(const char* format, int a, int b = 0) {
-    CString text;
-    text.Format(format, a, b);
-    return text;
-}
+using lsrecord::CircuitText;
+using lsrecord::Numbered;
 
 // A count as the C library reads it, believed only so far: what is no
 // number, or negative, is none.
 int countOf(const CString& text) { return (int)std::clamp(std::atol(text), 0L, kMostCountedEntries); }
 
-struct CircuitKey {
-    const char* key;
-    CString LsCircuit::* field;
+// The box texts of this record: all of the stores' but the setting current
+// (the first), which the dialog works out from the main circuit.
+const int kFirstBoxText = 1;
+// The circuit texts before a circuit's components, the bus's eight; 用途
+// follows the components, before the last three texts.
+const int kHeadTexts = lsrecord::kBusCircuitTexts;
+
+// Every value comes through 256 bytes, cut on a whole character.
+class ProfileReader {
+public:
+    ProfileReader(const CString& section, const CString& file) : section_(section), file_(file) {}
+    CString read(const CString& key) const { return ReadProfileText(section_, key, "", file_); }
+
+private:
+    CString section_;
+    CString file_;
 };
-const CircuitKey kHeadKeys[] = {
-    {"编号", &LsCircuit::number},           {"负荷功率", &LsCircuit::load},
-    {"线路型号", &LsCircuit::wireType},     {"导线规格", &LsCircuit::wireSize},
-    {"管槽材料", &LsCircuit::conduitMaterial}, {"管槽规格", &LsCircuit::conduitSize},
-    {"敷设方式", &LsCircuit::laying},       {"相序", &LsCircuit::phase},
-};
-const CircuitKey kTailKeys[] = {
-    {"用途", &LsCircuit::use},
-    {"需用系数", &LsCircuit::demandFactor},
-    {"的cos", &LsCircuit::cosPhi},
-    {"整定电流", &LsCircuit::current},
+
+class ProfileWriter {
+public:
+    ProfileWriter(const CString& section, const CString& file) : section_(section), file_(file) {}
+    void write(const CString& key, const CString& value) { WritePrivateProfileStringA(section_, key, value, file_); }
+
+private:
+    CString section_;
+    CString file_;
 };
 
 }  // namespace
 
 int KpDlgLumqEHzxt::ReadBoxRecord(CString section, CString file) {
     LsDistBox& box = lightsysGlobals.designBox;
-    // Every value comes through 256 bytes, cut on a whole character.
-    auto read = [&](const CString& key) { return ReadProfileText(section, key, "", file); };
-    read("是否保存");
+    const ProfileReader in(section, file);
+    in.read("是否保存");
     box.saveFlag = 0;
-    m_cmbScheme.SetWindowText(read("系统样式"));
-    box.styleName = read("绘制样式名称");
+    m_cmbScheme.SetWindowText(in.read("系统样式"));
+    for (int n = kFirstBoxText; n < (int)std::size(lsrecord::kBoxTexts); ++n)
+        box.*lsrecord::kBoxTexts[n].field = in.read(lsrecord::kBoxTexts[n].key);
     int style = m_cmbStyle.FindStringExact(-1, box.styleName);
     if (style != CB_ERR) m_nStyleIndex = style;
-    box.boxNumber = m_strBoxNumber = read("配电箱编号");
-    box.load = read("配电箱负荷");
+    m_strBoxNumber = box.boxNumber;
     m_strBoxLoad = KilowattText(NumberOf(box.load));
-    box.averageCos = read("配电箱回路平均CosΦ值");
 
-    const int boxComponents = countOf(read("配电箱元件数目"));
+    const int boxComponents = countOf(in.read("配电箱元件数目"));
     box.mainCircuit.components.SetSize(boxComponents, 1);
     m_boxPattern.components.SetSize(boxComponents, 1);
     for (int k = 0; k < boxComponents; ++k) {
         LsComponent& component = box.mainCircuit.components[k];
-        CString prefix = numbered("配电箱元件 %d ", k + 1);
-        CString LsComponent::* const fields[4] = {&LsComponent::blockName, &LsComponent::blockType,
-                                                  &LsComponent::model, &LsComponent::settingCurrent};
-        for (int f = 0; f < 4; ++f) component.*fields[f] = m_boxPattern.components[k].*fields[f] =
-                                        read(prefix + kComponentKeys[f]);
-        read(prefix + "图库名称");
+        lsrecord::ReadComponentKeys(in, Numbered("配电箱元件 %d ", k + 1), component);
         component.libraryName = ModeComponentLibrary();
+        LsComponent& pattern = m_boxPattern.components[k];
+        pattern.blockName = component.blockName;
+        pattern.blockType = component.blockType;
+        pattern.model = component.model;
+        pattern.settingCurrent = component.settingCurrent;
         if (k == 0) {
             m_cmbModel[4].SetWindowText(component.model);
             m_strCompCurrent[3] = component.settingCurrent;
@@ -85,32 +92,25 @@ int KpDlgLumqEHzxt::ReadBoxRecord(CString section, CString file) {
         }
     }
 
-    const int circuits = countOf(read("回路数目"));
+    const int circuits = countOf(in.read("回路数目"));
     box.circuits.SetSize(circuits, 1);
-    if (circuits < 1) {
-        UpdateData(FALSE);
-        return 1;
-    }
     for (int i = 0; i < circuits; ++i) {
         LsCircuit& circuit = box.circuits[i];
-        CString prefix = numbered("回路 %d ", i + 1);
-        for (const CircuitKey& k : kHeadKeys) circuit.*k.field = read(prefix + k.key);
-        const int components = countOf(read(prefix + "元件数目"));
+        const CString prefix = Numbered("回路 %d ", i + 1);
+        for (int n = 0; n < kHeadTexts; ++n)
+            circuit.*lsrecord::kCircuitTexts[n].field = in.read(prefix + lsrecord::kCircuitTexts[n].key);
+        const int components = countOf(in.read(prefix + "元件数目"));
         circuit.components.SetSize(components, 2);
         m_curCircuit.components.SetSize(components, 2);
         for (int j = 0; j < components; ++j) {
             LsComponent& component = circuit.components[j];
-            CString componentPrefix = numbered("回路 %d 元件 %d ", i + 1, j + 1);
-            component.blockName = read(componentPrefix + kComponentKeys[0]);
-            component.blockType = read(componentPrefix + kComponentKeys[1]);
-            component.model = read(componentPrefix + kComponentKeys[2]);
-            component.settingCurrent = read(componentPrefix + kComponentKeys[3]);
-            read(componentPrefix + "图库名称");
+            lsrecord::ReadComponentKeys(in, prefix + Numbered("元件 %d ", j + 1), component);
             component.libraryName = ModeComponentLibrary();
             m_curCircuit.components[j].blockType = component.blockType;
             if (i == circuits - 1) m_curCircuit.components[j].blockName = component.blockName;
         }
-        for (const CircuitKey& k : kTailKeys) circuit.*k.field = read(prefix + k.key);
+        circuit.*lsrecord::kUseText.field = in.read(prefix + lsrecord::kUseText.key);
+        for (const CircuitText& t : lsrecord::kCircuitTailTexts) circuit.*t.field = in.read(prefix + t.key);
     }
     UpdateData(FALSE);
     return 1;
@@ -121,38 +121,31 @@ void KpDlgLumqEHzxt::SaveDialogState() {
     const LsDistBox& box = g.designBox;
     CString section;
     GetWindowText(section);
-    auto write = [&](const CString& key, const CString& value) {
-        WritePrivateProfileStringA(section, key, value, g.settingsFile);
-    };
+    ProfileWriter out(section, g.settingsFile);
     const CString library = g.relativeLibPath + "LTSys.dwg";
     CString scheme;
     m_cmbScheme.GetWindowText(scheme);
-    write("系统样式", scheme);
-    write("照明系统图库名", g.relativeLibPath + "LumqModel.dwg");
-    write("是否保存", box.saveFlag ? "是" : "否");
-    write("绘制样式名称", box.styleName);
-    write("配电箱编号", box.boxNumber);
-    write("配电箱负荷", box.load);
-    write("配电箱回路平均CosΦ值", box.averageCos);
-    write("配电箱元件数目", numbered("%d", (int)box.mainCircuit.components.GetSize()));
-    auto writeComponent = [&](const CString& prefix, const LsComponent& component) {
-        write(prefix + kComponentKeys[0], component.blockName);
-        write(prefix + kComponentKeys[1], component.blockType);
-        write(prefix + kComponentKeys[2], component.model);
-        write(prefix + kComponentKeys[3], component.settingCurrent);
-        write(prefix + "图库名称", library);
-    };
+    out.write("系统样式", scheme);
+    out.write("照明系统图库名", g.relativeLibPath + "LumqModel.dwg");
+    out.write("是否保存", box.saveFlag ? "是" : "否");
+    for (int n = kFirstBoxText; n < (int)std::size(lsrecord::kBoxTexts); ++n)
+        out.write(lsrecord::kBoxTexts[n].key, box.*lsrecord::kBoxTexts[n].field);
+    out.write("配电箱元件数目", Numbered("%d", (int)box.mainCircuit.components.GetSize()));
     for (INT_PTR k = 0; k < box.mainCircuit.components.GetSize(); ++k)
-        writeComponent(numbered("配电箱元件 %d ", (int)k + 1), box.mainCircuit.components[k]);
-    write("回路数目", numbered("%d", (int)box.circuits.GetSize()));
+        lsrecord::WriteComponentKeys(out, Numbered("配电箱元件 %d ", (int)k + 1), box.mainCircuit.components[k],
+                                     library);
+    out.write("回路数目", Numbered("%d", (int)box.circuits.GetSize()));
     for (INT_PTR i = 0; i < box.circuits.GetSize(); ++i) {
         const LsCircuit& circuit = box.circuits[i];
-        CString prefix = numbered("回路 %d ", (int)i + 1);
-        for (const CircuitKey& k : kHeadKeys) write(prefix + k.key, circuit.*k.field);
-        write(prefix + "元件数目", numbered("%d", (int)circuit.components.GetSize()));
+        const CString prefix = Numbered("回路 %d ", (int)i + 1);
+        for (int n = 0; n < kHeadTexts; ++n)
+            out.write(prefix + lsrecord::kCircuitTexts[n].key, circuit.*lsrecord::kCircuitTexts[n].field);
+        out.write(prefix + "元件数目", Numbered("%d", (int)circuit.components.GetSize()));
         for (INT_PTR j = 0; j < circuit.components.GetSize(); ++j)
-            writeComponent(numbered("回路 %d 元件 %d ", (int)i + 1, (int)j + 1), circuit.components[j]);
-        for (const CircuitKey& k : kTailKeys) write(prefix + k.key, circuit.*k.field);
+            lsrecord::WriteComponentKeys(out, prefix + Numbered("元件 %d ", (int)j + 1), circuit.components[j],
+                                         library);
+        out.write(prefix + lsrecord::kUseText.key, circuit.*lsrecord::kUseText.field);
+        for (const CircuitText& t : lsrecord::kCircuitTailTexts) out.write(prefix + t.key, circuit.*t.field);
     }
 }
 

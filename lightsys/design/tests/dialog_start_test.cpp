@@ -4,6 +4,8 @@
 // defaults, the schemes, the styles and the grid of the saved scheme with
 // its wire sizes brought into the limits - and what it keeps from one
 // opening to the next.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "GridCtrl.h"
@@ -33,6 +35,18 @@ std::vector<std::string> listOf(const CStringArray& list) {
     std::vector<std::string> items;
     for (INT_PTR i = 0; i < list.GetSize(); ++i) items.push_back(list[i].GetString());
     return items;
+}
+
+// The keys of a section in the order the file holds them.
+std::vector<std::string> sectionKeys(const char* section, const CString& file) {
+    std::vector<char> buffer(1 << 16);
+    const DWORD length = GetPrivateProfileSectionA(section, buffer.data(), (DWORD)buffer.size(), file);
+    std::vector<std::string> keys;
+    for (const char* entry = buffer.data(); entry < buffer.data() + length && *entry; entry += strlen(entry) + 1) {
+        const std::string line = entry;
+        keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
 }
 
 }  // namespace
@@ -206,6 +220,33 @@ TEST_F(DesignDialogTest, AReopenedDialogShowsWhatTheClosedOneKept) {
     EXPECT_EQ(d->m_bAutoSetting, 0);
     EXPECT_EQ(text(IDC_SCHEME), "住宅户内配电箱");
     EXPECT_EQ(text(IDC_BOX_NUMBER), "AH1");
+}
+
+// The dialog's own record, written into an empty section: the scheme's
+// text before the box, no setting current of the box, and a circuit's use
+// after its components.
+TEST_F(DesignDialogTest, TheClosedDialogWritesItsRecordInItsOwnKeyOrder) {
+    const char* section = "照明系统绘制—Vaelmor软件";
+    WritePrivateProfileStringA(section, nullptr, nullptr, lightsysGlobals.settingsFile);
+    command(Lumq_Hzxt);
+    ASSERT_NE(dialog(), nullptr);
+    ASSERT_TRUE(act("select 1000 住宅户内配电箱"));
+    ASSERT_TRUE(act("close"));
+
+    const std::vector<std::string> keys = sectionKeys(section, lightsysGlobals.settingsFile);
+    auto at = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    const std::vector<const char*> order = {
+        "系统样式", "照明系统图库名", "是否保存", "绘制样式名称", "配电箱编号", "配电箱负荷", "配电箱回路平均CosΦ值",
+        "配电箱元件数目", "配电箱元件 1 图块名称", "配电箱元件 1 图库名称", "回路数目", "回路 1 编号", "回路 1 相序",
+        "回路 1 元件数目", "回路 1 元件 1 图块名称", "回路 1 元件 1 图库名称", "回路 1 用途", "回路 1 需用系数",
+        "回路 1 的cos", "回路 1 整定电流", "回路 2 编号"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        ASSERT_LT(at(order[i]), (std::ptrdiff_t)keys.size()) << order[i];
+        if (i > 0) {
+            EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " before " << order[i];
+        }
+    }
+    EXPECT_EQ(at("配电箱整定电流"), (std::ptrdiff_t)keys.size());
 }
 
 TEST_F(DesignDialogTest, AnUnlistedLastSchemeLeavesTheSavedBox) {

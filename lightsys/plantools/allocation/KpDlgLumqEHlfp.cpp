@@ -13,6 +13,7 @@
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/common/module_routines.h"
 #include "lightsys/model/plan_paths.h"
+#include "palette_support.h"
 #include "plan_labels.h"
 #include "sds.h"
 #include "styledesk/records/StyleNameShare.h"
@@ -196,20 +197,11 @@ void KpDlgLumqEHlfp::OnDestroy() {
     // create when it is missing.
     SaveSettings();
     if (KpStr::IsFileName(m_listFile)) m_lists.SaveLists(m_listFile);
-    for (CGridCtrl** grid : {&m_pBoxGrid, &m_pCircuitGrid}) {
-        if (*grid && ::IsWindow((*grid)->GetSafeHwnd())) (*grid)->DestroyWindow();
-        delete *grid;
-        *grid = nullptr;
-    }
+    DestroyPaletteGrids({&m_pBoxGrid, &m_pCircuitGrid});
     CDialog::OnDestroy();
 }
 
-BOOL KpDlgLumqEHlfp::OnHelpInfo(HELPINFO*) {
-    // The topic is known; the palette takes F1 as handled and opens nothing.
-    const CString topic = lightsysGlobals.rootPath + "RE.VEV" + "::/回路分配/回路分配.html";
-    (void)topic;
-    return TRUE;
-}
+BOOL KpDlgLumqEHlfp::OnHelpInfo(HELPINFO*) { return TakePaletteHelpKey("/回路分配/回路分配.html"); }
 
 void KpDlgLumqEHlfp::FillBoxGrid() {
     const int boxes = (int)m_lists.boxes.GetSize();
@@ -279,17 +271,7 @@ int KpDlgLumqEHlfp::AddCircuitToLists(CString boxNumber, CString circuitNumber, 
     return 1;
 }
 
-void KpDlgLumqEHlfp::UpdateHighlight() {
-    if (m_bCheckHighLight) {
-        m_highlightCleared = 0;
-        KpGlb::StartSubCommand("redraw ");
-        KpGlb::SendCommandToZwCad("LUMQ_HLFP_HIGHLIGHT ", 1);
-        return;
-    }
-    if (m_highlightCleared) return;
-    KpGlb::StartSubCommand("redraw ");
-    m_highlightCleared = 1;
-}
+void KpDlgLumqEHlfp::UpdateHighlight() { UpdatePlanHighlight(m_bCheckHighLight, m_highlightCleared); }
 
 int KpDlgLumqEHlfp::GetCurrentAssignment(CString& boxNumber, CString& circuitNumber, CString& phase) const {
     // Row 0 is the grids' heading: after the last box or circuit was

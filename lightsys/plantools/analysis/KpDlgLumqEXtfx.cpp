@@ -16,6 +16,7 @@
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/common/module_routines.h"
 #include "lightsys/model/electrical_calc.h"
+#include "palette_support.h"
 #include "sds.h"
 #include "suite_caption.h"
 
@@ -177,22 +178,13 @@ void KpDlgLumqEXtfx::OnDestroy() {
     KpIniFile::SaveWindowPos(this, title, settings);
     KpIniFile::WriteKey(title, "m_bCheckHighLight", m_bCheckHighLight ? 1 : 0, settings);
     KpIniFile::WriteKey(title, "m_bCheckWarning", m_bCheckWarning ? 1 : 0, settings);
-    for (CGridCtrl** grid : {&m_pCircuitGrid, &m_pBoxGrid}) {
-        if (*grid && ::IsWindow((*grid)->GetSafeHwnd())) (*grid)->DestroyWindow();
-        delete *grid;
-        *grid = nullptr;
-    }
+    DestroyPaletteGrids({&m_pCircuitGrid, &m_pBoxGrid});
     lightsysGlobals.systemsToDraw.RemoveAll();
     EmptyPlanSet(lightsysGlobals.planSet);
     CDialog::OnDestroy();
 }
 
-BOOL KpDlgLumqEXtfx::OnHelpInfo(HELPINFO*) {
-    // The topic is known; the dialog takes F1 as handled and opens nothing.
-    const CString topic = lightsysGlobals.rootPath + "RE.VEV" + "::/系统生成/回路分配.html";
-    (void)topic;
-    return TRUE;
-}
+BOOL KpDlgLumqEXtfx::OnHelpInfo(HELPINFO*) { return TakePaletteHelpKey("/系统生成/回路分配.html"); }
 
 void KpDlgLumqEXtfx::ApplyWarningCheck() {
     UpdateData(TRUE);
@@ -221,17 +213,7 @@ void KpDlgLumqEXtfx::OnHighlightToggle() {
     UpdateData(FALSE);
 }
 
-void KpDlgLumqEXtfx::UpdateHighlight() {
-    if (m_bCheckHighLight) {
-        m_highlightCleared = 0;
-        KpGlb::StartSubCommand("redraw ");
-        KpGlb::SendCommandToZwCad("LUMQ_HLFP_HIGHLIGHT ", 1);
-        return;
-    }
-    if (m_highlightCleared) return;
-    KpGlb::StartSubCommand("redraw ");
-    m_highlightCleared = 1;
-}
+void KpDlgLumqEXtfx::UpdateHighlight() { UpdatePlanHighlight(m_bCheckHighLight, m_highlightCleared); }
 
 void KpDlgLumqEXtfx::FillStyleList() {
     UpdateData(TRUE);

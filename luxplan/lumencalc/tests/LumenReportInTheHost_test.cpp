@@ -29,8 +29,14 @@ TEST(LumenReportInTheHost, TheSampleSchemeGivesTheShippedReportWithItsVerdict) {
                                                          vaelmor::toWindowsPath(root) + "KpTxt\\照度计算书.docx"));
 
     const std::string stored = vaelmor::resolveWindowsPath(document);
+    // Read by the office suite where it is installed (a conversion that
+    // fails is a failure, never a fall-back), else by the suite's own
+    // reader, and the test is then reported as skipped.
+    const bool suite = vaelmor::office::testing::haveOfficeSuite();
     std::string shown, why;
-    if (!vaelmor::office::testing::officeSuiteText(stored, shown, why)) {
+    if (suite) {
+        ASSERT_TRUE(vaelmor::office::testing::officeSuiteText(stored, shown, why)) << why;
+    } else {
         vaelmor::office::Document doc;
         std::string error;
         ASSERT_TRUE(doc.load(stored, error)) << error << run.output;
@@ -45,4 +51,5 @@ TEST(LumenReportInTheHost, TheSampleSchemeGivesTheShippedReportWithItsVerdict) {
                              "计算照度大于等于标准照度,采用标准功率密度9(W/m2)\n计算功率密度小于标准功率密度,通过!"})
         EXPECT_NE(shown.find(vaelmor::gbkToUtf8(line)), std::string::npos) << vaelmor::gbkToUtf8(line) << "\n" << shown;
     EXPECT_EQ(shown.find("<%"), std::string::npos) << shown;
+    if (!suite) GTEST_SKIP() << "LibreOffice (soffice) is not installed (dev/deps installs it); read by the suite's reader";
 }

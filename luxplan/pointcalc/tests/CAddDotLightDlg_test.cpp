@@ -200,6 +200,27 @@ TEST_F(AddDotLight, AllMakersIsStoredAsGeneralAndAClickedCurveIsCopied) {
     EXPECT_EQ(afterSecond.curveTable, "筒灯TD-218配光曲线");
 }
 
+// A new type's curve is copied from the type clicked last; when that copy
+// cannot be made (the clicked type's table went meanwhile), the new row is
+// taken back with the database message, so that no row names a table that
+// is not there.
+TEST_F(AddDotLight, ATypeWhoseCurveCannotBeCopiedLeavesNoRow) {
+    Shown clicked;
+    select(IDC_DOT_LIST, "#0");
+    look(clicked);
+    ui::queueAction([&clicked] {
+        ASSERT_FALSE(clicked.curveTable.empty());
+        ASSERT_TRUE(GetDbConnection(OrlumDotPath())->ExecuteSQL(("DROP TABLE [" + clicked.curveTable + "]").c_str()));
+    });
+    type("筒灯", "TD-302", "丙厂", IDC_DOT_ADD);
+    ui::queueAction("msgbox ok");
+    ui::queueAction("close");
+    EXPECT_EQ(run(), IDCANCEL) << console();
+    EXPECT_TRUE(printedText("更新数据库失败!")) << console();
+    for (const auto& row : typeRows()) EXPECT_EQ(row.find("TD-302"), std::string::npos) << row;
+    EXPECT_FALSE(tableExists("筒灯TD-302配光曲线"));
+}
+
 TEST_F(AddDotLight, ATypeThatExistsOrWhoseJoinedNameAnotherTableHasIsRefused) {
     const auto before = typeRows();
     type("筒灯", "TD-218", "丙厂", IDC_DOT_ADD);

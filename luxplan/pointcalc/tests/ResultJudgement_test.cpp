@@ -253,7 +253,9 @@ TEST_F(ResultJudgementTest, DensityTextsAreReadOrRefused) {
                           // typed (it was taken, and every value text drawn
                           // 0 high).
                           {"0*24", 60, 60, "80"},  {"-10", 60, 60, "80"},     {"24*0", 60, 60, "80"},
-                          {"0.5", 60, 60, "80"},   {"1*1", 1, 1, "1*1"}};
+                          {"0.5", 60, 60, "80"},   {"1*1", 1, 1, "1*1"},
+                          // Nor is a count that no int holds.
+                          {"99999999999", 1, 1, "80"}, {"10*1e10", 1, 1, "80"}, {"100000", 100000, 100000, "100000"}};
     for (const Case& c : cases) {
         clearPrinted();
         const bool refused = std::string(c.after) == "80";

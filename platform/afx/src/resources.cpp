@@ -111,6 +111,21 @@ void ResourceTable::toolbar(ToolbarResource resource) { putKeyed(toolbars_, std:
 void ResourceTable::icon(ImageResource image) { putKeyed(icons_, std::move(image)); }
 void ResourceTable::bitmap(ImageResource image) { putKeyed(bitmaps_, std::move(image)); }
 
+void ResourceTable::data(DataResource resource) {
+    for (auto& d : data_)
+        if (d.type == resource.type && d.key == resource.key) {
+            d.bytes = std::move(resource.bytes);
+            return;
+        }
+    data_.push_back(std::move(resource));
+}
+
+const DataResource* ResourceTable::findData(const ResourceKey& type, const ResourceKey& key) const {
+    for (auto& d : data_)
+        if (d.type == type && d.key == key) return &d;
+    return nullptr;
+}
+
 const DialogResource* ResourceTable::findDialog(const ResourceKey& key) const { return findKeyed(dialogs_, key); }
 
 const std::string* ResourceTable::findString(UINT id) const {
@@ -171,6 +186,10 @@ const ImageResource* findIconResource(const ResourceKey& key, HINSTANCE* foundIn
 
 const ImageResource* findBitmapResource(const ResourceKey& key, HINSTANCE* foundIn) {
     return searchChain([&](const ResourceTable* t) { return t->findBitmap(key); }, foundIn);
+}
+
+const DataResource* findDataResource(const ResourceKey& type, const ResourceKey& key, HINSTANCE* foundIn) {
+    return searchChain([&](const ResourceTable* t) { return t->findData(type, key); }, foundIn);
 }
 
 ResourceScript::ResourceScript(HINSTANCE module, void (*fill)(ResourceTable&)) : module_(module) {
@@ -296,5 +315,38 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
 }
 
 int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size) { return LoadStringA(instance, id, buffer, size); }
+
+}  // extern "C"
+
+extern "C" {
+
+// A found resource's handle is the address of its record, which lives as
+// long as its module's table.
+HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
+    if (!lpName || !lpType) return nullptr;
+    const vaelmor::afx::ResourceTable* t = vaelmor::afx::moduleResources(hModule ? hModule : GetModuleHandleA(nullptr));
+    const vaelmor::afx::DataResource* d = t ? t->findData(vaelmor::afx::ResourceKey(lpType), vaelmor::afx::ResourceKey(lpName)) : nullptr;
+    if (!d) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return (HRSRC)(const void*)d;
+}
+
+HRSRC WINAPI FindResource(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) { return FindResourceA(hModule, lpName, lpType); }
+
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) { return (HGLOBAL)(void*)hResInfo; }
+
+LPVOID WINAPI LockResource(HGLOBAL hResData) {
+    if (!hResData) return nullptr;
+    return (LPVOID)static_cast<const vaelmor::afx::DataResource*>((const void*)hResData)->bytes.data();
+}
+
+DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo) {
+    if (!hResInfo) return 0;
+    return (DWORD)static_cast<const vaelmor::afx::DataResource*>((const void*)hResInfo)->bytes.size();
+}
+
+BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }
 
 }  // extern "C"

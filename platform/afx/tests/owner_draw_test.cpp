@@ -3,6 +3,8 @@
 // reaches the button's DrawItem through the parent's WM_DRAWITEM, shows in
 // the dialog's picture and again after a repaint with new colours; a click
 // on it is a click for the parent; a person's right click does nothing.
+// An owner-drawn drop-down list paints its field the same way, with the
+// selected item's index and data.
 #include "ui_fixture.h"
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/gdi.h"
@@ -12,13 +14,15 @@ namespace ui = vaelmor::ui;
 
 namespace {
 
-enum { IDD_RINGS = 4700, IDC_PREVIEW = 4701, IDC_OTHER = 4702 };
+enum { IDD_RINGS = 4700, IDC_PREVIEW = 4701, IDC_OTHER = 4702, IDC_FONTS = 4703 };
 
 void fillResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_RINGS, "色环—Vaelmor软件", 0, 0, 200, 120)
                   .add(CONTROL("", IDC_PREVIEW, "Button", BS_OWNERDRAW | WS_TABSTOP, 90, 4, 106, 106))
                   .add(PUSHBUTTON("其它", IDC_OTHER, 8, 8, 40, 14))
+                  .add(COMBOBOX(IDC_FONTS, 8, 30, 70, 80,
+                                CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VSCROLL))
                   .add(PUSHBUTTON("确定", IDOK, 8, 90, 40, 14)));
 }
 
@@ -57,16 +61,31 @@ public:
     }
 };
 
+// Fills its field green and remembers what it was asked to paint.
+class CMarkedCombo : public CComboBox {
+public:
+    int draws = 0;
+    DRAWITEMSTRUCT last{};
+
+    void DrawItem(LPDRAWITEMSTRUCT dis) override {
+        ++draws;
+        last = *dis;
+        CDC::FromHandle(dis->hDC)->FillSolidRect(&dis->rcItem, RGB(0, 160, 0));
+    }
+};
+
 class CRingDlg : public CDialog {
 public:
     CRingDlg() : CDialog(IDD_RINGS) {}
     CRingButton preview;
+    CMarkedCombo fonts;
     int clicks = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, IDC_PREVIEW, preview);
+        DDX_Control(pDX, IDC_FONTS, fonts);
     }
     afx_msg void OnPreview() { ++clicks; }
     DECLARE_MESSAGE_MAP()
@@ -146,4 +165,32 @@ TEST_F(OwnerDrawTest, AClickIsTheParentsAndARightClickNothing) {
     ASSERT_NE(at, std::string::npos) << vaelmor::gbkToUtf8(listed);
     std::string line = listed.substr(at, listed.find('\n', at) - at);
     EXPECT_EQ(line.find("[ ]"), std::string::npos) << vaelmor::gbkToUtf8(line);
+}
+
+TEST_F(OwnerDrawTest, AnOwnerDrawnDropDownListPaintsItsField) {
+    dlg.fonts.AddString("Arial");
+    dlg.fonts.SetItemData(dlg.fonts.AddString("txt.shx"), 4);
+    dlg.fonts.SetCurSel(1);
+    HBITMAP shot = picture("combo.png");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_GT(dlg.fonts.draws, 0);
+    EXPECT_EQ(dlg.fonts.last.CtlType, (UINT)ODT_COMBOBOX);
+    EXPECT_EQ(dlg.fonts.last.itemID, 1u);
+    EXPECT_EQ(dlg.fonts.last.itemData, 4u);
+    EXPECT_TRUE(dlg.fonts.last.itemState & ODS_COMBOBOXEDIT);
+    // The field is what the combo painted.
+    RECT frame, field = dlg.fonts.last.rcItem;
+    dlg.GetWindowRect(&frame);
+    POINT centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+    ::ClientToScreen(dlg.fonts.m_hWnd, &centre);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, shot);
+    EXPECT_EQ(GetPixel(dc, centre.x - frame.left, centre.y - frame.top), RGB(0, 160, 0));
+    DeleteDC(dc);
+    DeleteObject(shot);
+    // No selection: it is asked to paint the empty field.
+    dlg.fonts.SetCurSel(-1);
+    shot = picture("combo-empty.png");
+    EXPECT_EQ(dlg.fonts.last.itemID, (UINT)-1);
+    DeleteObject(shot);
 }

@@ -5,6 +5,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -14,8 +15,11 @@ namespace oddb {
 
 namespace {
 
-// Chunks of the size of a large page: the system may back each with one
-// page, which is faulted in once instead of five hundred times.
+// The first chunk is small, so that a small drawing costs little memory;
+// each next one is twice the last, up to the size of a large page, which
+// the system may back with one page, faulted in once instead of five
+// hundred times.
+const size_t kFirstChunk = size_t(64) << 10;
 const size_t kChunk = size_t(2) << 20;
 const size_t kHeader = 16;  // keeps objects 16-byte aligned
 
@@ -33,12 +37,15 @@ void* ObjectArena::allocate(size_t size) {
     size = (size + 15) & ~size_t(15);
     if (size > kChunk / 8) return nullptr;
     if ((size_t)(m_end - m_next) < size) {
-        char* chunk = static_cast<char*>(std::aligned_alloc(kChunk, kChunk));
+        size_t bytes = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_chunkBytes * 2);
+        while (bytes < size) bytes *= 2;
+        char* chunk = static_cast<char*>(bytes == kChunk ? std::aligned_alloc(kChunk, kChunk) : std::malloc(bytes));
         if (!chunk) throw std::bad_alloc();
-        ::madvise(chunk, kChunk, MADV_HUGEPAGE);
+        if (bytes == kChunk) ::madvise(chunk, kChunk, MADV_HUGEPAGE);
         m_chunks.push_back(chunk);
+        m_chunkBytes = bytes;
         m_next = chunk;
-        m_end = chunk + kChunk;
+        m_end = chunk + bytes;
     }
     void* p = m_next;
     m_next += size;

@@ -30,6 +30,7 @@ private:
     std::vector<char*> m_chunks;
     char* m_next = nullptr;
     char* m_end = nullptr;
+    size_t m_chunkBytes = 0;  // the size of the last chunk
     std::atomic<long> m_refs{1};
 };
 

@@ -34,4 +34,34 @@ bool officeSuiteText(const std::string& linuxPath, std::string& text, std::strin
     return true;
 }
 
+bool officeSuitePage(const std::string& linuxPath, std::string& png, std::string& why) {
+    if (!haveOfficeSuite()) {
+        why = "LibreOffice (soffice) is not installed";
+        return false;
+    }
+    if (vaelmor::testing::runCommand("command -v pdftoppm >/dev/null 2>&1") != 0) {
+        why = "pdftoppm (poppler-utils) is not installed";
+        return false;
+    }
+    const std::string dir = vaelmor::testing::makeTempDir("page");
+    std::string output;
+    vaelmor::testing::runCommand("timeout 180 soffice -env:UserInstallation=file://" + dir +
+                                     "profile --headless --convert-to pdf --outdir '" + dir + "out' '" + linuxPath +
+                                     "' 2>&1",
+                                 &output);
+    const size_t slash = linuxPath.rfind('/');
+    const std::string pdf = dir + "out/" + linuxPath.substr(slash + 1, linuxPath.rfind('.') - slash - 1) + ".pdf";
+    if (!vaelmor::testing::fileExists(pdf)) {
+        why = "LibreOffice made no PDF: " + output;
+        return false;
+    }
+    vaelmor::testing::runCommand("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + pdf + "' '" + dir + "page'", &output);
+    if (!vaelmor::testing::fileExists(dir + "page.png")) {
+        why = "pdftoppm made no picture: " + output;
+        return false;
+    }
+    png = dir + "page.png";
+    return true;
+}
+
 }  // namespace vaelmor::office::testing

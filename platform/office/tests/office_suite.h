@@ -14,4 +14,10 @@ bool haveOfficeSuite();
 // its conversion produced nothing).
 bool officeSuiteText(const std::string& linuxPath, std::string& text, std::string& why);
 
+// The first page of the file as LibreOffice prints it (a PDF), as a PNG
+// for a person to look at: true with its path; false with why (LibreOffice
+// or pdftoppm of poppler-utils is missing - why then says "not installed" -
+// or a conversion produced nothing).
+bool officeSuitePage(const std::string& linuxPath, std::string& png, std::string& why);
+
 }  // namespace vaelmor::office::testing

@@ -220,6 +220,8 @@
 #define ANSI_CHARSET 0
 #define DEFAULT_CHARSET 1
 #define SYMBOL_CHARSET 2
+#define SHIFTJIS_CHARSET 128
+#define HANGUL_CHARSET 129
 #define GB2312_CHARSET 134
 #define CHINESEBIG5_CHARSET 136
 #define OEM_CHARSET 255
@@ -252,6 +254,9 @@
 #define TMPF_VECTOR 0x02
 #define TMPF_TRUETYPE 0x04
 #define TMPF_DEVICE 0x08
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
 
 // Bitmaps.
 #define BI_RGB 0L
@@ -409,6 +414,28 @@ HFONT WINAPI CreateFont(int cHeight, int cWidth, int cEscapement, int cOrientati
                         DWORD iPitchAndFamily, LPCSTR pszFaceName);
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf);
 HFONT WINAPI CreateFontIndirect(const LOGFONTA* lplf);
+
+// The installed fonts, as a Simplified-Chinese Windows reports them: the
+// TrueType faces of such an install (Chinese, Latin, symbol and a few of
+// other scripts, the vertical "@" faces among them), its raster and vector
+// fonts. The callback gets each font's logical font and text metrics (as
+// the first members of ENUMLOGFONTA and NEWTEXTMETRICA) and its type
+// (TRUETYPE_FONTTYPE, RASTER_FONTTYPE, or 0 for a vector font); it returns
+// non-zero to go on. The result is the callback's last answer, or 1 when
+// no font matched. The fonts come in one fixed order; whatever face a
+// font names, text is measured and drawn by the platform's one model.
+//   EnumFontFamiliesA: face null, one font of every family; else the
+//   fonts of that family (one per character set).
+//   EnumFontFamiliesExA: the logical font's face ("" for every family) and
+//   character set (DEFAULT_CHARSET for every one); each face and character
+//   set once. The flags must be 0.
+typedef int(CALLBACK* FONTENUMPROCA)(const LOGFONTA* lpelfe, const TEXTMETRICA* lpntme, DWORD FontType,
+                                     LPARAM lParam);
+typedef FONTENUMPROCA FONTENUMPROC;
+int WINAPI EnumFontFamiliesA(HDC hdc, LPCSTR lpLogfont, FONTENUMPROCA lpProc, LPARAM lParam);
+int WINAPI EnumFontFamilies(HDC hdc, LPCSTR lpLogfont, FONTENUMPROCA lpProc, LPARAM lParam);
+int WINAPI EnumFontFamiliesExA(HDC hdc, LPLOGFONTA lpLogfont, FONTENUMPROCA lpProc, LPARAM lParam, DWORD dwFlags);
+int WINAPI EnumFontFamiliesEx(HDC hdc, LPLOGFONTA lpLogfont, FONTENUMPROCA lpProc, LPARAM lParam, DWORD dwFlags);
 
 // Bitmaps: CreateBitmap with 1 bit per pixel is monochrome; the initial
 // pixels are the bits given (rows padded to 16 bits, as GDI has them) or

@@ -137,39 +137,59 @@ const std::string& wideQuestionMark() {
     return q;
 }
 
+// Plain ASCII reads the same in GBK, UTF-8 and wide text: most texts and
+// file names are, and need no converter (nor the loading of one).
+template <class Char>
+bool plainAscii(std::basic_string_view<Char> s) {
+    for (Char c : s)
+        if ((unsigned)c >= 0x80) return false;
+    return true;
+}
+
+template <class To, class Char>
+To copied(std::basic_string_view<Char> s) {
+    return To(s.begin(), s.end());
+}
+
 }  // namespace
 
 std::string gbkToUtf8(std::string_view gbk) {
+    if (plainAscii(gbk)) return copied<std::string>(gbk);
     std::string out;
     gbkToUtf8Converter().run(gbk, out, "?", skipGbk);
     return out;
 }
 
 std::string utf8ToGbk(std::string_view utf8) {
+    if (plainAscii(utf8)) return copied<std::string>(utf8);
     std::string out;
     utf8ToGbkConverter().run(utf8, out, "?", skipUtf8);
     return out;
 }
 
 std::wstring gbkToWide(std::string_view gbk) {
+    if (plainAscii(gbk)) return copied<std::wstring>(gbk);
     std::string out;
     gbkToWideConverter().run(gbk, out, wideQuestionMark(), skipGbk);
     return toWide(out);
 }
 
 std::string wideToGbk(std::wstring_view wide) {
+    if (plainAscii(wide)) return copied<std::string>(wide);
     std::string out;
     wideToGbkConverter().run(wideBytes(wide), out, "?", skipWide);
     return out;
 }
 
 std::wstring utf8ToWide(std::string_view utf8) {
+    if (plainAscii(utf8)) return copied<std::wstring>(utf8);
     std::string out;
     utf8ToWideConverter().run(utf8, out, wideQuestionMark(), skipUtf8);
     return toWide(out);
 }
 
 std::string wideToUtf8(std::wstring_view wide) {
+    if (plainAscii(wide)) return copied<std::string>(wide);
     std::string out;
     wideToUtf8Converter().run(wideBytes(wide), out, "?", skipWide);
     return out;

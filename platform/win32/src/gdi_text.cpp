@@ -89,6 +89,18 @@ struct Frame {
     }
 };
 
+// A pair of GBK's user-defined areas (AAA1-AFFE, F8A1-FEFE, A140-A7A0):
+// Windows gives them code points of the private use area, for which the
+// Chinese fonts have no glyphs, so that they show as blanks of their width
+// (the suite pads texts with A3A0 as a wide blank).
+bool userDefinedGbk(const char* text, int len) {
+    if (len != 2) return false;
+    const unsigned lead = (unsigned char)text[0], trail = (unsigned char)text[1];
+    if (lead >= 0xAA && lead <= 0xAF && trail >= 0xA1 && trail <= 0xFE) return true;
+    if (lead >= 0xF8 && lead <= 0xFE && trail >= 0xA1 && trail <= 0xFE) return true;
+    return lead >= 0xA1 && lead <= 0xA7 && trail >= 0x40 && trail <= 0xA0 && trail != 0x7F;
+}
+
 void drawGlyphs(cairo_t* cr, const FontModel& f, const Frame& fr, const char* text, int n,
                 const std::vector<double>& adv) {
     bool bold = f.lf->lfWeight >= FW_SEMIBOLD;
@@ -97,7 +109,7 @@ void drawGlyphs(cairo_t* cr, const FontModel& f, const Frame& fr, const char* te
     for (int i = 0; i < n;) {
         int len = (int)gbkCharLength(text + i, text + n);
         double cell = adv[(size_t)i];
-        if ((unsigned char)text[i] >= 0x20) {
+        if ((unsigned char)text[i] >= 0x20 && !userDefinedGbk(text + i, len)) {
             std::string utf8 = gbkToUtf8(std::string_view(text + i, (size_t)len));
             double natural = f.byteAdvance / (f.em / 2.0);
             cairo_matrix_t m;

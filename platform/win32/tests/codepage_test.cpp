@@ -39,6 +39,23 @@ TEST(CodePage, RoundTripsThroughUtf8AndWide) {
     EXPECT_EQ(std::string("数"), kShuGbk);
 }
 
+// Plain ASCII, control characters and NUL among it, comes through every
+// direction unchanged; one byte past it takes the converter's way.
+TEST(CodePage, PlainAsciiComesThroughEveryDirectionAsItIs) {
+    const std::string texts[] = {"", "A", std::string("a\0b", 3), "\t\r\n\x1F\x7F", "Z:\\dwg\\plan 1.dxf"};
+    for (const std::string& t : texts) {
+        std::wstring w(t.begin(), t.end());
+        EXPECT_EQ(gbkToUtf8(t), t);
+        EXPECT_EQ(utf8ToGbk(t), t);
+        EXPECT_EQ(gbkToWide(t), w);
+        EXPECT_EQ(utf8ToWide(t), w);
+        EXPECT_EQ(wideToGbk(w), t);
+        EXPECT_EQ(wideToUtf8(w), t);
+    }
+    EXPECT_EQ(gbkToUtf8("a\x80"), "a\xE2\x82\xAC");
+    EXPECT_EQ(wideToGbk(L"a\u20AC"), "a\x80");
+}
+
 TEST(CodePage, BadBytesBecomeQuestionMarks) {
     struct Case { std::string in, out; bool fromGbk; };
     const Case cases[] = {

@@ -60,6 +60,30 @@ TEST(GdiText, EscapementTurnsTheTextCounterClockwise) {
     EXPECT_LT(ink.left, 50);
 }
 
+TEST(GdiText, UserDefinedCharactersShowAsBlanksOfTheirWidth) {
+    Picture p(200, 40);
+    Selected font(p.dc(), songti(-16));
+    SetBkMode(p.dc(), TRANSPARENT);
+    // A3A0 (the wide blank of the material tables' tips), AAA1, F8A1, A140.
+    const std::string blanks = "\xA3\xA0\xAA\xA1\xF8\xA1\xA1\x40";
+    textOut(p.dc(), 10, 10, blanks);
+    RECT ink = p.inkBox();
+    EXPECT_EQ(ink.right - ink.left, 0);
+    SIZE extent{};
+    GetTextExtentPoint32(p.dc(), blanks.c_str(), (int)blanks.size(), &extent);
+    EXPECT_EQ(extent.cx, 4 * 16);
+    // Around them the text goes on where it would after four characters.
+    textOut(p.dc(), 10, 10, "\xA3\xA0\xA3\xA0\xD5\xD5");   // two blanks and 照
+    ink = p.inkBox();
+    EXPECT_GE(ink.left, 10 + 2 * 16 - 2);
+    // A full-width exclamation mark (A3A1) next to the blank is drawn.
+    Picture q(100, 40);
+    Selected other(q.dc(), songti(-16));
+    SetBkMode(q.dc(), TRANSPARENT);
+    textOut(q.dc(), 10, 10, "\xA3\xA1");
+    EXPECT_GT(q.inkBox().right - q.inkBox().left, 0);
+}
+
 TEST(GdiText, OpaqueBackgroundFillsTheCell) {
     Picture p(100, 40);
     Selected font(p.dc(), songti(-12));

@@ -8,7 +8,9 @@
 // program sets (CB_SETCURSEL, WM_SETTEXT) sends nothing.
 //
 // A drop-down combo's window is one line high; the height it was created
-// with is the height of its dropped list, as on Windows.
+// with is the height of its dropped list, as on Windows. An owner-drawn
+// drop-down list has its parent paint the field (WM_DRAWITEM with
+// ODS_COMBOBOXEDIT), which MFC reflects to the combo's DrawItem.
 #include <algorithm>
 #include <cstring>
 
@@ -124,7 +126,24 @@ void paint(HWND hwnd) {
         DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (disabled ? DFCS_INACTIVE : 0) |
                                                   (s.dropped ? DFCS_PUSHED : 0));
     }
-    if (typeOf(*w) == CBS_DROPDOWNLIST) {
+    if (typeOf(*w) == CBS_DROPDOWNLIST && ownerDraw(*w) && w->isChild()) {
+        // The parent paints the selected item into the field (and the field
+        // with no item in it), as Windows asks it to.
+        RECT text{field.left + 3, field.top + 3, field.right - 3 - metric(SM_CXVSCROLL), field.bottom - 3};
+        bool focused = GetFocus() == hwnd;
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.CtlID = (UINT)w->id;
+        dis.itemID = s.list.valid(s.cur) ? (UINT)s.cur : (UINT)-1;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = ODS_COMBOBOXEDIT | (focused && !s.dropped ? ODS_SELECTED | ODS_FOCUS : 0) |
+                        (disabled ? ODS_DISABLED : 0);
+        dis.hwndItem = hwnd;
+        dis.hDC = dc;
+        dis.rcItem = text;
+        dis.itemData = s.list.valid(s.cur) ? s.list.items[(size_t)s.cur].data : 0;
+        send(w->parent, WM_DRAWITEM, (WPARAM)w->id, (LPARAM)&dis);
+    } else if (typeOf(*w) == CBS_DROPDOWNLIST) {
         RECT text{field.left + 3, field.top + 3, field.right - 3 - metric(SM_CXVSCROLL), field.bottom - 3};
         bool focused = GetFocus() == hwnd;
         if (s.list.valid(s.cur)) {

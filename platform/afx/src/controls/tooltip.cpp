@@ -247,6 +247,7 @@ LRESULT CALLBACK UpDownWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK TrackbarWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ProgressWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ToolbarWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK RichEditWndProc(HWND, UINT, WPARAM, LPARAM);
 
 void registerCommonControlClasses() {
     registerSystemClass(WC_LISTVIEWA, ListViewWndProc, CS_DBLCLKS);
@@ -258,6 +259,8 @@ void registerCommonControlClasses() {
     registerSystemClass(PROGRESS_CLASSA, ProgressWndProc, CS_HREDRAW | CS_VREDRAW);
     registerSystemClass(TOOLTIPS_CLASSA, TooltipWndProc, CS_SAVEBITS);
     registerSystemClass(TOOLBARCLASSNAMEA, ToolbarWndProc, CS_DBLCLKS);
+    registerSystemClass("RichEdit20A", RichEditWndProc, CS_DBLCLKS);
+    registerSystemClass("RICHEDIT", RichEditWndProc, CS_DBLCLKS);
 }
 
 }  // namespace vaelmor::user

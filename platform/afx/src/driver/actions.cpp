@@ -16,6 +16,11 @@ namespace vaelmor::ui {
 
 namespace {
 
+struct Trigger {
+    std::string window;     // a title (or its start) or a template id
+    std::string action;     // the action line
+};
+
 struct ActionState {
     std::deque<Action> queued;
     ActionSource* source = nullptr;
@@ -25,6 +30,8 @@ struct ActionState {
     std::function<void(const std::string&)> console;
     std::function<void(const std::string&)> onFailure;
     std::string lastError;
+    std::vector<Trigger> triggers;                  // "when" actions not yet due
+    bool firing = false;                            // a trigger's action is running
 };
 
 ActionState& state() {
@@ -65,6 +72,28 @@ bool runNextAction(HWND waiting) {
     }
     if (action) action();
     return true;
+}
+
+void addTrigger(const std::string& window, const std::string& action) {
+    state().triggers.push_back(Trigger{window, action});
+}
+
+size_t pendingTriggers() { return state().triggers.size(); }
+
+void clearTriggers() { state().triggers.clear(); }
+
+void fireDueTriggers() {
+    ActionState& s = state();
+    if (s.firing || s.triggers.empty()) return;
+    for (size_t i = 0; i < s.triggers.size(); ++i) {
+        if (!findWindow(s.triggers[i].window)) continue;
+        const std::string action = s.triggers[i].action;
+        s.triggers.erase(s.triggers.begin() + (long)i);
+        s.firing = true;
+        run(action);
+        s.firing = false;
+        return;
+    }
 }
 
 void registerVerb(const std::string& verb, VerbHandler handler) {

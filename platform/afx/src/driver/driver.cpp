@@ -190,7 +190,9 @@ const std::map<std::string, int>& symbolicIds() {
     static const std::map<std::string, int> ids = {
         {"IDOK", IDOK},     {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
         {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES}, {"IDNO", IDNO},         {"IDCLOSE", IDCLOSE},
-        {"IDHELP", IDHELP}, {"IDC_STATIC", 0xFFFF}};
+        {"IDHELP", IDHELP}, {"IDC_STATIC", 0xFFFF},
+        // The buttons of a property sheet.
+        {"ID_WIZBACK", 0x3023}, {"ID_WIZNEXT", 0x3024}, {"ID_WIZFINISH", 0x3025}, {"ID_APPLY_NOW", 0x3021}};
     return ids;
 }
 
@@ -217,9 +219,15 @@ HWND findControl(HWND window, const std::string& name) {
         id = (int)(WORD)std::stoi(name);
     if (id >= 0) {
         if (HWND direct = GetDlgItem(window, id)) return direct;
-        for (HWND h : all)
-            if ((int)(WORD)find(h)->id == id) return h;
-        return nullptr;
+        // Among the pages of a property sheet one id can be on several: the
+        // one shown is the one a person reaches.
+        HWND hidden = nullptr;
+        for (HWND h : all) {
+            if ((int)(WORD)find(h)->id != id) continue;
+            if (IsWindowVisible(h)) return h;
+            if (!hidden) hidden = h;
+        }
+        return hidden;
     }
     HWND hidden = nullptr;
     for (HWND h : all) {
@@ -233,6 +241,15 @@ HWND findControl(HWND window, const std::string& name) {
 
 // Actions.
 
+namespace {
+
+// The edit control and the rich edit, which is one for typing.
+bool isEditClass(const std::string& cls) {
+    return equalNoCase(cls, "Edit") || equalNoCase(cls, "RichEdit20A") || equalNoCase(cls, "RICHEDIT");
+}
+
+}  // namespace
+
 bool setText(HWND control, const std::string& text) {
     std::string error;
     Window* w = find(control);
@@ -245,7 +262,7 @@ bool setText(HWND control, const std::string& text) {
             return false;
         }
         edit = comboEdit(control);
-    } else if (!equalNoCase(cls, "Edit")) {
+    } else if (!isEditClass(cls)) {
         detail::setLastError("控件 " + nameOf(control) + " 不能输入文字。");
         return false;
     }
@@ -659,7 +676,7 @@ std::string describeControl(HWND control) {
     if (!state.empty()) line += " " + state;
     if (!(w->style & WS_VISIBLE)) line += " (隐藏)";
     if (w->style & WS_DISABLED) line += " (禁用)";
-    if (equalNoCase(cls, "Edit") && (w->style & ES_READONLY)) line += " (只读)";
+    if (isEditClass(cls) && (w->style & ES_READONLY)) line += " (只读)";
     if (GetFocus() == control) line += " (焦点)";
     return line;
 }

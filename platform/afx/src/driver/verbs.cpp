@@ -407,6 +407,17 @@ void registerDriverVerbs() {
         print(vaelmor::format("\n%d 提示 “%s”", (int)(WORD)GetDlgCtrlID(c), tooltipText(c).c_str()));
         return true;
     });
+    registerVerb("when", [](const std::string& a, std::string& error) {
+        std::string rest;
+        const std::string window = actionWord(a, rest);
+        const size_t start = rest.find_first_not_of(' ');
+        if (window.empty() || start == std::string::npos) {
+            error = "when 要有窗口和操作：when <窗口> <操作>。";
+            return false;
+        }
+        addTrigger(window, rest.substr(start));
+        return true;
+    });
     registerVerb("wait", [](const std::string& a, std::string&) {
         int rounds = a.empty() ? 1 : std::max(std::atoi(a.c_str()), 1);
         for (int i = 0; i < rounds; ++i) pumpMessages();

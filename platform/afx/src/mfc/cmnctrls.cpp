@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 
 namespace {
 
@@ -715,6 +716,32 @@ int CProgressCtrl::SetStep(int nStep) { return (int)sendTo(m_hWnd, PBM_SETSTEP, 
 int CProgressCtrl::StepIt() { return (int)sendTo(m_hWnd, PBM_STEPIT); }
 COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar) { return (COLORREF)sendTo(m_hWnd, PBM_SETBARCOLOR, 0, clrBar); }
 COLORREF CProgressCtrl::SetBkColor(COLORREF clrNew) { return (COLORREF)sendTo(m_hWnd, PBM_SETBKCOLOR, 0, clrNew); }
+
+// CRichEditCtrl.
+
+BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(RICHEDIT_CLASSA, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es) { return (long)sendTo(m_hWnd, EM_STREAMIN, (WPARAM)nFormat, (LPARAM)&es); }
+long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es) { return (long)sendTo(m_hWnd, EM_STREAMOUT, (WPARAM)nFormat, (LPARAM)&es); }
+BOOL CRichEditCtrl::SetReadOnly(BOOL bReadOnly) { return (BOOL)sendTo(m_hWnd, EM_SETREADONLY, (WPARAM)bReadOnly); }
+void CRichEditCtrl::LimitText(long nChars) { sendTo(m_hWnd, EM_EXLIMITTEXT, 0, nChars); }
+DWORD CRichEditCtrl::SetEventMask(DWORD dwEventMask) { return (DWORD)sendTo(m_hWnd, EM_SETEVENTMASK, 0, (LPARAM)dwEventMask); }
+DWORD CRichEditCtrl::GetEventMask() const { return (DWORD)sendTo(m_hWnd, EM_GETEVENTMASK); }
+COLORREF CRichEditCtrl::SetBackgroundColor(BOOL bSysColor, COLORREF cr) {
+    return (COLORREF)sendTo(m_hWnd, EM_SETBKGNDCOLOR, (WPARAM)bSysColor, (LPARAM)cr);
+}
+long CRichEditCtrl::GetTextLength() const { return (long)sendTo(m_hWnd, WM_GETTEXTLENGTH); }
+void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
+    CHARRANGE range{nStartChar, nEndChar};
+    sendTo(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&range);
+}
+void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const {
+    CHARRANGE range{};
+    sendTo(m_hWnd, EM_EXGETSEL, 0, (LPARAM)&range);
+    nStartChar = range.cpMin;
+    nEndChar = range.cpMax;
+}
 
 // CToolTipCtrl: a tool is a window (TTF_IDISHWND) unless an id is given.
 

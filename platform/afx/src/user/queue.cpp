@@ -189,6 +189,8 @@ void WINAPI PostQuitMessage(int code) {
 }
 
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxMsg, UINT remove) {
+    // A person's input arrives while the program looks at its queue.
+    vaelmor::ui::fireDueTriggers();
     QueueState& q = queue();
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
         if (!matches(*it, hwnd, minMsg, maxMsg)) continue;

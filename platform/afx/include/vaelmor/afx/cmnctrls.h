@@ -1,10 +1,11 @@
 // The MFC classes of the common controls: CImageList, CListCtrl with its
 // CHeaderCtrl, CTreeCtrl, CTabCtrl, CSpinButtonCtrl, CSliderCtrl,
-// CProgressCtrl and CToolTipCtrl. Like the standard controls they are
+// CProgressCtrl, CToolTipCtrl and CRichEditCtrl. Like the standard controls they are
 // messages to the control's window, so a value set through the class and
 // one set through SendMessage are the same value. Included through afxcmn.h.
 #pragma once
 
+#include "richedit.h"
 #include "vaelmor/afx/commoncontrols.h"
 #include "vaelmor/afx/wnd.h"
 
@@ -322,6 +323,24 @@ public:
     int StepIt();
     COLORREF SetBarColor(COLORREF clrBar);
     COLORREF SetBkColor(COLORREF clrNew);
+};
+
+// The rich edit: text streamed in and out through an EDITSTREAM callback.
+class CRichEditCtrl : public CWnd {
+    DECLARE_DYNAMIC(CRichEditCtrl)
+public:
+    CRichEditCtrl() = default;
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    long StreamIn(int nFormat, EDITSTREAM& es);
+    long StreamOut(int nFormat, EDITSTREAM& es);
+    BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+    void LimitText(long nChars = 0);
+    DWORD SetEventMask(DWORD dwEventMask);
+    DWORD GetEventMask() const;
+    COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
+    long GetTextLength() const;
+    void SetSel(long nStartChar, long nEndChar);
+    void GetSel(long& nStartChar, long& nEndChar) const;
 };
 
 class CToolTipCtrl : public CWnd {

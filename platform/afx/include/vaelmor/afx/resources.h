@@ -123,6 +123,14 @@ struct ImageResource {
     std::string file;               // a file name in the module's folder, used when there are no pixels
 };
 
+// A resource of bytes: RT_RCDATA, or a type of the module's own ("RTF"),
+// as FindResource, LoadResource and LockResource hand it out.
+struct DataResource {
+    ResourceKey type;
+    ResourceKey key;
+    std::string bytes;
+};
+
 // One module's resources.
 class ResourceTable {
 public:
@@ -132,6 +140,7 @@ public:
     void toolbar(ToolbarResource resource);
     void icon(ImageResource image);
     void bitmap(ImageResource image);
+    void data(DataResource resource);
 
     const DialogResource* findDialog(const ResourceKey& key) const;
     const std::string* findString(UINT id) const;
@@ -139,6 +148,7 @@ public:
     const ToolbarResource* findToolbar(const ResourceKey& key) const;
     const ImageResource* findIcon(const ResourceKey& key) const;
     const ImageResource* findBitmap(const ResourceKey& key) const;
+    const DataResource* findData(const ResourceKey& type, const ResourceKey& key) const;
 
 private:
     std::vector<DialogResource> dialogs_;
@@ -147,6 +157,7 @@ private:
     std::vector<ToolbarResource> toolbars_;
     std::vector<ImageResource> icons_;
     std::vector<ImageResource> bitmaps_;
+    std::vector<DataResource> data_;
 };
 
 // Registers (and, for the module's unload, removes) a module's resources.
@@ -165,6 +176,7 @@ const MenuResource* findMenuResource(const ResourceKey& key, HINSTANCE* foundIn 
 const ToolbarResource* findToolbarResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 const ImageResource* findIconResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 const ImageResource* findBitmapResource(const ResourceKey& key, HINSTANCE* foundIn = nullptr);
+const DataResource* findDataResource(const ResourceKey& type, const ResourceKey& key, HINSTANCE* foundIn = nullptr);
 // The modules searched, in order.
 std::vector<HINSTANCE> resourceSearchOrder();
 
@@ -181,6 +193,19 @@ private:
 };
 
 }  // namespace vaelmor::afx
+
+// The resources of bytes of a module, as Windows hands them out: a found
+// resource is its own handle, loading it gives the same handle, locking it
+// gives the bytes, which stay while the module's table does. A null
+// module is the program's own.
+extern "C" {
+HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType);
+HRSRC WINAPI FindResource(HMODULE hModule, LPCSTR lpName, LPCSTR lpType);
+HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo);
+LPVOID WINAPI LockResource(HGLOBAL hResData);
+DWORD WINAPI SizeofResource(HMODULE hModule, HRSRC hResInfo);
+BOOL WINAPI FreeResource(HGLOBAL hResData);
+}
 
 #define VAELMOR_RESOURCES_JOIN2(a, b) a##b
 #define VAELMOR_RESOURCES_JOIN(a, b) VAELMOR_RESOURCES_JOIN2(a, b)

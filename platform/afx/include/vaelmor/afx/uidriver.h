@@ -34,6 +34,11 @@
 //   print                    prints the window's controls and their states on the console
 //   tooltip <ctl>            prints the text of the control's tooltip ("" when it has none)
 //   wait [rounds]            pumps the message queue (timers fire once per round)
+//   when <window> <action>   does the action once, as soon as the window (a title,
+//                            the start of one, or a template id) shows: what a person
+//                            does at a moment of a long job, such as 取消 when the
+//                            progress window says "安装进度 [50%]"; looked at whenever
+//                            the program looks at its message queue
 //
 // A control <ctl> is named by its id (1001, IDOK, IDCANCEL, IDYES, ...) or by
 // its text ("确定"); an item <item> by its text, or "#n" for the item of index
@@ -78,6 +83,14 @@ bool runNextAction(HWND waiting);
 // and on the console, when it cannot be done.
 bool run(const std::string& line);
 const std::string& lastError();
+
+// The "when" actions: added by the verb, fired (each once, the first due
+// one) whenever the program looks at its message queue (PeekMessage), and
+// never while one of them runs.
+void addTrigger(const std::string& window, const std::string& action);
+void fireDueTriggers();
+size_t pendingTriggers();
+void clearTriggers();
 
 // Registers a verb for action lines (platform libraries add theirs: the
 // grid control's "cell"). The handler returns false with a message (GBK)
