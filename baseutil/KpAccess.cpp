@@ -15,23 +15,20 @@ namespace {
 // always passed them (adCmdUnknown); the command type says it is text.
 const long kStatementOptions = adCmdUnknown;
 
-// A null or empty value reads as the empty text; any other through the
-// variant-to-text conversion, not trimmed. A value without a text form
-// (a picture) raises the conversion's COM error.
-CString textOfValue(const _variant_t& value) {
-    if (value.vt == VT_EMPTY || value.vt == VT_NULL) return CString();
-    _variant_t text;
-    const HRESULT hr = VariantChangeType(&text, &value, 0, VT_BSTR);
-    if (FAILED(hr)) _com_issue_error(hr);
-    return CString(text.bstrVal ? (const wchar_t*)text.bstrVal : L"");
-}
-
 CString textOfName(const _bstr_t& name) {
     const wchar_t* wide = name;
     return CString(wide ? wide : L"");
 }
 
 }  // namespace
+
+CString KpAccess::TextOfValue(const _variant_t& value) {
+    if (value.vt == VT_EMPTY || value.vt == VT_NULL) return CString();
+    _variant_t text;
+    const HRESULT hr = VariantChangeType(&text, &value, 0, VT_BSTR);
+    if (FAILED(hr)) _com_issue_error(hr);
+    return CString(text.bstrVal ? (const wchar_t*)text.bstrVal : L"");
+}
 
 KpAccess::KpAccess() {
     if (FAILED(CoInitialize(nullptr))) showAccessMessage("初始化Com失败!");
@@ -112,8 +109,8 @@ int KpAccess::GetAllTableNames(CStringArray& names) {
         m_pRecordset = m_pConnection->OpenSchema(adSchemaTables);
         while (!m_pRecordset->adoEOF) {
             CString name, type;
-            name.Format("%s", (LPCSTR)textOfValue(m_pRecordset->Fields->GetItem("TABLE_NAME")->Value));
-            type.Format("%s", (LPCSTR)textOfValue(m_pRecordset->Fields->GetItem("TABLE_TYPE")->Value));
+            name.Format("%s", (LPCSTR)TextOfValue(m_pRecordset->Fields->GetItem("TABLE_NAME")->Value));
+            type.Format("%s", (LPCSTR)TextOfValue(m_pRecordset->Fields->GetItem("TABLE_TYPE")->Value));
             name.Trim();
             if (type.CompareNoCase("TABLE") == 0) names.Add(name);
             m_pRecordset->MoveNext();
@@ -135,8 +132,8 @@ int KpAccess::IsTableInDatabase(CString name, CString type) {
         m_pRecordset = m_pConnection->OpenSchema(adSchemaTables);
         while (!m_pRecordset->adoEOF) {
             CString rowName, rowType;
-            rowName.Format("%s", (LPCSTR)textOfValue(m_pRecordset->Fields->GetItem("TABLE_NAME")->Value));
-            rowType.Format("%s", (LPCSTR)textOfValue(m_pRecordset->Fields->GetItem("TABLE_TYPE")->Value));
+            rowName.Format("%s", (LPCSTR)TextOfValue(m_pRecordset->Fields->GetItem("TABLE_NAME")->Value));
+            rowType.Format("%s", (LPCSTR)TextOfValue(m_pRecordset->Fields->GetItem("TABLE_TYPE")->Value));
             rowName.Trim();
             rowName.MakeLower();
             if (rowType.CompareNoCase(type) == 0 && rowName.CollateNoCase(name) == 0) return 1;
@@ -155,10 +152,7 @@ int KpAccess::GetSelData(KpStTable& table, CString sql) {
     if (!OpenRememberedFile()) return -1;
     int rows = 0;
     try {
-        m_pRecordset = nullptr;
-        if (FAILED(m_pRecordset.CreateInstance(__uuidof(Recordset)))) return -1;
-        m_pRecordset->Open(_variant_t((LPCSTR)sql), _variant_t((IDispatch*)m_pConnection.GetInterfacePtr(), true), adOpenForwardOnly,
-                           adLockReadOnly, adCmdText);
+        OpenRows(sql);
         FieldsPtr fields = m_pRecordset->Fields;
         const long count = fields->Count;
         KpStRecord label;
@@ -171,7 +165,7 @@ int KpAccess::GetSelData(KpStTable& table, CString sql) {
         while (!m_pRecordset->adoEOF) {
             CStringArray values;
             values.SetSize(count);
-            for (long i = 0; i < count; ++i) values[i] = textOfValue(fields->GetItem(i)->Value);
+            for (long i = 0; i < count; ++i) values[i] = TextOfValue(fields->GetItem(i)->Value);
             KpStRecord record;
             record.SetValueAr(values);
             table.AddValueRecord(record);
@@ -183,6 +177,44 @@ int KpAccess::GetSelData(KpStTable& table, CString sql) {
         return -1;
     }
     return rows;
+}
+
+int KpAccess::GetSelData(CStringArray& names, std::vector<std::vector<_variant_t>>& rows, CString sql) {
+    names.SetSize(0);
+    rows.clear();
+    sql.Trim();
+    if (sql.IsEmpty()) return -1;
+    if (!OpenRememberedFile()) return -1;
+    try {
+        OpenRows(sql);
+        FieldsPtr fields = m_pRecordset->Fields;
+        const long count = fields->Count;
+        std::vector<FieldPtr> columns;
+        for (long i = 0; i < count; ++i) {
+            columns.push_back(fields->GetItem(i));
+            names.Add(textOfName(columns.back()->Name));
+        }
+        while (!m_pRecordset->adoEOF) {
+            std::vector<_variant_t> row;
+            row.reserve((size_t)count);
+            for (const FieldPtr& column : columns) row.push_back(column->Value);
+            rows.push_back(std::move(row));
+            m_pRecordset->MoveNext();
+        }
+        m_pRecordset->Close();
+    } catch (_com_error&) {
+        names.SetSize(0);
+        rows.clear();
+        return -1;
+    }
+    return (int)rows.size();
+}
+
+void KpAccess::OpenRows(const CString& sql) {
+    m_pRecordset = nullptr;
+    if (FAILED(m_pRecordset.CreateInstance(__uuidof(Recordset)))) _com_issue_error(E_FAIL);
+    m_pRecordset->Open(_variant_t((LPCSTR)sql), _variant_t((IDispatch*)m_pConnection.GetInterfacePtr(), true),
+                       adOpenForwardOnly, adLockReadOnly, adCmdText);
 }
 
 int KpAccess::GetSelData(CStringArray& values, CString sql) {

@@ -20,6 +20,8 @@
 #include <afxcoll.h>
 #include <afxtempl.h>
 
+#include <vector>
+
 #include "KpStTable.h"
 #include "KpStTableField.h"
 #include "adodb.h"
@@ -70,6 +72,16 @@ public:
     int GetSelData(CComboBox& combo, CString sql);         // distinct values, in order
     int GetSelData(CListBox& list, CString sql);           // distinct values, in order
     int GetSelData(CStringList& values, CString sql);      // distinct values, in order
+    // The field names, and every row with its values as the database gives
+    // them: a number stays a number, a null stays null, a text column's
+    // value is its text. For readers of numeric tables, which would
+    // otherwise turn every number into text and read it back.
+    int GetSelData(CStringArray& names, std::vector<std::vector<_variant_t>>& rows, CString sql);
+
+    // The text every form above gives a value: empty for a null, else the
+    // variant-to-text conversion, not trimmed. A value without a text form
+    // (a picture) raises the conversion's COM error.
+    static CString TextOfValue(const _variant_t& value);
 
     // 1 when the statement ran.
     int ExecuteSQL(CString sql);
@@ -107,6 +119,8 @@ private:
     // The opening step of every operation: the remembered file, reopened
     // when the connection was closed.
     int OpenRememberedFile();
+    // Opens the query's rows for one pass into m_pRecordset (throws _com_error).
+    void OpenRows(const CString& sql);
     CString GetStringByVAR(_variant_t value);
     void DisplayADOException(_com_error& e);
 

@@ -87,6 +87,32 @@ TEST(KpAccessQuery, EveryTargetReadsTheSeededRows) {
     EXPECT_EQ(cables.array, (Texts{"YJV", "3", "YJV", "4", "VV", "3"}));
 }
 
+// The values form gives the same rows as the values themselves: a number
+// as stored, a null as null, and their texts are the other forms' texts.
+TEST(KpAccessQuery, TheValuesFormGivesTheRowsAsStored) {
+    const SeededDatabase file = seededCopy();
+    KpAccess db;
+    ASSERT_EQ(db.InitADOServer(file.windowsPath.c_str(), ""), 1);
+    CStringArray names;
+    names.Add("旧值");
+    std::vector<std::vector<_variant_t>> rows(1);
+    ASSERT_EQ(db.GetSelData(names, rows, kLuminaires), 3);
+    EXPECT_EQ(textsOf(names), (Texts{"名称", "功率", "数量", "可调光", "备注"}));
+    ASSERT_EQ(rows.size(), kLuminaireRows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        Texts texts;
+        for (const _variant_t& value : rows[r]) texts.push_back((const char*)KpAccess::TextOfValue(value));
+        EXPECT_EQ(texts, kLuminaireRows[r]) << "row " << r;
+    }
+    EXPECT_EQ(rows[1][1].vt, VT_R8);
+    EXPECT_EQ(rows[1][1].dblVal, 36.5);
+    EXPECT_EQ(rows[2][1].vt, VT_NULL);
+    // A failing query empties both targets.
+    EXPECT_EQ(db.GetSelData(names, rows, "SELECT * FROM [没有的表]"), -1);
+    EXPECT_EQ(names.GetSize(), 0);
+    EXPECT_TRUE(rows.empty());
+}
+
 TEST(KpAccessQuery, FailuresGiveMinusOneWithEveryTargetEmptyAndNoMessage) {
     const SeededDatabase file = seededCopy();
     KpAccess db;

@@ -22,6 +22,14 @@ inline double now() {
     return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
 }
 
+// The processor time of the calling thread: on a shared machine a run
+// that waits for the processor is not counted as slower.
+inline double threadTime() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
 inline void useShippedDatabases() {
     LuxModuleGlobals& g = LuxGlobals();
     g.rootPath = (vaelmor::toWindowsPath(VAELMOR_BUILD_ROOT) + "\\").c_str();

@@ -3,11 +3,14 @@
 // point dialog sums them. The calculation keeps the scale and each
 // luminaire's curves once and prepares each luminaire, so that a pair
 // costs no query, no scale read and no trigonometry. Printed: pairs per
-// second on one core beside the goal, its ratio to a plain scalar loop of
+// second on one core beside the goal (and of the slower kernels a processor
+// without the fastest one's extension runs), its ratio to a plain scalar loop of
 // the same formula built here beside it (an arc cosine for each angle, the
 // intensities by whole degree looked up, one point after the other) beside
 // the ratio's goal, the single request's rate, and the largest deviation
-// of the prepared form from the steps as written.
+// of the prepared form from the steps as written. The rates count the
+// thread's processor time, the best of the repeats, so that a busy
+// machine slows neither side of the ratio.
 //
 //   luxplan_point_illuminance_bench [REPEATS]     default 20
 #include <algorithm>
@@ -18,6 +21,7 @@
 
 #include "CalculationInputs.h"
 #include "CurveTable.h"
+#include "IlluminanceKernels.h"
 #include "luxplan/core/PointIlluminance.h"
 #include "bench_room.h"
 
@@ -104,24 +108,38 @@ int main(int argc, char** argv) {
         }
     const double pairs = (double)points * calculation.LuminaireCount();
 
-    double best = 1e30;
-    for (int r = 0; r < repeats; ++r) {
-        std::fill(sum.begin(), sum.end(), 0.0);
-        const double start = luxbench::now();
-        calculation.AddIlluminance(x.data(), y.data(), 0.0, points, sum.data());
-        best = std::min(best, luxbench::now() - start);
+    // The best time of the grid with the kernels chosen.
+    auto bestGrid = [&] {
+        double best = 1e30;
+        for (int r = 0; r < repeats; ++r) {
+            std::fill(sum.begin(), sum.end(), 0.0);
+            const double start = luxbench::threadTime();
+            calculation.AddIlluminance(x.data(), y.data(), 0.0, points, sum.data());
+            best = std::min(best, luxbench::threadTime() - start);
+        }
+        return best;
+    };
+    // Every kernel set this processor runs, the fastest last, which the
+    // calculations use and whose sums stay for the comparisons.
+    using namespace illuminance_kernels;
+    std::vector<double> setRates;
+    for (size_t s = runnableKernels().size(); s-- > 1;) {
+        chooseKernels(runnableKernels()[s]);
+        setRates.push_back(pairs / bestGrid());
     }
+    chooseKernels(nullptr);
+    const double best = bestGrid();
     const double rate = pairs / best;
 
     // The plain loop, beside it.
     const std::vector<PlainLuminaire> plain = plainLuminaires(calculation);
     std::vector<double> plainSum(points);
     double bestPlain = 1e30;
-    for (int r = 0; r < std::max(1, repeats / 4); ++r) {
+    for (int r = 0; r < std::max(5, repeats / 2); ++r) {
         std::fill(plainSum.begin(), plainSum.end(), 0.0);
-        const double start = luxbench::now();
+        const double start = luxbench::threadTime();
         addPlainly(plain, x.data(), y.data(), 0.0, points, calculation.Scale(), plainSum.data());
-        bestPlain = std::min(bestPlain, luxbench::now() - start);
+        bestPlain = std::min(bestPlain, luxbench::threadTime() - start);
     }
     const double plainRate = pairs / bestPlain;
     double plainDeviation = 0;
@@ -155,7 +173,11 @@ int main(int argc, char** argv) {
                 calculation.LuminaireCount(), pairs);
     std::printf("  kept calculation: %8.1f M pairs/s   goal >= 150 M pairs/s on one core   %s\n", rate / 1e6,
                 rate >= 150e6 ? "met" : "NOT MET");
-    std::printf("  one grid in %.2f ms (best of %d)\n", best * 1e3, repeats);
+    std::printf("  one grid in %.2f ms (best of %d), the %s kernels\n", best * 1e3, repeats, chosenKernels().name);
+    for (size_t s = 0; s < setRates.size(); ++s)
+        std::printf("    the %s kernels, as a processor without %s runs them: %.1f M pairs/s\n",
+                    runnableKernels()[runnableKernels().size() - 1 - s]->name,
+                    runnableKernels()[runnableKernels().size() - 2 - s]->name, setRates[s] / 1e6);
     std::printf("  plain scalar loop: %7.1f M pairs/s; the kept calculation %.1fx it   goal >= 14x   %s\n",
                 plainRate / 1e6, rate / plainRate, rate >= 14 * plainRate ? "met" : "NOT MET");
     std::printf("    (the plain loop's largest deviation from the kept calculation: %.3g relative)\n",

@@ -5,7 +5,8 @@
 // calculation reads the curves and the index table once. Printed: the
 // grid's time beside the goal, the single requests' time for a sample of
 // points with the grid's time they point to, and the largest difference
-// between the two, and the database queries of each.
+// between the two, and the database queries of each. The grid's times are
+// the best of 10 runs in the thread's processor time.
 //
 //   luxplan_ugr_grid_bench [SAMPLE]     default 12 points asked as written
 #include <cmath>
@@ -46,13 +47,13 @@ int main(int argc, char** argv) {
     double best = 1e30, bestLoad = 1e30;
     long long queries = 0;
     std::vector<double> kept((size_t)points);
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < 10; ++r) {
         const long long before = vaelmor::ado::statementsRun();
-        const double start = luxbench::now();
+        const double start = luxbench::threadTime();
         const GlareCalculation calculation = ResolveGlareCalculation(luminaires);
-        const double loaded = luxbench::now();
+        const double loaded = luxbench::threadTime();
         for (int p = 0; p < points; ++p) kept[(size_t)p] = calculation.GreatestUgr(grid[(size_t)p]);
-        best = std::min(best, luxbench::now() - start);
+        best = std::min(best, luxbench::threadTime() - start);
         bestLoad = std::min(bestLoad, loaded - start);
         queries = vaelmor::ado::statementsRun() - before;
     }
@@ -80,9 +81,10 @@ int main(int argc, char** argv) {
 
     std::printf("glare rating, %d points x %d luminaires x %d directions\n", points, (int)luminaires.GetSize(),
                 kGlareDirections);
-    std::printf("  kept calculation: %8.2f ms for the grid   goal < 10 ms   %s\n", best * 1e3,
-                best < 0.010 ? "met" : "NOT MET");
-    std::printf("    of which %.2f ms read the curves and the index table\n", bestLoad * 1e3);
+    std::printf("  kept calculation: %8.2f ms for the grid   goal < 7 ms on a quiet machine   %s\n", best * 1e3,
+                best < 0.007 ? "met" : "NOT MET");
+    std::printf("    of which %.2f ms read the curves and the index table (%.0f %%)   goal under a tenth   %s\n",
+                bestLoad * 1e3, 100 * bestLoad / best, bestLoad < best / 10 ? "met" : "NOT MET");
     // A curve read is two statements: the table's existence, then its rows.
     const long long curveReads = curveStatements / 2;
     const bool readsMet = curveReads <= (long long)luminaires.GetSize() && indexStatements == 1 &&

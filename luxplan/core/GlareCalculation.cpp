@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 const int kGlareDirections = 36;
 
@@ -144,8 +145,8 @@ double GuthIndexCells::LookupAbove(double h, double r, double t) const {
     return Cell(roundHalfAway((hr + 0.05) * 10.0), roundHalfAway((tr + 0.05) * 10.0));
 }
 
-GlareCalculation::GlareCalculation(const IlluminanceCalculation& light, const GuthIndexCells& index)
-    : light_(light), index_(index) {
+GlareCalculation::GlareCalculation(IlluminanceCalculation light, GuthIndexCells index)
+    : light_(std::move(light)), index_(std::move(index)) {
     for (int k = 0; k < kGlareDirections; ++k) {
         const double direction = GlareDirection(k);
         ahead_[k][0] = std::cos(direction);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
+#include "IlluminanceKernels.h"
+
+using illuminance_kernels::degreeTable;
+using illuminance_kernels::DegreeTable;
 
 namespace {
 
@@ -14,161 +16,6 @@ const double kDegrees = 57.29577951308232;      // 180 / pi
 const double kPi = 3.14159265358979323846;
 
 double squared(double v) { return v * v; }
-
-// The whole degrees of an angle given by its squared cosine, as the steps
-// compute them: acos, in degrees, truncated.
-int referenceDegrees(double q) { return (int)(std::acos(std::sqrt(q)) * kDegrees); }
-
-// For each whole degree k the largest squared cosine that still gives k
-// degrees or more, found by halving between neighbouring doubles, and for
-// each of kBuckets slices of 0..1 the degrees at its lower end. No slice
-// holds more than one whole degree's boundary, so a look-up is the slice's
-// degrees less one when the value lies past that boundary, and gives what
-// the steps give.
-struct DegreeTable {
-    static constexpr int kBuckets = 4096;
-    double atLeast[92];            // [91] stands for "no more degrees"
-    int start[kBuckets + 1];
-    double startAsReal[kBuckets + 1];  // the same as reals: the kernels index with doubles only
-    double boundary[kBuckets + 1];     // the squared cosine past which a slice is one degree less
-    bool oneStep = true;           // every slice within one boundary
-
-    DegreeTable() {
-        atLeast[0] = 2.0;
-        atLeast[91] = -1.0;
-        for (int k = 1; k <= 90; ++k) {
-            if (referenceDegrees(0.0) < k) {
-                atLeast[k] = -1.0;
-                continue;
-            }
-            uint64_t lo = 0, hi;
-            const double one = 1.0;
-            std::memcpy(&hi, &one, sizeof hi);
-            while (hi - lo > 1) {
-                const uint64_t mid = lo + (hi - lo) / 2;
-                double q;
-                std::memcpy(&q, &mid, sizeof q);
-                if (referenceDegrees(q) >= k) lo = mid;
-                else hi = mid;
-            }
-            std::memcpy(&atLeast[k], &lo, sizeof lo);
-        }
-        for (int b = 0; b <= kBuckets; ++b) {
-            start[b] = referenceDegrees((double)b / kBuckets);
-            startAsReal[b] = start[b];
-            boundary[b] = atLeast[start[b]];
-            const double top = b < kBuckets ? std::nextafter((double)(b + 1) / kBuckets, 0.0) : 1.0;
-            oneStep = oneStep && referenceDegrees(top) >= start[b] - 1;
-        }
-    }
-};
-
-const DegreeTable& degreeTable() {
-    static const DegreeTable table;
-    return table;
-}
-
-// One luminaire as the kernels read it: position, plane axes, rotation,
-// the factor of the illuminance and its squared intensities by degree.
-struct Kernel {
-    double lx, ly, lz;        // position
-    double nx, ny, nz;        // unit normal of the calculation plane
-    double ux, uy, uz;        // plane A's axis
-    double sx, sy, sz;        // axis x normal
-    double cr, sr;            // cos and sin of the rotation
-    double k;                 // 1000 x flux / scale^2
-    double scale;             // the condition-drawing scale: the height gives light from 0.00001 mm
-    const double* a2;         // squared intensity of plane A by whole degree
-    const double* b2;         // and of plane B
-};
-
-// How the planes lie to the calculation plane's axis: plane A along it
-// (turned by 0 or 180 degrees), plane B along it (90 or 270), or turned
-// by another angle, which alone needs the signed distance across.
-enum class Turn { Straight, Swapped, Other };
-
-// The illuminance at count points of one height. The steps' E = 1000 flux
-// h I / D^3 (h and D in millimetres) is, with the distances in drawing
-// units at scale s and I^2 = Q / |W|^2, E = k x h x sqrt(Q / (|W|^2 D^6)),
-// k = 1000 flux / s^2: one division serves the angle and the root,
-// r = 1 / (D^2 |W|^2), q = cos^2 = h^2 |W|^2 r, Q / (|W|^2 D^6) = Q |W|^4 r^3.
-// Every point's value is computed and the unlit ones are chosen away, so
-// that the loop has no branch. A point whose squared cosine lies within a
-// hair of a whole degree's boundary is left out and marked doubtful: the
-// steps' own rounding decides its degree, and the caller asks them.
-
-template <Turn Turned>
-inline void addKernel(const Kernel& L, const DegreeTable& t, const double* __restrict x,
-                      const double* __restrict y, double z, int count, double* __restrict sum,
-                      double* __restrict doubtful) {
-    // Copies, so that the sums written cannot be taken to change them.
-    const double lx = L.lx, ly = L.ly, lz = L.lz, nx = L.nx, ny = L.ny, nz = L.nz, ux = L.ux, uy = L.uy, uz = L.uz;
-    const double sx = L.sx, sy = L.sy, sz = L.sz, cr = L.cr, sr = L.sr, k = L.k, scale = L.scale;
-    const double* __restrict a2s = L.a2;
-    const double* __restrict b2s = L.b2;
-    const double* __restrict start = t.startAsReal;
-    const double* __restrict boundary = t.boundary;
-    const double dz = lz - z, wz = z;
-    for (int i = 0; i < count; ++i) {
-        const double dx = lx - x[i], dy = ly - y[i];
-        const double height = dx * nx + dy * ny + dz * nz;
-        const double d2 = dx * dx + dy * dy + dz * dz;
-        const double wx = -dx, wy = -dy;
-        const double w2 = wx * wx + wy * wy + wz * wz;
-        const bool pointed = w2 >= 1e-10;
-        const double w2s = pointed ? w2 : 1.0;
-        const double d2s = d2 > 0 ? d2 : 1.0;
-        const double r = 1.0 / (d2s * w2s);
-        double q = height * height * w2s * r;
-        q = q > 0 ? q : 0.0;
-        q = q < 1 ? q : 1.0;
-        const int slice = (int)(q * DegreeTable::kBuckets);
-        const double edge = boundary[slice];
-        const double degrees = start[slice] - (q > edge ? 1.0 : 0.0);
-        // So near a whole degree that the steps' own rounding decides it.
-        const double off = q - edge;
-        const double doubt = off < 1e-12 && off > -1e-12 ? 1.0 : 0.0;
-        doubtful[i] = doubt;
-        const double a2 = a2s[(int)degrees], b2 = b2s[(int)degrees];
-        const double along = wx * ux + wy * uy + wz * uz;
-        const double rest = w2 - along * along;
-        const double across2 = rest > 0 ? rest : 0.0;
-        double shaped;
-        if constexpr (Turned == Turn::Other) {
-            const double root = std::sqrt(across2);
-            const double across = wx * sx + wy * sy + wz * sz < 0 ? -root : root;
-            const double c = along * cr - across * sr, s = across * cr + along * sr;
-            shaped = a2 * c * c + b2 * s * s;
-        } else if constexpr (Turned == Turn::Swapped) {
-            shaped = a2 * across2 + b2 * along * along;
-        } else {
-            shaped = a2 * along * along + b2 * across2;
-        }
-        // No direction to the point: plane A, unturned.
-        const double quantity = pointed ? shaped : a2;
-        const double lux = k * height * std::sqrt(quantity * w2s * w2s * r * r * r);
-        const double kept = height * scale >= 0.00001 ? lux : 0.0;
-        sum[i] += doubt == 0.0 ? kept : 0.0;
-    }
-}
-
-__attribute__((target_clones("avx2", "default"))) void addStraight(const Kernel& L, const double* x,
-                                                                    const double* y, double z, int count,
-                                                                    double* sum, double* doubtful) {
-    addKernel<Turn::Straight>(L, degreeTable(), x, y, z, count, sum, doubtful);
-}
-
-__attribute__((target_clones("avx2", "default"))) void addSwapped(const Kernel& L, const double* x, const double* y,
-                                                                   double z, int count, double* sum,
-                                                                   double* doubtful) {
-    addKernel<Turn::Swapped>(L, degreeTable(), x, y, z, count, sum, doubtful);
-}
-
-__attribute__((target_clones("avx2", "default"))) void addTurned(const Kernel& L, const double* x, const double* y,
-                                                                  double z, int count, double* sum,
-                                                                  double* doubtful) {
-    addKernel<Turn::Other>(L, degreeTable(), x, y, z, count, sum, doubtful);
-}
 
 // The normal of the calculation plane of a luminaire standing at rotation 0.
 OdGeVector3d ownNormal(const LuminaireRecord& luminaire) {
@@ -237,7 +84,7 @@ int WholeDegreesOfSquaredCosine(double q) {
     const DegreeTable& t = degreeTable();
     if (!(q > 0.0)) q = 0.0;
     if (q > 1.0) q = 1.0;
-    int degrees = t.start[(int)(q * DegreeTable::kBuckets)];
+    int degrees = t.start[(int)(q * DegreeTable::kSlices)];
     while (q > t.atLeast[degrees]) --degrees;
     return degrees;
 }
@@ -298,8 +145,8 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
       oneStep_(degreeTable().oneStep) {
     side_ = plane_.firstAxis.crossProduct(plane_.unitNormal);
     for (int a = 0; a <= 90; ++a) {
-        squaredA_[a] = squared(InterpolateIntensity(a, planeA));
-        squaredB_[a] = squared(InterpolateIntensity(a, planeB));
+        squared_[2 * a] = squared(InterpolateIntensity(a, planeA));
+        squared_[2 * a + 1] = squared(InterpolateIntensity(a, planeB));
     }
 }
 
@@ -310,17 +157,19 @@ double LuminaireLight::IlluminanceAt(const OdGePoint3d& p) const {
 }
 
 void LuminaireLight::AddIlluminance(const double* x, const double* y, double z, int count, double* sum) const {
+    using namespace illuminance_kernels;
     const OdGeVector3d& normal = plane_.unitNormal;
     const OdGeVector3d& axis = plane_.firstAxis;
-    Kernel k{position_.x, position_.y, position_.z, normal.x, normal.y, normal.z, axis.x, axis.y, axis.z,
-             side_.x,     side_.y,     side_.z,     cosRotation_, sinRotation_, flux1000_ / (scale_ * scale_),
-             scale_,      squaredA_,   squaredB_};
+    const Kernel k{position_.x, position_.y, position_.z, normal.x, normal.y, normal.z, axis.x, axis.y, axis.z,
+                   side_.x,     side_.y,     side_.z,     cosRotation_, sinRotation_, flux1000_ / (scale_ * scale_),
+                   scale_,      squared_};
     // A rotation by right angles puts one plane or the other along the
     // axis, with no root to take; others turn the planes in between.
     const double quarters = rotationZ_ / 90.0;
     const bool rightAngle = quarters == std::floor(quarters);
     const long turns = rightAngle ? ((long)std::fmod(quarters, 4.0) + 4) % 4 : -1;
-    auto kernel = turns == 0 || turns == 2 ? addStraight : turns == 1 || turns == 3 ? addSwapped : addTurned;
+    const Turn turn = turns == 0 || turns == 2 ? Turn::Straight : turns == 1 || turns == 3 ? Turn::Swapped : Turn::Other;
+    const AddKernel kernel = chosenKernels().of(turn);
     // In chunks, so that the few points whose whole degrees the kernel
     // cannot be sure of, which it leaves out, are worked out by the steps
     // themselves.
@@ -329,15 +178,17 @@ void LuminaireLight::AddIlluminance(const double* x, const double* y, double z, 
     for (int begin = 0; begin < count; begin += chunk) {
         const int n = std::min(chunk, count - begin);
         if (!oneStep_) {
-            for (int i = 0; i < n; ++i)
-                sum[begin + i] += PointIlluminance(OdGePoint3d(x[begin + i], y[begin + i], z), record_, plane_, planeA_, planeB_, scale_);
+            for (int i = 0; i < n; ++i) sum[begin + i] += stepsAt(x[begin + i], y[begin + i], z);
             continue;
         }
-        kernel(k, x + begin, y + begin, z, n, sum + begin, doubtful);
+        if (!kernel(k, x + begin, y + begin, z, n, sum + begin, doubtful)) continue;
         for (int i = 0; i < n; ++i)
-            if (doubtful[i] != 0.0)
-                sum[begin + i] += PointIlluminance(OdGePoint3d(x[begin + i], y[begin + i], z), record_, plane_, planeA_, planeB_, scale_);
+            if (doubtful[i] != 0.0) sum[begin + i] += stepsAt(x[begin + i], y[begin + i], z);
     }
+}
+
+double LuminaireLight::stepsAt(double x, double y, double z) const {
+    return PointIlluminance(OdGePoint3d(x, y, z), record_, plane_, planeA_, planeB_, scale_);
 }
 
 IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires, const LuminaireCurves& curves,
@@ -349,6 +200,8 @@ IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires,
     }
     planesA_.resize(records_.size());
     planesB_.resize(records_.size());
+    planes_.reserve(records_.size());
+    lights_.reserve(records_.size());
     for (const LuminaireRecord& record : records_) planes_.emplace_back(record);
     for (size_t i = 0; i < records_.size(); ++i) {
         lightOf_.push_back(loaded_[i] ? (int)lights_.size() : -1);

@@ -2,6 +2,7 @@
 #include "CalculationInputs.h"
 
 #include <map>
+#include <utility>
 
 #include "CurveTable.h"
 #include "KpScale.h"
@@ -44,8 +45,8 @@ IlluminanceCalculation ResolveIlluminanceCalculation(const LuminaireArray& lumin
 }
 
 GlareCalculation ResolveGlareCalculation(const LuminaireArray& luminaires) {
-    const IlluminanceCalculation light = ResolveIlluminanceCalculation(luminaires);
+    IlluminanceCalculation light = ResolveIlluminanceCalculation(luminaires);
     GuthIndexTable index;
     index.Load();
-    return GlareCalculation(light, index);
+    return GlareCalculation(std::move(light), std::move(index));
 }

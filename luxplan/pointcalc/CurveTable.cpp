@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "KpAccess.h"
 #include "KpStTable.h"
@@ -41,6 +43,26 @@ bool intensityOf(const CString& text, int& value) {
     return true;
 }
 
+// The same for a value as the database gives it: a whole number (or a
+// real with no fraction) is taken as it is, a null is 0, and any other
+// value - a real with a fraction, a text - is read by its text as above,
+// so that the table reads as it always has, without turning every whole
+// number into text and back.
+bool intensityOf(const _variant_t& stored, int& value) {
+    value = 0;
+    if (stored.vt == VT_NULL || stored.vt == VT_EMPTY) return true;
+    if (stored.vt == VT_I4) {
+        value = (int)stored.lVal;
+        return stored.lVal >= 0;
+    }
+    if (stored.vt == VT_R8 && stored.dblVal == std::trunc(stored.dblVal)) {
+        if (!(stored.dblVal >= 0 && stored.dblVal <= INT_MAX)) return false;
+        value = (int)stored.dblVal;
+        return true;
+    }
+    return intensityOf(KpAccess::TextOfValue(stored), value);
+}
+
 }  // namespace
 
 int LoadCurveTable(CString table, CurveTable* planeA, CurveTable* planeB) {
@@ -53,16 +75,16 @@ int LoadCurveTable(CString table, CurveTable* planeA, CurveTable* planeB) {
     }
     CString sql;
     sql.Format("SELECT [光强A],[光强B] FROM [%s] ORDER BY [角度]", (LPCSTR)SqlBracketed(table));
-    KpStTable rows;
-    if (db->GetSelData(rows, sql) != kCurveRows) {
+    CStringArray names;
+    std::vector<std::vector<_variant_t>> rows;
+    if (db->GetSelData(names, rows, sql) != kCurveRows) {
         sds_printf("%s", (LPCSTR)("<" + table + ">数据错误,请在(灯具扩充)中修改!"));
         return 0;
     }
     int a[kCurveRows], b[kCurveRows];
     for (int r = 0; r < kCurveRows; ++r) {
-        CStringArray values;
-        rows.GetValueRecord(values, r);
-        if (values.GetSize() != 2) return 0;
+        const std::vector<_variant_t>& values = rows[(size_t)r];
+        if (values.size() != 2) return 0;
         if (!intensityOf(values[0], a[r]) || !intensityOf(values[1], b[r])) {
             sds_printf("%s", (LPCSTR)("<" + table + ">数据错误,请在(灯具扩充)中修改!"));
             return 0;

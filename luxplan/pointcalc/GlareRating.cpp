@@ -10,7 +10,6 @@
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
 #include "KpScale.h"
-#include "KpStTable.h"
 #include "luxplan/common/DbConnectionCache.h"
 #include "luxplan/common/LuxModuleGlobals.h"
 #include "odre.h"
@@ -36,15 +35,26 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
     return glare::RatingOf(sum);
 }
 
+// A field of the index table as a number: a number as stored, a null as
+// 0, anything else by its text, as atof reads it.
+static double numberOf(const _variant_t& value) {
+    switch (value.vt) {
+    case VT_I4: return value.lVal;
+    case VT_R8: return value.dblVal;
+    case VT_NULL:
+    case VT_EMPTY: return 0.0;
+    default: return atof(KpAccess::TextOfValue(value));
+    }
+}
+
 void GuthIndexTable::Load() {
     cells_.clear();
     Index();
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
-    KpStTable table;
-    if (db->GetSelData(table, "SELECT * FROM [古斯位置指数]") <= 0) return;
     CStringArray names;
-    table.GetLableRecord(names);
+    std::vector<std::vector<_variant_t>> rows;
+    if (db->GetSelData(names, rows, "SELECT * FROM [古斯位置指数]") <= 0) return;
     int rowColumn = -1;
     for (int c = 0; c < (int)names.GetSize(); ++c)
         if (names[c].CompareNoCase("H_R") == 0) rowColumn = c;
@@ -56,16 +66,15 @@ void GuthIndexTable::Load() {
         const long column = strtol(names[c], &end, 10);
         if (c != rowColumn && !names[c].IsEmpty() && !*end) columnOf[(size_t)c] = (int)column;
     }
-    for (int r = 0; r < table.GetTableLogicSize(); ++r) {
-        CStringArray values;
-        table.GetValueRecord(values, r);
+    for (const std::vector<_variant_t>& values : rows) {
         // The query compares H_R as a number with the row key's text.
-        const int row = (int)std::floor(atof(values[rowColumn]));
-        if (atof(values[rowColumn]) != row) continue;
-        for (int c = 0; c < (int)names.GetSize() && c < (int)values.GetSize(); ++c) {
-            if (columnOf[(size_t)c] < 0) continue;
-            Given& cell = cells_[{row, columnOf[(size_t)c]}];
-            cell.value = atof(values[c]);
+        const double key = numberOf(values[(size_t)rowColumn]);
+        const int row = (int)std::floor(key);
+        if (key != row) continue;
+        for (size_t c = 0; c < columnOf.size() && c < values.size(); ++c) {
+            if (columnOf[c] < 0) continue;
+            Given& cell = cells_[{row, columnOf[c]}];
+            cell.value = numberOf(values[c]);
             ++cell.count;
         }
     }

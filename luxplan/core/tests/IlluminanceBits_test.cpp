@@ -8,7 +8,9 @@
 // straight below, behind and at an eye's height, another scale, and rings
 // of points that lie within a hair of a whole degree's boundary, where the
 // kernels hand the point to the steps. Each case is summed into a running
-// digest of its doubles' bits.
+// digest of its doubles' bits. Every kernel set the processor runs is
+// held to them: the portable one, which a processor without AVX2 runs,
+// gives the same bits as the fastest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 
 #include <afx.h>
 
+#include "IlluminanceKernels.h"
 #include "luxplan/core/PointIlluminance.h"
 
 namespace {
@@ -129,12 +132,18 @@ LuminaireRecord luminaireOf(const BitCase& c) {
 
 }  // namespace
 
-TEST(IlluminanceBits, EveryPreparedLuminaireGivesTheReferenceBits) {
-    for (const BitCase& c : kCases) {
-        const LuminaireRecord record = luminaireOf(c);
-        Points points = latticeAround(record.position, c.scale);
-        addBoundaryRings(points, record.position, c.z / c.scale);
-        const std::vector<double> sums = sumsOf(c, points, record);
-        EXPECT_EQ(digestOf(sums), c.digest) << c.what << ": " << std::hex << digestOf(sums);
+TEST(IlluminanceBits, EveryKernelGivesTheReferenceBits) {
+    using namespace illuminance_kernels;
+    for (const KernelSet* kernels : runnableKernels()) {
+        chooseKernels(kernels);
+        for (const BitCase& c : kCases) {
+            const LuminaireRecord record = luminaireOf(c);
+            Points points = latticeAround(record.position, c.scale);
+            addBoundaryRings(points, record.position, c.z / c.scale);
+            const std::vector<double> sums = sumsOf(c, points, record);
+            EXPECT_EQ(digestOf(sums), c.digest) << kernels->name << ", " << c.what << ": " << std::hex << digestOf(sums);
+        }
     }
+    chooseKernels(nullptr);
+    EXPECT_STREQ(chosenKernels().name, runnableKernels().front()->name);
 }

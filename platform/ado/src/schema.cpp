@@ -77,15 +77,17 @@ long oledbType(JetType type) {
 struct TableEntry {
     std::string name;
     std::string kind;
+    std::string order;  // the name in GBK, ASCII letters folded: the listing's order
 };
 
 std::vector<TableEntry> listTables(SqliteDatabase& db) {
     std::vector<TableEntry> tables;
     SqliteStatement list(db.handle(), "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')");
-    while (list.step()) tables.push_back({list.column(0).bytes, list.column(1).bytes});
-    std::sort(tables.begin(), tables.end(), [](const TableEntry& a, const TableEntry& b) {
-        return foldAscii(vaelmor::utf8ToGbk(a.name)) < foldAscii(vaelmor::utf8ToGbk(b.name));
-    });
+    while (list.step()) {
+        const std::string name = list.column(0).bytes;
+        tables.push_back({name, list.column(1).bytes, foldAscii(vaelmor::utf8ToGbk(name))});
+    }
+    std::sort(tables.begin(), tables.end(), [](const TableEntry& a, const TableEntry& b) { return a.order < b.order; });
     return tables;
 }
 

@@ -162,3 +162,48 @@ TEST(Recordset, ClosingTheConnectionClosesItsRecordsets) {
 }
 
 }  // namespace
+
+// The readers of numeric tables (the glare's index table, the intensity
+// curves) take the values straight from the fields: a Long or Double
+// column gives its number as stored, to the last bit, without the detour
+// through text that rounds a double to 15 digits; a Null stays Null; and a
+// number written into a text column reads back as its text.
+TEST(Recordset, NumbersReadAsStoredAndTextAsText) {
+    const TestDatabase db = TestDatabase::create(
+        "数值", {"CREATE TABLE [指数] ([H_R] int, [值] double, [文字] varchar (20))",
+                 "INSERT INTO [指数] VALUES (0, 0.30000000000000004, '1.04')",
+                 "INSERT INTO [指数] VALUES (2147483647, -1.7976931348623157E+308, 12.5)",
+                 "INSERT INTO [指数] VALUES (-7, 4.9406564584124654E-324, NULL)",
+                 "INSERT INTO [指数] VALUES (NULL, NULL, 'H/R')",
+                 "INSERT INTO [指数] VALUES (12.5, 3, '')"});
+    _ConnectionPtr connection = db.open();
+    _RecordsetPtr rs = openRecordset(connection, "SELECT * FROM [指数]", adOpenForwardOnly, adLockReadOnly, adCmdText);
+    struct Row { VARTYPE keyType; double key; VARTYPE valueType; double value; VARTYPE textType; const char* text; };
+    const Row rows[] = {
+        {VT_I4, 0, VT_R8, 0.1 + 0.2, VT_BSTR, "1.04"},
+        {VT_I4, 2147483647, VT_R8, -1.7976931348623157e308, VT_BSTR, "12.5"},
+        {VT_I4, -7, VT_R8, 4.9406564584124654e-324, VT_NULL, nullptr},
+        {VT_NULL, 0, VT_NULL, 0, VT_BSTR, "H/R"},
+        // A real in a Long column is kept as the real it is.
+        {VT_R8, 12.5, VT_R8, 3, VT_BSTR, ""},
+    };
+    std::vector<FieldPtr> fields;
+    for (long i = 0; i < 3; ++i) fields.push_back(rs->Fields->GetItem(i));
+    const _variant_t first = fields[1]->Value;
+    for (const Row& r : rows) {
+        ASSERT_FALSE(rs->adoEOF);
+        const _variant_t key = fields[0]->Value, value = fields[1]->Value, text = fields[2]->Value;
+        EXPECT_EQ(key.vt, r.keyType) << r.key;
+        if (key.vt == VT_I4) EXPECT_EQ(key.lVal, (long)r.key);
+        if (key.vt == VT_R8) EXPECT_EQ(key.dblVal, r.key);
+        EXPECT_EQ(value.vt, r.valueType) << r.key;
+        if (value.vt == VT_R8) EXPECT_EQ(value.dblVal, r.value) << r.key;
+        EXPECT_EQ(text.vt, r.textType) << r.key;
+        if (r.text) EXPECT_EQ(textOf(text), r.text);
+        rs->MoveNext();
+    }
+    EXPECT_TRUE(rs->adoEOF);
+    // The text a number gives is Access's, which rounds to 15 digits: the
+    // value read as a number is the one stored.
+    EXPECT_EQ(textOf(first), "0.3");
+}

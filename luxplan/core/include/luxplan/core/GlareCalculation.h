@@ -88,8 +88,9 @@ private:
 class GlareCalculation {
 public:
     // The illuminance of the luminaires and the index cells, as the shell
-    // resolves them (ResolveGlareCalculation, pointcalc).
-    GlareCalculation(const IlluminanceCalculation& light, const GuthIndexCells& index);
+    // resolves them (ResolveGlareCalculation, pointcalc), kept by moving
+    // them in.
+    GlareCalculation(IlluminanceCalculation light, GuthIndexCells index);
 
     double UgrAtPoint(const OdGePoint3d& eye, double direction) const;
     // The greatest rating over the 36 directions, 0 when none is above 0.

@@ -13,7 +13,8 @@
 // luminaires, their curves and the scale once (IlluminanceCalculation) and
 // gets the same values; LuminaireLight is one luminaire prepared for many
 // points, the same formula put so that a point costs one root and one
-// division and four points go at a time. Its values meet the steps' to the
+// division and several points go at a time (IlluminanceKernels.h, the
+// kernels chosen for the processor). Its values meet the steps' to the
 // last bits of a double; at a whole degree's boundary it asks the steps.
 //
 // Nothing here reads the drawing, the databases or the module's globals:
@@ -66,6 +67,9 @@ public:
     void AddIlluminance(const double* x, const double* y, double z, int count, double* sum) const;
 
 private:
+    // The steps themselves, for a point the kernels leave to them.
+    double stepsAt(double x, double y, double z) const;
+
     OdGePoint3d position_;           // the luminaire
     double flux1000_;                // 1000 x its flux
     double scale_;                   // the condition-drawing scale
@@ -73,8 +77,7 @@ private:
     OdGeVector3d side_;              // axis x normal: its sign tells the turn past 180 degrees
     double cosRotation_, sinRotation_;
     double rotationZ_;               // the degrees added to the azimuth (the plane's turn)
-    double squaredA_[91];            // squared intensity of plane A at each whole degree (90: none)
-    double squaredB_[91];            // and of plane B
+    alignas(16) double squared_[2 * 91];  // the squared intensities of planes A and B at each whole degree
     LuminaireRecord record_;         // the luminaire and its curves, for the points
     CurveArray planeA_, planeB_;     //   the kernel cannot be sure of
     bool oneStep_;                   // the degree look-up holds for the kernels
