@@ -3,6 +3,7 @@
 // Chinese numbers, a shrunken list, and the two modes' files apart.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "KpIniFile.h"
@@ -19,13 +20,16 @@ namespace {
 // What the message boxes print while a test runs (GBK).
 class ConsoleText {
 public:
-    ConsoleText() { vaelmor::ui::setConsole([this](const std::string& gbk) { text_ += gbk; }); }
-    ~ConsoleText() { vaelmor::ui::setConsole(nullptr); }
+    ConsoleText() : before_(vaelmor::ui::setConsole([this](const std::string& gbk) { text_ += gbk; })) {}
+    ~ConsoleText() { vaelmor::ui::setConsole(std::move(before_)); }
     const std::string& text() const { return text_; }
     bool shows(const char* gbk) const { return text_.find(gbk) != std::string::npos; }
 
 private:
     std::string text_;
+    // The console it stood in for (the host session's, when one runs in
+    // this process), given back at the end.
+    std::function<void(const std::string&)> before_;
 };
 
 CString listFile(const std::string& folder, const char* name) {

@@ -67,6 +67,18 @@ protected:
     std::vector<std::string> failures;
 };
 
+// A listener that stands in for the console for a while gives back the one
+// it found: a host session's command line keeps what boxes print later.
+TEST_F(StrictBoxes, AConsoleSetForAWhileGivesBackTheOneBefore) {
+    std::string heard;
+    auto before = ui::setConsole([&](const std::string& gbk) { heard += gbk; });
+    ui::print("甲");
+    ui::setConsole(std::move(before));
+    ui::print("乙");
+    EXPECT_EQ(heard, "甲");
+    EXPECT_EQ(printed, "乙");
+}
+
 TEST_F(StrictBoxes, AnUnansweredBoxFailsTheRunAndTakesTheMostCautiousAnswer) {
     struct Case {
         UINT type;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "../user/user_internal.h"
 #include "driver_internal.h"
@@ -148,10 +149,10 @@ bool run(const std::string& line) {
 
 const std::string& lastError() { return state().lastError; }
 
-void setConsole(std::function<void(const std::string&)> write) {
+std::function<void(const std::string&)> setConsole(std::function<void(const std::string&)> write) {
     // What the shell would open is shown where the message boxes are.
     vaelmor::setShellConsole(write);
-    state().console = std::move(write);
+    return std::exchange(state().console, std::move(write));
 }
 
 void print(const std::string& gbk) {

@@ -103,7 +103,9 @@ void setVerbListener(std::function<void(const std::string& verb)> listener);
 
 // Where the driver and the message boxes print (GBK text); by default the
 // standard output, converted to UTF-8. The host sends it to its command line.
-void setConsole(std::function<void(const std::string& gbk)> write);
+// Gives the console it replaces, so that a test that listens for a while
+// can give the host's back.
+std::function<void(const std::string& gbk)> setConsole(std::function<void(const std::string& gbk)> write);
 void print(const std::string& gbk);
 
 // What a refused action does besides printing its reason (the host marks
