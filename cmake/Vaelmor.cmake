@@ -85,6 +85,20 @@ function(vaelmor_test name)
   if(CMAKE_BUILD_TYPE MATCHES "Release|RelWithDebInfo")
     target_compile_options(${name} PRIVATE -O1)
   endif()
+  # The test framework's header costs more to read than most test files
+  # themselves: it is precompiled once, by a program of no tests built
+  # with the tests' own options, and every test program reads that.
+  if(NOT TARGET vaelmor_test_header)
+    file(WRITE ${CMAKE_BINARY_DIR}/test_header_main.cpp "int main() { return 0; }\n")
+    add_executable(vaelmor_test_header ${CMAKE_BINARY_DIR}/test_header_main.cpp)
+    vaelmor_apply_common(vaelmor_test_header)
+    if(CMAKE_BUILD_TYPE MATCHES "Release|RelWithDebInfo")
+      target_compile_options(vaelmor_test_header PRIVATE -O1)
+    endif()
+    target_link_libraries(vaelmor_test_header PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(vaelmor_test_header PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h>>")
+  endif()
+  target_precompile_headers(${name} REUSE_FROM vaelmor_test_header)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPENDS} vaelmor_test_main GTest::gtest GTest::gmock)
