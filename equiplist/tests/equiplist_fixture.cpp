@@ -27,7 +27,7 @@ void EquipListTest::SetUp() {
     options.echoToStdout = false;
     ASSERT_TRUE(vaelmor::host::startSession(options));
     transcriptStart_ = vaelmor::host::transcript().size();
-    vaelmor::ui::setConsole([this](const std::string& gbk) { boxes_ += gbk; });
+    consoleBefore_ = vaelmor::ui::setConsole([this](const std::string& gbk) { boxes_ += gbk; });
     // The first reference path of the process fixes the library's folders.
     ASSERT_EQ(TheMTbEnv().FindRootPath(rootWindows() + "KpTxt\\KpMtbStyle.ini"), 1);
     ASSERT_EQ(TheMTbEnv().rootFolder, rootWindows());
@@ -35,7 +35,7 @@ void EquipListTest::SetUp() {
 
 void EquipListTest::TearDown() {
     vaelmor::ui::clearQueuedActions();
-    vaelmor::ui::setConsole(nullptr);
+    vaelmor::ui::setConsole(std::move(consoleBefore_));
     vaelmor::host::endSession();
 }
 

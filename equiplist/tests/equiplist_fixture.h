@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -41,6 +42,8 @@ public:
 
 private:
     std::string boxes_;
+    // The console the boxes' listener stands in for, given back at the end.
+    std::function<void(const std::string&)> consoleBefore_;
     size_t transcriptStart_ = 0;
 };
 
