@@ -29,11 +29,61 @@ set(VAELMOR_COMPILE_OPTIONS
   -finput-charset=UTF-8 -fexec-charset=GBK
   -fno-fast-math)
 
-function(vaelmor_apply_common target)
+function(vaelmor_apply_options target)
   target_compile_options(${target} PRIVATE ${VAELMOR_COMPILE_OPTIONS})
   set_target_properties(${target} PROPERTIES
     BUILD_RPATH "${VAELMOR_ARX}"
     INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# The standard headers the suite's sources read most cost more to parse
+# than most of those sources take to compile. They are precompiled twice,
+# once as code for libraries (position-independent) and once as code for
+# programs, each by a target of no code of its own, and every library and
+# program of the suite reads the one of its kind. A source that defines a
+# macro these headers depend on is given the headers as it reads them:
+# the compiler checks that the precompiled state still holds.
+set(VAELMOR_STANDARD_HEADERS
+  <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+  <functional> <map> <memory> <set> <string> <string_view> <unordered_map>
+  <utility> <vector>)
+
+# The C++ sources of a target read these system headers precompiled.
+function(vaelmor_precompile_headers target)
+  foreach(header IN LISTS ARGN)
+    string(REPLACE ">" "$<ANGLE-R>" header "${header}")
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endforeach()
+endfunction()
+
+function(vaelmor_standard_header_target kind out)
+  set(pch_target vaelmor_standard_header_${kind})
+  if(NOT TARGET ${pch_target})
+    set(source ${CMAKE_BINARY_DIR}/${pch_target}.cpp)
+    if(kind STREQUAL "program")
+      file(WRITE ${source} "int main() { return 0; }\n")
+      add_executable(${pch_target} ${source})
+    else()
+      # Objects, not a shared library: a shared library's own macro would
+      # be one the sources reading the headers do not define.
+      file(WRITE ${source} "void vaelmor_standard_header_library() {}\n")
+      add_library(${pch_target} OBJECT ${source})
+    endif()
+    vaelmor_apply_options(${pch_target})
+    vaelmor_precompile_headers(${pch_target} ${VAELMOR_STANDARD_HEADERS})
+  endif()
+  set(${out} ${pch_target} PARENT_SCOPE)
+endfunction()
+
+function(vaelmor_apply_common target)
+  vaelmor_apply_options(${target})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    vaelmor_standard_header_target(program pch_target)
+  else()
+    vaelmor_standard_header_target(library pch_target)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch_target})
 endfunction()
 
 function(vaelmor_library name)
@@ -78,7 +128,7 @@ endfunction()
 function(vaelmor_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  vaelmor_apply_common(${name})
+  vaelmor_apply_options(${name})
   # A test's own code is mostly expectation macros, which the optimiser
   # spends most of a test build on; -O1 compiles them in half the time and
   # the code under test keeps the build's own optimisation.
@@ -87,16 +137,18 @@ function(vaelmor_test name)
   endif()
   # The test framework's header costs more to read than most test files
   # themselves: it is precompiled once, by a program of no tests built
-  # with the tests' own options, and every test program reads that.
+  # with the tests' own options, and every test program reads that (it
+  # reads most of the standard headers itself; adding the rest made the
+  # test files slower to compile).
   if(NOT TARGET vaelmor_test_header)
     file(WRITE ${CMAKE_BINARY_DIR}/test_header_main.cpp "int main() { return 0; }\n")
     add_executable(vaelmor_test_header ${CMAKE_BINARY_DIR}/test_header_main.cpp)
-    vaelmor_apply_common(vaelmor_test_header)
+    vaelmor_apply_options(vaelmor_test_header)
     if(CMAKE_BUILD_TYPE MATCHES "Release|RelWithDebInfo")
       target_compile_options(vaelmor_test_header PRIVATE -O1)
     endif()
     target_link_libraries(vaelmor_test_header PRIVATE GTest::gtest GTest::gmock)
-    target_precompile_headers(vaelmor_test_header PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h>>")
+    vaelmor_precompile_headers(vaelmor_test_header <gtest/gtest.h>)
   endif()
   target_precompile_headers(${name} REUSE_FROM vaelmor_test_header)
   set_target_properties(${name} PROPERTIES
