@@ -21,7 +21,7 @@ namespace {
 
 const UINT kTemplate = 7001;  // section "1b59"
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillCResizingDialogResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(kTemplate, "可调大小", 0, 0, 200, 120, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
                   .add(EDITTEXT(101, 10, 10, 80, 14))
@@ -34,7 +34,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
                   .add(PUSHBUTTON("下移", 108, 50, 90, 30, 14)));
 }
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillCResizingDialogResources)
 
 // How a control's left, top, right and bottom edge follow (dx, dy): 1 for
 // the full change, 0 for none.

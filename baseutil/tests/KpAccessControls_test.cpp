@@ -14,7 +14,6 @@ using namespace accesstest;
 
 namespace {
 
-const char kLuminaires[] = "SELECT [名称], [功率], [数量], [可调光], [备注] FROM [灯具] ORDER BY [编号]";
 const char kCables[] = "SELECT [型号], [芯数] FROM [电缆]";
 
 // A hidden parent window with the three controls on it, and the seeded

@@ -18,8 +18,6 @@ using namespace accesstest;
 
 namespace {
 
-const char kLuminaires[] = "SELECT [名称], [功率], [数量], [可调光], [备注] FROM [灯具] ORDER BY [编号]";
-
 // The three rows of kLuminaires: Null gives "", a Yes/No value "-1" or
 // "0", the real 1.0 "1"; texts keep their quotes and their blanks.
 const std::vector<Texts> kLuminaireRows = {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "KpExcel.h"
+#include "access_fixture.h"
 #include "office_fixture.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/comserver.h"
@@ -15,6 +16,9 @@
 #include "vaelmor/office/spreadsheet.h"
 #include "vaelmor/testing.h"
 
+using accesstest::labelOf;
+using accesstest::rowsOf;
+using accesstest::textsOf;
 using officetest::Folder;
 using vaelmor::gbkToWide;
 using vaelmor::office::CellValue;
@@ -34,28 +38,6 @@ std::vector<std::string> sheetNames(const Workbook& book) {
     std::vector<std::string> names;
     for (const auto& s : book.sheets) names.push_back(vaelmor::wideToGbk(s->name));
     return names;
-}
-
-std::vector<std::string> textsOf(CStringArray& values) {
-    std::vector<std::string> out;
-    for (int i = 0; i < (int)values.GetSize(); ++i) out.emplace_back((LPCSTR)values[i]);
-    return out;
-}
-
-std::vector<std::string> titlesOf(KpStTable& table) {
-    CStringArray titles;
-    table.GetLableRecord(titles);
-    return textsOf(titles);
-}
-
-std::vector<std::vector<std::string>> rowsOf(KpStTable& table) {
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < table.GetTableLogicSize(); ++r) {
-        CStringArray values;
-        table.GetValueRecord(values, r);
-        rows.push_back(textsOf(values));
-    }
-    return rows;
 }
 
 KpStTable tableOf(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& rows) {
@@ -168,7 +150,7 @@ TEST(KpExcelTable, ComesBackAsWrittenTitlesIncluded) {
         ASSERT_EQ(excel.WriteDataToSheet(written, file, "材料"), 1);
         KpStTable read;
         ASSERT_EQ(excel.GetDataOneSheet(read, file, "材料"), 1);
-        EXPECT_EQ(titlesOf(read), titles);
+        EXPECT_EQ(labelOf(read), titles);
         EXPECT_EQ(rowsOf(read), rows);
         ASSERT_EQ(excel.Close(), 1);
     }
@@ -181,7 +163,7 @@ TEST(KpExcelTable, ComesBackAsWrittenTitlesIncluded) {
     KpExcel again;
     KpStTable read;
     ASSERT_EQ(again.GetDataOneSheet(read, file, "材料"), 1);
-    EXPECT_EQ(titlesOf(read), titles);
+    EXPECT_EQ(labelOf(read), titles);
     EXPECT_EQ(rowsOf(read), rows);
     again.Quit();
 }
@@ -206,7 +188,7 @@ TEST(KpExcelTable, TitleLimitAndTablesWithoutTitles) {
     ASSERT_EQ(excel.WriteDataToSheet(bare, file, "bare"), 1);
     KpStTable read;
     EXPECT_EQ(excel.GetDataOneSheet(read, file, "bare"), 1);
-    EXPECT_EQ(titlesOf(read), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(labelOf(read), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(rowsOf(read), (std::vector<std::vector<std::string>>{{"c", "d"}}));
     excel.Quit();
 }
@@ -227,7 +209,7 @@ TEST(KpExcelTable, ReadsTheUsedBlockWhereItLies) {
     KpExcel excel;
     KpStTable read;
     ASSERT_EQ(excel.GetDataOneSheet(read, file, "数据"), 1);
-    EXPECT_EQ(titlesOf(read), (std::vector<std::string>{"灯具", "数量"}));
+    EXPECT_EQ(labelOf(read), (std::vector<std::string>{"灯具", "数量"}));
     EXPECT_EQ(rowsOf(read), (std::vector<std::vector<std::string>>{{"筒灯", "12"}, {"射灯", "4"}}));
 
     // Emptying the sheet empties that block too.
@@ -248,7 +230,7 @@ TEST(KpExcelTable, OneRowGivesTitlesOnly) {
     ASSERT_EQ(excel.WriteDataToSheet(titlesOnly, file, "表"), 1);
     KpStTable read = tableOf({"旧"}, {{"old"}});
     EXPECT_EQ(excel.GetDataOneSheet(read, file, "表"), 0);
-    EXPECT_EQ(titlesOf(read), (std::vector<std::string>{"序号", "名称"}));
+    EXPECT_EQ(labelOf(read), (std::vector<std::string>{"序号", "名称"}));
     EXPECT_EQ(read.GetTableLogicSize(), 0) << "old records are removed first";
     EXPECT_EQ(excel.GetDataOneSheet(read, file, "无此表"), 0);
     excel.Quit();
@@ -298,7 +280,7 @@ TEST(KpExcelLifecycle, CloseSavesQuitDropsAndNothingRunsAfter) {
     }
     KpExcel excel;
     EXPECT_EQ(excel.GetDataOneSheet(read, dropped, "表"), 0) << "Quit saved nothing after the first save";
-    EXPECT_EQ(titlesOf(read), (std::vector<std::string>{""}));
+    EXPECT_EQ(labelOf(read), (std::vector<std::string>{""}));
     excel.Quit();
 }
 

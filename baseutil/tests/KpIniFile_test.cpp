@@ -11,11 +11,13 @@
 
 
 #include "KpIniFile.h"
+#include "access_fixture.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 #include "vaelmor/whole_file.h"
 
 namespace fs = std::filesystem;
+using accesstest::textsOf;
 using vaelmor::testing::fileExists;
 using vaelmor::testing::makeTempDir;
 using vaelmor::testing::readFile;
@@ -35,12 +37,6 @@ struct IniFixture {
         return names;
     }
 };
-
-std::vector<std::string> toVector(const CStringArray& arr) {
-    std::vector<std::string> out;
-    for (int i = 0; i < (int)arr.GetSize(); ++i) out.emplace_back(arr[i].GetString());
-    return out;
-}
 
 }  // namespace
 
@@ -176,7 +172,7 @@ TEST(KpIniFileGetAllSeg, ListsBracketLinesInFileOrder) {
     CStringArray sections;
     sections.Add("stale");
     EXPECT_EQ(KpIniFile::GetAllSeg(sections, ini.windowsPath), 1);
-    EXPECT_EQ(toVector(sections), (std::vector<std::string>{"A", "B C", " ", "A", "照明"}));
+    EXPECT_EQ(textsOf(sections), (std::vector<std::string>{"A", "B C", " ", "A", "照明"}));
 
     IniFixture missing;
     EXPECT_EQ(KpIniFile::GetAllSeg(sections, missing.windowsPath), 0);

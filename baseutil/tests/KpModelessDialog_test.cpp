@@ -18,13 +18,13 @@ namespace {
 const UINT kPalette = 7101;
 const UINT kMissing = 7102;
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillKpModelessDialogResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(kPalette, "调色板", 0, 0, 80, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(PUSHBUTTON("按钮", 101, 10, 10, 40, 14)));
 }
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillKpModelessDialogResources)
 
 int made = 0, freed = 0;
 

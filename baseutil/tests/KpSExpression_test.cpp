@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "KpSExpression.h"
+#include "access_fixture.h"
+
+using accesstest::textsOf;
 
 namespace {
 
-std::vector<std::string> toVector(const CStringArray& arr) {
-    std::vector<std::string> out;
-    for (int i = 0; i < (int)arr.GetSize(); ++i) out.emplace_back(arr[i].GetString());
-    return out;
-}
-
-struct Row {
+struct ExpressionRow {
     const char* expression;
     const char* normal;
     std::vector<std::string> terms;
@@ -26,7 +23,7 @@ struct Row {
     std::vector<std::string> sections;
 };
 
-const Row kWorkedTable[] = {
+const ExpressionRow kWorkedTable[] = {
     {"3x95+1x50", "3x95+1x50", {"1x50", "3x95"}, 4, 1, {"50", "95"}},
     {"3X95+1*50", "3x95+1x50", {"1x50", "3x95"}, 4, 1, {"50", "95"}},
     {"4x(1x10)", "4x(1x10)", {"4x10"}, 4, 4, {"10"}},
@@ -42,12 +39,12 @@ const Row kWorkedTable[] = {
 }  // namespace
 
 TEST(KpSExpression, WorkedTableRowByRow) {
-    for (const Row& row : kWorkedTable) {
+    for (const ExpressionRow& row : kWorkedTable) {
         EXPECT_STREQ(KpSExpression::Normal(row.expression), row.normal) << row.expression;
 
         CStringArray terms;
         EXPECT_EQ(KpSExpression::GetSubExpressions(terms, row.expression), (int)row.terms.size()) << row.expression;
-        EXPECT_EQ(toVector(terms), row.terms) << row.expression;
+        EXPECT_EQ(textsOf(terms), row.terms) << row.expression;
 
         int groups = -1;
         EXPECT_EQ(KpSExpression::Calculate(groups, row.expression), row.cores) << row.expression;
@@ -55,7 +52,7 @@ TEST(KpSExpression, WorkedTableRowByRow) {
 
         CStringArray sections;
         EXPECT_EQ(KpSExpression::GetStdList(sections, row.expression), (int)row.sections.size()) << row.expression;
-        EXPECT_EQ(toVector(sections), row.sections) << row.expression;
+        EXPECT_EQ(textsOf(sections), row.sections) << row.expression;
     }
 }
 
@@ -103,18 +100,18 @@ TEST(KpSExpression, SortsByLargestCrossSection) {
     CStringArray arr;
     for (const auto& s : input) arr.Add(s.c_str());
     KpSExpression::SortByMaxStd(arr, 1);
-    EXPECT_EQ(toVector(arr), ascending);
+    EXPECT_EQ(textsOf(arr), ascending);
 
     arr.RemoveAll();
     for (const auto& s : input) arr.Add(s.c_str());
     KpSExpression::SortByMaxStd(arr, 0);
-    EXPECT_EQ(toVector(arr), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
+    EXPECT_EQ(textsOf(arr), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
 
     // Among equal keys the later expression comes first; no cross-section counts as 0.
     arr.RemoveAll();
     for (const char* s : {"4x50", "abc", "2x50"}) arr.Add(s);
     KpSExpression::SortByMaxStd(arr, 1);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"abc", "2x50", "4x50"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"abc", "2x50", "4x50"}));
 }
 
 // What is no expression gives the empty results: no terms, 0 cores and 0

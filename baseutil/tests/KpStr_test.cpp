@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "KpStr.h"
+#include "access_fixture.h"
+
+using accesstest::textsOf;
 
 namespace {
-
-std::vector<std::string> toVector(const CStringArray& arr) {
-    std::vector<std::string> out;
-    for (int i = 0; i < (int)arr.GetSize(); ++i) out.emplace_back(arr[i].GetString());
-    return out;
-}
 
 CStringArray& fill(CStringArray& arr, const std::vector<std::string>& items) {
     arr.RemoveAll();
@@ -53,7 +50,7 @@ TEST(KpStrSplit, SplitsAtTheWholeSeparator) {
         out.Add("stale");
         int n = KpStr::SplitStrBySymbol(out, c.text, c.separator);
         EXPECT_EQ(n, (int)c.pieces.size()) << (c.text ? c.text : "(null)");
-        EXPECT_EQ(toVector(out), c.pieces) << (c.text ? c.text : "(null)");
+        EXPECT_EQ(textsOf(out), c.pieces) << (c.text ? c.text : "(null)");
     }
 }
 
@@ -70,16 +67,16 @@ TEST(KpStrArrays, FindRemoveAndFilterFollowTheirCaseFlags) {
 
     // The RemoveSameStr flag runs the other way: non-zero ignores case.
     EXPECT_EQ(KpStr::RemoveSameStr(fill(arr, {"a", "A", "b", "a"}), 1), 2);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(KpStr::RemoveSameStr(fill(arr, {"a", "A", "b", "a"}), 0), 3);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"a", "A", "b"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"a", "A", "b"}));
 
     CStringArray in, out;
     fill(in, {"WL1", "wl2", "W", "照明1", "WLx"});
     EXPECT_EQ(KpStr::FilterStrByStr(out, in, "WL", 1), 2);
-    EXPECT_EQ(toVector(out), (std::vector<std::string>{"WL1", "WLx"}));
+    EXPECT_EQ(textsOf(out), (std::vector<std::string>{"WL1", "WLx"}));
     EXPECT_EQ(KpStr::FilterStrByStr(out, in, "wl", 0), 3);
-    EXPECT_EQ(toVector(out), (std::vector<std::string>{"WL1", "wl2", "WLx"}));
+    EXPECT_EQ(textsOf(out), (std::vector<std::string>{"WL1", "wl2", "WLx"}));
     EXPECT_EQ(KpStr::FilterStrByStr(out, in, "照明", 1), 1);
     EXPECT_EQ(KpStr::FilterStrByStr(out, in, nullptr, 1), 5);
 }
@@ -198,14 +195,14 @@ TEST(KpStrLabels, SortsByTextThenTrailingNumber) {
     CStringArray arr;
     fill(arr, {"WL10", "WL2", "L1", "WL1", "abc", "3"});
     KpStr::SortStrArrByEndDigit(arr, 1);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"3", "L1", "WL1", "WL2", "WL10", "abc"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"3", "L1", "WL1", "WL2", "WL10", "abc"}));
     fill(arr, {"WL10", "WL2", "L1", "WL1", "abc", "3"});
     KpStr::SortStrArrByEndDigit(arr, 0);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"abc", "WL10", "WL2", "WL1", "L1", "3"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"abc", "WL10", "WL2", "WL1", "L1", "3"}));
     // A leading number does not make a key: "12ab" sorts as its whole text.
     fill(arr, {"12ab", "ab3", "ab"});
     KpStr::SortStrArrByEndDigit(arr, 1);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"12ab", "ab", "ab3"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"12ab", "ab", "ab3"}));
 }
 
 TEST(KpStrFiles, FileNamesPathsAndDrives) {

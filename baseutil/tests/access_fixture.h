@@ -13,6 +13,9 @@ namespace accesstest {
 
 using Texts = std::vector<std::string>;
 
+// The seeded database's luminaires, every column, in their order.
+inline constexpr char kLuminaires[] = "SELECT [名称], [功率], [数量], [可调光], [备注] FROM [灯具] ORDER BY [编号]";
+
 struct SeededDatabase {
     std::string windowsPath;  // "Z:\...\灯具库.mdb", GBK, as the suite opens it
     std::string linuxPath;    // the file that holds it

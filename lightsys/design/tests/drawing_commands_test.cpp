@@ -39,11 +39,11 @@ using namespace diagramtest;
 
 const UINT kDrawingDialog = 3120;
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillDrawingCommandsResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(kDrawingDialog, "绘制测试", 0, 0, 120, 60, WS_POPUP | WS_CAPTION));
 }
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillDrawingCommandsResources)
 
 // A modeless dialog in the place of the design or the analysis dialog; as
 // the design dialog, it holds the scheme library a picture is drawn into.

@@ -17,12 +17,12 @@ namespace {
 
 const UINT kTestDialog = 3101;
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillModuleGlobalsResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(kTestDialog, "测试对话框", 0, 0, 120, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(COMBOBOX(1001, 5, 5, 60, 80, CBS_DROPDOWN | WS_VSCROLL)));
 }
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillModuleGlobalsResources)
 
 // A modeless dialog that frees itself when its window goes and clears its
 // field of the module globals, as the module's dialogs do.

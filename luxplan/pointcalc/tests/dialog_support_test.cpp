@@ -46,7 +46,7 @@ namespace {
 
 enum { IDD_LAMPMODELS = 3901, IDC_MODELS = 1230, IDC_EMPTY = 1237 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillDialogSupportResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_LAMPMODELS, "光源型号", 0, 0, 160, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(COMBOBOX(IDC_MODELS, 7, 7, 40, 80, CBS_DROPDOWNLIST | WS_VSCROLL))
@@ -55,7 +55,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillDialogSupportResources)
 
 namespace {
 

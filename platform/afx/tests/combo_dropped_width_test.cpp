@@ -11,7 +11,7 @@ namespace {
 
 enum { IDD_COMBOWIDTH = 3011, IDC_WIDE = 1401, IDC_NARROW = 1402 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillComboDroppedWidthResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_COMBOWIDTH, "下拉宽度", 0, 0, 160, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(COMBOBOX(IDC_WIDE, 7, 7, 80, 80, CBS_DROPDOWNLIST | WS_VSCROLL).items({"T8-36W", "照明"}))
@@ -20,7 +20,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillComboDroppedWidthResources)
 
 namespace {
 

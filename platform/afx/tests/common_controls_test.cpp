@@ -16,14 +16,14 @@ enum {
     IDD_CONTROLS = 3002,
     IDC_LIST = 1101,
     IDC_TREE = 1102,
-    IDC_COUNT = 1103,
+    IDC_BUDDY = 1103,
     IDC_SPIN = 1104,
     IDC_SLIDER = 1105,
     IDC_TAB = 1106,
     IDC_PROGRESS = 1107,
 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillCommonControlsResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_CONTROLS, "控件", 0, 0, 300, 200, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(CONTROL("", IDC_LIST, WC_LISTVIEWA, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 7,
@@ -31,7 +31,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
                   .add(CONTROL("", IDC_TREE, WC_TREEVIEWA,
                                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
                                165, 7, 128, 80))
-                  .add(EDITTEXT(IDC_COUNT, 7, 95, 40, 14, ES_NUMBER))
+                  .add(EDITTEXT(IDC_BUDDY, 7, 95, 40, 14, ES_NUMBER))
                   .add(CONTROL("", IDC_SPIN, UPDOWN_CLASSA, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 47, 95, 10,
                                14))
                   .add(CONTROL("", IDC_SLIDER, TRACKBAR_CLASSA, TBS_HORZ | WS_TABSTOP, 70, 95, 100, 15))
@@ -42,7 +42,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillCommonControlsResources)
 
 namespace {
 
@@ -346,18 +346,18 @@ TEST_F(CommonControlsTest, TreeSortsOneLevelByTextOrByTheCallersOrder) {
 
 TEST_F(CommonControlsTest, SpinStepsTheBuddyWithinItsRange) {
     char text[16];
-    GetDlgItemTextA(h, IDC_COUNT, text, sizeof text);
+    GetDlgItemTextA(h, IDC_BUDDY, text, sizeof text);
     EXPECT_STREQ(text, "2");
     ASSERT_TRUE(ui::spin(item(IDC_SPIN), true, 3));
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"delta 2+1", "delta 3+1", "delta 4+1"}));
     EXPECT_EQ(dlg.m_spin.GetPos32(), 5);
-    GetDlgItemTextA(h, IDC_COUNT, text, sizeof text);
+    GetDlgItemTextA(h, IDC_BUDDY, text, sizeof text);
     EXPECT_STREQ(text, "5");
     // Past the end of the range the position stays put.
     ASSERT_TRUE(ui::spin(item(IDC_SPIN), true, 20));
     EXPECT_EQ(dlg.m_spin.GetPos32(), 10);
     // A number typed into the buddy is where the next step starts.
-    ASSERT_TRUE(ui::setText(item(IDC_COUNT), "7"));
+    ASSERT_TRUE(ui::setText(item(IDC_BUDDY), "7"));
     ASSERT_TRUE(ui::spin(item(IDC_SPIN), false));
     EXPECT_EQ(dlg.m_spin.GetPos32(), 6);
 }

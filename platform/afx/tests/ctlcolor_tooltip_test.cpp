@@ -22,7 +22,7 @@ enum {
     IDC_TIP_BUTTON = 7315,
 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillCtlcolorTooltipResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_COLOURS, "颜色与提示", 0, 0, 200, 110)
                   .add(EDITTEXT(IDC_PLAIN_EDIT, 7, 7, 80, 14, ES_AUTOHSCROLL))
@@ -32,7 +32,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
                   .add(PUSHBUTTON("计算", IDC_TIP_BUTTON, 100, 7, 50, 14)));
 }
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillCtlcolorTooltipResources)
 
 class ColourDlg : public CDialog {
 public:

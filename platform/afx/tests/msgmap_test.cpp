@@ -118,7 +118,7 @@ namespace {
 
 enum { IDD_REFLECT = 3003, IDC_SELF = 1201, IDC_BOTH = 1202 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillMessageMapResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_REFLECT, "反射", 0, 0, 160, 80, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(EDITTEXT(IDC_SELF, 7, 7, 80, 14))
@@ -128,7 +128,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillMessageMapResources)
 
 namespace {
 

@@ -16,7 +16,7 @@ namespace {
 
 enum { IDD_RINGS = 4700, IDC_PREVIEW = 4701, IDC_OTHER = 4702, IDC_FONTS = 4703 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillOwnerDrawResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_RINGS, "色环—Vaelmor软件", 0, 0, 200, 120)
                   .add(CONTROL("", IDC_PREVIEW, "Button", BS_OWNERDRAW | WS_TABSTOP, 90, 4, 106, 106))
@@ -28,7 +28,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillOwnerDrawResources)
 
 namespace {
 

@@ -26,7 +26,7 @@ const char kAgreementRtf[] =
     "{\\colortbl ;\\red0\\green0\\blue0;}{\\*\\generator Writer;}"
     "\\pard\\f0\\fs18 {\\b Licence}\\par Use it\\tab well \\'d6\\'d0 \\u25991?.\\par}";
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillPropertySheetResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(kFirstPage, "第一页", 0, 0, 200, 100, WS_CHILD | WS_CAPTION)
                   .add(CONTROL("", kRich, "RichEdit20A", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER, 5, 5,
@@ -38,7 +38,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
     rc.dialog(DIALOG(kThirdPage, "第三页", 0, 0, 180, 60, WS_CHILD | WS_CAPTION).add(LTEXT("完成了", -1, 5, 5, 100, 8)));
     rc.data({"RTF", 31104, kAgreementRtf});
 }
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillPropertySheetResources)
 
 DWORD CALLBACK readResource(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* got) {
     auto* rest = reinterpret_cast<std::string*>(cookie);

@@ -16,7 +16,7 @@ namespace {
 
 enum { IDD_REPAINT = 3012, IDC_CHANGE = 1411, IDC_CANVAS = 1412 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillRepaintResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_REPAINT, "回路—Vaelmor软件", 0, 0, 200, 160, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(COMBOBOX(IDC_CHANGE, 7, 7, 90, 80, CBS_DROPDOWNLIST | WS_VSCROLL)
@@ -25,7 +25,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillRepaintResources)
 
 namespace {
 

@@ -22,7 +22,7 @@ enum {
     IDC_REFILLED = 1403,     // a drop-down list filled as it opens
 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillReportViewResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     const DWORD list = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
     rc.dialog(DIALOG(IDD_REPORT, "报表视图", 0, 0, 250, 150, WS_POPUP | WS_CAPTION | WS_SYSMENU)
@@ -33,7 +33,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillReportViewResources)
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillSampleDialogResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_SAMPLE, "灯具布置—Vaelmor软件", 0, 0, 220, 160, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)
                   .add(LTEXT("灯具型号", IDC_STATIC, 7, 9, 40, 10))
@@ -28,7 +28,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillSampleDialogResources)
 
 BEGIN_MESSAGE_MAP(CSampleDlg, CDialog)
     ON_BN_CLICKED(IDC_CALC, OnCalc)

@@ -13,7 +13,7 @@ namespace {
 
 enum { IDD_PICKER = 3101, IDC_NAME = 1001, IDC_STYLES = 1002 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillSampleProgramResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_PICKER, "样式选择", 0, 0, 180, 110, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)
                   .add(LTEXT("样式名称", IDC_STATIC, 7, 9, 40, 10))
@@ -26,7 +26,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillSampleProgramResources)
 
 namespace {
 

@@ -27,7 +27,7 @@ enum {
     IDC_PICKS = 1312,
 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillStandardControlsResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_STANDARD, "标准控件", 0, 0, 260, 170, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(EDITTEXT(IDC_NAME, 7, 7, 80, 14, ES_AUTOHSCROLL))
@@ -49,7 +49,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillStandardControlsResources)
 
 namespace {
 

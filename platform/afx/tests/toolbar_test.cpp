@@ -34,7 +34,7 @@ vaelmor::afx::ImageResource strip(UINT id, int pictures) {
     return image;
 }
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillToolbarResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_BAR, "工具栏", 0, 0, 200, 100, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
                   .add(EDITTEXT(IDC_NOTE, 0, 20, 200, 79, ES_MULTILINE | ES_WANTRETURN)));
@@ -49,7 +49,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillToolbarResources)
 
 namespace {
 

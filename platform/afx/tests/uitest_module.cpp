@@ -22,7 +22,7 @@ enum {
     WM_UT_QUERY = 3333,
 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillUiTestModuleResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_UT_MODAL, "灯具数量", 0, 0, 160, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)
                   .add(LTEXT("数量", IDC_STATIC, 7, 9, 30, 10))
@@ -89,7 +89,7 @@ void CPaletteDlg::PostNcDestroy() {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillUiTestModuleResources)
 
 extern "C" {
 

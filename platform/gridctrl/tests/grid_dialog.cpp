@@ -5,7 +5,7 @@
 
 namespace {
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillGridDialogResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_GRIDTEST, "回路表格", 0, 0, 260, 120, WS_POPUP | WS_CAPTION | WS_SYSMENU)
                   .add(GROUPBOX("", IDC_FRAME, 4, 4, 252, 90))
@@ -15,7 +15,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillGridDialogResources)
 
 BEGIN_MESSAGE_MAP(CGridTestDlg, CDialog)
     ON_NOTIFY(GVN_BEGINLABELEDIT, IDC_GRID, OnBeginEdit)

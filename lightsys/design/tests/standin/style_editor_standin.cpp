@@ -14,7 +14,7 @@ namespace {
 
 enum { IDD_STYLES = 3201, IDC_NAME = 1001 };
 
-void fillResources(vaelmor::afx::ResourceTable& rc) {
+void fillStyleEditorStandinResources(vaelmor::afx::ResourceTable& rc) {
     using namespace vaelmor::rc;
     rc.dialog(DIALOG(IDD_STYLES, "绘制样式", 0, 0, 220, 50, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)
                   .add(LTEXT("样式名称", IDC_STATIC, 7, 9, 40, 10))
@@ -25,7 +25,7 @@ void fillResources(vaelmor::afx::ResourceTable& rc) {
 
 }  // namespace
 
-VAELMOR_RESOURCES(fillResources)
+VAELMOR_RESOURCES(fillStyleEditorStandinResources)
 
 namespace {
 

@@ -210,7 +210,7 @@ BOOL WINAPI FreeResource(HGLOBAL hResData);
 #define VAELMOR_RESOURCES_JOIN2(a, b) a##b
 #define VAELMOR_RESOURCES_JOIN(a, b) VAELMOR_RESOURCES_JOIN2(a, b)
 #define VAELMOR_RESOURCES(fill)                                                                   \
-    static vaelmor::afx::ResourceScript VAELMOR_RESOURCES_JOIN(vaelmorResources_, __LINE__)(     \
+    static vaelmor::afx::ResourceScript VAELMOR_RESOURCES_JOIN(vaelmorResources_, __COUNTER__)(  \
         vaelmor::thisModule(), fill);
 
 // The statements of a resource script, with the resource compiler's default styles.
