@@ -151,6 +151,11 @@ function(vaelmor_test name)
     vaelmor_precompile_headers(vaelmor_test_header <gtest/gtest.h>)
   endif()
   target_precompile_headers(${name} REUSE_FROM vaelmor_test_header)
+  # What a test file costs to compile is mostly the framework's templates,
+  # instantiated again by every file that includes it: a test program's
+  # files are compiled eight at a time, as one source, which pays for
+  # them once a batch.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPENDS} vaelmor_test_main GTest::gtest GTest::gmock)
