@@ -82,10 +82,10 @@ struct TableEntry {
 
 std::vector<TableEntry> listTables(SqliteDatabase& db) {
     std::vector<TableEntry> tables;
-    SqliteStatement list(db.handle(), "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')");
-    while (list.step()) {
-        const std::string name = list.column(0).bytes;
-        tables.push_back({name, list.column(1).bytes, foldAscii(vaelmor::utf8ToGbk(name))});
+    KeptStatement list(db, "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')");
+    while (list->step()) {
+        const std::string name = list->column(0).bytes;
+        tables.push_back({name, list->column(1).bytes, foldAscii(vaelmor::utf8ToGbk(name))});
     }
     std::sort(tables.begin(), tables.end(), [](const TableEntry& a, const TableEntry& b) { return a.order < b.order; });
     return tables;
