@@ -125,6 +125,8 @@ void ConnectionObject::closeDatabase() {
     const std::set<RecordsetObject*> open = recordsets_;
     for (RecordsetObject* recordset : open) recordset->connectionClosed();
     recordsets_.clear();
+    tables_.clear();
+    tablesVersion_ = -1;
     database_.reset();
 }
 

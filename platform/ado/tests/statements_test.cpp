@@ -260,4 +260,13 @@ TEST(AccessStatements, TheNextRunSeesWhatAnotherConnectionChanged) {
         EXPECT_NE(describe(e).find("灯具"), std::string::npos) << describe(e);
     }
     EXPECT_EQ(tables(), "sqlite_sequence;新表;");
+
+    // A table made in a transaction that is rolled back, then another made
+    // by the other connection: the schema's version is the same both times.
+    reader->BeginTrans();
+    execute(reader, "CREATE TABLE [回滚表] ([a] INT)");
+    EXPECT_EQ(tables(), "sqlite_sequence;回滚表;新表;");
+    reader->RollbackTrans();
+    execute(writer, "CREATE TABLE [别的表] ([a] INT)");
+    EXPECT_EQ(tables(), "sqlite_sequence;别的表;新表;");
 }
