@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "IlluminanceKernels.h"
 
@@ -150,6 +151,28 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
     }
 }
 
+LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const LuminaireLight& sameCurves, double scale)
+    : position_(luminaire.position),
+      flux1000_(1000.0 * luminaire.flux),
+      scale_(scale),
+      plane_(luminaire),
+      cosRotation_(std::cos(plane_.turn * kRadians)),
+      sinRotation_(std::sin(plane_.turn * kRadians)),
+      rotationZ_(plane_.turn),
+      record_(luminaire),
+      planeA_(sameCurves.planeA_),
+      planeB_(sameCurves.planeB_),
+      oneStep_(sameCurves.oneStep_) {
+    side_ = plane_.firstAxis.crossProduct(plane_.unitNormal);
+    std::copy(std::begin(sameCurves.squared_), std::end(sameCurves.squared_), squared_);
+}
+
+static bool sameRows(const CurveArray& a, const CurveArray& b) { return a.empty == b.empty && a.rows == b.rows; }
+
+bool LuminaireLight::HasCurves(const CurveArray& planeA, const CurveArray& planeB) const {
+    return sameRows(planeA_, planeA) && sameRows(planeB_, planeB);
+}
+
 double LuminaireLight::IlluminanceAt(const OdGePoint3d& p) const {
     double sum = 0.0;
     AddIlluminance(&p.x, &p.y, p.z, 1, &sum);
@@ -203,9 +226,21 @@ IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires,
     planes_.reserve(records_.size());
     lights_.reserve(records_.size());
     for (const LuminaireRecord& record : records_) planes_.emplace_back(record);
+    // Luminaires of one type share their curves: the first of each works
+    // out the intensities at every degree, the others take them.
+    std::vector<size_t> firstOfCurves;
     for (size_t i = 0; i < records_.size(); ++i) {
         lightOf_.push_back(loaded_[i] ? (int)lights_.size() : -1);
-        if (loaded_[i]) lights_.emplace_back(records_[i], planesA_[i], planesB_[i], scale_);
+        if (!loaded_[i]) continue;
+        const auto same = std::find_if(firstOfCurves.begin(), firstOfCurves.end(), [&](size_t light) {
+            return lights_[light].HasCurves(planesA_[i], planesB_[i]);
+        });
+        if (same != firstOfCurves.end()) {
+            lights_.emplace_back(records_[i], lights_[*same], scale_);
+        } else {
+            firstOfCurves.push_back(lights_.size());
+            lights_.emplace_back(records_[i], planesA_[i], planesB_[i], scale_);
+        }
     }
 }
 
