@@ -133,6 +133,13 @@ double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, 
 
 LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB,
                                double scale)
+    : LuminaireLight(luminaire, planeA, planeB, scale, nullptr) {}
+
+LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const LuminaireLight& sameCurves, double scale)
+    : LuminaireLight(luminaire, sameCurves.planeA_, sameCurves.planeB_, scale, sameCurves.squared_) {}
+
+LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB,
+                               double scale, const double* given)
     : position_(luminaire.position),
       flux1000_(1000.0 * luminaire.flux),
       scale_(scale),
@@ -145,26 +152,14 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
       planeB_(planeB),
       oneStep_(degreeTable().oneStep) {
     side_ = plane_.firstAxis.crossProduct(plane_.unitNormal);
+    if (given) {
+        std::copy(given, given + std::size(squared_), squared_);
+        return;
+    }
     for (int a = 0; a <= 90; ++a) {
         squared_[2 * a] = squared(InterpolateIntensity(a, planeA));
         squared_[2 * a + 1] = squared(InterpolateIntensity(a, planeB));
     }
-}
-
-LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const LuminaireLight& sameCurves, double scale)
-    : position_(luminaire.position),
-      flux1000_(1000.0 * luminaire.flux),
-      scale_(scale),
-      plane_(luminaire),
-      cosRotation_(std::cos(plane_.turn * kRadians)),
-      sinRotation_(std::sin(plane_.turn * kRadians)),
-      rotationZ_(plane_.turn),
-      record_(luminaire),
-      planeA_(sameCurves.planeA_),
-      planeB_(sameCurves.planeB_),
-      oneStep_(sameCurves.oneStep_) {
-    side_ = plane_.firstAxis.crossProduct(plane_.unitNormal);
-    std::copy(std::begin(sameCurves.squared_), std::end(sameCurves.squared_), squared_);
 }
 
 static bool sameRows(const CurveArray& a, const CurveArray& b) { return a.empty == b.empty && a.rows == b.rows; }

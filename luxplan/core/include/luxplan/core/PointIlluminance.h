@@ -72,6 +72,10 @@ public:
     bool HasCurves(const CurveArray& planeA, const CurveArray& planeB) const;
 
 private:
+    // given: the squared intensities of a light of the same curves, or
+    // null to work them out.
+    LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB, double scale,
+                   const double* given);
     // The steps themselves, for a point the kernels leave to them.
     double stepsAt(double x, double y, double z) const;
 
