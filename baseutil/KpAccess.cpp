@@ -130,10 +130,12 @@ int KpAccess::IsTableInDatabase(CString name, CString type) {
     name.MakeLower();
     try {
         m_pRecordset = m_pConnection->OpenSchema(adSchemaTables);
+        const FieldPtr nameField = m_pRecordset->Fields->GetItem("TABLE_NAME");
+        const FieldPtr typeField = m_pRecordset->Fields->GetItem("TABLE_TYPE");
         while (!m_pRecordset->adoEOF) {
             CString rowName, rowType;
-            rowName.Format("%s", (LPCSTR)TextOfValue(m_pRecordset->Fields->GetItem("TABLE_NAME")->Value));
-            rowType.Format("%s", (LPCSTR)TextOfValue(m_pRecordset->Fields->GetItem("TABLE_TYPE")->Value));
+            rowName.Format("%s", (LPCSTR)TextOfValue(nameField->Value));
+            rowType.Format("%s", (LPCSTR)TextOfValue(typeField->Value));
             rowName.Trim();
             rowName.MakeLower();
             if (rowType.CompareNoCase(type) == 0 && rowName.CollateNoCase(name) == 0) return 1;

@@ -110,31 +110,34 @@ bool InFrontOfEye(const OdGePoint3d& eye, const OdGePoint3d& light, double direc
 }
 
 void GuthIndexCells::SetCell(int row, int column, double value) {
-    Given& cell = cells_[{row, column}];
-    cell.value = value;
-    ++cell.count;
+    given_.push_back({row, column, value});
     Index();
 }
 
 void GuthIndexCells::Index() {
     dense_.clear();
     rows_ = columns_ = 0;
-    if (cells_.empty()) return;
-    int lastRow = cells_.begin()->first.first, lastColumn = cells_.begin()->first.second;
+    if (given_.empty()) return;
+    int lastRow = given_[0].row, lastColumn = given_[0].column;
     firstRow_ = lastRow;
     firstColumn_ = lastColumn;
-    for (const auto& [key, value] : cells_) {
-        firstRow_ = std::min(firstRow_, key.first);
-        lastRow = std::max(lastRow, key.first);
-        firstColumn_ = std::min(firstColumn_, key.second);
-        lastColumn = std::max(lastColumn, key.second);
+    for (const Given& cell : given_) {
+        firstRow_ = std::min(firstRow_, cell.row);
+        lastRow = std::max(lastRow, cell.row);
+        firstColumn_ = std::min(firstColumn_, cell.column);
+        lastColumn = std::max(lastColumn, cell.column);
     }
     rows_ = lastRow - firstRow_ + 1;
     columns_ = lastColumn - firstColumn_ + 1;
     dense_.assign((size_t)rows_ * columns_, 0.0);
-    for (const auto& [key, cell] : cells_)
-        if (cell.count == 1 && !std::isnan(cell.value))
-            dense_[(size_t)(key.first - firstRow_) * columns_ + (key.second - firstColumn_)] = cell.value;
+    std::vector<unsigned char> times(dense_.size(), 0);  // how many rows gave each cell, counted to two
+    for (const Given& cell : given_) {
+        const size_t at = (size_t)(cell.row - firstRow_) * columns_ + (cell.column - firstColumn_);
+        if (times[at] < 2) ++times[at];
+        dense_[at] = cell.value;
+    }
+    for (size_t at = 0; at < dense_.size(); ++at)
+        if (times[at] != 1 || std::isnan(dense_[at])) dense_[at] = 0.0;
 }
 
 double GuthIndexCells::LookupAbove(double h, double r, double t) const {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "IlluminanceKernels.h"
 
@@ -132,6 +133,13 @@ double PointIlluminance(const OdGePoint3d& p, const LuminaireRecord& luminaire, 
 
 LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB,
                                double scale)
+    : LuminaireLight(luminaire, planeA, planeB, scale, nullptr) {}
+
+LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const LuminaireLight& sameCurves, double scale)
+    : LuminaireLight(luminaire, sameCurves.planeA_, sameCurves.planeB_, scale, sameCurves.squared_) {}
+
+LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB,
+                               double scale, const double* given)
     : position_(luminaire.position),
       flux1000_(1000.0 * luminaire.flux),
       scale_(scale),
@@ -144,10 +152,20 @@ LuminaireLight::LuminaireLight(const LuminaireRecord& luminaire, const CurveArra
       planeB_(planeB),
       oneStep_(degreeTable().oneStep) {
     side_ = plane_.firstAxis.crossProduct(plane_.unitNormal);
+    if (given) {
+        std::copy(given, given + std::size(squared_), squared_);
+        return;
+    }
     for (int a = 0; a <= 90; ++a) {
         squared_[2 * a] = squared(InterpolateIntensity(a, planeA));
         squared_[2 * a + 1] = squared(InterpolateIntensity(a, planeB));
     }
+}
+
+static bool sameRows(const CurveArray& a, const CurveArray& b) { return a.empty == b.empty && a.rows == b.rows; }
+
+bool LuminaireLight::HasCurves(const CurveArray& planeA, const CurveArray& planeB) const {
+    return sameRows(planeA_, planeA) && sameRows(planeB_, planeB);
 }
 
 double LuminaireLight::IlluminanceAt(const OdGePoint3d& p) const {
@@ -203,9 +221,21 @@ IlluminanceCalculation::IlluminanceCalculation(const LuminaireArray& luminaires,
     planes_.reserve(records_.size());
     lights_.reserve(records_.size());
     for (const LuminaireRecord& record : records_) planes_.emplace_back(record);
+    // Luminaires of one type share their curves: the first of each works
+    // out the intensities at every degree, the others take them.
+    std::vector<size_t> firstOfCurves;
     for (size_t i = 0; i < records_.size(); ++i) {
         lightOf_.push_back(loaded_[i] ? (int)lights_.size() : -1);
-        if (loaded_[i]) lights_.emplace_back(records_[i], planesA_[i], planesB_[i], scale_);
+        if (!loaded_[i]) continue;
+        const auto same = std::find_if(firstOfCurves.begin(), firstOfCurves.end(), [&](size_t light) {
+            return lights_[light].HasCurves(planesA_[i], planesB_[i]);
+        });
+        if (same != firstOfCurves.end()) {
+            lights_.emplace_back(records_[i], lights_[*same], scale_);
+        } else {
+            firstOfCurves.push_back(lights_.size());
+            lights_.emplace_back(records_[i], planesA_[i], planesB_[i], scale_);
+        }
     }
 }
 

@@ -48,7 +48,7 @@ static double numberOf(const _variant_t& value) {
 }
 
 void GuthIndexTable::Load() {
-    cells_.clear();
+    given_.clear();
     Index();
     KpAccess* db = GetDbConnection(OrlumDotPath());
     if (!db) return;
@@ -66,17 +66,14 @@ void GuthIndexTable::Load() {
         const long column = strtol(names[c], &end, 10);
         if (c != rowColumn && !names[c].IsEmpty() && !*end) columnOf[(size_t)c] = (int)column;
     }
+    given_.reserve(rows.size() * columnOf.size());
     for (const std::vector<_variant_t>& values : rows) {
         // The query compares H_R as a number with the row key's text.
         const double key = numberOf(values[(size_t)rowColumn]);
         const int row = (int)std::floor(key);
         if (key != row) continue;
-        for (size_t c = 0; c < columnOf.size() && c < values.size(); ++c) {
-            if (columnOf[c] < 0) continue;
-            Given& cell = cells_[{row, columnOf[c]}];
-            cell.value = numberOf(values[c]);
-            ++cell.count;
-        }
+        for (size_t c = 0; c < columnOf.size() && c < values.size(); ++c)
+            if (columnOf[c] >= 0) given_.push_back({row, columnOf[c], numberOf(values[c])});
     }
     Index();
 }

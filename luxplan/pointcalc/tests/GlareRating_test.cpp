@@ -274,6 +274,26 @@ TEST_F(GlareByHand, AMissingCurveOrAnIndexOfZeroDropsOnlyThatLuminaire) {
     EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0), 0.0);
 }
 
+// The calculation reads its tables in one transaction and ends it: another
+// connection writes at once afterwards (a transaction left open would keep
+// it waiting until it gave up), and the next calculation sees the write.
+TEST_F(GlareByHand, AnotherConnectionWritesBetweenCalculationsAndTheNextSeesIt) {
+    const OdGePoint3d eye(0, 0, 0);
+    const RoomList room({flat100(4000, 0, 2000)});
+    const double before = ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0);
+    EXPECT_TRUE(LoadLuminaireCurves(room.list, MissingCurve::Skip).loaded[0]);
+    KpAccess other;
+    ASSERT_TRUE(other.InitADOServer(OrlumDotPath(), ""));
+    // H/R 0.5 and T/R 0: row 6, column "1". Twice the index is a quarter of the term.
+    ASSERT_EQ(1, other.ExecuteSQL("UPDATE [古斯位置指数] SET [1] = 2 WHERE [H_R] = 6"));
+    const double after = ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0);
+    EXPECT_EQ(after, UgrAtPoint(eye, 0, room.list));
+    EXPECT_NEAR(after, before - 8 * std::log10(4.0), 1e-3);
+    ASSERT_EQ(1, other.ExecuteSQL("UPDATE [平光强100] SET [光强A] = 0, [光强B] = 0"));
+    EXPECT_EQ(ResolveGlareCalculation(room.list).UgrAtPoint(eye, 0), 0.0);
+    other.CloseAll();
+}
+
 // The calculation over a grid goes to the database once per curve and
 // once for the index table, however many eyes and directions it rates.
 TEST_F(GlareByHand, AKeptCalculationReadsEachCurveOnceAndTheIndexTableOnce) {

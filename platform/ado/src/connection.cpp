@@ -125,6 +125,8 @@ void ConnectionObject::closeDatabase() {
     const std::set<RecordsetObject*> open = recordsets_;
     for (RecordsetObject* recordset : open) recordset->connectionClosed();
     recordsets_.clear();
+    tables_.clear();
+    tablesVersion_ = -1;
     database_.reset();
 }
 
@@ -165,6 +167,9 @@ void ConnectionObject::raiseDatabaseError(const SqliteError& error, const std::s
 
 RowSet ConnectionObject::readRows(SqliteStatement& statement, long maxRows) {
     RowSet rows;
+    // A kept statement learns of a change to its tables when it runs, and
+    // is prepared again then: its columns are known after the first step.
+    bool more = statement.step();
     const int count = statement.columnCount();
     for (int i = 0; i < count; ++i) {
         ColumnInfo column;
@@ -185,7 +190,7 @@ RowSet ConnectionObject::readRows(SqliteStatement& statement, long maxRows) {
         }
         rows.columns.push_back(std::move(column));
     }
-    while (statement.step()) {
+    for (; more; more = statement.step()) {
         std::vector<Cell> row;
         row.reserve((size_t)count);
         for (int i = 0; i < count; ++i) row.push_back(statement.column(i));
@@ -212,16 +217,16 @@ ConnectionObject::Outcome ConnectionObject::run(const std::string& accessSql, co
     try {
         switch (translation.kind) {
         case Translation::Kind::Query: {
-            SqliteStatement statement(db.handle(), translation.sql);
-            bindAll(statement, parameters, accessSql);
+            KeptStatement statement(db, translation.sql);
+            bindAll(*statement, parameters, accessSql);
             outcome.hasRows = true;
-            outcome.rows = readRows(statement, maxRows);
+            outcome.rows = readRows(*statement, maxRows);
             return outcome;
         }
         case Translation::Kind::Action: {
-            SqliteStatement statement(db.handle(), translation.sql);
-            bindAll(statement, parameters, accessSql);
-            while (statement.step()) {
+            KeptStatement statement(db, translation.sql);
+            bindAll(*statement, parameters, accessSql);
+            while (statement->step()) {
             }
             outcome.affected = translation.changesRows ? db.changes() : 0;
             return outcome;

@@ -19,6 +19,14 @@ namespace vaelmor::ado {
 
 class RecordsetObject;
 
+// One table or view of a database, as the schema recordsets list it.
+struct SchemaTable {
+    std::string name;
+    std::string type;    // "TABLE", "VIEW" or "SYSTEM TABLE"
+    std::string folded;  // the name with its ASCII letters folded, for the restrictions
+    std::string order;   // the name in GBK, its ASCII letters folded: the listing's order
+};
+
 // One more statement or schema read for statementsRun().
 void countStatement();
 
@@ -84,6 +92,9 @@ private:
     void closeDatabase();
     RowSet tablesSchema(const VARIANT& restrictions);
     RowSet columnsSchema(const VARIANT& restrictions);
+    // The tables and views in the listing's order, read again only when the
+    // schema has changed since they were read.
+    const std::vector<SchemaTable>& tables();
 
     std::unique_ptr<SqliteDatabase> database_;  // the open file, or null
     std::wstring fileName_;                     // the file as the connection string names it
@@ -95,6 +106,8 @@ private:
     CursorLocationEnum cursorLocation_ = adUseServer;
     ConnectModeEnum mode_ = adModeUnknown;
     std::set<RecordsetObject*> recordsets_;     // open recordsets, closed with the connection
+    std::vector<SchemaTable> tables_;           // the last listing of the tables
+    int64_t tablesVersion_ = -1;                // the schema version it was read at; -1 for none
 };
 
 // The name of the system table that holds the hash of a database's password.

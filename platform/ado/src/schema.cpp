@@ -74,20 +74,14 @@ long oledbType(JetType type) {
     return 12;
 }
 
-struct TableEntry {
-    std::string name;
-    std::string kind;
-    std::string order;  // the name in GBK, ASCII letters folded: the listing's order
-};
-
-std::vector<TableEntry> listTables(SqliteDatabase& db) {
-    std::vector<TableEntry> tables;
-    SqliteStatement list(db.handle(), "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')");
-    while (list.step()) {
-        const std::string name = list.column(0).bytes;
-        tables.push_back({name, list.column(1).bytes, foldAscii(vaelmor::utf8ToGbk(name))});
+std::vector<SchemaTable> readTables(SqliteDatabase& db) {
+    std::vector<SchemaTable> tables;
+    KeptStatement list(db, "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')");
+    while (list->step()) {
+        const std::string name = list->column(0).bytes, folded = foldAscii(name);
+        tables.push_back({name, tableType(name, list->column(1).bytes), folded, foldAscii(vaelmor::utf8ToGbk(name))});
     }
-    std::sort(tables.begin(), tables.end(), [](const TableEntry& a, const TableEntry& b) { return a.order < b.order; });
+    std::sort(tables.begin(), tables.end(), [](const SchemaTable& a, const SchemaTable& b) { return a.order < b.order; });
     return tables;
 }
 
@@ -102,13 +96,12 @@ RowSet ConnectionObject::tablesSchema(const VARIANT& restrictions) {
     rows.columns.push_back(column("DATE_MODIFIED", JetType::DateTime));
     const std::string onlyName = foldAscii(restriction(restrictions, 2));
     const std::string onlyType = foldAscii(restriction(restrictions, 3));
-    for (const TableEntry& table : listTables(database())) {
-        const std::string type = tableType(table.name, table.kind);
-        if (!onlyName.empty() && foldAscii(table.name) != onlyName) continue;
-        if (!onlyType.empty() && foldAscii(type) != onlyType) continue;
+    for (const SchemaTable& table : tables()) {
+        if (!onlyName.empty() && table.folded != onlyName) continue;
+        if (!onlyType.empty() && foldAscii(table.type) != onlyType) continue;
         std::vector<Cell> row(rows.columns.size());
         row[2] = Cell::ofText(table.name);
-        row[3] = Cell::ofText(type);
+        row[3] = Cell::ofText(table.type);
         rows.rows.push_back(std::move(row));
     }
     return rows;
@@ -129,8 +122,8 @@ RowSet ConnectionObject::columnsSchema(const VARIANT& restrictions) {
     const std::string onlyTable = foldAscii(restriction(restrictions, 2));
     const std::string onlyColumn = foldAscii(restriction(restrictions, 3));
     SqliteDatabase& db = database();
-    for (const TableEntry& table : listTables(db)) {
-        if (!onlyTable.empty() && foldAscii(table.name) != onlyTable) continue;
+    for (const SchemaTable& table : tables()) {
+        if (!onlyTable.empty() && table.folded != onlyTable) continue;
         SqliteStatement info(db.handle(), "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)");
         info.bind(1, Cell::ofText(table.name));
         while (info.step()) {
@@ -161,6 +154,24 @@ RowSet ConnectionObject::columnsSchema(const VARIANT& restrictions) {
         }
     }
     return rows;
+}
+
+// SQLite moves the schema version on at every change of the schema, by
+// any connection, and keeps its own copy of the schema by the same rule.
+// Only inside a transaction that writes can a version come round again
+// (a change rolled back, then another), so there the listing is read
+// afresh and not kept.
+const std::vector<SchemaTable>& ConnectionObject::tables() {
+    SqliteDatabase& db = database();
+    KeptStatement version(db, "PRAGMA schema_version");
+    version->step();
+    const int64_t now = version->column(0).integer;
+    const bool writing = sqlite3_txn_state(db.handle(), "main") == SQLITE_TXN_WRITE;
+    if (writing || now != tablesVersion_) {
+        tables_ = readTables(db);
+        tablesVersion_ = writing ? -1 : now;
+    }
+    return tables_;
 }
 
 _RecordsetPtr ConnectionObject::OpenSchema(SchemaEnum schema, const _variant_t& restrictions, const _variant_t&) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "vaelmor/codepage.h"
 
@@ -294,7 +295,10 @@ SqliteDatabase::SqliteDatabase(const std::string& linuxPath, LikeDialect dialect
     execute("PRAGMA foreign_keys = ON");
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    kept_.clear();
+    sqlite3_close_v2(db_);
+}
 
 void SqliteDatabase::createEmpty(const std::string& linuxPath) {
     struct stat st;
@@ -310,10 +314,35 @@ void SqliteDatabase::createEmpty(const std::string& linuxPath) {
 }
 
 void SqliteDatabase::execute(std::string_view sql) {
-    SqliteStatement statement(db_, sql);
-    while (statement.step()) {
+    KeptStatement statement(*this, sql);
+    while (statement->step()) {
     }
 }
+
+// Enough for the queries a dialog or a calculation repeats; the least
+// recently used goes first.
+constexpr size_t kKeptStatements = 24;
+
+std::unique_ptr<SqliteStatement> SqliteDatabase::takePrepared(std::string_view sql) {
+    for (auto k = kept_.rbegin(); k != kept_.rend(); ++k) {
+        if (k->sql != sql) continue;
+        std::unique_ptr<SqliteStatement> statement = std::move(k->statement);
+        kept_.erase(std::next(k).base());
+        return statement;
+    }
+    return std::make_unique<SqliteStatement>(db_, sql);
+}
+
+void SqliteDatabase::keepPrepared(std::string sql, std::unique_ptr<SqliteStatement> statement) {
+    statement->reset();
+    if (kept_.size() >= kKeptStatements) kept_.erase(kept_.begin());
+    kept_.push_back({std::move(sql), std::move(statement)});
+}
+
+KeptStatement::KeptStatement(SqliteDatabase& database, std::string_view sql)
+    : database_(database), sql_(sql), statement_(database.takePrepared(sql)) {}
+
+KeptStatement::~KeptStatement() { database_.keepPrepared(std::move(sql_), std::move(statement_)); }
 
 int SqliteDatabase::changes() const { return sqlite3_changes(db_); }
 int64_t SqliteDatabase::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }

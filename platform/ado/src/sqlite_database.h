@@ -83,6 +83,8 @@ private:
 };
 
 class SqliteDatabase {
+    friend class KeptStatement;
+
 public:
     // Opens an existing database file (a Linux path) for reading and
     // writing. Throws DatabaseOpenError; the file is left as it was.
@@ -102,9 +104,40 @@ public:
     bool inTransaction() const;
 
 private:
+    // The statements kept prepared, the latest used last.
+    struct Kept {
+        std::string sql;
+        std::unique_ptr<SqliteStatement> statement;
+    };
+    std::unique_ptr<SqliteStatement> takePrepared(std::string_view sql);
+    void keepPrepared(std::string sql, std::unique_ptr<SqliteStatement> statement);
+
     sqlite3* db_ = nullptr;
     std::string path_;
     LikeDialect dialect_;
+    std::vector<Kept> kept_;
+};
+
+// A statement of the database prepared once and kept for the next use of
+// the same text: preparing is most of the time of a small query. It comes
+// without bindings, and goes back reset (holding no lock) at the end of
+// its scope; a statement of the same text taken meanwhile is a new one.
+// A kept statement whose tables another connection has changed is
+// prepared again by SQLite when it next runs.
+class KeptStatement {
+public:
+    KeptStatement(SqliteDatabase& database, std::string_view sql);  // throws SqliteError
+    ~KeptStatement();
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+
+    SqliteStatement& operator*() const { return *statement_; }
+    SqliteStatement* operator->() const { return statement_.get(); }
+
+private:
+    SqliteDatabase& database_;
+    std::string sql_;
+    std::unique_ptr<SqliteStatement> statement_;
 };
 
 // Text of a number as Access writes it when it turns one into text: whole

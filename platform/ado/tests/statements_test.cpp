@@ -222,3 +222,51 @@ TEST(AccessStatements, EveryStatementRunIsCountedWhateverRunsIt) {
     connection->OpenSchema(adSchemaTables);
     EXPECT_EQ(vaelmor::ado::statementsRun() - before, 5);
 }
+
+// A connection keeps its statements prepared between runs; what another
+// connection changes in the meantime (rows, columns, tables) is what the
+// next run of the same text sees, and a table taken away is reported as
+// missing, by name.
+TEST(AccessStatements, TheNextRunSeesWhatAnotherConnectionChanged) {
+    const TestDatabase db = seededLuminaires();
+    _ConnectionPtr reader = db.open(), writer = db.open();
+    const char* count = "SELECT count(*) FROM [灯具]";
+    const char* everything = "SELECT * FROM [灯具] WHERE [ID] = 1";
+    const auto tables = [&] {
+        std::string names;
+        for (_RecordsetPtr schema = reader->OpenSchema(adSchemaTables); !schema->adoEOF; schema->MoveNext())
+            names += textOf(schema->Collect["TABLE_NAME"]) + ";";
+        return names;
+    };
+    EXPECT_EQ(rowsOf(reader, count), "4");
+    const long columns = reader->Execute(everything, nullptr, adCmdText)->Fields->Count;
+    const std::string before = tables();
+
+    execute(writer, "INSERT INTO [灯具] ([名称],[功率]) VALUES ('新灯', 5)");
+    EXPECT_EQ(rowsOf(reader, count), "5");
+    execute(writer, "ALTER TABLE [灯具] ADD COLUMN [色温] SHORT");
+    execute(writer, "UPDATE [灯具] SET [色温] = 4000");
+    _RecordsetPtr wider = reader->Execute(everything, nullptr, adCmdText);
+    ASSERT_EQ(wider->Fields->Count, columns + 1);
+    EXPECT_EQ(textOf(wider->Collect["色温"]), "4000");
+    execute(writer, "CREATE TABLE [新表] ([a] INT)");
+    EXPECT_EQ(tables(), before + "新表;");
+
+    execute(writer, "DROP TABLE [灯具]");
+    try {
+        reader->Execute(count, nullptr, adCmdText);
+        ADD_FAILURE() << "ran on a table another connection dropped";
+    } catch (const _com_error& e) {
+        EXPECT_NE(describe(e).find("灯具"), std::string::npos) << describe(e);
+    }
+    EXPECT_EQ(tables(), "sqlite_sequence;新表;");
+
+    // A table made in a transaction that is rolled back, then another made
+    // by the other connection: the schema's version is the same both times.
+    reader->BeginTrans();
+    execute(reader, "CREATE TABLE [回滚表] ([a] INT)");
+    EXPECT_EQ(tables(), "sqlite_sequence;回滚表;新表;");
+    reader->RollbackTrans();
+    execute(writer, "CREATE TABLE [别的表] ([a] INT)");
+    EXPECT_EQ(tables(), "sqlite_sequence;别的表;新表;");
+}

@@ -20,7 +20,6 @@
 // pointcalc's GlareRating.h), which must give the same values.
 #pragma once
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -56,21 +55,22 @@ double RatingOf(double sum);
 class GuthIndexCells {
 public:
     void SetCell(int row, int column, double value);
-    bool IsEmpty() const { return cells_.empty(); }
+    bool IsEmpty() const { return given_.empty(); }
     // The value for a height known to be above 0, the distance along the
     // line of sight and the distance to its side; 0 outside the table.
     double LookupAbove(double height, double ahead, double aside) const;
 
 protected:
-    // A cell as the rows give it: the last value, and how many rows gave
-    // it (only one is a value).
+    // A cell as a row of the table gives it; a cell that more than one row
+    // gives is no value.
     struct Given {
-        double value = 0;
-        int count = 0;
+        int row;     // H_R
+        int column;
+        double value;  // P
     };
     // Lays the cells out in rows and columns for the look-ups, after a change.
     void Index();
-    std::map<std::pair<int, int>, Given> cells_;  // (H_R, column) to P
+    std::vector<Given> given_;  // in the order given
 
 private:
     // Inline: the glare over a grid asks it some hundred thousand times.

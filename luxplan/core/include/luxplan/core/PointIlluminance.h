@@ -61,12 +61,21 @@ class LuminaireLight {
 public:
     LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB,
                    double scale);
+    // The same, for a luminaire of the curves of another: its intensities
+    // at each degree are taken as they are.
+    LuminaireLight(const LuminaireRecord& luminaire, const LuminaireLight& sameCurves, double scale);
 
     double IlluminanceAt(const OdGePoint3d& p) const;
     // Adds the illuminance at the points (x[i], y[i], z) to sum[i].
     void AddIlluminance(const double* x, const double* y, double z, int count, double* sum) const;
 
+    bool HasCurves(const CurveArray& planeA, const CurveArray& planeB) const;
+
 private:
+    // given: the squared intensities of a light of the same curves, or
+    // null to work them out.
+    LuminaireLight(const LuminaireRecord& luminaire, const CurveArray& planeA, const CurveArray& planeB, double scale,
+                   const double* given);
     // The steps themselves, for a point the kernels leave to them.
     double stepsAt(double x, double y, double z) const;
 
