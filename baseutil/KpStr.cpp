@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include <afxtempl.h>
 #include <direct.h>
@@ -33,6 +35,12 @@ CString upperCopy(const CString& text) {
 bool sameText(const CString& a, const CString& b, bool ignoreCase) {
     if (!ignoreCase) return compareBytes(a, b) == 0;
     return compareBytes(upperCopy(a), upperCopy(b)) == 0;
+}
+
+// What sameText compares of a text: its bytes up to the first zero,
+// upper-cased when case is ignored. Equal keys, equal texts.
+std::string sameTextKey(const CString& text, bool ignoreCase) {
+    return std::string((const char*)(ignoreCase ? upperCopy(text) : text));
 }
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -184,14 +192,12 @@ int KpStr::IsFileName(const char* path) {
 }
 
 int KpStr::RemoveSameStr(CStringArray& arr, int ignoreCase) {
+    // One look-up per text, so that a list of thousands of box numbers
+    // costs no more per text than a short one.
     CStringArray kept;
-    for (int i = 0; i < (int)arr.GetSize(); ++i) {
-        const CString& s = arr.GetAt(i);
-        bool seen = false;
-        for (int k = 0; k < (int)kept.GetSize() && !seen; ++k)
-            seen = sameText(kept.GetAt(k), s, ignoreCase != 0);
-        if (!seen) kept.Add(s);
-    }
+    std::unordered_set<std::string> seen;
+    for (int i = 0; i < (int)arr.GetSize(); ++i)
+        if (seen.insert(sameTextKey(arr.GetAt(i), ignoreCase != 0)).second) kept.Add(arr.GetAt(i));
     arr.RemoveAll();
     arr.Append(kept);
     return (int)arr.GetSize();
