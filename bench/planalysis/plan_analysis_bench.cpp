@@ -15,7 +15,8 @@
 // and balanced with "自动三相平衡"; each step is linear in the devices and
 // the boxes together when the time per device stays flat.
 //
-//   planalysis_bench [LARGEST]     default 10000 (the growing plan: 100000)
+//   planalysis_bench [LARGEST [growing]]   default 10000 (the growing plan:
+//                                          100000); "growing": that plan only
 #include <time.h>
 
 #include <cstdio>
@@ -45,10 +46,26 @@ namespace fs = std::filesystem;
 namespace {
 
 // (<chrono> cannot be compiled with the GBK execution character set.)
-double now() {
+double secondsOf(clockid_t clock) {
     timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(clock, &t);
     return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+double now() { return secondsOf(CLOCK_MONOTONIC); }
+// The processor time of the process: on a shared machine the wall time
+// also counts the time other processes had the core.
+double cpuNow() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+
+// The wall and the processor time of one step.
+struct Timing {
+    double wall = 0, cpu = 0;
+};
+
+template <class Work>
+Timing timed(Work work) {
+    const double wall = now(), cpu = cpuNow();
+    work();
+    return {now() - wall, cpuNow() - cpu};
 }
 
 const int kBoxes = 50;
@@ -174,23 +191,24 @@ struct Step {
 };
 
 // The plan whose boxes grow with it, at a hundredth, a tenth and all of
-// the largest size: extracted through the dialog, then balanced.
+// the largest size: extracted through the dialog, then balanced. The goal
+// is read on the processor time; the wall time is printed beside it.
 void growingPlan(const std::string& base, int largest) {
     const int sizes[3] = {largest / 100, largest / 10, largest};
     const char* names[2] = {"this drawing, dialog", "balance every box"};
-    double seconds[2][3] = {};
+    Timing timings[2][3];
     int boxes[3] = {}, unbalancedAfter[3] = {};
     for (int k = 0; k < 3; ++k) {
         const int n = sizes[k];
         buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
         run("LUMQ_XTFX\n@window 131\n");
-        double start = now();
-        if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
-        seconds[0][k] = now() - start;
+        timings[0][k] = timed([n] {
+            if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
+        });
         boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
-        start = now();
-        if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
-        seconds[1][k] = now() - start;
+        timings[1][k] = timed([n] {
+            if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
+        });
         for (INT_PTR b = 0; b < lightsysGlobals.planSet.boxes.GetSize(); ++b) {
             const LsPlanBox& box = lightsysGlobals.planSet.boxes[b];
             bool onL3 = false;
@@ -201,29 +219,33 @@ void growingPlan(const std::string& base, int largest) {
     }
     std::printf("\nThe system analysis on a plan whose boxes grow with it (%d devices a box, 4 circuits of 5)\n",
                 kDevicesPerGrowingBox);
-    std::printf("%-24s %10s %10s %10s %10s %10s %10s %8s\n", "step", "ms 1st", "ms 2nd", "ms 3rd", "us/dev 1st",
-                "us/dev 2nd", "us/dev 3rd", "ratio");
+    std::printf("%-24s %-5s %9s %9s %9s %10s %10s %10s %8s\n", "step", "time", "ms 1st", "ms 2nd", "ms 3rd",
+                "us/dev 1st", "us/dev 2nd", "us/dev 3rd", "ratio");
     bool linear = true;
     for (int s = 0; s < 2; ++s) {
-        double per[3];
-        for (int k = 0; k < 3; ++k) per[k] = seconds[s][k] * 1e6 / sizes[k];
-        std::printf("%-24s %10.1f %10.1f %10.1f %10.2f %10.2f %10.2f %8.2f\n", names[s], seconds[s][0] * 1e3,
-                    seconds[s][1] * 1e3, seconds[s][2] * 1e3, per[0], per[1], per[2], per[2] / per[1]);
-        linear = linear && per[2] / per[1] <= kLinearRatio;
+        for (const bool cpu : {true, false}) {
+            double ms[3], per[3];
+            for (int k = 0; k < 3; ++k) {
+                const double seconds = cpu ? timings[s][k].cpu : timings[s][k].wall;
+                ms[k] = seconds * 1e3;
+                per[k] = seconds * 1e6 / sizes[k];
+            }
+            std::printf("%-24s %-5s %9.1f %9.1f %9.1f %10.2f %10.2f %10.2f %8.2f\n", cpu ? names[s] : "",
+                        cpu ? "cpu" : "wall", ms[0], ms[1], ms[2], per[0], per[1], per[2], per[2] / per[1]);
+            if (cpu) linear = linear && per[2] / per[1] <= kLinearRatio;
+        }
     }
     std::printf("boxes: %d, %d and %d; boxes without L3 after the balancing: %d, %d and %d\n", boxes[0], boxes[1],
                 boxes[2], unbalancedAfter[0], unbalancedAfter[1], unbalancedAfter[2]);
-    std::printf("devices: %d, %d and %d. Goal: the time per device at %d within %.1fx that at %d (linear): %s\n",
+    std::printf("devices: %d, %d and %d. Goal: the processor time per device at %d within %.1fx that at %d "
+                "(linear): %s\n",
                 sizes[0], sizes[1], sizes[2], sizes[2], kLinearRatio, sizes[1], linear ? "met" : "NOT met");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (largest < 1000) largest = 10000;
+// A tenth of the largest and the largest in the 50 boxes: the collection
+// alone, the dialog, a window.
+void fixedBoxes(const std::string& base, int largest) {
     const int sizes[2] = {largest / 10, largest};
-    const std::string base = startHost();
     Step steps[3] = {{"collection alone"}, {"this drawing, dialog"}, {"window on one device"}};
     for (int k = 0; k < 2; ++k) {
         const int n = sizes[k];
@@ -263,6 +285,16 @@ int main(int argc, char** argv) {
     }
     std::printf("devices: %d and %d. Goal: the time per device at %d within twice that at %d (linear): %s\n",
                 sizes[0], sizes[1], sizes[1], sizes[0], linear ? "met" : "NOT met");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
+    if (largest < 1000) largest = 10000;
+    const bool growingOnly = argc > 2 && std::string(argv[2]) == "growing";
+    const std::string base = startHost();
+    if (!growingOnly) fixedBoxes(base, largest);
     growingPlan(base, largest * 10);
     vaelmor::host::endSession();
     fs::remove_all(base);
