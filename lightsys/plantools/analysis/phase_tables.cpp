@@ -41,16 +41,19 @@ LsPlanBox* firstBoxNumbered(CArray<LsPlanBox, const LsPlanBox&>& boxes, const CS
 
 PlanDeviceIndex::PlanDeviceIndex(OdDbDatabase* database) {
     if (!database) return;
+    CStringArray applications;
+    applications.Add(kBoxNumberApp);
+    applications.Add(kCircuitNumberApp);
+    KpXDataReader numbers(applications);
     OdDbBlockTableRecordPtr space = database->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
         const OdDbObjectId id = it->objectId();
         if (id.isErased()) continue;
         OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
         if (reference.isNull()) continue;
-        CString box, circuit;
-        if (KpXData::GetEntXData(box, reference.get(), kBoxNumberApp) != eOk) continue;
-        if (KpXData::GetEntXData(circuit, reference.get(), kCircuitNumberApp) != eOk || circuit.IsEmpty()) continue;
-        boxes_[PlanNumberKey(box)][PlanNumberKey(circuit)].append(id);
+        numbers.Read(reference.get());
+        if (numbers.Result(0) != eOk || numbers.Result(1) != eOk || numbers.Value(1).IsEmpty()) continue;
+        boxes_[PlanNumberKey(numbers.Value(0))][PlanNumberKey(numbers.Value(1))].append(id);
     }
 }
 

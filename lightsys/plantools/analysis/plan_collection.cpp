@@ -34,6 +34,16 @@ bool readTag(OdDbEntity* entity, const char* application, CString& value) {
     return KpXData::GetEntXData(value, entity, application) == eOk;
 }
 
+// The tags of a device, in the order the reader is given them.
+enum DeviceTag { kBoxTag, kCircuitTag, kPhaseTag, kNameTag, kModelTag, kPowerTag, kInstallationTag, kHeightTag };
+
+KpXDataReader deviceTagReader() {
+    CStringArray applications;
+    for (const char* application : {kBoxNumberApp, kCircuitNumberApp, kPhaseApp, "名称", "型号", "功率", "安装", "设备高"})
+        applications.Add(application);
+    return KpXDataReader(applications);
+}
+
 CString blockNameOf(OdDbBlockReference* reference) {
     OdDbObjectPtr block = reference->blockTableRecord().openObject();
     OdDbBlockTableRecord* record = OdDbBlockTableRecord::cast(block.get()).get();
@@ -50,28 +60,39 @@ OdDbBlockReferencePtr taggedReference(const OdDbObjectId& id, CString& boxNumber
     return reference;
 }
 
-// The devices of the wanted boxes, by box key, in model-space order.
+// The devices of the wanted boxes, by box key, in model-space order. Each
+// device's XData is walked once for all its tags.
 std::unordered_map<std::string, std::vector<DeviceTags>> devicesOfBoxes(
     OdDbDatabase* database, const std::unordered_set<std::string>& wanted) {
     std::unordered_map<std::string, std::vector<DeviceTags>> devices;
+    devices.reserve(wanted.size());
+    KpXDataReader tags = deviceTagReader();
+    auto value = [&tags](DeviceTag tag, CString& into) {
+        into = tags.Value(tag);
+        return tags.Result(tag) == eOk;
+    };
     OdDbBlockTableRecordPtr space = database->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
-        CString boxNumber;
-        OdDbBlockReferencePtr reference = taggedReference(it->objectId(), boxNumber);
+        const OdDbObjectId id = it->objectId();
+        if (id.isNull() || id.isErased()) continue;
+        OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
         if (reference.isNull()) continue;
+        tags.Read(reference.get());
+        CString boxNumber;
+        if (!value(kBoxTag, boxNumber) || boxNumber.IsEmpty()) continue;
         auto box = wanted.find(PlanNumberKey(boxNumber));
         if (box == wanted.end()) continue;
-        DeviceTags tags;
-        tags.id = it->objectId();
-        tags.hasCircuit = readTag(reference.get(), kCircuitNumberApp, tags.circuit) && !tags.circuit.IsEmpty();
-        tags.hasPhase = readTag(reference.get(), kPhaseApp, tags.phase);
-        readTag(reference.get(), "名称", tags.name);
-        readTag(reference.get(), "型号", tags.model);
-        readTag(reference.get(), "功率", tags.power);
-        readTag(reference.get(), "安装", tags.installation);
-        readTag(reference.get(), "设备高", tags.height);
-        tags.blockName = blockNameOf(reference.get());
-        devices[*box].push_back(tags);
+        DeviceTags device;
+        device.id = id;
+        device.hasCircuit = value(kCircuitTag, device.circuit) && !device.circuit.IsEmpty();
+        device.hasPhase = value(kPhaseTag, device.phase);
+        value(kNameTag, device.name);
+        value(kModelTag, device.model);
+        value(kPowerTag, device.power);
+        value(kInstallationTag, device.installation);
+        value(kHeightTag, device.height);
+        device.blockName = blockNameOf(reference.get());
+        devices[*box].push_back(std::move(device));
     }
     return devices;
 }
@@ -229,6 +250,9 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
     auto devices = devicesOfBoxes(database, wanted);
     const bool merging = !set.boxes.IsEmpty();
     auto boxAt = indexByNumber(set.boxes);
+    // Room for every new box at once: the boxes are not moved again as
+    // the list grows.
+    set.boxes.SetSize(set.boxes.GetSize(), numbers.GetSize());
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
         const std::string key = PlanNumberKey(numbers[i]);
         LsPlanBox box = collectBox(numbers[i], devices[key], notes, drawingName);
