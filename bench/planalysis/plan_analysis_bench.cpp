@@ -15,10 +15,12 @@
 // and balanced with "自动三相平衡"; each step is linear in the devices and
 // the boxes together when the time per device stays flat.
 //
-//   planalysis_bench [LARGEST [growing]]   default 10000 (the growing plan:
-//                                          100000); "growing": that plan only
+//   planalysis_bench [LARGEST [all|growing [RUNS]]]
+//       LARGEST default 10000 (the growing plan: ten times as many);
+//       "growing": that plan alone; RUNS of the growing plan, default 3
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +62,12 @@ double cpuNow() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
 struct Timing {
     double wall = 0, cpu = 0;
 };
+
+// The least of each time: what a step costs when nothing else disturbs it.
+void keepBest(Timing& best, const Timing& next) {
+    best.wall = best.wall > 0 ? std::min(best.wall, next.wall) : next.wall;
+    best.cpu = best.cpu > 0 ? std::min(best.cpu, next.cpu) : next.cpu;
+}
 
 template <class Work>
 Timing timed(Work work) {
@@ -191,34 +199,39 @@ struct Step {
 };
 
 // The plan whose boxes grow with it, at a hundredth, a tenth and all of
-// the largest size: extracted through the dialog, then balanced. The goal
-// is read on the processor time; the wall time is printed beside it.
-void growingPlan(const std::string& base, int largest) {
+// the largest size: built, extracted through the dialog and balanced
+// runs times over, the least time of each step kept. The goal is read on
+// the processor time; the wall time is printed beside it.
+void growingPlan(const std::string& base, int largest, int runs) {
     const int sizes[3] = {largest / 100, largest / 10, largest};
     const char* names[2] = {"this drawing, dialog", "balance every box"};
     Timing timings[2][3];
     int boxes[3] = {}, unbalancedAfter[3] = {};
     for (int k = 0; k < 3; ++k) {
         const int n = sizes[k];
-        buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
-        run("LUMQ_XTFX\n@window 131\n");
-        timings[0][k] = timed([n] {
-            if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
-        });
-        boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
-        timings[1][k] = timed([n] {
-            if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
-        });
-        for (INT_PTR b = 0; b < lightsysGlobals.planSet.boxes.GetSize(); ++b) {
-            const LsPlanBox& box = lightsysGlobals.planSet.boxes[b];
-            bool onL3 = false;
-            for (INT_PTR c = 0; c < box.circuits.GetSize(); ++c) onL3 = onL3 || box.circuits[c].phase == "L3";
-            unbalancedAfter[k] += !onL3;
+        for (int round = 0; round < runs; ++round) {
+            buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
+            run("LUMQ_XTFX\n@window 131\n");
+            keepBest(timings[0][k], timed([n] {
+                if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
+            }));
+            boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
+            keepBest(timings[1][k], timed([n] {
+                if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
+            }));
+            unbalancedAfter[k] = 0;
+            for (INT_PTR b = 0; b < lightsysGlobals.planSet.boxes.GetSize(); ++b) {
+                const LsPlanBox& box = lightsysGlobals.planSet.boxes[b];
+                bool onL3 = false;
+                for (INT_PTR c = 0; c < box.circuits.GetSize(); ++c) onL3 = onL3 || box.circuits[c].phase == "L3";
+                unbalancedAfter[k] += !onL3;
+            }
+            run("@close\n");
         }
-        run("@close\n");
     }
-    std::printf("\nThe system analysis on a plan whose boxes grow with it (%d devices a box, 4 circuits of 5)\n",
-                kDevicesPerGrowingBox);
+    std::printf("\nThe system analysis on a plan whose boxes grow with it (%d devices a box, 4 circuits of 5), "
+                "least of %d runs\n",
+                kDevicesPerGrowingBox, runs);
     std::printf("%-24s %-5s %9s %9s %9s %10s %10s %10s %8s\n", "step", "time", "ms 1st", "ms 2nd", "ms 3rd",
                 "us/dev 1st", "us/dev 2nd", "us/dev 3rd", "ratio");
     bool linear = true;
@@ -293,9 +306,10 @@ int main(int argc, char** argv) {
     int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
     if (largest < 1000) largest = 10000;
     const bool growingOnly = argc > 2 && std::string(argv[2]) == "growing";
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     const std::string base = startHost();
     if (!growingOnly) fixedBoxes(base, largest);
-    growingPlan(base, largest * 10);
+    growingPlan(base, largest * 10, runs);
     vaelmor::host::endSession();
     fs::remove_all(base);
     return 0;
