@@ -17,7 +17,7 @@
 //
 //   planalysis_bench [LARGEST [all|growing [RUNS]]]
 //       LARGEST default 10000 (the growing plan: ten times as many);
-//       "growing": that plan alone; RUNS of the growing plan, default 3
+//       "growing": that plan alone; RUNS of the growing plan, default 5
 #include <time.h>
 
 #include <algorithm>
@@ -200,16 +200,18 @@ struct Step {
 
 // The plan whose boxes grow with it, at a hundredth, a tenth and all of
 // the largest size: built, extracted through the dialog and balanced
-// runs times over, the least time of each step kept. The goal is read on
+// runs times over, the sizes in turn, the least time of each step kept. The goal is read on
 // the processor time; the wall time is printed beside it.
 void growingPlan(const std::string& base, int largest, int runs) {
     const int sizes[3] = {largest / 100, largest / 10, largest};
     const char* names[2] = {"this drawing, dialog", "balance every box"};
     Timing timings[2][3];
     int boxes[3] = {}, unbalancedAfter[3] = {};
-    for (int k = 0; k < 3; ++k) {
-        const int n = sizes[k];
-        for (int round = 0; round < runs; ++round) {
+    // The sizes take turns, so that what the shared machine does meanwhile
+    // falls on all of them alike.
+    for (int round = 0; round < runs; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            const int n = sizes[k];
             buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
             run("LUMQ_XTFX\n@window 131\n");
             keepBest(timings[0][k], timed([n] {
@@ -306,7 +308,7 @@ int main(int argc, char** argv) {
     int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
     if (largest < 1000) largest = 10000;
     const bool growingOnly = argc > 2 && std::string(argv[2]) == "growing";
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     const std::string base = startHost();
     if (!growingOnly) fixedBoxes(base, largest);
     growingPlan(base, largest * 10, runs);
