@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../common/step_timing.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
@@ -47,34 +48,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// (<chrono> cannot be compiled with the GBK execution character set.)
-double secondsOf(clockid_t clock) {
-    timespec t;
-    clock_gettime(clock, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
-double now() { return secondsOf(CLOCK_MONOTONIC); }
-// The processor time of the process: on a shared machine the wall time
-// also counts the time other processes had the core.
-double cpuNow() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+using vaelmor::bench::keepBest;
+using vaelmor::bench::timeStep;
+using Timing = vaelmor::bench::StepTiming;
 
-// The wall and the processor time of one step.
-struct Timing {
-    double wall = 0, cpu = 0;
-};
-
-// The least of each time: what a step costs when nothing else disturbs it.
-void keepBest(Timing& best, const Timing& next) {
-    best.wall = best.wall > 0 ? std::min(best.wall, next.wall) : next.wall;
-    best.cpu = best.cpu > 0 ? std::min(best.cpu, next.cpu) : next.cpu;
-}
-
-template <class Work>
-Timing timed(Work work) {
-    const double wall = now(), cpu = cpuNow();
-    work();
-    return {now() - wall, cpuNow() - cpu};
-}
+double now() { return vaelmor::bench::secondsOf(CLOCK_MONOTONIC); }
 
 const int kBoxes = 50;
 const int kCircuitsPerBox = 10;
@@ -214,11 +192,11 @@ void growingPlan(const std::string& base, int largest, int runs) {
             const int n = sizes[k];
             buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
             run("LUMQ_XTFX\n@window 131\n");
-            keepBest(timings[0][k], timed([n] {
+            keepBest(timings[0][k], timeStep([n] {
                 if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
             }));
             boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
-            keepBest(timings[1][k], timed([n] {
+            keepBest(timings[1][k], timeStep([n] {
                 if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
             }));
             unbalancedAfter[k] = 0;
