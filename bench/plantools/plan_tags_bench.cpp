@@ -12,9 +12,10 @@
 // processor time; its wall time, which on a shared machine also counts
 // other work, is printed beside it.
 //
-//   plantools_bench [LARGEST]     default 100000
+//   plantools_bench [LARGEST [RUNS]]     default 100000, 3 runs
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -139,43 +140,53 @@ struct Step {
 int main(int argc, char** argv) {
     int largest = argc > 1 ? std::atoi(argv[1]) : 100000;
     if (largest < 10) largest = 100000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int sizes[2] = {largest / 10, largest};
     const std::string base = startHost();
     Step steps[4] = {{"tag and label"}, {"tag again, labels selected"}, {"clear, devices selected"},
                      {"clear, labels selected"}};
-    for (int k = 0; k < 2; ++k) {
-        const int n = sizes[k];
-        buildRow(base, n);
-        run("LUMQ_HLFP\n@window 130\n@set 1001 1AL1\n@click 213\n@set 1003 WL1\n@click 215\n"
-            "@select 55583 1,0\n@select 261 箱号回路\n@check 262\n");
-        char everything[128], devicesOnly[128];
-        std::snprintf(everything, sizeof everything, "W -1000,-1000 %g,1000\n\n", n * kSpacing);
-        // A band through the luminaires' lower edges: no label reaches it.
-        std::snprintf(devicesOnly, sizeof devicesOnly, "C -1000,-160 %g,-140\n\n", n * kSpacing);
-        const std::string scripts[4] = {
-            std::string("@click 217\n") + everything, std::string("@click 217\n") + everything,
-            std::string("@click 248\n") + devicesOnly, std::string("@click 248\n") + everything};
-        for (int s = 0; s < 4; ++s) {
-            if (s == 3) run(std::string("@click 217\n") + everything);
-            bool done = false;
-            steps[s].timings[k] = vaelmor::bench::timeStep([&] { done = run(scripts[s]); });
-            if (!done) std::printf("step %d at %d devices failed\n", s, n);
-            if (s < 2 && countLabels() != n) std::printf("step %d at %d devices: %d labels\n", s, n, countLabels());
+    // The sizes take turns over the runs, so that what the shared machine
+    // does meanwhile falls on both alike; the least time of each step counts.
+    for (int round = 0; round < runs; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const int n = sizes[k];
+            buildRow(base, n);
+            run("LUMQ_HLFP\n@window 130\n@set 1001 1AL1\n@click 213\n@set 1003 WL1\n@click 215\n"
+                "@select 55583 1,0\n@select 261 箱号回路\n@check 262\n");
+            char everything[128], devicesOnly[128];
+            std::snprintf(everything, sizeof everything, "W -1000,-1000 %g,1000\n\n", n * kSpacing);
+            // A band through the luminaires' lower edges: no label reaches it.
+            std::snprintf(devicesOnly, sizeof devicesOnly, "C -1000,-160 %g,-140\n\n", n * kSpacing);
+            const std::string scripts[4] = {
+                std::string("@click 217\n") + everything, std::string("@click 217\n") + everything,
+                std::string("@click 248\n") + devicesOnly, std::string("@click 248\n") + everything};
+            for (int s = 0; s < 4; ++s) {
+                if (s == 3) run(std::string("@click 217\n") + everything);
+                bool done = false;
+                const auto timing = vaelmor::bench::timeStep([&] { done = run(scripts[s]); });
+                vaelmor::bench::keepBest(steps[s].timings[k], timing);
+                if (!done) std::printf("step %d at %d devices failed\n", s, n);
+                if (s < 2 && countLabels() != n) std::printf("step %d at %d devices: %d labels\n", s, n, countLabels());
+            }
+            // What the run left: every device untagged again, no label.
+            OdDbObjectIdArray tagged;
+            int labels = 0;
+            OdDbBlockTableRecordPtr space = odreGetDatabase()->getModelSpaceId().safeOpenObject();
+            for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+                CString value;
+                OdDbEntityPtr e = it->entity();
+                if (KpXData::GetEntXData(value, e.get(), "回路编号") == eOk && !value.IsEmpty())
+                    tagged.append(it->objectId());
+                if (KpXData::GetEntXData(value, e.get(), "平面设备") == eOk) ++labels;
+            }
+            if (tagged.size() || labels)
+                std::printf("left over at %d: %d tagged, %d labels\n", n, (int)tagged.size(), labels);
+            run("@close\n");
         }
-        // What the run left: every device untagged again, no label.
-        OdDbObjectIdArray tagged;
-        int labels = 0;
-        OdDbBlockTableRecordPtr space = odreGetDatabase()->getModelSpaceId().safeOpenObject();
-        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
-            CString value;
-            OdDbEntityPtr e = it->entity();
-            if (KpXData::GetEntXData(value, e.get(), "回路编号") == eOk && !value.IsEmpty()) tagged.append(it->objectId());
-            if (KpXData::GetEntXData(value, e.get(), "平面设备") == eOk) ++labels;
-        }
-        if (tagged.size() || labels) std::printf("left over at %d: %d tagged, %d labels\n", n, (int)tagged.size(), labels);
-        run("@close\n");
     }
-    std::printf("The allocation sub-commands on a row of luminaires (one command per step, selection included)\n");
+    std::printf("The allocation sub-commands on a row of luminaires (one command per step, selection included), "
+                "least of %d runs\n",
+                runs);
     std::printf("%-28s %-5s %10s %10s %12s %12s %8s\n", "step", "time", "ms 1st", "ms 2nd", "us/dev 1st", "us/dev 2nd",
                 "ratio");
     bool linear = true;
