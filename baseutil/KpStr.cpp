@@ -3,9 +3,14 @@
 // is never taken for one.
 #include "KpStr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <afxtempl.h>
 #include <direct.h>
@@ -33,6 +38,12 @@ CString upperCopy(const CString& text) {
 bool sameText(const CString& a, const CString& b, bool ignoreCase) {
     if (!ignoreCase) return compareBytes(a, b) == 0;
     return compareBytes(upperCopy(a), upperCopy(b)) == 0;
+}
+
+// What sameText compares of a text: its bytes up to the first zero,
+// upper-cased when case is ignored. Equal keys, equal texts.
+std::string sameTextKey(const CString& text, bool ignoreCase) {
+    return std::string((const char*)(ignoreCase ? upperCopy(text) : text));
 }
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -184,14 +195,12 @@ int KpStr::IsFileName(const char* path) {
 }
 
 int KpStr::RemoveSameStr(CStringArray& arr, int ignoreCase) {
+    // One look-up per text, so that a list of thousands of box numbers
+    // costs no more per text than a short one.
     CStringArray kept;
-    for (int i = 0; i < (int)arr.GetSize(); ++i) {
-        const CString& s = arr.GetAt(i);
-        bool seen = false;
-        for (int k = 0; k < (int)kept.GetSize() && !seen; ++k)
-            seen = sameText(kept.GetAt(k), s, ignoreCase != 0);
-        if (!seen) kept.Add(s);
-    }
+    std::unordered_set<std::string> seen;
+    for (int i = 0; i < (int)arr.GetSize(); ++i)
+        if (seen.insert(sameTextKey(arr.GetAt(i), ignoreCase != 0)).second) kept.Add(arr.GetAt(i));
     arr.RemoveAll();
     arr.Append(kept);
     return (int)arr.GetSize();
@@ -371,41 +380,72 @@ CString KpStr::IncreaseStrDigit(const char* text, double step, int keepLayout) {
     return prefix + sign + digits;
 }
 
+namespace {
+
+// The key a label sorts by: its text part and its trailing number.
+struct EndDigitKey {
+    CString text;
+    double number;
+};
+
+EndDigitKey endDigitKey(const CString& label) {
+    CString trimmed = label;
+    trimmed.Trim();
+    CString textPart, numberPart;
+    int split = KpStr::SplitStrInTwoPart(textPart, numberPart, trimmed);
+    bool textLeads = textPart.IsEmpty() || trimmed.Find(textPart) == 0;
+    if (split && textLeads) return {textPart, std::atof(numberPart)};
+    return {trimmed, 0.0};
+}
+
+bool keyBefore(const EndDigitKey& a, const EndDigitKey& b, bool ascending) {
+    int byText = compareBytes(a.text, b.text);
+    return ascending ? (byText < 0 || (byText == 0 && a.number < b.number))
+                     : (byText > 0 || (byText == 0 && a.number > b.number));
+}
+
+// The exchange order the suite always used; callers that list different
+// labels of equal keys ("WL1", "WL01") see them in the order it leaves.
+void exchangeSort(CStringArray& arr, std::vector<EndDigitKey>& keys, bool ascending) {
+    const int n = (int)arr.GetSize();
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if (!keyBefore(keys[(size_t)j], keys[(size_t)i], ascending)) continue;
+            std::swap(arr[i], arr[j]);
+            std::swap(keys[(size_t)i], keys[(size_t)j]);
+        }
+}
+
+}  // namespace
+
 void KpStr::SortStrArrByEndDigit(CStringArray& arr, int ascending) {
     const int n = (int)arr.GetSize();
-    CStringArray textKeys;
-    CArray<double, double> numberKeys;
-    for (int i = 0; i < n; ++i) {
-        CString trimmed = arr.GetAt(i);
-        trimmed.Trim();
-        CString textPart, numberPart;
-        int split = SplitStrInTwoPart(textPart, numberPart, trimmed);
-        bool textLeads = textPart.IsEmpty() || trimmed.Find(textPart) == 0;
-        if (split && textLeads) {
-            textKeys.Add(textPart);
-            numberKeys.Add(std::atof(numberPart));
-        } else {
-            textKeys.Add(trimmed);
-            numberKeys.Add(0.0);
-        }
+    std::vector<EndDigitKey> keys;
+    keys.reserve((size_t)n);
+    for (int i = 0; i < n; ++i) keys.push_back(endDigitKey(arr[i]));
+    // The exchange leaves the keys in order, and only labels of equal keys
+    // in an order of its own: where no two different labels share a key
+    // (a list of box or circuit numbers), a sort of the keys gives its
+    // order in n log n. A number that is no number orders nothing.
+    std::vector<int> order((size_t)n);
+    for (int i = 0; i < n; ++i) order[(size_t)i] = i;
+    bool orderable = true;
+    for (const EndDigitKey& key : keys) orderable = orderable && !std::isnan(key.number);
+    if (orderable)
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return keyBefore(keys[(size_t)a], keys[(size_t)b], ascending != 0);
+        });
+    for (int k = 1; k < n && orderable; ++k) {
+        const int a = order[(size_t)k - 1], b = order[(size_t)k];
+        const bool sameKey = !keyBefore(keys[(size_t)a], keys[(size_t)b], ascending != 0);
+        orderable = !sameKey || arr[a].str() == arr[b].str();
     }
-    // The exchange order is the one the suite always used; callers that list
-    // equal labels see them in the order it leaves.
-    for (int i = 0; i + 1 < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            int byText = compareBytes(textKeys[j], textKeys[i]);
-            bool jFirst = ascending ? (byText < 0 || (byText == 0 && numberKeys[j] < numberKeys[i]))
-                                    : (byText > 0 || (byText == 0 && numberKeys[j] > numberKeys[i]));
-            if (!jFirst) continue;
-            CString s = arr[i];
-            arr[i] = arr[j];
-            arr[j] = s;
-            CString t = textKeys[i];
-            textKeys[i] = textKeys[j];
-            textKeys[j] = t;
-            double d = numberKeys[i];
-            numberKeys[i] = numberKeys[j];
-            numberKeys[j] = d;
-        }
+    if (!orderable) {
+        exchangeSort(arr, keys, ascending != 0);
+        return;
     }
+    std::vector<CString> sorted;
+    sorted.reserve((size_t)n);
+    for (int i : order) sorted.push_back(std::move(arr[i]));
+    for (int k = 0; k < n; ++k) arr[k] = std::move(sorted[(size_t)k]);
 }

@@ -114,11 +114,7 @@ OdApDocument* KpGlb::GetDocument(CString) { return nullptr; }
 
 OdString KpGlb::TransToOdStr(CString text) { return OdString(text.GetString(), CP_ANSI_936); }
 
-CString KpGlb::TransToCStr(const OdString& text) {
-    CString result;
-    result.Format("%s", (const char*)text);
-    return result;
-}
+CString KpGlb::TransToCStr(const OdString& text) { return CString((const char*)text); }
 
 int KpGlb::GetLineStyleFromLineTypeFile(CStringArray& names, CString path) {
     if (path.IsEmpty()) return 34;

@@ -187,3 +187,44 @@ OdResult KpXData::MatchEntXDatas(OdDbObjectId source, OdDbObjectId target) {
     targets.append(target);
     return MatchEntXDatas(source, targets);
 }
+
+KpXDataReader::KpXDataReader(const CStringArray& applications) {
+    m_entries.reserve((size_t)applications.GetSize());
+    for (INT_PTR i = 0; i < applications.GetSize(); ++i) {
+        CString name = applications[i];
+        name.Trim();
+        Entry entry;
+        entry.emptyName = name.IsEmpty();
+        entry.usable = entry.emptyName || name.GetLength() >= kXDataTextLimit ? eInvalidInput : eOk;
+        entry.name = KpGlb::TransToOdStr(name);
+        m_entries.push_back(std::move(entry));
+    }
+}
+
+void KpXDataReader::Read(OdDbObject* object) {
+    for (Entry& entry : m_entries) {
+        if (!object || entry.emptyName) {
+            entry.result = object ? eInvalidInput : eNullObjectPointer;
+            continue;
+        }
+        entry.value = "";
+        entry.result = entry.usable == eOk ? eNoXData : entry.usable;
+    }
+    if (!object) return;
+    // Each application's groups follow its 1001 group; the first group of
+    // a name counts, as an application is looked up by name.
+    for (OdResBufPtr group = object->xData(); !group.isNull(); group = group->next()) {
+        if (group->restype() != OdResBuf::kDxfRegAppName) continue;
+        const OdString name = group->getString();
+        for (Entry& entry : m_entries) {
+            if (entry.result != eNoXData || entry.name.iCompare(name) != 0) continue;
+            OdResBufPtr value = group->next();
+            if (value.isNull() || value->restype() == OdResBuf::kDxfRegAppName) entry.result = eNullObjectPointer;
+            else if (!isTextGroup(value->restype())) entry.result = eUnexpectedData;
+            else {
+                entry.value = KpGlb::TransToCStr(value->getString());
+                entry.result = eOk;
+            }
+        }
+    }
+}

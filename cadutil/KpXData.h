@@ -14,6 +14,8 @@
 #include <afx.h>
 #include <afxcoll.h>
 
+#include <vector>
+
 #include "DbDatabase.h"
 #include "DbObject.h"
 #include "DbObjectId.h"
@@ -53,4 +55,29 @@ public:
     // of the source replaces the same application on a target.
     static OdResult MatchEntXDatas(OdDbObjectId source, OdDbObjectIdArray& targets);
     static OdResult MatchEntXDatas(OdDbObjectId source, OdDbObjectId target);
+};
+
+// The values of a fixed list of applications read from many objects, each
+// object's XData walked once: for objects that carry many applications,
+// cheaper than one KpXData::GetEntXData per application. The names are
+// converted once, when the reader is made.
+class CADUTIL_API KpXDataReader {
+public:
+    explicit KpXDataReader(const CStringArray& applications);
+
+    // Reads the object; after it Result(i) and Value(i) are what
+    // GetEntXData gives for the i-th application.
+    void Read(OdDbObject* object);
+    OdResult Result(int application) const { return m_entries[(size_t)application].result; }
+    const CString& Value(int application) const { return m_entries[(size_t)application].value; }
+
+private:
+    struct Entry {
+        OdString name;       // trimmed, as GetEntXData looks it up
+        bool emptyName;      // then the value stays as it was
+        OdResult usable;     // eOk, or the bad name's result
+        OdResult result = eOk;
+        CString value;
+    };
+    std::vector<Entry> m_entries;
 };

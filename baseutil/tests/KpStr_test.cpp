@@ -205,6 +205,27 @@ TEST(KpStrLabels, SortsByTextThenTrailingNumber) {
     EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"12ab", "ab", "ab3"}));
 }
 
+TEST(KpStrLabels, EqualKeysOfDifferentLabelsKeepTheExchangeOrderAndLongListsSort) {
+    // "WL01" and "WL1" share a key: the exchange leaves them in its own
+    // order, not in the order they came (a stable sort would put WL01 first).
+    CStringArray arr;
+    fill(arr, {"WL01", "WL3", "WL1", "WL0"});
+    KpStr::SortStrArrByEndDigit(arr, 1);
+    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"WL0", "WL1", "WL01", "WL3"}));
+    // Equal labels, and a list of thousands of box numbers out of order.
+    std::vector<std::string> labels, expected;
+    for (int i = 0; i < 3000; ++i) labels.push_back("AL" + std::to_string((i * 7919) % 3000 + 1));
+    labels.push_back("AL5");
+    for (int i = 1; i <= 3000; ++i) {
+        expected.push_back("AL" + std::to_string(i));
+        if (i == 5) expected.push_back("AL5");
+    }
+    KpStr::SortStrArrByEndDigit(fill(arr, labels), 1);
+    EXPECT_EQ(toVector(arr), expected);
+    KpStr::SortStrArrByEndDigit(arr, 0);
+    EXPECT_EQ(toVector(arr), std::vector<std::string>(expected.rbegin(), expected.rend()));
+}
+
 TEST(KpStrFiles, FileNamesPathsAndDrives) {
     const std::pair<const char*, int> names[] = {
         {"a.txt", 1},        {"C:\\x\\a.txt", 1},   {"a/b.txt", 0},      {"ab:c.txt", 0},

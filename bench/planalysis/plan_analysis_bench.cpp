@@ -15,14 +15,18 @@
 // and balanced with "自动三相平衡"; each step is linear in the devices and
 // the boxes together when the time per device stays flat.
 //
-//   planalysis_bench [LARGEST]     default 10000 (the growing plan: 100000)
+//   planalysis_bench [LARGEST [all|growing [RUNS]]]
+//       LARGEST default 10000 (the growing plan: ten times as many);
+//       "growing": that plan alone; RUNS of the growing plan, default 5
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "../common/step_timing.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
@@ -44,12 +48,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// (<chrono> cannot be compiled with the GBK execution character set.)
-double now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
+using vaelmor::bench::keepBest;
+using vaelmor::bench::timeStep;
+using Timing = vaelmor::bench::StepTiming;
+
+double now() { return vaelmor::bench::secondsOf(CLOCK_MONOTONIC); }
 
 const int kBoxes = 50;
 const int kCircuitsPerBox = 10;
@@ -174,56 +177,68 @@ struct Step {
 };
 
 // The plan whose boxes grow with it, at a hundredth, a tenth and all of
-// the largest size: extracted through the dialog, then balanced.
-void growingPlan(const std::string& base, int largest) {
+// the largest size: built, extracted through the dialog and balanced
+// runs times over, the sizes in turn, the least time of each step kept. The goal is read on
+// the processor time; the wall time is printed beside it.
+void growingPlan(const std::string& base, int largest, int runs) {
     const int sizes[3] = {largest / 100, largest / 10, largest};
     const char* names[2] = {"this drawing, dialog", "balance every box"};
-    double seconds[2][3] = {};
+    Timing timings[2][3];
     int boxes[3] = {}, unbalancedAfter[3] = {};
-    for (int k = 0; k < 3; ++k) {
-        const int n = sizes[k];
-        buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
-        run("LUMQ_XTFX\n@window 131\n");
-        double start = now();
-        if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
-        seconds[0][k] = now() - start;
-        boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
-        start = now();
-        if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
-        seconds[1][k] = now() - start;
-        for (INT_PTR b = 0; b < lightsysGlobals.planSet.boxes.GetSize(); ++b) {
-            const LsPlanBox& box = lightsysGlobals.planSet.boxes[b];
-            bool onL3 = false;
-            for (INT_PTR c = 0; c < box.circuits.GetSize(); ++c) onL3 = onL3 || box.circuits[c].phase == "L3";
-            unbalancedAfter[k] += !onL3;
+    // The sizes take turns, so that what the shared machine does meanwhile
+    // falls on all of them alike.
+    for (int round = 0; round < runs; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            const int n = sizes[k];
+            buildPlan(base, n, {n / kDevicesPerGrowingBox, 4, phaseOutOfBalance});
+            run("LUMQ_XTFX\n@window 131\n");
+            keepBest(timings[0][k], timeStep([n] {
+                if (!run("@click 1016\n")) std::printf("the extraction of %d devices failed\n", n);
+            }));
+            boxes[k] = (int)lightsysGlobals.planSet.boxes.GetSize();
+            keepBest(timings[1][k], timeStep([n] {
+                if (!run("@click 248\n")) std::printf("the balancing of %d devices failed\n", n);
+            }));
+            unbalancedAfter[k] = 0;
+            for (INT_PTR b = 0; b < lightsysGlobals.planSet.boxes.GetSize(); ++b) {
+                const LsPlanBox& box = lightsysGlobals.planSet.boxes[b];
+                bool onL3 = false;
+                for (INT_PTR c = 0; c < box.circuits.GetSize(); ++c) onL3 = onL3 || box.circuits[c].phase == "L3";
+                unbalancedAfter[k] += !onL3;
+            }
+            run("@close\n");
         }
-        run("@close\n");
     }
-    std::printf("\nThe system analysis on a plan whose boxes grow with it (%d devices a box, 4 circuits of 5)\n",
-                kDevicesPerGrowingBox);
-    std::printf("%-24s %10s %10s %10s %10s %10s %10s %8s\n", "step", "ms 1st", "ms 2nd", "ms 3rd", "us/dev 1st",
-                "us/dev 2nd", "us/dev 3rd", "ratio");
+    std::printf("\nThe system analysis on a plan whose boxes grow with it (%d devices a box, 4 circuits of 5), "
+                "least of %d runs\n",
+                kDevicesPerGrowingBox, runs);
+    std::printf("%-24s %-5s %9s %9s %9s %10s %10s %10s %8s\n", "step", "time", "ms 1st", "ms 2nd", "ms 3rd",
+                "us/dev 1st", "us/dev 2nd", "us/dev 3rd", "ratio");
     bool linear = true;
     for (int s = 0; s < 2; ++s) {
-        double per[3];
-        for (int k = 0; k < 3; ++k) per[k] = seconds[s][k] * 1e6 / sizes[k];
-        std::printf("%-24s %10.1f %10.1f %10.1f %10.2f %10.2f %10.2f %8.2f\n", names[s], seconds[s][0] * 1e3,
-                    seconds[s][1] * 1e3, seconds[s][2] * 1e3, per[0], per[1], per[2], per[2] / per[1]);
-        linear = linear && per[2] / per[1] <= kLinearRatio;
+        for (const bool cpu : {true, false}) {
+            double ms[3], per[3];
+            for (int k = 0; k < 3; ++k) {
+                const double seconds = cpu ? timings[s][k].cpu : timings[s][k].wall;
+                ms[k] = seconds * 1e3;
+                per[k] = seconds * 1e6 / sizes[k];
+            }
+            std::printf("%-24s %-5s %9.1f %9.1f %9.1f %10.2f %10.2f %10.2f %8.2f\n", cpu ? names[s] : "",
+                        cpu ? "cpu" : "wall", ms[0], ms[1], ms[2], per[0], per[1], per[2], per[2] / per[1]);
+            if (cpu) linear = linear && per[2] / per[1] <= kLinearRatio;
+        }
     }
     std::printf("boxes: %d, %d and %d; boxes without L3 after the balancing: %d, %d and %d\n", boxes[0], boxes[1],
                 boxes[2], unbalancedAfter[0], unbalancedAfter[1], unbalancedAfter[2]);
-    std::printf("devices: %d, %d and %d. Goal: the time per device at %d within %.1fx that at %d (linear): %s\n",
+    std::printf("devices: %d, %d and %d. Goal: the processor time per device at %d within %.1fx that at %d "
+                "(linear): %s\n",
                 sizes[0], sizes[1], sizes[2], sizes[2], kLinearRatio, sizes[1], linear ? "met" : "NOT met");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (largest < 1000) largest = 10000;
+// A tenth of the largest and the largest in the 50 boxes: the collection
+// alone, the dialog, a window.
+void fixedBoxes(const std::string& base, int largest) {
     const int sizes[2] = {largest / 10, largest};
-    const std::string base = startHost();
     Step steps[3] = {{"collection alone"}, {"this drawing, dialog"}, {"window on one device"}};
     for (int k = 0; k < 2; ++k) {
         const int n = sizes[k];
@@ -263,7 +278,18 @@ int main(int argc, char** argv) {
     }
     std::printf("devices: %d and %d. Goal: the time per device at %d within twice that at %d (linear): %s\n",
                 sizes[0], sizes[1], sizes[1], sizes[0], linear ? "met" : "NOT met");
-    growingPlan(base, largest * 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
+    if (largest < 1000) largest = 10000;
+    const bool growingOnly = argc > 2 && std::string(argv[2]) == "growing";
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    const std::string base = startHost();
+    if (!growingOnly) fixedBoxes(base, largest);
+    growingPlan(base, largest * 10, runs);
     vaelmor::host::endSession();
     fs::remove_all(base);
     return 0;

@@ -8,16 +8,20 @@
 // up through one index per command, so the time per device stays flat as
 // the plan grows; a search of model space per device, or of the whole
 // selection per entity selected, would make it grow with the plan (ten
-// times, from 10,000 to 100,000).
+// times, from 10,000 to 100,000). The goal is read on each step's
+// processor time; its wall time, which on a shared machine also counts
+// other work, is printed beside it.
 //
-//   plantools_bench [LARGEST]     default 100000
+//   plantools_bench [LARGEST [RUNS]]     default 100000, 3 runs
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "../common/step_timing.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
@@ -39,12 +43,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// (<chrono> cannot be compiled with the GBK execution character set.)
-double now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
 
 const double kSpacing = 3000.0;   // between luminaires, in millimetres
 
@@ -134,7 +132,7 @@ constexpr double kLinearRatio = 1.3;
 
 struct Step {
     const char* name;
-    double seconds[2] = {0, 0};
+    vaelmor::bench::StepTiming timings[2] = {};
 };
 
 }  // namespace
@@ -142,53 +140,67 @@ struct Step {
 int main(int argc, char** argv) {
     int largest = argc > 1 ? std::atoi(argv[1]) : 100000;
     if (largest < 10) largest = 100000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int sizes[2] = {largest / 10, largest};
     const std::string base = startHost();
     Step steps[4] = {{"tag and label"}, {"tag again, labels selected"}, {"clear, devices selected"},
                      {"clear, labels selected"}};
-    for (int k = 0; k < 2; ++k) {
-        const int n = sizes[k];
-        buildRow(base, n);
-        run("LUMQ_HLFP\n@window 130\n@set 1001 1AL1\n@click 213\n@set 1003 WL1\n@click 215\n"
-            "@select 55583 1,0\n@select 261 箱号回路\n@check 262\n");
-        char everything[128], devicesOnly[128];
-        std::snprintf(everything, sizeof everything, "W -1000,-1000 %g,1000\n\n", n * kSpacing);
-        // A band through the luminaires' lower edges: no label reaches it.
-        std::snprintf(devicesOnly, sizeof devicesOnly, "C -1000,-160 %g,-140\n\n", n * kSpacing);
-        const std::string scripts[4] = {
-            std::string("@click 217\n") + everything, std::string("@click 217\n") + everything,
-            std::string("@click 248\n") + devicesOnly, std::string("@click 248\n") + everything};
-        for (int s = 0; s < 4; ++s) {
-            if (s == 3) run(std::string("@click 217\n") + everything);
-            const double start = now();
-            const bool done = run(scripts[s]);
-            steps[s].seconds[k] = now() - start;
-            if (!done) std::printf("step %d at %d devices failed\n", s, n);
-            if (s < 2 && countLabels() != n) std::printf("step %d at %d devices: %d labels\n", s, n, countLabels());
+    // The sizes take turns over the runs, so that what the shared machine
+    // does meanwhile falls on both alike; the least time of each step counts.
+    for (int round = 0; round < runs; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const int n = sizes[k];
+            buildRow(base, n);
+            run("LUMQ_HLFP\n@window 130\n@set 1001 1AL1\n@click 213\n@set 1003 WL1\n@click 215\n"
+                "@select 55583 1,0\n@select 261 箱号回路\n@check 262\n");
+            char everything[128], devicesOnly[128];
+            std::snprintf(everything, sizeof everything, "W -1000,-1000 %g,1000\n\n", n * kSpacing);
+            // A band through the luminaires' lower edges: no label reaches it.
+            std::snprintf(devicesOnly, sizeof devicesOnly, "C -1000,-160 %g,-140\n\n", n * kSpacing);
+            const std::string scripts[4] = {
+                std::string("@click 217\n") + everything, std::string("@click 217\n") + everything,
+                std::string("@click 248\n") + devicesOnly, std::string("@click 248\n") + everything};
+            for (int s = 0; s < 4; ++s) {
+                if (s == 3) run(std::string("@click 217\n") + everything);
+                bool done = false;
+                const auto timing = vaelmor::bench::timeStep([&] { done = run(scripts[s]); });
+                vaelmor::bench::keepBest(steps[s].timings[k], timing);
+                if (!done) std::printf("step %d at %d devices failed\n", s, n);
+                if (s < 2 && countLabels() != n) std::printf("step %d at %d devices: %d labels\n", s, n, countLabels());
+            }
+            // What the run left: every device untagged again, no label.
+            OdDbObjectIdArray tagged;
+            int labels = 0;
+            OdDbBlockTableRecordPtr space = odreGetDatabase()->getModelSpaceId().safeOpenObject();
+            for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+                CString value;
+                OdDbEntityPtr e = it->entity();
+                if (KpXData::GetEntXData(value, e.get(), "回路编号") == eOk && !value.IsEmpty())
+                    tagged.append(it->objectId());
+                if (KpXData::GetEntXData(value, e.get(), "平面设备") == eOk) ++labels;
+            }
+            if (tagged.size() || labels)
+                std::printf("left over at %d: %d tagged, %d labels\n", n, (int)tagged.size(), labels);
+            run("@close\n");
         }
-        // What the run left: every device untagged again, no label.
-        OdDbObjectIdArray tagged;
-        int labels = 0;
-        OdDbBlockTableRecordPtr space = odreGetDatabase()->getModelSpaceId().safeOpenObject();
-        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
-            CString value;
-            OdDbEntityPtr e = it->entity();
-            if (KpXData::GetEntXData(value, e.get(), "回路编号") == eOk && !value.IsEmpty()) tagged.append(it->objectId());
-            if (KpXData::GetEntXData(value, e.get(), "平面设备") == eOk) ++labels;
-        }
-        if (tagged.size() || labels) std::printf("left over at %d: %d tagged, %d labels\n", n, (int)tagged.size(), labels);
-        run("@close\n");
     }
-    std::printf("The allocation sub-commands on a row of luminaires (one command per step, selection included)\n");
-    std::printf("%-28s %10s %10s %12s %12s %8s\n", "step", "ms 1st", "ms 2nd", "us/dev 1st", "us/dev 2nd", "ratio");
+    std::printf("The allocation sub-commands on a row of luminaires (one command per step, selection included), "
+                "least of %d runs\n",
+                runs);
+    std::printf("%-28s %-5s %10s %10s %12s %12s %8s\n", "step", "time", "ms 1st", "ms 2nd", "us/dev 1st", "us/dev 2nd",
+                "ratio");
     bool linear = true;
     for (const Step& s : steps) {
-        const double per0 = s.seconds[0] * 1e6 / sizes[0], per1 = s.seconds[1] * 1e6 / sizes[1];
-        std::printf("%-28s %10.1f %10.1f %12.2f %12.2f %8.2f\n", s.name, s.seconds[0] * 1e3, s.seconds[1] * 1e3, per0,
-                    per1, per1 / per0);
-        linear = linear && per1 / per0 <= kLinearRatio;
+        for (const bool cpu : {true, false}) {
+            const double seconds[2] = {cpu ? s.timings[0].cpu : s.timings[0].wall,
+                                       cpu ? s.timings[1].cpu : s.timings[1].wall};
+            const double per0 = seconds[0] * 1e6 / sizes[0], per1 = seconds[1] * 1e6 / sizes[1];
+            std::printf("%-28s %-5s %10.1f %10.1f %12.2f %12.2f %8.2f\n", cpu ? s.name : "", cpu ? "cpu" : "wall",
+                        seconds[0] * 1e3, seconds[1] * 1e3, per0, per1, per1 / per0);
+            if (cpu) linear = linear && per1 / per0 <= kLinearRatio;
+        }
     }
-    std::printf("devices: %d and %d. Goal: the time per device at %d within %.1fx that at %d (linear): %s\n",
+    std::printf("devices: %d and %d. Goal: the processor time per device at %d within %.1fx that at %d (linear): %s\n",
                 sizes[0], sizes[1], sizes[1], kLinearRatio, sizes[0], linear ? "met" : "NOT met");
     vaelmor::host::endSession();
     fs::remove_all(base);

@@ -243,3 +243,39 @@ TEST(KpXDataFile, LongestValueComesBackWholeFromTheDrawingFile) {
     EXPECT_EQ(KpXData::GetEntXData(read, again->getOdDbObjectId(handle), "说明"), eOk);
     EXPECT_TRUE(read == value) << read.GetLength() << " bytes came back";
 }
+
+TEST(KpXDataRead, AReaderOfManyApplicationsGivesWhatEachReadGives) {
+    Drawing d = newDrawing(2);
+    addForeignXData(d.lines[0]);
+    ASSERT_EQ(KpXData::SetEntXData(d.lines[0], "回路编号", "WL1"), eOk);
+    ASSERT_EQ(KpXData::SetEntXData(d.lines[0], "配电箱编号", "AL1"), eOk);
+    {
+        OdDbObjectPtr line = openForWrite(d.lines[0]);
+        OdResBufPtr realFirst = OdResBuf::newRb(1001, OdString(L"REALFIRST"));
+        realFirst->setNext(OdResBuf::newRb(1040, 1.5));
+        line->setXData(realFirst.get());
+        line->setXData(OdResBuf::newRb(1001, OdString(L"NAMEONLY")).get());
+    }
+    CStringArray applications;
+    for (const char* name : {"回路编号", " 配电箱编号 ", "otherapp", "REALFIRST", "NAMEONLY", "回路相序", ""})
+        applications.Add(name);
+    KpXDataReader reader(applications);
+    for (OdDbObjectId id : {d.lines[0], d.lines[1]}) {
+        OdDbObjectPtr object = id.safeOpenObject();
+        reader.Read(object.get());
+        for (int i = 0; i < (int)applications.GetSize(); ++i) {
+            CString value;
+            EXPECT_EQ(reader.Result(i), KpXData::GetEntXData(value, object.get(), applications[i])) << applications[i];
+            EXPECT_STREQ(reader.Value(i), value) << applications[i];
+        }
+    }
+    reader.Read(nullptr);
+    EXPECT_EQ(reader.Result(0), eNullObjectPointer);
+    // The values read: the reader does find them (not only failures agree).
+    reader.Read(d.lines[0].safeOpenObject().get());
+    EXPECT_EQ(reader.Result(0), eOk);
+    EXPECT_STREQ(reader.Value(0), "WL1");
+    EXPECT_STREQ(reader.Value(1), "AL1");
+    EXPECT_STREQ(reader.Value(2), "keep me");
+    EXPECT_EQ(reader.Result(3), eUnexpectedData);
+}

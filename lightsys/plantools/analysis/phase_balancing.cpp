@@ -6,6 +6,8 @@
 // phases neither move nor count; a box needs four single-phase circuits.
 // See KpDlgLumqEXtfx.h.
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/common/module_routines.h"
@@ -19,6 +21,18 @@
 namespace {
 
 const char* const kPhaseOfGroup[3] = {"L1", "L2", "L3"};
+
+// A box number as the numbers compare when written alike (CString's ==).
+std::string writtenKey(const CString& number) { return std::string((const char*)number); }
+
+// The index of the first box of each number, as written: one look-up per
+// box to balance however many boxes the plan holds.
+std::unordered_map<std::string, INT_PTR> firstBoxOfEachNumber(const CArray<LsPlanBox, const LsPlanBox&>& boxes) {
+    std::unordered_map<std::string, INT_PTR> first;
+    first.reserve((size_t)boxes.GetSize());
+    for (INT_PTR b = 0; b < boxes.GetSize(); ++b) first.emplace(writtenKey(boxes[b].number), b);
+    return first;
+}
 
 }  // namespace
 
@@ -60,12 +74,17 @@ void KpDlgLumqEXtfx::BalanceAllBoxes() {
     unbalanced.Append(m_unbalancedBoxes);
     // New phases leave the box and circuit numbers the index is read by.
     const PlanDeviceIndex devices(GetCurrentDocument() ? odreGetDatabase() : nullptr);
+    const auto boxAt = firstBoxOfEachNumber(boxes);
     for (INT_PTR i = 0; i < unbalanced.GetSize(); ++i) {
+        const CString& number = unbalanced[i];
+        auto found = boxAt.find(writtenKey(number));
+        if (number.IsEmpty() || found == boxAt.end()) continue;
+        LsPlanBox& box = boxes[found->second];
         KpStTable table;
-        ListSinglePhaseCircuits(table, boxes, unbalanced[i]);
+        ListSinglePhaseCircuits(table, box);
         if (BalanceBox(table) != 1) continue;
-        WritePhasesToDevices(table, devices, unbalanced[i]);
-        ApplyPhaseTable(boxes, table, unbalanced[i]);
+        WritePhasesToDevices(table, devices, number);
+        ApplyPhaseTable(box, table);
     }
     RefreshGrids();
 }

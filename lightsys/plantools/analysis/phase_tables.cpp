@@ -41,16 +41,19 @@ LsPlanBox* firstBoxNumbered(CArray<LsPlanBox, const LsPlanBox&>& boxes, const CS
 
 PlanDeviceIndex::PlanDeviceIndex(OdDbDatabase* database) {
     if (!database) return;
+    CStringArray applications;
+    applications.Add(kBoxNumberApp);
+    applications.Add(kCircuitNumberApp);
+    KpXDataReader numbers(applications);
     OdDbBlockTableRecordPtr space = database->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
         const OdDbObjectId id = it->objectId();
         if (id.isErased()) continue;
         OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
         if (reference.isNull()) continue;
-        CString box, circuit;
-        if (KpXData::GetEntXData(box, reference.get(), kBoxNumberApp) != eOk) continue;
-        if (KpXData::GetEntXData(circuit, reference.get(), kCircuitNumberApp) != eOk || circuit.IsEmpty()) continue;
-        boxes_[PlanNumberKey(box)][PlanNumberKey(circuit)].append(id);
+        numbers.Read(reference.get());
+        if (numbers.Result(0) != eOk || numbers.Result(1) != eOk || numbers.Value(1).IsEmpty()) continue;
+        boxes_[PlanNumberKey(numbers.Value(0))][PlanNumberKey(numbers.Value(1))].append(id);
     }
 }
 
@@ -65,10 +68,13 @@ void KpDlgLumqEXtfx::ListSinglePhaseCircuits(KpStTable& table, CArray<LsPlanBox,
                                              CString boxNumber) {
     if (boxes.GetSize() == 0 || boxNumber.IsEmpty()) return;
     table.RemoveAll();
-    LsPlanBox* box = firstBoxNumbered(boxes, boxNumber);
-    if (!box) return;
-    for (INT_PTR c = 0; c < box->circuits.GetSize(); ++c) {
-        const LsPlanCircuit& circuit = box->circuits[c];
+    if (const LsPlanBox* box = firstBoxNumbered(boxes, boxNumber)) ListSinglePhaseCircuits(table, *box);
+}
+
+void KpDlgLumqEXtfx::ListSinglePhaseCircuits(KpStTable& table, const LsPlanBox& box) {
+    table.RemoveAll();
+    for (INT_PTR c = 0; c < box.circuits.GetSize(); ++c) {
+        const LsPlanCircuit& circuit = box.circuits[c];
         if (!isSinglePhase(circuit.phase)) continue;
         CStringArray record;
         record.Add(circuit.number);
@@ -80,12 +86,14 @@ void KpDlgLumqEXtfx::ListSinglePhaseCircuits(KpStTable& table, CArray<LsPlanBox,
 
 void KpDlgLumqEXtfx::ApplyPhaseTable(CArray<LsPlanBox, const LsPlanBox&>& boxes, KpStTable& table,
                                      CString boxNumber) {
+    if (boxes.GetSize() == 0 || boxNumber.IsEmpty()) return;
+    if (LsPlanBox* box = firstBoxNumbered(boxes, boxNumber)) ApplyPhaseTable(*box, table);
+}
+
+void KpDlgLumqEXtfx::ApplyPhaseTable(LsPlanBox& box, KpStTable& table) {
     const int records = table.GetTableLogicSize();
-    if (boxes.GetSize() == 0 || records == 0 || boxNumber.IsEmpty()) return;
-    LsPlanBox* box = firstBoxNumbered(boxes, boxNumber);
-    if (!box) return;
-    for (INT_PTR c = 0; c < box->circuits.GetSize(); ++c) {
-        LsPlanCircuit& circuit = box->circuits[c];
+    for (INT_PTR c = 0; c < box.circuits.GetSize() && records > 0; ++c) {
+        LsPlanCircuit& circuit = box.circuits[c];
         for (int r = 0; r < records; ++r) {
             CStringArray record;
             if (!table.GetValueRecord(record, r) || record.GetSize() < 2 || record[0] != circuit.number) continue;

@@ -34,6 +34,16 @@ bool readTag(OdDbEntity* entity, const char* application, CString& value) {
     return KpXData::GetEntXData(value, entity, application) == eOk;
 }
 
+// The tags of a device, in the order the reader is given them.
+enum DeviceTag { kBoxTag, kCircuitTag, kPhaseTag, kNameTag, kModelTag, kPowerTag, kInstallationTag, kHeightTag };
+
+KpXDataReader deviceTagReader() {
+    CStringArray applications;
+    for (const char* application : {kBoxNumberApp, kCircuitNumberApp, kPhaseApp, "名称", "型号", "功率", "安装", "设备高"})
+        applications.Add(application);
+    return KpXDataReader(applications);
+}
+
 CString blockNameOf(OdDbBlockReference* reference) {
     OdDbObjectPtr block = reference->blockTableRecord().openObject();
     OdDbBlockTableRecord* record = OdDbBlockTableRecord::cast(block.get()).get();
@@ -50,28 +60,49 @@ OdDbBlockReferencePtr taggedReference(const OdDbObjectId& id, CString& boxNumber
     return reference;
 }
 
-// The devices of the wanted boxes, by box key, in model-space order.
-std::unordered_map<std::string, std::vector<DeviceTags>> devicesOfBoxes(
-    OdDbDatabase* database, const std::unordered_set<std::string>& wanted) {
-    std::unordered_map<std::string, std::vector<DeviceTags>> devices;
+// The devices of the wanted boxes in model-space order, room made for the
+// expected count at once, and for each box key the positions of its
+// devices among them. Each device's XData is
+// walked once for all its tags. (One list and short lists of positions:
+// memory in few large pieces and many small ones, which a heap long in
+// use still gives quickly.)
+struct BoxDevices {
+    std::vector<DeviceTags> all;
+    std::unordered_map<std::string, std::vector<int>> ofBox;
+};
+
+BoxDevices devicesOfBoxes(OdDbDatabase* database, const std::unordered_set<std::string>& wanted, size_t expected) {
+    BoxDevices devices;
+    devices.all.reserve(expected);
+    devices.ofBox.reserve(wanted.size());
+    KpXDataReader tags = deviceTagReader();
+    auto value = [&tags](DeviceTag tag, CString& into) {
+        into = tags.Value(tag);
+        return tags.Result(tag) == eOk;
+    };
     OdDbBlockTableRecordPtr space = database->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
-        CString boxNumber;
-        OdDbBlockReferencePtr reference = taggedReference(it->objectId(), boxNumber);
+        const OdDbObjectId id = it->objectId();
+        if (id.isNull() || id.isErased()) continue;
+        OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
         if (reference.isNull()) continue;
+        tags.Read(reference.get());
+        CString boxNumber;
+        if (!value(kBoxTag, boxNumber) || boxNumber.IsEmpty()) continue;
         auto box = wanted.find(PlanNumberKey(boxNumber));
         if (box == wanted.end()) continue;
-        DeviceTags tags;
-        tags.id = it->objectId();
-        tags.hasCircuit = readTag(reference.get(), kCircuitNumberApp, tags.circuit) && !tags.circuit.IsEmpty();
-        tags.hasPhase = readTag(reference.get(), kPhaseApp, tags.phase);
-        readTag(reference.get(), "名称", tags.name);
-        readTag(reference.get(), "型号", tags.model);
-        readTag(reference.get(), "功率", tags.power);
-        readTag(reference.get(), "安装", tags.installation);
-        readTag(reference.get(), "设备高", tags.height);
-        tags.blockName = blockNameOf(reference.get());
-        devices[*box].push_back(tags);
+        DeviceTags device;
+        device.id = id;
+        device.hasCircuit = value(kCircuitTag, device.circuit) && !device.circuit.IsEmpty();
+        device.hasPhase = value(kPhaseTag, device.phase);
+        value(kNameTag, device.name);
+        value(kModelTag, device.model);
+        value(kPowerTag, device.power);
+        value(kInstallationTag, device.installation);
+        value(kHeightTag, device.height);
+        device.blockName = blockNameOf(reference.get());
+        devices.ofBox[*box].push_back((int)devices.all.size());
+        devices.all.push_back(std::move(device));
     }
     return devices;
 }
@@ -103,12 +134,15 @@ template <class Record>
 void sortByNumber(CArray<Record, const Record&>& records) {
     if (records.GetSize() < 2) return;
     CStringArray numbers;
-    std::unordered_map<std::string, std::vector<INT_PTR>> positions;
-    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
-        numbers.Add(records[i].number);
-        positions[std::string(records[i].number.GetString())].push_back(i);
-    }
+    numbers.SetSize(records.GetSize());
+    for (INT_PTR i = 0; i < records.GetSize(); ++i) numbers[i] = records[i].number;
     KpStr::SortStrArrByEndDigit(numbers, 1);
+    // Records already in order (as circuits mostly come) stay where they are.
+    bool inOrder = true;
+    for (INT_PTR i = 0; i < records.GetSize() && inOrder; ++i) inOrder = numbers[i].str() == records[i].number.str();
+    if (inOrder) return;
+    std::unordered_map<std::string, std::vector<INT_PTR>> positions;
+    for (INT_PTR i = 0; i < records.GetSize(); ++i) positions[std::string(records[i].number.GetString())].push_back(i);
     CArray<Record, const Record&> sorted;
     sorted.SetSize(records.GetSize());
     std::unordered_map<std::string, size_t> taken;
@@ -135,13 +169,35 @@ std::unordered_map<std::string, INT_PTR> indexByNumber(const CArray<Record, cons
     return index;
 }
 
-// The box of one number from its devices.
-LsPlanBox collectBox(const CString& number, const std::vector<DeviceTags>& devices, CStringArray* notes,
-                     const CString& drawingName) {
+// The box of one number from its devices (positions in all). The
+// circuits are found first, in the order of their first devices, with the
+// count of devices each will hold, so that every list is made at its size.
+LsPlanBox collectBox(const CString& number, const std::vector<DeviceTags>& all, const std::vector<int>& devices,
+                     CStringArray* notes, const CString& drawingName) {
+    std::unordered_map<std::string, INT_PTR> circuitOf;
+    std::vector<const DeviceTags*> firstOfCircuit;
+    std::vector<INT_PTR> sizes;
+    std::vector<INT_PTR> circuitOfDevice(devices.size(), -1);
+    for (size_t d = 0; d < devices.size(); ++d) {
+        const DeviceTags& tags = all[(size_t)devices[d]];
+        if (!tags.hasCircuit) continue;
+        auto found = circuitOf.emplace(PlanNumberKey(tags.circuit), (INT_PTR)firstOfCircuit.size()).first;
+        if (found->second == (INT_PTR)firstOfCircuit.size()) {
+            firstOfCircuit.push_back(&tags);
+            sizes.push_back(0);
+        }
+        circuitOfDevice[d] = found->second;
+        if (tags.hasPhase) ++sizes[(size_t)found->second];
+    }
     LsPlanBox box;
     box.number = number;
-    std::unordered_map<std::string, INT_PTR> circuitOf;
-    for (const DeviceTags& tags : devices) {
+    box.circuits.SetSize((INT_PTR)firstOfCircuit.size());
+    for (size_t c = 0; c < firstOfCircuit.size(); ++c) {
+        box.circuits[(INT_PTR)c].number = firstOfCircuit[c]->circuit;
+        box.circuits[(INT_PTR)c].devices.SetSize(0, sizes[c]);
+    }
+    for (size_t d = 0; d < devices.size(); ++d) {
+        const DeviceTags& tags = all[(size_t)devices[d]];
         if (!tags.hasCircuit) {
             CString text;
             text.Format("配电箱 %s 的设备 %s 没有回路编号，未计入系统!", (const char*)number,
@@ -149,14 +205,7 @@ LsPlanBox collectBox(const CString& number, const std::vector<DeviceTags>& devic
             note(notes, drawingName, text);
             continue;
         }
-        const std::string key = PlanNumberKey(tags.circuit);
-        auto found = circuitOf.find(key);
-        if (found == circuitOf.end()) {
-            LsPlanCircuit circuit;
-            circuit.number = tags.circuit;
-            found = circuitOf.emplace(key, box.circuits.Add(circuit)).first;
-        }
-        LsPlanCircuit& circuit = box.circuits[found->second];
+        LsPlanCircuit& circuit = box.circuits[circuitOfDevice[d]];
         if (!tags.hasPhase) {
             CString text;
             text.Format("配电箱 %s 回路 %s 的设备 %s 没有回路相序，未计入系统!", (const char*)number,
@@ -218,20 +267,25 @@ int CollectPlanSystems(LsPlanSet& set, OdDbObjectIdArray& ids, OdDbDatabase* dat
     if (ids.isEmpty() || !database) return 0;
     CStringArray numbers;
     std::unordered_set<std::string> wanted;
+    size_t tagged = 0;  // all the devices of the boxes when the whole drawing is selected
     for (const OdDbObjectId& id : ids) {
         CString number;
         if (taggedReference(id, number).isNull()) continue;
+        ++tagged;
         if (wanted.insert(PlanNumberKey(number)).second) numbers.Add(number);
     }
     if (numbers.IsEmpty()) return 0;
     KpStr::SortStrArrByEndDigit(numbers, 1);
 
-    auto devices = devicesOfBoxes(database, wanted);
+    auto devices = devicesOfBoxes(database, wanted, tagged);
     const bool merging = !set.boxes.IsEmpty();
     auto boxAt = indexByNumber(set.boxes);
+    // Room for every new box at once: the boxes are not moved again as
+    // the list grows.
+    set.boxes.SetSize(set.boxes.GetSize(), numbers.GetSize());
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
         const std::string key = PlanNumberKey(numbers[i]);
-        LsPlanBox box = collectBox(numbers[i], devices[key], notes, drawingName);
+        LsPlanBox box = collectBox(numbers[i], devices.all, devices.ofBox[key], notes, drawingName);
         auto same = boxAt.find(key);
         if (same == boxAt.end())
             boxAt.emplace(key, addMoved(set.boxes, std::move(box)));

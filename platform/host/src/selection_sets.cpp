@@ -37,18 +37,22 @@ Point2 planPoint(const double* ucsPoint) {
 }
 
 // One look at the drawing for one selection: the entities in drawing
-// order, with their outlines worked out once.
+// order, with their outlines worked out once. A scan without outlines
+// serves the selections that do not ask where entities lie ("X"), and
+// without a filter no entity's properties are read.
 class DrawingScan {
 public:
-    explicit DrawingScan(const sds_resbuf* filter) {
+    enum class Outlines { kWorkedOut, kNotNeeded };
+
+    explicit DrawingScan(const sds_resbuf* filter, Outlines outlines = Outlines::kWorkedOut) {
         Session& s = Session::instance();
         chord_ = s.view.unitsPerPixel();
         forEachEntity(odreGetDatabase(), [&](const OdDbObjectId& id, const OdDbEntity& e) {
             Item item;
             item.id = id;
             item.shown = vaelmor::render::isShown(&e);
-            item.passes = passesFilter(filter, factsOf(e));
-            if (item.passes && item.shown) item.chains = outlineOf(e, chord_);
+            item.passes = !filter || passesFilter(filter, factsOf(e));
+            if (outlines == Outlines::kWorkedOut && item.passes && item.shown) item.chains = outlineOf(e, chord_);
             items_.push_back(std::move(item));
             return true;
         });
@@ -292,7 +296,7 @@ int sds_ssget(const char* mode, const void* point1, const void* point2, const sd
         if (!parsePolygon(static_cast<const sds_resbuf*>(point1), corners)) return RTERROR;
         found = DrawingScan(filter).polygon(corners, m == "CP");
     } else if (m == "X") {
-        found = DrawingScan(filter).all();
+        found = DrawingScan(filter, DrawingScan::Outlines::kNotNeeded).all();
     } else if (m == "L") {
         found = DrawingScan(filter).last();
     } else if (m.empty() && p1 && p2) {

@@ -132,6 +132,9 @@ public:
     // number (the first record of a circuit's number counts), their check
     // results back to 0.
     static void ApplyPhaseTable(CArray<LsPlanBox, const LsPlanBox&>& boxes, KpStTable& table, CString boxNumber);
+    // The two above for a box already found.
+    static void ListSinglePhaseCircuits(KpStTable& table, const LsPlanBox& box);
+    static void ApplyPhaseTable(LsPlanBox& box, KpStTable& table);
     // "回路相序" of the devices of each record's circuit; layers stay as
     // they are.
     static void WritePhasesToDevices(KpStTable& table, CString boxNumber);
