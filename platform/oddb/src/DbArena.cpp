@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
+#include "DbImpl.h"
 #include "DbObject.h"
 
 namespace oddb {
@@ -56,6 +58,17 @@ void* ObjectArena::allocate(size_t size) {
 
 ObjectArena::~ObjectArena() {
     for (char* chunk : m_chunks) std::free(chunk);
+}
+
+void setPackedXDataInPool(OdDbObject* object, std::string_view packed) {
+    const Header* header = reinterpret_cast<const Header*>(reinterpret_cast<const char*>(object) - kHeader);
+    char* bytes = header->arena && !packed.empty() ? static_cast<char*>(header->arena->allocate(packed.size())) : nullptr;
+    if (!bytes) {
+        object->setPackedXData(packed);
+        return;
+    }
+    std::memcpy(bytes, packed.data(), packed.size());
+    OdDbObjectAccess::usePooledXData(object, bytes, packed.size());
 }
 
 ArenaScope::ArenaScope(ObjectArena* arena) : m_previous(g_current) { g_current = arena; }

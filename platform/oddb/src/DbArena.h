@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string_view>
 #include <vector>
+
+class OdDbObject;
 
 namespace oddb {
 
@@ -45,5 +48,9 @@ public:
 private:
     ObjectArena* m_previous;
 };
+
+// The XData of an object read from a file, copied into the pool the
+// object lies in (an own copy for an object that lies outside any).
+void setPackedXDataInPool(OdDbObject* object, std::string_view packed);
 
 }  // namespace oddb

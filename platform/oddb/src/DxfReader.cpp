@@ -228,7 +228,7 @@ private:
         Common c;
         bool seenSubclass = false;
         // XData is packed into a buffer kept from record to record, and the
-        // object gets a copy of exactly its size.
+        // object gets a copy of exactly its size, in the pool it lies in.
         std::string& xdata = m_xdata;
         xdata.clear();
         XDataWriter xw(xdata);
@@ -310,7 +310,7 @@ private:
             obj->dxfInField(in(), g);
         }
         flushPoint();
-        if (!xdata.empty()) obj->setPackedXData(std::string(xdata));
+        if (!xdata.empty()) setPackedXDataInPool(obj, xdata);
         return c;
     }
 
