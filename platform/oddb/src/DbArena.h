@@ -30,10 +30,19 @@ public:
 
 private:
     ~ObjectArena();
-    std::vector<char*> m_chunks;
+    void newChunk();
+    // Makes the next pages of the chunk ready, past the room handed out.
+    void makeReady();
+    struct Chunk {
+        char* start = nullptr;
+        size_t bytes = 0;
+        bool fromHeap = false;
+    };
+    std::vector<Chunk> m_chunks;  // the first from the heap, the others from the system
+    size_t m_pooled = 0;          // the bytes of all chunks
     char* m_next = nullptr;
     char* m_end = nullptr;
-    size_t m_chunkBytes = 0;  // the size of the last chunk
+    char* m_ready = nullptr;      // the pages up to here are ready
     std::atomic<long> m_refs{1};
 };
 
