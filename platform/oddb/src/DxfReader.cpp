@@ -66,6 +66,46 @@ public:
             m_pushed = false;
             return true;
         }
+        if (!plainGroup(g) && !anyGroup(g)) return false;
+        m_last = g;
+        return true;
+    }
+
+    void unread() { m_pushed = true; }
+    int lineNumber() const { return m_line; }
+    // Where the next group that was not read yet begins.
+    const char* position() const { return m_pushed ? m_last.value.data() : m_p; }
+
+private:
+    // A group whose code line is digits only, maybe after spaces, as
+    // writers put them: read in one pass, without looking twice at a byte.
+    // False (nothing read) for any other.
+    bool plainGroup(OdDxfGroup& g) {
+        const char* p = m_p;
+        while (p < m_end && *p == ' ') ++p;
+        const char* digits = p;
+        int code = 0;
+        while (p < m_end && (unsigned)(*p - '0') < 10 && p - digits < 9) code = code * 10 + (*p++ - '0');
+        if (p == digits || p >= m_end) return false;
+        if (*p == '\r') ++p;
+        if (p >= m_end || *p != '\n') return false;
+        const char* value = p + 1;
+        const char* nl = value;
+        const char* shortEnd = m_end - value > 16 ? value + 16 : m_end;
+        while (nl < shortEnd && *nl != '\n') ++nl;
+        if (nl == shortEnd && nl < m_end) nl = (const char*)std::memchr(nl, '\n', (size_t)(m_end - nl));
+        if (!nl || nl >= m_end) return false;  // the last line: read as any other
+        const char* e = nl > value && nl[-1] == '\r' ? nl - 1 : nl;
+        g.code = code;
+        g.value = std::string_view(value, (size_t)(e - value));
+        g.line = m_line + 1;
+        m_line += 2;
+        m_p = nl + 1;
+        return true;
+    }
+
+    // Any group, with blanks and tabs around its code, or a broken one.
+    bool anyGroup(OdDxfGroup& g) {
         std::string_view codeLine;
         if (!line(codeLine)) return false;
         int codeLineNo = m_line;
@@ -85,16 +125,9 @@ public:
         g.code = code;
         g.value = value;
         g.line = codeLineNo;
-        m_last = g;
         return true;
     }
 
-    void unread() { m_pushed = true; }
-    int lineNumber() const { return m_line; }
-    // Where the next group that was not read yet begins.
-    const char* position() const { return m_pushed ? m_last.value.data() : m_p; }
-
-private:
     bool line(std::string_view& out) {
         if (m_p >= m_end) return false;
         const char* nl = (const char*)std::memchr(m_p, '\n', (size_t)(m_end - m_p));
@@ -659,7 +692,7 @@ private:
     // The attributes that follow an insertion, up to their SEQEND.
     void attributes(OdDbStub* ref) {
         OdDbBlockReference* r = stubObject<OdDbBlockReference>(ref);
-        Record rec;
+        Record& rec = m_piece;
         for (;;) {
             Record peek = peekRecordType();
             if (peek.type != "ATTRIB" && peek.type != "SEQEND") return;
@@ -675,7 +708,7 @@ private:
     }
 
     void skipAttributes() {
-        Record rec;
+        Record& rec = m_piece;
         for (;;) {
             Record peek = peekRecordType();
             if (peek.type != "ATTRIB" && peek.type != "SEQEND") return;
@@ -836,6 +869,7 @@ private:
     bool m_mapped = false;
     const char* m_released = nullptr;  // the mapping before it is given back
     std::string m_xdata;
+    Record m_piece;  // an attribute's record, its room kept from one to the next
 };
 
 }  // namespace

@@ -29,6 +29,16 @@ public:
         place(handle, stub);
         ++m_count;
     }
+    // Adds handle (not 0) unless it is there already: false then.
+    bool insertNew(std::uint64_t handle, OdDbStub* stub) {
+        if ((m_count + 1) * 4 > m_slots.size() * 3) grow(m_slots.empty() ? 64 : m_slots.size() * 2);
+        size_t i = slotOf(handle);
+        for (; m_slots[i].handle != 0; i = (i + 1) & m_mask)
+            if (m_slots[i].handle == handle) return false;
+        m_slots[i] = Slot{handle, stub};
+        ++m_count;
+        return true;
+    }
     // Room for count entries without growing (a table at most three quarters full).
     void reserve(size_t count) {
         size_t n = 64;
