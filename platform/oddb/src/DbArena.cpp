@@ -22,11 +22,11 @@ namespace {
 // each next one is twice the last, up to the size of a large page. Every
 // first touch of a page is a trap, which costs more than the work done in
 // the page: the pages of a chunk are made ready a few at a time, in one
-// call each, as the pool reaches them; and once the pool is large, its
-// chunks are large pages, each faulted in once instead of 512 times.
+// call each, as the pool reaches them; and a chunk is a large page, faulted
+// in once instead of 512 times, when the part of the file read so far says
+// that the rest of it will fill most of one.
 const size_t kFirstChunk = size_t(64) << 10;
 const size_t kChunk = size_t(2) << 20;
-const size_t kLargePagesFrom = size_t(4) << 20;  // the size of the pool before
 const size_t kReadyAhead = size_t(256) << 10;
 const size_t kHeader = 16;  // keeps objects 16-byte aligned
 
@@ -71,7 +71,7 @@ void ObjectArena::newChunk() {
         c.start = static_cast<char*>(std::malloc(c.bytes));
         if (!c.start) throw std::bad_alloc();
         c.fromHeap = true;
-    } else if (m_pooled >= kLargePagesFrom) {
+    } else if (expectedMore() >= kChunk / 2) {
         c.bytes = kChunk;
         c.start = mapChunk(kChunk, kChunk);
         ::madvise(c.start, kChunk, MADV_HUGEPAGE);
@@ -99,6 +99,12 @@ void ObjectArena::makeReady() {
 #else
     m_ready = m_end;
 #endif
+}
+
+size_t ObjectArena::expectedMore() const {
+    if (m_readOf == 0 || m_read == 0 || m_read >= m_readOf) return 0;
+    double used = (double)(m_pooled - (size_t)(m_end - m_next));
+    return (size_t)(used * (double)(m_readOf - m_read) / (double)m_read);
 }
 
 ObjectArena::~ObjectArena() {

@@ -21,6 +21,12 @@ public:
     // Room for an object (16-byte aligned); null when the object is too
     // large for the pool and should come from the heap.
     void* allocate(size_t size);
+    // How far the read that fills the pool has come (bytes of the file):
+    // the room the rest of the file will take is guessed from it.
+    void readProgress(size_t read, size_t of) {
+        m_read = read;
+        m_readOf = of;
+    }
     // One reference per object allocated and one for the database: the
     // chunks go with the last.
     void retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
@@ -33,6 +39,7 @@ private:
     void newChunk();
     // Makes the next pages of the chunk ready, past the room handed out.
     void makeReady();
+    size_t expectedMore() const;
     struct Chunk {
         char* start = nullptr;
         size_t bytes = 0;
@@ -43,6 +50,7 @@ private:
     char* m_next = nullptr;
     char* m_end = nullptr;
     char* m_ready = nullptr;      // the pages up to here are ready
+    size_t m_read = 0, m_readOf = 0;
     std::atomic<long> m_refs{1};
 };
 

@@ -157,7 +157,7 @@ struct Record {
 class Reader {
 public:
     Reader(OdDbDatabaseImpl& db, std::string_view data, bool mapped)
-        : m_db(db), m_tok(data), m_mapped(mapped), m_released(data.data()) {}
+        : m_db(db), m_tok(data), m_data(data), m_mapped(mapped), m_released(data.data()) {}
 
     void run() {
         OdDxfGroup g;
@@ -198,6 +198,7 @@ private:
     // touched again is read again from the file.
     void giveBackReadPages() {
         const char* here = m_tok.position();
+        if (m_db.arena) m_db.arena->readProgress((size_t)(here - m_data.data()), m_data.size());
         if (!m_mapped || here - m_released < (1 << 20)) return;
         const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
         uintptr_t from = ((uintptr_t)m_released + page - 1) & ~(page - 1);
@@ -859,6 +860,7 @@ private:
 
     OdDbDatabaseImpl& m_db;
     Tokenizer m_tok;
+    std::string_view m_data;
     std::unique_ptr<OdDxfIn> m_in;
     int m_version = 1009;
     OdCodePageId m_codePage = CP_ANSI_1252;
