@@ -32,8 +32,15 @@ const size_t kHeader = 16;  // keeps objects 16-byte aligned
 
 thread_local ObjectArena* g_current = nullptr;
 
-// bytes from the system, on a boundary of align (a power of two, at least a page).
-char* mapChunk(size_t bytes, size_t align) {
+struct Header {
+    ObjectArena* arena;
+    size_t reserved;
+};
+static_assert(sizeof(Header) == kHeader, "the header keeps the alignment");
+
+}  // namespace
+
+char* mapFromSystem(size_t bytes, size_t align, bool largePages) {
     size_t span = bytes + align;
     void* p = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
@@ -42,16 +49,9 @@ char* mapChunk(size_t bytes, size_t align) {
     if (aligned > start) ::munmap(start, (size_t)(aligned - start));
     char* end = start + span;
     if (aligned + bytes < end) ::munmap(aligned + bytes, (size_t)(end - aligned - bytes));
+    if (largePages) ::madvise(aligned, bytes, MADV_HUGEPAGE);
     return aligned;
 }
-
-struct Header {
-    ObjectArena* arena;
-    size_t reserved;
-};
-static_assert(sizeof(Header) == kHeader, "the header keeps the alignment");
-
-}  // namespace
 
 void* ObjectArena::allocate(size_t size) {
     size = (size + 15) & ~size_t(15);
@@ -73,12 +73,11 @@ void ObjectArena::newChunk() {
         c.fromHeap = true;
     } else if (expectedMore() >= kChunk / 2) {
         c.bytes = kChunk;
-        c.start = mapChunk(kChunk, kChunk);
-        ::madvise(c.start, kChunk, MADV_HUGEPAGE);
+        c.start = mapFromSystem(kChunk, kChunk, true);
         large = true;
     } else {
         c.bytes = std::min(kChunk, m_chunks.back().bytes * 2);
-        c.start = mapChunk(c.bytes, 4096);
+        c.start = mapFromSystem(c.bytes, 4096, false);
     }
     m_chunks.push_back(c);
     m_pooled += c.bytes;

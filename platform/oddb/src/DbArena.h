@@ -66,6 +66,10 @@ private:
     ObjectArena* m_previous;
 };
 
+// bytes of zeroed memory from the system, on a boundary of align (a power
+// of two, at least a page), in large pages when asked; munmap gives them back.
+char* mapFromSystem(size_t bytes, size_t align, bool largePages);
+
 // The XData of an object read from a file, copied into the pool the
 // object lies in (an own copy for an object that lies outside any).
 void setPackedXDataInPool(OdDbObject* object, std::string_view packed);
