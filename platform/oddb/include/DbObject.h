@@ -11,7 +11,10 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DbObjectId.h"
@@ -31,6 +34,49 @@ struct OdDxfGroup;
                                         \
 public:                                 \
     OdRxObjectPtr clone() const override
+
+// The bytes of an object's packed XData: its own copy, or, for an object
+// read from a file, bytes in the pool of its drawing, which the object
+// itself keeps alive (it lies in the same pool).
+class OdDbPackedXData {
+public:
+    OdDbPackedXData() = default;
+    OdDbPackedXData(const OdDbPackedXData& other) { assign(other.view()); }
+    OdDbPackedXData& operator=(const OdDbPackedXData& other) {
+        if (this != &other) assign(other.view());
+        return *this;
+    }
+    ~OdDbPackedXData() { drop(); }
+
+    std::string_view view() const { return std::string_view(m_data, m_size); }
+    bool empty() const { return m_size == 0; }
+    // An own copy of bytes.
+    void assign(std::string_view bytes) {
+        char* copy = bytes.empty() ? nullptr : new char[bytes.size()];
+        if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+        drop();
+        m_data = copy;
+        m_size = (std::uint32_t)bytes.size();
+        m_owned = copy != nullptr;
+    }
+    // Bytes that live in the pool the object lies in.
+    void usePooled(const char* bytes, size_t size) {
+        drop();
+        m_data = const_cast<char*>(bytes);
+        m_size = (std::uint32_t)size;
+    }
+
+private:
+    void drop() {
+        if (m_owned) delete[] m_data;
+        m_data = nullptr;
+        m_size = 0;
+        m_owned = false;
+    }
+    char* m_data = nullptr;
+    std::uint32_t m_size = 0;
+    bool m_owned = false;
+};
 
 class OdDbObject : public OdRxObject {
     ODDB_DECLARE_MEMBERS(OdDbObject);
@@ -116,8 +162,8 @@ public:
     virtual void dxfInEnd(OdDxfIn& in);
 
     // The packed XData (the library's storage; see DbXData.cpp).
-    const std::string& packedXData() const { return m_xdata; }
-    void setPackedXData(std::string packed) { m_xdata = std::move(packed); }
+    std::string_view packedXData() const { return m_xdata.view(); }
+    void setPackedXData(std::string_view packed) { m_xdata.assign(packed); }
 
 protected:
     // Hooks for derived classes: erase and unerase (e.g. an entity's
@@ -138,7 +184,7 @@ private:
     OdDbStub* m_owner = nullptr;  // the owner's entry (block record, table, dictionary)
     OdInt8 m_openMode = OdDb::kNotOpen;  // current open mode when resident
     bool m_modified = false;      // changed since it was read or created
-    std::string m_xdata;          // XData, packed (see DbXData.cpp)
+    OdDbPackedXData m_xdata;      // XData, packed (see DbXData.cpp)
     std::unique_ptr<std::vector<OdDbStub*>> m_reactors;  // persistent reactors, in order
 };
 

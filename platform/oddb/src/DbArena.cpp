@@ -6,9 +6,12 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
+#include "DbImpl.h"
 #include "DbObject.h"
 
 namespace oddb {
@@ -16,12 +19,15 @@ namespace oddb {
 namespace {
 
 // The first chunk is small, so that a small drawing costs little memory;
-// each next one is twice the last, up to the size of a large page. Once
-// the pool is large, its chunks are large pages, which the system may back
-// with one page each, faulted in once instead of five hundred times.
+// each next one is twice the last, up to the size of a large page. Every
+// first touch of a page is a trap, which costs more than the work done in
+// the page: the pages of a chunk are made ready a few at a time, in one
+// call each, as the pool reaches them; and a chunk is a large page, faulted
+// in once instead of 512 times, when the part of the file read so far says
+// that the rest of it will fill most of one.
 const size_t kFirstChunk = size_t(64) << 10;
 const size_t kChunk = size_t(2) << 20;
-const size_t kLargePagesFrom = 8;  // chunks made before (64 KB to 2 MB, then two more: 8 MB)
+const size_t kReadyAhead = size_t(256) << 10;
 const size_t kHeader = 16;  // keeps objects 16-byte aligned
 
 thread_local ObjectArena* g_current = nullptr;
@@ -34,28 +40,88 @@ static_assert(sizeof(Header) == kHeader, "the header keeps the alignment");
 
 }  // namespace
 
+char* mapFromSystem(size_t bytes, size_t align, bool largePages) {
+    size_t span = bytes + align;
+    void* p = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    char* start = static_cast<char*>(p);
+    char* aligned = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + align - 1) & ~(uintptr_t)(align - 1));
+    if (aligned > start) ::munmap(start, (size_t)(aligned - start));
+    char* end = start + span;
+    if (aligned + bytes < end) ::munmap(aligned + bytes, (size_t)(end - aligned - bytes));
+    if (largePages) ::madvise(aligned, bytes, MADV_HUGEPAGE);
+    return aligned;
+}
+
 void* ObjectArena::allocate(size_t size) {
     size = (size + 15) & ~size_t(15);
-    if (size > kChunk / 8) return nullptr;
-    if ((size_t)(m_end - m_next) < size) {
-        size_t bytes = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_chunkBytes * 2);
-        while (bytes < size) bytes *= 2;
-        bool large = bytes == kChunk && m_chunks.size() >= kLargePagesFrom;
-        char* chunk = static_cast<char*>(large ? std::aligned_alloc(kChunk, kChunk) : std::malloc(bytes));
-        if (!chunk) throw std::bad_alloc();
-        if (large) ::madvise(chunk, kChunk, MADV_HUGEPAGE);
-        m_chunks.push_back(chunk);
-        m_chunkBytes = bytes;
-        m_next = chunk;
-        m_end = chunk + bytes;
-    }
+    if (size > kFirstChunk / 8) return nullptr;
+    if ((size_t)(m_end - m_next) < size) newChunk();
     void* p = m_next;
     m_next += size;
+    if (m_next > m_ready) makeReady();
     return p;
 }
 
+void ObjectArena::newChunk() {
+    Chunk c;
+    bool large = false;
+    if (m_chunks.empty()) {
+        c.bytes = kFirstChunk;
+        c.start = static_cast<char*>(std::malloc(c.bytes));
+        if (!c.start) throw std::bad_alloc();
+        c.fromHeap = true;
+    } else if (expectedMore() >= kChunk / 2) {
+        c.bytes = kChunk;
+        c.start = mapFromSystem(kChunk, kChunk, true);
+        large = true;
+    } else {
+        c.bytes = std::min(kChunk, m_chunks.back().bytes * 2);
+        c.start = mapFromSystem(c.bytes, 4096, false);
+    }
+    m_chunks.push_back(c);
+    m_pooled += c.bytes;
+    m_next = c.start;
+    m_end = c.start + c.bytes;
+    // The heap's chunk and large pages need no readying.
+    m_ready = c.fromHeap || large ? m_end : c.start;
+}
+
+void ObjectArena::makeReady() {
+#ifdef MADV_POPULATE_WRITE
+    size_t bytes = std::min(kReadyAhead, (size_t)(m_end - m_ready));
+    if (::madvise(m_ready, bytes, MADV_POPULATE_WRITE) != 0) {
+        m_ready = m_end;  // not offered by the system: the pages fault in one by one
+        return;
+    }
+    m_ready += bytes;
+#else
+    m_ready = m_end;
+#endif
+}
+
+size_t ObjectArena::expectedMore() const {
+    if (m_readOf == 0 || m_read == 0 || m_read >= m_readOf) return 0;
+    double used = (double)(m_pooled - (size_t)(m_end - m_next));
+    return (size_t)(used * (double)(m_readOf - m_read) / (double)m_read);
+}
+
 ObjectArena::~ObjectArena() {
-    for (char* chunk : m_chunks) std::free(chunk);
+    for (const Chunk& c : m_chunks) {
+        if (c.fromHeap) std::free(c.start);
+        else ::munmap(c.start, c.bytes);
+    }
+}
+
+void setPackedXDataInPool(OdDbObject* object, std::string_view packed) {
+    const Header* header = reinterpret_cast<const Header*>(reinterpret_cast<const char*>(object) - kHeader);
+    char* bytes = header->arena && !packed.empty() ? static_cast<char*>(header->arena->allocate(packed.size())) : nullptr;
+    if (!bytes) {
+        object->setPackedXData(packed);
+        return;
+    }
+    std::memcpy(bytes, packed.data(), packed.size());
+    OdDbObjectAccess::usePooledXData(object, bytes, packed.size());
 }
 
 ArenaScope::ArenaScope(ObjectArena* arena) : m_previous(g_current) { g_current = arena; }

@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string_view>
 #include <vector>
+
+class OdDbObject;
 
 namespace oddb {
 
@@ -18,6 +21,12 @@ public:
     // Room for an object (16-byte aligned); null when the object is too
     // large for the pool and should come from the heap.
     void* allocate(size_t size);
+    // How far the read that fills the pool has come (bytes of the file):
+    // the room the rest of the file will take is guessed from it.
+    void readProgress(size_t read, size_t of) {
+        m_read = read;
+        m_readOf = of;
+    }
     // One reference per object allocated and one for the database: the
     // chunks go with the last.
     void retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
@@ -27,10 +36,21 @@ public:
 
 private:
     ~ObjectArena();
-    std::vector<char*> m_chunks;
+    void newChunk();
+    // Makes the next pages of the chunk ready, past the room handed out.
+    void makeReady();
+    size_t expectedMore() const;
+    struct Chunk {
+        char* start = nullptr;
+        size_t bytes = 0;
+        bool fromHeap = false;
+    };
+    std::vector<Chunk> m_chunks;  // the first from the heap, the others from the system
+    size_t m_pooled = 0;          // the bytes of all chunks
     char* m_next = nullptr;
     char* m_end = nullptr;
-    size_t m_chunkBytes = 0;  // the size of the last chunk
+    char* m_ready = nullptr;      // the pages up to here are ready
+    size_t m_read = 0, m_readOf = 0;
     std::atomic<long> m_refs{1};
 };
 
@@ -45,5 +65,13 @@ public:
 private:
     ObjectArena* m_previous;
 };
+
+// bytes of zeroed memory from the system, on a boundary of align (a power
+// of two, at least a page), in large pages when asked; munmap gives them back.
+char* mapFromSystem(size_t bytes, size_t align, bool largePages);
+
+// The XData of an object read from a file, copied into the pool the
+// object lies in (an own copy for an object that lies outside any).
+void setPackedXDataInPool(OdDbObject* object, std::string_view packed);
 
 }  // namespace oddb

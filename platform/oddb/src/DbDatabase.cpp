@@ -34,15 +34,19 @@ OdDbDatabaseImpl::~OdDbDatabaseImpl() {
 }
 
 OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
-    if (handle == 0 || byHandle.contains(handle)) handle = nextHandle();
-    else if (handle >= handseed) handseed = handle + 1;
     stubs.emplace_back();
     OdDbStub* s = &stubs.back();
+    // The handle given when it is free (one look into the map), else the next free one.
+    if (handle != 0 && byHandle.insertNew(handle, s)) {
+        if (handle >= handseed) handseed = handle + 1;
+    } else {
+        handle = nextHandle();
+        byHandle.insert(handle, s);
+    }
     s->db = self;
     s->handle = handle;
     s->object = object;
     object->addRef();
-    byHandle.insert(handle, s);
     OdDbObjectAccess::setResident(object, s, owner);
     return s;
 }

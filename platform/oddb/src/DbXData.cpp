@@ -200,7 +200,7 @@ void packResBuf(XDataWriter& w, const OdResBuf* rb, int code) {
 OdResBufPtr OdDbObject::xData(const OdString& regappName) const {
     if (m_xdata.empty()) return OdResBufPtr();
     OdResBufPtr head, tail;
-    std::vector<XDataApp> apps = splitByApplication(m_xdata);
+    std::vector<XDataApp> apps = splitByApplication(m_xdata.view());
     for (const XDataApp& app : apps) {
         if (!regappName.isEmpty() && app.name.iCompare(regappName) != 0) continue;
         XDataReader r(app.packed);
@@ -219,14 +219,14 @@ OdResBufPtr OdDbObject::xData(const OdString& regappName) const {
 bool OdDbObject::hasXData(const OdString& regappName) const {
     if (m_xdata.empty()) return false;
     if (regappName.isEmpty()) return true;
-    for (const XDataApp& app : splitByApplication(m_xdata))
+    for (const XDataApp& app : splitByApplication(m_xdata.view()))
         if (app.name.iCompare(regappName) == 0) return true;
     return false;
 }
 
 void OdDbObject::xDataApplications(std::vector<OdString>& names) const {
     names.clear();
-    for (const XDataApp& app : splitByApplication(m_xdata)) names.push_back(app.name);
+    for (const XDataApp& app : splitByApplication(m_xdata.view())) names.push_back(app.name);
 }
 
 namespace {
@@ -280,7 +280,7 @@ void OdDbObject::setXData(const OdResBuf* xdata) {
     // taking their new lists there; the others given follow in order.
     std::string result;
     std::vector<bool> used(given.size(), false);
-    for (const XDataApp& app : splitByApplication(m_xdata)) {
+    for (const XDataApp& app : splitByApplication(m_xdata.view())) {
         auto found = givenAt.find(applicationKey(app.name));
         if (found == givenAt.end() || used[found->second]) {
             result.append(app.packed);
@@ -291,5 +291,5 @@ void OdDbObject::setXData(const OdResBuf* xdata) {
     }
     for (size_t i = 0; i < given.size(); ++i)
         if (!used[i] && !given[i].superseded && given[i].hasData) result.append(given[i].packed);
-    m_xdata = std::move(result);
+    m_xdata.assign(result);
 }

@@ -66,6 +66,46 @@ public:
             m_pushed = false;
             return true;
         }
+        if (!plainGroup(g) && !anyGroup(g)) return false;
+        m_last = g;
+        return true;
+    }
+
+    void unread() { m_pushed = true; }
+    int lineNumber() const { return m_line; }
+    // Where the next group that was not read yet begins.
+    const char* position() const { return m_pushed ? m_last.value.data() : m_p; }
+
+private:
+    // A group whose code line is digits only, maybe after spaces, as
+    // writers put them: read in one pass, without looking twice at a byte.
+    // False (nothing read) for any other.
+    bool plainGroup(OdDxfGroup& g) {
+        const char* p = m_p;
+        while (p < m_end && *p == ' ') ++p;
+        const char* digits = p;
+        int code = 0;
+        while (p < m_end && (unsigned)(*p - '0') < 10 && p - digits < 9) code = code * 10 + (*p++ - '0');
+        if (p == digits || p >= m_end) return false;
+        if (*p == '\r') ++p;
+        if (p >= m_end || *p != '\n') return false;
+        const char* value = p + 1;
+        const char* nl = value;
+        const char* shortEnd = m_end - value > 16 ? value + 16 : m_end;
+        while (nl < shortEnd && *nl != '\n') ++nl;
+        if (nl == shortEnd && nl < m_end) nl = (const char*)std::memchr(nl, '\n', (size_t)(m_end - nl));
+        if (!nl || nl >= m_end) return false;  // the last line: read as any other
+        const char* e = nl > value && nl[-1] == '\r' ? nl - 1 : nl;
+        g.code = code;
+        g.value = std::string_view(value, (size_t)(e - value));
+        g.line = m_line + 1;
+        m_line += 2;
+        m_p = nl + 1;
+        return true;
+    }
+
+    // Any group, with blanks and tabs around its code, or a broken one.
+    bool anyGroup(OdDxfGroup& g) {
         std::string_view codeLine;
         if (!line(codeLine)) return false;
         int codeLineNo = m_line;
@@ -85,16 +125,9 @@ public:
         g.code = code;
         g.value = value;
         g.line = codeLineNo;
-        m_last = g;
         return true;
     }
 
-    void unread() { m_pushed = true; }
-    int lineNumber() const { return m_line; }
-    // Where the next group that was not read yet begins.
-    const char* position() const { return m_pushed ? m_last.value.data() : m_p; }
-
-private:
     bool line(std::string_view& out) {
         if (m_p >= m_end) return false;
         const char* nl = (const char*)std::memchr(m_p, '\n', (size_t)(m_end - m_p));
@@ -124,7 +157,7 @@ struct Record {
 class Reader {
 public:
     Reader(OdDbDatabaseImpl& db, std::string_view data, bool mapped)
-        : m_db(db), m_tok(data), m_mapped(mapped), m_released(data.data()) {}
+        : m_db(db), m_tok(data), m_data(data), m_mapped(mapped), m_released(data.data()) {}
 
     void run() {
         OdDxfGroup g;
@@ -165,6 +198,7 @@ private:
     // touched again is read again from the file.
     void giveBackReadPages() {
         const char* here = m_tok.position();
+        if (m_db.arena) m_db.arena->readProgress((size_t)(here - m_data.data()), m_data.size());
         if (!m_mapped || here - m_released < (1 << 20)) return;
         const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
         uintptr_t from = ((uintptr_t)m_released + page - 1) & ~(page - 1);
@@ -228,7 +262,7 @@ private:
         Common c;
         bool seenSubclass = false;
         // XData is packed into a buffer kept from record to record, and the
-        // object gets a copy of exactly its size.
+        // object gets a copy of exactly its size, in the pool it lies in.
         std::string& xdata = m_xdata;
         xdata.clear();
         XDataWriter xw(xdata);
@@ -310,7 +344,7 @@ private:
             obj->dxfInField(in(), g);
         }
         flushPoint();
-        if (!xdata.empty()) obj->setPackedXData(std::string(xdata));
+        if (!xdata.empty()) setPackedXDataInPool(obj, xdata);
         return c;
     }
 
@@ -659,7 +693,7 @@ private:
     // The attributes that follow an insertion, up to their SEQEND.
     void attributes(OdDbStub* ref) {
         OdDbBlockReference* r = stubObject<OdDbBlockReference>(ref);
-        Record rec;
+        Record& rec = m_piece;
         for (;;) {
             Record peek = peekRecordType();
             if (peek.type != "ATTRIB" && peek.type != "SEQEND") return;
@@ -675,7 +709,7 @@ private:
     }
 
     void skipAttributes() {
-        Record rec;
+        Record& rec = m_piece;
         for (;;) {
             Record peek = peekRecordType();
             if (peek.type != "ATTRIB" && peek.type != "SEQEND") return;
@@ -826,6 +860,7 @@ private:
 
     OdDbDatabaseImpl& m_db;
     Tokenizer m_tok;
+    std::string_view m_data;
     std::unique_ptr<OdDxfIn> m_in;
     int m_version = 1009;
     OdCodePageId m_codePage = CP_ANSI_1252;
@@ -836,6 +871,7 @@ private:
     bool m_mapped = false;
     const char* m_released = nullptr;  // the mapping before it is given back
     std::string m_xdata;
+    Record m_piece;  // an attribute's record, its room kept from one to the next
 };
 
 }  // namespace

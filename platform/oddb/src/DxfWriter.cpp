@@ -259,7 +259,7 @@ private:
     }
 
     void xdata(const OdDbObject* o) {
-        const std::string& packed = o->packedXData();
+        std::string_view packed = o->packedXData();
         if (packed.empty()) return;
         XDataReader r(packed);
         XDataItem item;

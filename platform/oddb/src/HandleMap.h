@@ -4,9 +4,9 @@
 // marks a free slot; an entry is never taken out but with all the others.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 struct OdDbStub;
 
@@ -29,6 +29,16 @@ public:
         place(handle, stub);
         ++m_count;
     }
+    // Adds handle (not 0) unless it is there already: false then.
+    bool insertNew(std::uint64_t handle, OdDbStub* stub) {
+        if ((m_count + 1) * 4 > m_slots.size() * 3) grow(m_slots.empty() ? 64 : m_slots.size() * 2);
+        size_t i = slotOf(handle);
+        for (; m_slots[i].handle != 0; i = (i + 1) & m_mask)
+            if (m_slots[i].handle == handle) return false;
+        m_slots[i] = Slot{handle, stub};
+        ++m_count;
+        return true;
+    }
     // Room for count entries without growing (a table at most three quarters full).
     void reserve(size_t count) {
         size_t n = 64;
@@ -36,7 +46,7 @@ public:
         if (n > m_slots.size()) grow(n);
     }
     void clear() {
-        std::vector<Slot>().swap(m_slots);
+        m_slots = Slots();
         m_mask = 0;
         m_count = 0;
     }
@@ -57,14 +67,47 @@ private:
         m_slots[i] = Slot{handle, stub};
     }
     void grow(size_t slots) {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(slots, Slot{});
+        Slots old = std::move(m_slots);
+        m_slots = Slots(slots);
         m_mask = slots - 1;
-        for (const Slot& s : old)
-            if (s.handle != 0) place(s.handle, s.stub);
+        for (size_t i = 0; i < old.size(); ++i)
+            if (old[i].handle != 0) place(old[i].handle, old[i].stub);
     }
 
-    std::vector<Slot> m_slots;
+    // The slots, zeroed: from the heap, or for a large table (a drawing of
+    // a hundred thousand objects has one of megabytes) large pages from
+    // the system, each faulted in once instead of 512 times.
+    class Slots {
+    public:
+        Slots() = default;
+        explicit Slots(size_t count);
+        Slots(Slots&& other) noexcept { take(other); }
+        Slots& operator=(Slots&& other) noexcept {
+            if (this != &other) {
+                release();
+                take(other);
+            }
+            return *this;
+        }
+        ~Slots() { release(); }
+        Slot& operator[](size_t i) { return m_slots[i]; }
+        const Slot& operator[](size_t i) const { return m_slots[i]; }
+        size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+
+    private:
+        void take(Slots& other) {
+            m_slots = std::exchange(other.m_slots, nullptr);
+            m_count = std::exchange(other.m_count, 0);
+            m_mappedBytes = std::exchange(other.m_mappedBytes, 0);
+        }
+        void release();
+        Slot* m_slots = nullptr;
+        size_t m_count = 0;
+        size_t m_mappedBytes = 0;  // 0: from the heap
+    };
+
+    Slots m_slots;
     size_t m_mask = 0;
     size_t m_count = 0;
 };

@@ -42,6 +42,22 @@ TEST(Database, HandlesAreUpperCaseHexAndFindTheirObjects) {
     EXPECT_TRUE(db->getOdDbObjectId(OdDbHandle(0xFFFFFF)).isNull());
 }
 
+TEST(Database, EveryHandleOfADrawingOfAHundredThousandObjectsFindsItsObject) {
+    // Past some hundred thousand objects the table of handles grows into
+    // large pages, moving every entry; each is still found, and a handle
+    // never given is not.
+    OdDbDatabasePtr db = newDatabase();
+    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    std::vector<OdDbObjectId> ids;
+    for (int i = 0; i < 120000; ++i) ids.push_back(ms->appendOdDbEntity(new OdDbPoint(OdGePoint3d(i, 0, 0))));
+    ms.release();
+    for (size_t i = 0; i < ids.size(); i += 7) ASSERT_EQ(db->getOdDbObjectId(ids[i].getHandle()), ids[i]) << i;
+    EXPECT_EQ(db->getOdDbObjectId(ids.back().getHandle()), ids.back());
+    OdDbPointPtr last = ids.back().safeOpenObject();
+    EXPECT_EQ(last->position().x, 119999.0);
+    EXPECT_TRUE(db->getOdDbObjectId(OdDbHandle((OdUInt64)ids.back().getHandle() + 1000)).isNull());
+}
+
 TEST(Database, WritingToAnObjectOpenForReadFailsWith39) {
     OdDbDatabasePtr db = newDatabase();
     OdDbObjectId id = addToModelSpace(db, OdDbLine::createObject());

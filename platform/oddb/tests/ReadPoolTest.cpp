@@ -125,3 +125,23 @@ TEST(ReadPool, TheExtentsSavedAreThoseOfTheDrawingAsSaved) {
     back = roundTrip(db, "erased-line.dxf");
     EXPECT_LT(back->getEXTMAX().x, 100) << "an erased entity's box is not in the extents";
 }
+
+TEST(ReadPool, ADrawingLargerThanThePoolsFirstChunksComesBackWhole) {
+    // Some ten megabytes of objects: the pool goes through its small chunks
+    // into its large ones, and every object and its XData are as written,
+    // also after a second trip through a file.
+    const int count = 30000;
+    OdDbDatabasePtr db = readDrawing("large.dxf", count);
+    OdDbDatabasePtr back = roundTrip(db, "large-again.dxf");
+    for (OdDbDatabase* d : {db.get(), back.get()}) {
+        std::vector<OdDbObjectId> ids = modelSpaceIds(d);
+        ASSERT_EQ(ids.size(), (size_t)count);
+        for (int i = 0; i < count; i += 997) {
+            OdDbEntityPtr e = ids[i].safeOpenObject();
+            EXPECT_EQ(textOf(e), OdString().format(L"编号 %d", i));
+            if (i % 3 == 2) EXPECT_EQ(OdDbText::cast(e.get())->textString(), OdString().format(L"回路 %d", i));
+        }
+        OdDbEntityPtr last = ids.back().safeOpenObject();
+        EXPECT_EQ(textOf(last), OdString().format(L"编号 %d", count - 1));
+    }
+}
