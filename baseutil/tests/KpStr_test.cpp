@@ -211,7 +211,7 @@ TEST(KpStrLabels, EqualKeysOfDifferentLabelsKeepTheExchangeOrderAndLongListsSort
     CStringArray arr;
     fill(arr, {"WL01", "WL3", "WL1", "WL0"});
     KpStr::SortStrArrByEndDigit(arr, 1);
-    EXPECT_EQ(toVector(arr), (std::vector<std::string>{"WL0", "WL1", "WL01", "WL3"}));
+    EXPECT_EQ(textsOf(arr), (std::vector<std::string>{"WL0", "WL1", "WL01", "WL3"}));
     // Equal labels, and a list of thousands of box numbers out of order.
     std::vector<std::string> labels, expected;
     for (int i = 0; i < 3000; ++i) labels.push_back("AL" + std::to_string((i * 7919) % 3000 + 1));
@@ -221,9 +221,9 @@ TEST(KpStrLabels, EqualKeysOfDifferentLabelsKeepTheExchangeOrderAndLongListsSort
         if (i == 5) expected.push_back("AL5");
     }
     KpStr::SortStrArrByEndDigit(fill(arr, labels), 1);
-    EXPECT_EQ(toVector(arr), expected);
+    EXPECT_EQ(textsOf(arr), expected);
     KpStr::SortStrArrByEndDigit(arr, 0);
-    EXPECT_EQ(toVector(arr), std::vector<std::string>(expected.rbegin(), expected.rend()));
+    EXPECT_EQ(textsOf(arr), std::vector<std::string>(expected.rbegin(), expected.rend()));
 }
 
 TEST(KpStrFiles, FileNamesPathsAndDrives) {
