@@ -3,6 +3,7 @@
 #include "DbDatabase.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_map>
 
 #include "DbArena.h"
@@ -33,9 +34,30 @@ OdDbDatabaseImpl::~OdDbDatabaseImpl() {
     if (arena) arena->release();
 }
 
+OdDbStub& oddb::StubList::append(ObjectArena* pool) {
+    if (m_size == m_blocks.size() * kPerBlock) {
+        const size_t bytes = kPerBlock * sizeof(OdDbStub);
+        void* room = pool ? pool->allocate(bytes) : nullptr;
+        bool fromHeap = room == nullptr;
+        if (fromHeap) room = ::operator new(bytes);
+        m_blocks.push_back({static_cast<OdDbStub*>(room), fromHeap});
+    }
+    OdDbStub* s = m_blocks.back().entries + m_size % kPerBlock;
+    new (s) OdDbStub();
+    ++m_size;
+    return *s;
+}
+
+void oddb::StubList::clear() {
+    // Entries hold nothing of their own; a pool's blocks go with the pool.
+    for (const Block& b : m_blocks)
+        if (b.fromHeap) ::operator delete(b.entries);
+    m_blocks.clear();
+    m_size = 0;
+}
+
 OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
-    stubs.emplace_back();
-    OdDbStub* s = &stubs.back();
+    OdDbStub* s = &stubs.append(arena);
     // The handle given when it is free (one look into the map), else the next free one.
     if (handle != 0 && byHandle.insertNew(handle, s)) {
         if (handle >= handseed) handseed = handle + 1;

@@ -3,7 +3,8 @@
 // library's sources see this.
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,68 @@ struct OdDbStub {
     OdUInt64 handle = 0;
     bool erased = false;
 };
+static_assert(std::is_trivially_destructible<OdDbStub>::value, "entries are dropped without being destroyed");
+
+namespace oddb {
+
+// The entries of a database's objects, in the order they were added. An
+// entry never moves (ids point at it). Entries lie in blocks, taken from
+// the database's pool while it reads a drawing (they go with the pool),
+// else from the heap. A walk visits the entries there were when it began,
+// so objects may be added on the way.
+class StubList {
+public:
+    StubList() = default;
+    ~StubList() { clear(); }
+    StubList(const StubList&) = delete;
+    StubList& operator=(const StubList&) = delete;
+    StubList(StubList&& o) noexcept { swap(o); }
+    StubList& operator=(StubList&& o) noexcept {
+        if (this != &o) {
+            clear();
+            swap(o);
+        }
+        return *this;
+    }
+
+    // A new entry at the end, from pool when given.
+    OdDbStub& append(ObjectArena* pool);
+    size_t size() const { return m_size; }
+    void clear();
+
+    class iterator {
+    public:
+        iterator(const StubList* list, size_t at) : m_list(list), m_at(at) {}
+        OdDbStub& operator*() const { return m_list->at(m_at); }
+        iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return m_at != o.m_at; }
+
+    private:
+        const StubList* m_list;
+        size_t m_at;
+    };
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, m_size); }
+
+private:
+    static const size_t kPerBlock = 128;  // 4 KB a block
+    struct Block {
+        OdDbStub* entries;
+        bool fromHeap;
+    };
+    OdDbStub& at(size_t i) const { return m_blocks[i / kPerBlock].entries[i % kPerBlock]; }
+    void swap(StubList& o) noexcept {
+        m_blocks.swap(o.m_blocks);
+        std::swap(m_size, o.m_size);
+    }
+    std::vector<Block> m_blocks;
+    size_t m_size = 0;
+};
+
+}  // namespace oddb
 
 // The header variables a drawing keeps. Those the library uses are typed;
 // the others are kept as read (UTF-8 text per group) and written back.
@@ -98,7 +161,7 @@ public:
     OdDbStub* namedDictionary(const wchar_t* name, bool create);
 
     OdDbDatabase* self;
-    std::deque<OdDbStub> stubs;                       // every object's entry, stable
+    oddb::StubList stubs;                             // every object's entry, stable
     oddb::HandleMap byHandle;                         // handle -> entry
     OdUInt64 handseed = 1;                            // the next free handle
 
