@@ -155,7 +155,11 @@ function(vaelmor_test name)
   # instantiated again by every file that includes it: a test program's
   # files are compiled eight at a time, as one source, which pays for
   # them once a batch.
+  # In a batch each file is an include of one source, so the compiler warns
+  # of a fixture in a file's anonymous namespace as if a header declared
+  # it: a warning that means nothing here.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPENDS} vaelmor_test_main GTest::gtest GTest::gmock)
