@@ -109,7 +109,7 @@ TEST(DrawingSheetExample, EveryPartOfTheSheetStandsInsideItsFrameClearOfTheOther
     for (const auto& [part, box] : parts) {
         EXPECT_TRUE(inside(box, frame)) << part;
         for (const auto& [other, otherBox] : parts)
-            if (other < part) EXPECT_TRUE(apart(box, otherBox)) << part << " and " << other;
+            if (other < part) { EXPECT_TRUE(apart(box, otherBox)) << part << " and " << other; }
     }
     // The sheet that fits the range dragged around it, its title block filled.
     EXPECT_STREQ(sheetSize, "A2");

@@ -70,7 +70,7 @@ TEST(NotedPlanExample, TheNotesThreeLinesStandBelowThePlanInOneGroup) {
         EXPECT_DOUBLE_EQ(lines[i].height, 280) << i;
         EXPECT_NEAR(lines[i].position.x, 300, 1e-6) << i;
         EXPECT_LT(lines[i].position.y, 0) << "below the plan";
-        if (i) EXPECT_NEAR(lines[i - 1].position.y - lines[i].position.y, 500, 1e-6) << i;
+        if (i) { EXPECT_NEAR(lines[i - 1].position.y - lines[i].position.y, 500, 1e-6) << i; }
     }
     // One anonymous group holds the three lines.
     OdDbDictionaryPtr groups = db->getGroupDictionaryId(false).safeOpenObject();

@@ -40,7 +40,7 @@ Texts textsOf(const CStringArray& values) {
     return out;
 }
 
-CStringArray& arrayOf(CStringArray& out, const Texts& texts) {
+CStringArray& fillWith(CStringArray& out, const Texts& texts) {
     out.RemoveAll();
     for (const std::string& t : texts) out.Add(t.c_str());
     return out;
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(SelectFilesTest, TheFolderGetsOneSeparatorAndKeepsItAfterCancel) {
     ASSERT_FALSE(GetLogicalDrives() & (1u << ('P' - 'A'))) << "drive P: is not mapped";
-    arrayOf(files, {"C:\\旧\\甲.DWG", "C:\\旧\\乙.DWG"});
+    fillWith(files, {"C:\\旧\\甲.DWG", "C:\\旧\\乙.DWG"});
     folder = "P:\\plans\\\\\\";
     type = "*.txt";
     Shown shown;
@@ -158,7 +158,7 @@ TEST_F(SelectFilesTest, AddingAFileTwiceAsksAndNoKeepsTheList) {
 }
 
 TEST_F(SelectFilesTest, AddedFilesComeOutOnTopTheLastSelectedFirst) {
-    arrayOf(files, {"C:\\旧\\甲.DWG"});
+    fillWith(files, {"C:\\旧\\甲.DWG"});
     ui::queueAction("select 1003 一层.DWG");
     ui::queueAction("toggle 1003 三层.DWG");
     ui::queueAction("toggle 1003 二层.DWG");
@@ -178,7 +178,7 @@ TEST_F(SelectFilesTest, AddedFilesComeOutOnTopTheLastSelectedFirst) {
 }
 
 TEST_F(SelectFilesTest, EnterEndsTheDialogWithTheChosenList) {
-    arrayOf(files, {"C:\\旧\\甲.DWG", "C:\\旧\\乙.DWG", "C:\\旧\\丙.DWG"});
+    fillWith(files, {"C:\\旧\\甲.DWG", "C:\\旧\\乙.DWG", "C:\\旧\\丙.DWG"});
     ui::queueAction("select 1005 C:\\旧\\甲.DWG");
     ui::queueAction("toggle 1005 C:\\旧\\丙.DWG");
     ui::queueAction("click 4004");
@@ -227,7 +227,7 @@ TEST_F(SelectFilesTest, AnchorsFollowAResizeAndTheGeometryIsKeptUnder1587) {
 }
 
 TEST_F(SelectFilesTest, APictureShowsTheTreeAndTheListsWithTheirNames) {
-    arrayOf(files, {"C:\\旧\\甲.DWG"});
+    fillWith(files, {"C:\\旧\\甲.DWG"});
     const std::string png = vaelmor::testing::makeTempDir("png") + "dialog5511.png";
     RECT tree{}, list{}, frame{};
     ui::queueAction("select 1003 一层.DWG");

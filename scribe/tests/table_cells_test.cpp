@@ -207,8 +207,9 @@ TEST_F(TableCells, FillingWritesThePhraseAtTheCellPointAndFitsIt) {
     ASSERT_EQ(narrow->getGeomExtents(extents), eOk);
     const double room = 15 - 2.8;
     EXPECT_LE(extents.maxPoint().x - extents.minPoint().x, room + 1e-6);
-    if (narrow->height() < 2.8 - 1e-9)
+    if (narrow->height() < 2.8 - 1e-9) {
         EXPECT_NEAR(narrow->position().y, (10 - narrow->height()) / 2, 1e-9) << "shrunk: centred";
+    }
 }
 
 // Whatever the old text's size and place in the cell: the cell's contents

@@ -181,7 +181,7 @@ TEST_F(DiagramEngineAlone, DrawsWhatTheModuleDrawsWithNothingButItsContext) {
         context.shownDrawing = own.get();
         context.tableStyle = LsTableStyle();
         context.tableStyle.styleFile = tree.windowsTxt + "lumqtable.syl";
-        if (!d.box.style.drawMode) ASSERT_EQ(context.tableStyle.Load(d.box.style.tableStyleName), 1) << d.what;
+        if (!d.box.style.drawMode) { ASSERT_EQ(context.tableStyle.Load(d.box.style.tableStyleName), 1) << d.what; }
 
         LsDrawnBox box(d.box);
         box.creationStamp = d.stamp.c_str();

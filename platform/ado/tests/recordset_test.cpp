@@ -194,12 +194,12 @@ TEST(Recordset, NumbersReadAsStoredAndTextAsText) {
         ASSERT_FALSE(rs->adoEOF);
         const _variant_t key = fields[0]->Value, value = fields[1]->Value, text = fields[2]->Value;
         EXPECT_EQ(key.vt, r.keyType) << r.key;
-        if (key.vt == VT_I4) EXPECT_EQ(key.lVal, (long)r.key);
-        if (key.vt == VT_R8) EXPECT_EQ(key.dblVal, r.key);
+        if (key.vt == VT_I4) { EXPECT_EQ(key.lVal, (long)r.key); }
+        if (key.vt == VT_R8) { EXPECT_EQ(key.dblVal, r.key); }
         EXPECT_EQ(value.vt, r.valueType) << r.key;
-        if (value.vt == VT_R8) EXPECT_EQ(value.dblVal, r.value) << r.key;
+        if (value.vt == VT_R8) { EXPECT_EQ(value.dblVal, r.value) << r.key; }
         EXPECT_EQ(text.vt, r.textType) << r.key;
-        if (r.text) EXPECT_EQ(textOf(text), r.text);
+        if (r.text) { EXPECT_EQ(textOf(text), r.text); }
         rs->MoveNext();
     }
     EXPECT_TRUE(rs->adoEOF);

@@ -139,7 +139,7 @@ TEST(ReadPool, ADrawingLargerThanThePoolsFirstChunksComesBackWhole) {
         for (int i = 0; i < count; i += 997) {
             OdDbEntityPtr e = ids[i].safeOpenObject();
             EXPECT_EQ(textOf(e), OdString().format(L"编号 %d", i));
-            if (i % 3 == 2) EXPECT_EQ(OdDbText::cast(e.get())->textString(), OdString().format(L"回路 %d", i));
+            if (i % 3 == 2) { EXPECT_EQ(OdDbText::cast(e.get())->textString(), OdString().format(L"回路 %d", i)); }
         }
         OdDbEntityPtr last = ids.back().safeOpenObject();
         EXPECT_EQ(textOf(last), OdString().format(L"编号 %d", count - 1));

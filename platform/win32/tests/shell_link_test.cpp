@@ -19,7 +19,7 @@ struct Link {
         CoInitialize(nullptr);
         EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, (void**)&link),
                   S_OK);
-        if (link) EXPECT_EQ(link->QueryInterface(IID_IPersistFile, (void**)&file), S_OK);
+        if (link) { EXPECT_EQ(link->QueryInterface(IID_IPersistFile, (void**)&file), S_OK); }
     }
     ~Link() {
         if (file) file->Release();
