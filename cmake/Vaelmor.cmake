@@ -11,6 +11,10 @@
 #      told otherwise: afx's main gives its arguments to AfxWinMain, and its
 #      dialogs take UI-driver actions from $VAELMOR_UI_SCRIPT (see
 #      platform/afx/include/vaelmor/afx/program.h).
+#  vaelmor_compile_alone(FILE ...)
+#      test files of the folder that give their helpers names their
+#      neighbours in the program use too: each is compiled alone, not in
+#      a batch of the program's files.
 #  vaelmor_test(NAME SOURCES ... [DEPENDS ...])
 #      a GoogleTest program registered with CTest; it runs with private
 #      drive, registry and output folders and works on a private install
@@ -171,4 +175,9 @@ function(vaelmor_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
+function(vaelmor_compile_alone)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
