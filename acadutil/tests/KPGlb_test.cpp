@@ -38,7 +38,6 @@ namespace {
 const char kDrawings[] = "C:\\选图";
 
 HWND selectDialog() { return ui::findWindow((UINT)IDD_SELECT_DRAWINGS); }
-HWND control(int id) { return ::GetDlgItem(selectDialog(), id); }
 
 // The folder list shows the entries in the reverse of the order the
 // file system gives them, which differs between file systems.

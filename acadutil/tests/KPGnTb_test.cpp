@@ -343,7 +343,7 @@ TEST_F(Tables, A4LandscapeSheetsStandOneBelowTheOther) {
     // header's and the bottom band's edges.
     for (const Line& l : c.lines) {
         const bool left = l.a.x == 25 && l.b.x == 25, right = l.a.x == 292 && l.b.x == 292;
-        if (left || right) EXPECT_EQ(l.weight, (int)AcDb::kLnWt030) << l.a.x << "," << l.a.y;
+        if (left || right) { EXPECT_EQ(l.weight, (int)AcDb::kLnWt030) << l.a.x << "," << l.a.y; }
     }
     int outer = 0;
     for (const Line& l : c.lines)
@@ -450,7 +450,7 @@ TEST_F(Tables, DrawnAtAPointScaledAndExploded) {
     EXPECT_TRUE(c.refs.empty());
     EXPECT_FALSE(c.texts.empty());
     for (const Text& t : c.texts) {
-        if (t.text == "灯具1") EXPECT_NEAR(t.height, 350, 1e-6);
+        if (t.text == "灯具1") { EXPECT_NEAR(t.height, 350, 1e-6); }
     }
     AcDbObjectId left;
     EXPECT_NE(KPBlock::GetBlockId(left, db, kTableBlock), Acad::eOk);

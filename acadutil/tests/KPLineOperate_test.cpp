@@ -278,14 +278,14 @@ TEST_F(BreakLines, EveryCurveWithEveryCombinationOfBreakStartSnapEndAndBreakEnd)
             const bool pickedSplit = k.breakStart && c.splits;
             EXPECT_EQ(picked.isErased(), pickedSplit);
             ASSERT_EQ(b.startIds.size(), pickedSplit ? 2u : 1u);
-            if (!pickedSplit) EXPECT_EQ(b.startIds[0], picked);
+            if (!pickedSplit) { EXPECT_EQ(b.startIds[0], picked); }
             // The end's entity: none without the snap; listed, or split.
             const bool endSplit = k.snapEnd && k.breakEnd;
             if (!k.snapEnd) {
                 EXPECT_TRUE(b.endIds.isEmpty());
             } else {
                 ASSERT_EQ(b.endIds.size(), endSplit ? 2u : 1u);
-                if (!endSplit) EXPECT_EQ(b.endIds[0], target);
+                if (!endSplit) { EXPECT_EQ(b.endIds[0], target); }
             }
             EXPECT_EQ(target.isErased(), endSplit);
             EXPECT_EQ(liveEntities(db), before + 1 + (pickedSplit ? 1 : 0) + (endSplit ? 1 : 0));
@@ -360,7 +360,7 @@ TEST_F(BreakLines, AVertexTheClosingSegmentAndWhatIsNoCurveAreRefused) {
         EXPECT_EQ(b.result, 0) << c.what;
         EXPECT_TRUE(b.lineId.isNull()) << c.what;
         EXPECT_TRUE(b.startIds.isEmpty()) << c.what;
-        if (c.message) EXPECT_NE(printed().find(*c.message), std::string::npos) << c.what << ": " << printed();
+        if (c.message) { EXPECT_NE(printed().find(*c.message), std::string::npos) << c.what << ": " << printed(); }
         EXPECT_EQ(liveEntities(db), before) << c.what;
     }
     // The given layer, exactly, is taken.
@@ -475,7 +475,7 @@ TEST_F(BreakLines, SplitPolylinesKeepTheirGeometry) {
         for (unsigned i = 0; i < c.vertices.size(); ++i) p->addVertexAt(i, c.vertices[i].first, c.vertices[i].second);
         p->setNormal(c.normal);
         // On the large arc, a tenth of its sweep before its end.
-        if (std::string(c.what) == "most of a large arc") ASSERT_EQ(p->getPointAtParam(0.9, c.at), eOk);
+        if (std::string(c.what) == "most of a large arc") { ASSERT_EQ(p->getPointAtParam(0.9, c.at), eOk); }
         const AcDbObjectId id = addToModelSpace(db, p);
         AcDbObjectIdArray pieces;
         ASSERT_EQ(KPLineOperateTestAccess::split(pieces, id, c.at), 1);

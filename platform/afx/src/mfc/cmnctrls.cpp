@@ -733,7 +733,8 @@ COLORREF CRichEditCtrl::SetBackgroundColor(BOOL bSysColor, COLORREF cr) {
 }
 long CRichEditCtrl::GetTextLength() const { return (long)sendTo(m_hWnd, WM_GETTEXTLENGTH); }
 void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
-    CHARRANGE range{nStartChar, nEndChar};
+    // A character position is a LONG, as long is on Windows.
+    CHARRANGE range{(LONG)nStartChar, (LONG)nEndChar};
     sendTo(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&range);
 }
 void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const {
