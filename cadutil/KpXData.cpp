@@ -14,6 +14,15 @@ const int kXDataTextLimit = 1024;
 // The group that carries the value may be an XData text or the host's text type.
 bool isTextGroup(int code) { return code == OdResBuf::kDxfXdAsciiString || code == OdResBuf::kRtString; }
 
+// The value an application's name group carries in the group after it:
+// none when there is no group or the next application begins.
+OdResult valueAfterName(const OdResBufPtr& group, CString& value) {
+    if (group.isNull() || group->restype() == OdResBuf::kDxfRegAppName) return eNullObjectPointer;
+    if (!isTextGroup(group->restype())) return eUnexpectedData;
+    value = KpGlb::TransToCStr(group->getString());
+    return eOk;
+}
+
 OdResult openForWrite(OdDbObjectId id, OdDbObjectPtr& object) {
     return id.openObject(object, OdDb::kForWrite, false);
 }
@@ -102,11 +111,7 @@ OdResult KpXData::GetEntXData(CString& value, OdDbObject* object, CString applic
 
     OdResBufPtr xdata = object->xData(KpGlb::TransToOdStr(application));
     if (xdata.isNull()) return eNoXData;
-    OdResBufPtr group = xdata->next();
-    if (group.isNull()) return eNullObjectPointer;
-    if (!isTextGroup(group->restype())) return eUnexpectedData;
-    value = KpGlb::TransToCStr(group->getString());
-    return eOk;
+    return valueAfterName(xdata->next(), value);
 }
 
 OdResult KpXData::GetEntXData(CString& value, OdDbObjectId id, CString application) {
@@ -218,13 +223,7 @@ void KpXDataReader::Read(OdDbObject* object) {
         const OdString name = group->getString();
         for (Entry& entry : m_entries) {
             if (entry.result != eNoXData || entry.name.iCompare(name) != 0) continue;
-            OdResBufPtr value = group->next();
-            if (value.isNull() || value->restype() == OdResBuf::kDxfRegAppName) entry.result = eNullObjectPointer;
-            else if (!isTextGroup(value->restype())) entry.result = eUnexpectedData;
-            else {
-                entry.value = KpGlb::TransToCStr(value->getString());
-                entry.result = eOk;
-            }
+            entry.result = valueAfterName(group->next(), entry.value);
         }
     }
 }
