@@ -25,13 +25,13 @@ public:
     bool contains(std::uint64_t handle) const { return find(handle) != nullptr; }
     // Adds handle (not 0, not there yet).
     void insert(std::uint64_t handle, OdDbStub* stub) {
-        if ((m_count + 1) * 4 > m_slots.size() * 3) grow(m_slots.empty() ? 64 : m_slots.size() * 2);
+        makeRoomForOneMore();
         place(handle, stub);
         ++m_count;
     }
     // Adds handle (not 0) unless it is there already: false then.
     bool insertNew(std::uint64_t handle, OdDbStub* stub) {
-        if ((m_count + 1) * 4 > m_slots.size() * 3) grow(m_slots.empty() ? 64 : m_slots.size() * 2);
+        makeRoomForOneMore();
         size_t i = slotOf(handle);
         for (; m_slots[i].handle != 0; i = (i + 1) & m_mask)
             if (m_slots[i].handle == handle) return false;
@@ -65,6 +65,10 @@ private:
         size_t i = slotOf(handle);
         while (m_slots[i].handle != 0) i = (i + 1) & m_mask;
         m_slots[i] = Slot{handle, stub};
+    }
+    // A table at most three quarters full, doubled when it would be more.
+    void makeRoomForOneMore() {
+        if ((m_count + 1) * 4 > m_slots.size() * 3) grow(m_slots.empty() ? 64 : m_slots.size() * 2);
     }
     void grow(size_t slots) {
         Slots old = std::move(m_slots);
