@@ -50,11 +50,16 @@ CString blockNameOf(OdDbBlockReference* reference) {
     return record ? KpGlb::TransToCStr(record->getName()) : CString();
 }
 
+// The block reference an id stands for; null when it is none.
+OdDbBlockReferencePtr referenceOf(const OdDbObjectId& id) {
+    if (id.isNull() || id.isErased()) return OdDbBlockReferencePtr();
+    return OdDbBlockReference::cast(id.openObject().get());
+}
+
 // The block reference of an id with its box number; null when it is none
 // or carries no box number.
 OdDbBlockReferencePtr taggedReference(const OdDbObjectId& id, CString& boxNumber) {
-    if (id.isNull() || id.isErased()) return OdDbBlockReferencePtr();
-    OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
+    OdDbBlockReferencePtr reference = referenceOf(id);
     if (reference.isNull() || !readTag(reference.get(), kBoxNumberApp, boxNumber) || boxNumber.IsEmpty())
         return OdDbBlockReferencePtr();
     return reference;
@@ -83,8 +88,7 @@ BoxDevices devicesOfBoxes(OdDbDatabase* database, const std::unordered_set<std::
     OdDbBlockTableRecordPtr space = database->getModelSpaceId().safeOpenObject();
     for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
         const OdDbObjectId id = it->objectId();
-        if (id.isNull() || id.isErased()) continue;
-        OdDbBlockReferencePtr reference = OdDbBlockReference::cast(id.openObject().get());
+        OdDbBlockReferencePtr reference = referenceOf(id);
         if (reference.isNull()) continue;
         tags.Read(reference.get());
         CString boxNumber;
