@@ -253,3 +253,60 @@ TEST(DxfRead, DamagedCountsAndEntriesAreNotTakenAtTheirWord) {
     ODDB_EXPECT_AUDIT(again);
     EXPECT_TRUE(odDbDefaultAppServices()->readFile(windowsPath(again))->readWarnings().isEmpty());
 }
+
+TEST(DxfRead, TextsAreDecodedByTheFilesReleaseAndCodePage) {
+    // Each text as a TEXT's string, a multiline text's two pieces and an
+    // XData string: carets ("^J"), the escapes of files before release
+    // 2007 ("\U+XXXX", "\M+nXXXX"), GBK and other code pages, and bytes
+    // that are not UTF-8 in a UTF-8 file (taken in code page 1252).
+    struct Case {
+        const char* version;
+        const char* codePage;
+        std::string bytes;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"AC1021", "ANSI_1252", "AL-1", L"AL-1"},
+        {"AC1021", "ANSI_1252", "\xE7\x85\xA7\xE6\x98\x8E", L"照明"},
+        {"AC1021", "ANSI_1252", "a^Jb", L"a\nb"},
+        {"AC1021", "ANSI_1252", "x^ y", L"x^y"},
+        {"AC1021", "ANSI_1252", "end^", L"end^"},
+        {"AC1021", "ANSI_1252", "^a", L"^a"},
+        {"AC1021", "ANSI_1252", "\xE7\x85\xA7^J\xE6\x98\x8E", L"照\n明"},
+        {"AC1021", "ANSI_1252", "\\U+7CFB", L"\\U+7CFB"},  // no escapes since release 2007
+        {"AC1021", "ANSI_1252", "\xE7\x85", L"\u00E7\u2026"},
+        {"AC1021", "ANSI_1252", "\xE7\x85^J", L"\u00E7\u2026\n"},
+        {"AC1015", "ANSI_936", "\xD5\xD5\xC3\xF7", L"照明"},
+        {"AC1015", "ANSI_936", "\xD5\xD5\xC3\xF7\\U+7CFB\\U+7EDF", L"照明系统"},
+        {"AC1015", "ANSI_936", "\\U+7CF", L"\\U+7CF"},
+        {"AC1015", "ANSI_936", "\\U+ZZZZ!", L"\\U+ZZZZ!"},
+        {"AC1015", "ANSI_936", "\\M+5D5D5", L"照"},
+        {"AC1015", "ANSI_936", "^J\\U+7CFB", L"\n系"},
+        {"AC1015", "ANSI_936", "^\\U+7CFB", L"\x1C" L"U+7CFB"},  // the caret first
+        {"AC1015", "ANSI_936", "plain", L"plain"},
+        {"AC1009", "ANSI_1252", "caf\xE9", L"caf\u00E9"},
+    };
+    for (const Case& c : cases) {
+        std::string dxf = std::string("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n") + c.version +
+                          "\n  9\n$DWGCODEPAGE\n  3\n" + c.codePage + "\n  0\nENDSEC\n"
+                          "  0\nSECTION\n  2\nENTITIES\n"
+                          "  0\nTEXT\n  8\n0\n 10\n0.0\n 20\n0.0\n 40\n1.0\n  1\n" + c.bytes +
+                          "\n1001\nACAD\n1000\n" + c.bytes + "\n"
+                          "  0\nMTEXT\n  8\n0\n 10\n0.0\n 20\n0.0\n 40\n1.0\n  3\n" + c.bytes + "\n  1\n" + c.bytes +
+                          "\n  0\nENDSEC\n  0\nEOF\n";
+        std::string path = tempPath("texts.dxf");
+        vaelmor::testing::writeFile(path, dxf);
+        OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
+        std::string trace = std::string(c.version) + " " + utf8(OdString(c.text));
+        OdDbTextPtr t = firstOfKind(db, OdDbText::desc());
+        ASSERT_FALSE(t.isNull()) << trace;
+        EXPECT_EQ(t->textString(), OdString(c.text)) << trace;
+        OdResBufPtr x = t->xData(OdString(L"ACAD"));
+        ASSERT_FALSE(x.isNull()) << trace;
+        ASSERT_FALSE(x->next().isNull()) << trace;
+        EXPECT_EQ(x->next()->getString(), OdString(c.text)) << trace;
+        OdDbMTextPtr m = firstOfKind(db, OdDbMText::desc());
+        ASSERT_FALSE(m.isNull()) << trace;
+        EXPECT_EQ(m->contents(), OdString(c.text) + OdString(c.text)) << trace;
+    }
+}
