@@ -9,7 +9,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -61,20 +63,19 @@ public:
 
     // The next group; false at the end of the data.
     bool next(OdDxfGroup& g) {
-        if (m_pushed) {
-            g = m_last;
-            m_pushed = false;
-            return true;
-        }
-        if (!plainGroup(g) && !anyGroup(g)) return false;
-        m_last = g;
-        return true;
+        m_lastStart = m_p;
+        m_lastLine = m_line;
+        return plainGroup(g) || anyGroup(g);
     }
 
-    void unread() { m_pushed = true; }
+    // The group read last is read again by the next call.
+    void unread() {
+        m_p = m_lastStart;
+        m_line = m_lastLine;
+    }
     int lineNumber() const { return m_line; }
     // Where the next group that was not read yet begins.
-    const char* position() const { return m_pushed ? m_last.value.data() : m_p; }
+    const char* position() const { return m_p; }
 
 private:
     // A group whose code line is digits only, maybe after spaces, as
@@ -90,11 +91,8 @@ private:
         if (*p == '\r') ++p;
         if (p >= m_end || *p != '\n') return false;
         const char* value = p + 1;
-        const char* nl = value;
-        const char* shortEnd = m_end - value > 16 ? value + 16 : m_end;
-        while (nl < shortEnd && *nl != '\n') ++nl;
-        if (nl == shortEnd && nl < m_end) nl = (const char*)std::memchr(nl, '\n', (size_t)(m_end - nl));
-        if (!nl || nl >= m_end) return false;  // the last line: read as any other
+        const char* nl = lineEnd(value);
+        if (nl >= m_end) return false;  // the last line: read as any other
         const char* e = nl > value && nl[-1] == '\r' ? nl - 1 : nl;
         g.code = code;
         g.value = std::string_view(value, (size_t)(e - value));
@@ -104,8 +102,24 @@ private:
         return true;
     }
 
+    // The first line end at or after p, else m_end. Values are short: the
+    // first two words are looked at here, 8 bytes at a time, a longer one
+    // is left to memchr.
+    const char* lineEnd(const char* p) const {
+        static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+        for (int word = 0; word < 2 && m_end - p >= 8; ++word, p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Aull;  // a zero byte where a line end is
+            std::uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+            if (zero) return p + (std::countr_zero(zero) >> 3);
+        }
+        const void* nl = std::memchr(p, '\n', (size_t)(m_end - p));
+        return nl ? static_cast<const char*>(nl) : m_end;
+    }
+
     // Any group, with blanks and tabs around its code, or a broken one.
-    bool anyGroup(OdDxfGroup& g) {
+    [[gnu::noinline]] bool anyGroup(OdDxfGroup& g) {
         std::string_view codeLine;
         if (!line(codeLine)) return false;
         int codeLineNo = m_line;
@@ -143,8 +157,8 @@ private:
     const char* m_p;
     const char* m_end;
     int m_line = 0;
-    bool m_pushed = false;
-    OdDxfGroup m_last;
+    const char* m_lastStart = nullptr;  // where the group read last begins
+    int m_lastLine = 0;
 };
 
 // One record: its type (the 0 group) and its groups.
