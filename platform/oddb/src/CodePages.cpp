@@ -151,16 +151,13 @@ std::wstring utf8ToWideFast(std::string_view s) {
 bool isValidUtf8Fast(std::string_view s) {
     size_t i = 0, n = s.size();
     while (i < n) {
-        unsigned char c = (unsigned char)s[i];
-        if (c < 0x80) {
+        if ((unsigned char)s[i] < 0x80) {
             ++i;
             continue;
         }
-        int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || c == 0xC0 || c == 0xC1 || i + (size_t)len > n) return false;
-        for (int k = 1; k < len; ++k)
-            if (((unsigned char)s[i + (size_t)k] & 0xC0) != 0x80) return false;
-        i += (size_t)len;
+        size_t len = utf8SequenceLength(s.substr(i));
+        if (len == 0) return false;
+        i += len;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // in the file's encoding, and records by name.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "CodePages.h"
@@ -18,7 +19,37 @@ std::string_view trimmed(std::string_view v) {
     return v;
 }
 
+// A real in the form writers put most of them, "-123.4567" with at most
+// 15 digits, at its exact value: the digits as an integer are exact in a
+// double, as is the power of ten, and one division rounds as from_chars
+// rounds. False for any other form (blanks, exponents, more digits).
+bool parsePlainDecimal(std::string_view v, double& out) {
+    static const double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = v.data();
+    const char* end = p + v.size();
+    bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* first = p;
+    std::uint64_t digits = 0;
+    while (p < end && (unsigned)(*p - '0') < 10) digits = digits * 10 + (unsigned)(*p++ - '0');
+    if (p == first) return false;
+    long count = p - first;
+    long fraction = 0;
+    if (p < end && *p == '.') {
+        const char* point = ++p;
+        while (p < end && (unsigned)(*p - '0') < 10) digits = digits * 10 + (unsigned)(*p++ - '0');
+        fraction = p - point;
+        count += fraction;
+    }
+    if (p != end || count > 15) return false;
+    double d = (double)digits / kPowersOfTen[fraction];
+    out = negative ? -d : d;
+    return true;
+}
+
 bool parseDouble(std::string_view v, double& out) {
+    if (parsePlainDecimal(v, out)) return true;
     v = trimmed(v);
     if (!v.empty() && v.front() == '+') v.remove_prefix(1);
     if (v.empty()) return false;
@@ -49,12 +80,13 @@ int hexDigit(wchar_t c) {
 }
 
 // "\U+XXXX" (a character by its code) and "\M+nXXXX" (a double-byte
-// character of code page n), the escapes of files before release 2007.
-std::wstring decodeEscapes(const std::wstring& s) {
-    if (s.find(L"\\U+") == std::wstring::npos && s.find(L"\\M+") == std::wstring::npos) return s;
-    std::wstring out;
+// character of code page n), the escapes of files before release 2007,
+// decoded in place (what an escape stands for is shorter than it).
+void decodeEscapes(std::wstring& s) {
+    if (s.find(L"\\U+") == std::wstring::npos && s.find(L"\\M+") == std::wstring::npos) return;
+    size_t out = 0;
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == L'\\' && i + 6 < s.size() + 0 && s.compare(i, 3, L"\\U+") == 0 && i + 7 <= s.size()) {
+        if (s[i] == L'\\' && s.compare(i, 3, L"\\U+") == 0 && i + 7 <= s.size()) {
             int v = 0;
             bool ok = true;
             for (size_t k = i + 3; k < i + 7; ++k) {
@@ -63,7 +95,7 @@ std::wstring decodeEscapes(const std::wstring& s) {
                 v = v * 16 + d;
             }
             if (ok) {
-                out += (wchar_t)v;
+                s[out++] = (wchar_t)v;
                 i += 7;
                 continue;
             }
@@ -79,37 +111,39 @@ std::wstring decodeEscapes(const std::wstring& s) {
             if (ok) {
                 static const OdCodePageId pages[] = {CP_ANSI_932, CP_ANSI_950, CP_ANSI_949, CP_ANSI_949, CP_ANSI_936};
                 char bytes[2] = {(char)(v >> 8), (char)(v & 0xFF)};
-                out += oddb::decodeNarrow(std::string_view(bytes, 2), pages[s[i + 3] - L'1']);
+                // Two bytes are at most two characters, in the room of eight.
+                std::wstring c = oddb::decodeNarrow(std::string_view(bytes, 2), pages[s[i + 3] - L'1']);
+                for (wchar_t ch : c) s[out++] = ch;
                 i += 8;
                 continue;
             }
         }
-        out += s[i++];
+        s[out++] = s[i++];
     }
-    return out;
+    s.resize(out);
 }
 
-// "^J" and the like: control characters written with a caret.
-std::wstring decodeCarets(const std::wstring& s) {
-    if (s.find(L'^') == std::wstring::npos) return s;
-    std::wstring out;
+// "^J" and the like: control characters written with a caret, decoded in place.
+void decodeCarets(std::wstring& s) {
+    if (s.find(L'^') == std::wstring::npos) return;
+    size_t out = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == L'^' && i + 1 < s.size()) {
             wchar_t c = s[i + 1];
             if (c == L' ') {
-                out += L'^';
+                s[out++] = L'^';
                 ++i;
                 continue;
             }
             if (c >= L'@' && c <= L'_') {
-                out += (wchar_t)(c - L'@');
+                s[out++] = (wchar_t)(c - L'@');
                 ++i;
                 continue;
             }
         }
-        out += s[i];
+        s[out++] = s[i];
     }
-    return out;
+    s.resize(out);
 }
 
 bool plainAscii(std::string_view v, bool escapes) {
@@ -164,16 +198,37 @@ OdString OdDxfIn::str(const OdDxfGroup& g) const {
     std::wstring w;
     if (m_utf8 && oddb::isValidUtf8Fast(v)) w = oddb::utf8ToWideFast(v);
     else w = oddb::decodeNarrow(v, m_codePage == CP_UTF_8 ? CP_ANSI_1252 : m_codePage);
-    w = decodeCarets(w);
-    if (escapes) w = decodeEscapes(w);
+    decodeCarets(w);
+    if (escapes) decodeEscapes(w);
     return OdString(std::move(w));
 }
 
+bool OdDxfIn::readsAsItStands(std::string_view v) const {
+    bool escapes = m_version < 1021;
+    for (size_t i = 0; i < v.size();) {
+        unsigned char c = (unsigned char)v[i];
+        if (c < 0x80) {
+            if (c == '^' || (escapes && c == '\\')) return false;
+            ++i;
+            continue;
+        }
+        if (!m_utf8) return false;
+        size_t n = oddb::utf8SequenceLength(v.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string_view OdDxfIn::strUtf8(const OdDxfGroup& g, std::string& room) const {
+    if (readsAsItStands(g.value)) return g.value;
+    room = str(g).toUtf8();
+    return room;
+}
+
 std::string OdDxfIn::strUtf8(const OdDxfGroup& g) const {
-    if (plainAscii(g.value, m_version < 1021)) return std::string(g.value);
-    if (m_utf8 && m_version >= 1021 && g.value.find('^') == std::string_view::npos && oddb::isValidUtf8Fast(g.value))
-        return std::string(g.value);
-    return str(g).toUtf8();
+    std::string room;
+    return std::string(strUtf8(g, room));
 }
 
 OdDbStub* OdDxfIn::cached(std::unordered_map<std::string, OdDbStub*>& cache, const OdDxfGroup& g,

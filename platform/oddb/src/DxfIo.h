@@ -67,7 +67,9 @@ public:
     long i32(const OdDxfGroup& g) const;
     OdUInt64 handle(const OdDxfGroup& g) const;
     OdString str(const OdDxfGroup& g) const;
-    // Text as UTF-8 (for XData, kept packed).
+    // Text as UTF-8 (for XData, kept packed): the value itself when it
+    // reads as it stands, else its decoded form, kept in room.
+    std::string_view strUtf8(const OdDxfGroup& g, std::string& room) const;
     std::string strUtf8(const OdDxfGroup& g) const;
 
     // Records by name, made when missing (a drawing that names a layer it
@@ -94,6 +96,9 @@ public:
     OdCodePageId codePage() const { return m_codePage; }
 
 private:
+    // True when a text's bytes are what it reads as, in UTF-8: no caret,
+    // no escape, and ASCII or (in a UTF-8 file) valid UTF-8.
+    bool readsAsItStands(std::string_view value) const;
     struct Fixup {
         OdDbStub** slot;
         OdUInt64 handle;

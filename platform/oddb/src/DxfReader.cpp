@@ -294,7 +294,7 @@ private:
                 if (g.code == 1001) {
                     flushPoint();
                     inXData = true;
-                    xw.text(1001, in().strUtf8(g));
+                    xw.text(1001, in().strUtf8(g, m_text));
                     continue;
                 }
                 if (!inXData) continue;  // XData without an application: nothing to keep it under
@@ -308,7 +308,7 @@ private:
                 }
                 flushPoint();
                 switch (xdataKind(g.code)) {
-                    case XDataKind::kText: xw.text(g.code, in().strUtf8(g)); break;
+                    case XDataKind::kText: xw.text(g.code, in().strUtf8(g, m_text)); break;
                     case XDataKind::kBinary: {
                         std::string bytes;
                         std::string_view v = g.value;
@@ -885,6 +885,7 @@ private:
     bool m_mapped = false;
     const char* m_released = nullptr;  // the mapping before it is given back
     std::string m_xdata;
+    std::string m_text;  // an XData text decoded, its room kept from one to the next
     Record m_piece;  // an attribute's record, its room kept from one to the next
 };
 
