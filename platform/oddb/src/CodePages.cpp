@@ -125,15 +125,19 @@ std::string encodeNarrow(const std::wstring& text, OdCodePageId cp) {
     return name ? iconvEncode(text, name) : vaelmor::wideToGbk(text);
 }
 
-std::wstring utf8ToWideFast(std::string_view s) {
-    std::wstring out;
-    out.reserve(s.size());
+namespace {
+
+// Decodes UTF-8 into out (room for s.size() characters at least): a byte
+// that does not begin a valid character becomes "?". Gives the characters
+// written.
+size_t decodeUtf8(std::string_view s, wchar_t* out) {
+    wchar_t* o = out;
     size_t i = 0, n = s.size();
     while (i < n) {
         unsigned char c = (unsigned char)s[i];
-        if (c < 0x80) { out += (wchar_t)c; ++i; continue; }
+        if (c < 0x80) { *o++ = (wchar_t)c; ++i; continue; }
         int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-        if (len == 0 || i + (size_t)len > n) { out += L'?'; ++i; continue; }
+        if (len == 0 || i + (size_t)len > n) { *o++ = L'?'; ++i; continue; }
         uint32_t cp = c & (0xFF >> (len + 1));
         bool ok = true;
         for (int k = 1; k < len; ++k) {
@@ -141,10 +145,22 @@ std::wstring utf8ToWideFast(std::string_view s) {
             if ((t & 0xC0) != 0x80) { ok = false; break; }
             cp = (cp << 6) | (t & 0x3F);
         }
-        if (!ok) { out += L'?'; ++i; continue; }
-        out += (wchar_t)cp;
+        if (!ok) { *o++ = L'?'; ++i; continue; }
+        *o++ = (wchar_t)cp;
         i += (size_t)len;
     }
+    return (size_t)(o - out);
+}
+
+}  // namespace
+
+std::wstring utf8ToWideFast(std::string_view s) {
+    // A text of a drawing is short: decoded on the stack first, so that the
+    // string gets the room of its characters, not of its bytes.
+    wchar_t room[256];
+    if (s.size() <= 256) return std::wstring(room, decodeUtf8(s, room));
+    std::wstring out(s.size(), L'\0');
+    out.resize(decodeUtf8(s, out.data()));
     return out;
 }
 

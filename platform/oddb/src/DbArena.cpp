@@ -87,17 +87,23 @@ void ObjectArena::newChunk() {
     m_ready = c.fromHeap || large ? m_end : c.start;
 }
 
-void ObjectArena::makeReady() {
+bool makePresent(void* start, size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
+    return ::madvise(start, bytes, MADV_POPULATE_WRITE) == 0;
+#else
+    (void)start;
+    (void)bytes;
+    return false;
+#endif
+}
+
+void ObjectArena::makeReady() {
     size_t bytes = std::min(kReadyAhead, (size_t)(m_end - m_ready));
-    if (::madvise(m_ready, bytes, MADV_POPULATE_WRITE) != 0) {
+    if (!makePresent(m_ready, bytes)) {
         m_ready = m_end;  // not offered by the system: the pages fault in one by one
         return;
     }
     m_ready += bytes;
-#else
-    m_ready = m_end;
-#endif
 }
 
 size_t ObjectArena::expectedMore() const {

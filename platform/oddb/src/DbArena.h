@@ -70,6 +70,11 @@ private:
 // of two, at least a page), in large pages when asked; munmap gives them back.
 char* mapFromSystem(size_t bytes, size_t align, bool largePages);
 
+// Makes the pages of [start, start + bytes) present now, in one call,
+// instead of one trap at the first touch of each; false when the system
+// does not offer it (the pages then fault in one by one).
+bool makePresent(void* start, size_t bytes);
+
 // The XData of an object read from a file, copied into the pool the
 // object lies in (an own copy for an object that lies outside any).
 void setPackedXDataInPool(OdDbObject* object, std::string_view packed);

@@ -326,7 +326,9 @@ bool OdDbMText::dxfInField(OdDxfIn& in, const OdDxfGroup& g) {
 }
 
 void OdDbMText::dxfInEnd(OdDxfIn& in) {
-    m_contents += m_contentsTail;
+    // A short text is all in its group 1: taken over, not copied.
+    if (m_contents.isEmpty()) m_contents = std::move(m_contentsTail);
+    else m_contents += m_contentsTail;
     m_contentsTail.empty();
     m_normal.normalize();
     if (m_rotationRead) m_direction = ocsDirection(m_rotationValue, m_normal);

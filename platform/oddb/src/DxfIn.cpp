@@ -231,13 +231,13 @@ std::string OdDxfIn::strUtf8(const OdDxfGroup& g) const {
     return std::string(strUtf8(g, room));
 }
 
-OdDbStub* OdDxfIn::cached(std::unordered_map<std::string, OdDbStub*>& cache, const OdDxfGroup& g,
+OdDbStub* OdDxfIn::cached(OdTextMap<OdDbStub*>& cache, const OdDxfGroup& g,
                           OdDbStub* (OdDxfIn::*lookup)(const OdDxfGroup&)) {
-    std::string key(g.value);
-    auto it = cache.find(key);
+    auto it = cache.find(g.value);
     if (it != cache.end() && it->second && it->second->object && !it->second->erased) return it->second;
     OdDbStub* s = (this->*lookup)(g);
-    cache[key] = s;
+    if (it != cache.end()) it->second = s;
+    else cache.emplace(std::string(g.value), s);
     return s;
 }
 

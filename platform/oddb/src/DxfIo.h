@@ -13,6 +13,15 @@
 #include "GePoint3d.h"
 #include "OdString.h"
 
+// A map keyed by text that is looked up by a view of it, without making a
+// string of the key for each look-up.
+struct OdTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+template <class T>
+using OdTextMap = std::unordered_map<std::string, T, OdTextHash, std::equal_to<>>;
+
 struct OdDxfGroup {
     int code = 0;
     std::string_view value;  // the value line, without its line end
@@ -105,13 +114,13 @@ private:
     };
     // Records by the bytes of their names in the file: entities name the
     // same few layers and styles again and again.
-    OdDbStub* cached(std::unordered_map<std::string, OdDbStub*>& cache, const OdDxfGroup& g,
+    OdDbStub* cached(OdTextMap<OdDbStub*>& cache, const OdDxfGroup& g,
                      OdDbStub* (OdDxfIn::*lookup)(const OdDxfGroup&));
     OdDbStub* findLayer(const OdDxfGroup& g);
     OdDbStub* findLinetype(const OdDxfGroup& g);
     OdDbStub* findTextStyle(const OdDxfGroup& g);
     OdDbStub* findBlock(const OdDxfGroup& g);
-    std::unordered_map<std::string, OdDbStub*> m_layers, m_linetypes, m_styles, m_blocks;
+    OdTextMap<OdDbStub*> m_layers, m_linetypes, m_styles, m_blocks;
     OdDbDatabaseImpl& m_db;
     OdCodePageId m_codePage;
     bool m_utf8;

@@ -637,7 +637,7 @@ private:
                     m_entityClasses[c->dxfName().toUtf8()] = c;
             }
         }
-        auto it = m_entityClasses.find(std::string(type));
+        auto it = m_entityClasses.find(type);
         return it == m_entityClasses.end() ? nullptr : it->second;
     }
 
@@ -880,7 +880,7 @@ private:
     OdCodePageId m_codePage = CP_ANSI_1252;
     std::string m_sectionName;
     int m_sectionLine = 0;
-    std::unordered_map<std::string, OdRxClass*> m_entityClasses;
+    OdTextMap<OdRxClass*> m_entityClasses;
     std::map<std::string, int> m_passedOver;
     bool m_mapped = false;
     const char* m_released = nullptr;  // the mapping before it is given back

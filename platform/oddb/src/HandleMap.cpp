@@ -12,18 +12,24 @@ namespace oddb {
 
 namespace {
 const size_t kLargePage = size_t(2) << 20;
+const size_t kSmallTable = size_t(64) << 10;
 }
 
 HandleMap::Slots::Slots(size_t count) : m_count(count) {
     size_t bytes = count * sizeof(Slot);
-    if (bytes < kLargePage) {
+    if (bytes < kSmallTable) {
         m_slots = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
         if (!m_slots) throw std::bad_alloc();
         return;
     }
-    // Large pages, on a large-page boundary; the system's pages come zeroed.
-    char* aligned = mapFromSystem(bytes, kLargePage, true);
-    m_slots = reinterpret_cast<Slot*>(aligned);
+    // The system's pages come zeroed. Handles are spread over the whole
+    // table, so each of its pages is touched soon: a table of less than a
+    // large page has its pages made present at once, a larger one lies in
+    // large pages, on a large-page boundary.
+    bool large = bytes >= kLargePage;
+    char* start = mapFromSystem(bytes, large ? kLargePage : 4096, large);
+    if (!large) makePresent(start, bytes);
+    m_slots = reinterpret_cast<Slot*>(start);
     m_mappedBytes = bytes;
 }
 
