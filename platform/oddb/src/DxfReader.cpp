@@ -171,7 +171,7 @@ struct Record {
 class Reader {
 public:
     Reader(OdDbDatabaseImpl& db, std::string_view data, bool mapped)
-        : m_db(db), m_tok(data), m_data(data), m_mapped(mapped), m_released(data.data()) {}
+        : m_db(db), m_tok(data), m_data(data), m_mapped(mapped), m_released(data.data()), m_present(data.data()) {}
 
     void run() {
         OdDxfGroup g;
@@ -210,15 +210,33 @@ private:
     // The part of a mapped file read already goes back to the page cache as
     // the read goes on: the objects hold what they took from it, and a page
     // touched again is read again from the file.
+    // The part ahead of the read is made present a stretch at a time, in
+    // one call instead of a trap for every few pages.
     void giveBackReadPages() {
         const char* here = m_tok.position();
         if (m_db.arena) m_db.arena->readProgress((size_t)(here - m_data.data()), m_data.size());
-        if (!m_mapped || here - m_released < (1 << 20)) return;
+        if (!m_mapped) return;
+        if (here + kReadAhead / 2 > m_present) readAhead();
+        if (here - m_released < (1 << 20)) return;
         const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
         uintptr_t from = ((uintptr_t)m_released + page - 1) & ~(page - 1);
         uintptr_t to = ((uintptr_t)here & ~(page - 1)) - page;
         if (to > from) ::madvise((void*)from, to - from, MADV_DONTNEED);
         m_released = (const char*)to;
+    }
+
+    void readAhead() {
+        const char* end = m_data.data() + m_data.size();
+        const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+        const char* from = (const char*)((uintptr_t)m_present & ~(page - 1));
+        size_t bytes = std::min((size_t)(end - from), kReadAhead);
+#ifdef MADV_POPULATE_READ
+        if (bytes && ::madvise((void*)from, bytes, MADV_POPULATE_READ) == 0) {
+            m_present = from + bytes;
+            return;
+        }
+#endif
+        m_present = end;  // not offered by the system: the pages fault in as they are read
     }
 
     // Reads the record whose 0 group comes next; false at the section's end.
@@ -884,6 +902,8 @@ private:
     std::map<std::string, int> m_passedOver;
     bool m_mapped = false;
     const char* m_released = nullptr;  // the mapping before it is given back
+    static constexpr size_t kReadAhead = size_t(256) << 10;
+    const char* m_present = nullptr;   // the mapping up to here is present
     std::string m_xdata;
     std::string m_text;  // an XData text decoded, its room kept from one to the next
     Record m_piece;  // an attribute's record, its room kept from one to the next
