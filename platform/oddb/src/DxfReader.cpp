@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -79,19 +80,31 @@ public:
 
 private:
     // A group whose code line is digits only, maybe after spaces, as
-    // writers put them: read in one pass, without looking twice at a byte.
-    // False (nothing read) for any other.
+    // writers put them, shorter than a word: both its line ends are found
+    // in the two words the group begins with, mostly. False (nothing read)
+    // for any other, and for the last bytes of the data.
     bool plainGroup(OdDxfGroup& g) {
         const char* p = m_p;
-        while (p < m_end && *p == ' ') ++p;
-        const char* digits = p;
+        if (m_end - p < 16) return false;
+        std::uint64_t words[2];
+        std::memcpy(words, p, 16);
+        std::uint64_t ends = lineEndBytes(words[0]);
+        if (!ends) return false;
+        const char* codeEnd = p + (std::countr_zero(ends) >> 3);
+        const char* digitsEnd = codeEnd > p && codeEnd[-1] == '\r' ? codeEnd - 1 : codeEnd;
+        while (p < digitsEnd && *p == ' ') ++p;
+        if (p == digitsEnd) return false;
         int code = 0;
-        while (p < m_end && (unsigned)(*p - '0') < 10 && p - digits < 9) code = code * 10 + (*p++ - '0');
-        if (p == digits || p >= m_end) return false;
-        if (*p == '\r') ++p;
-        if (p >= m_end || *p != '\n') return false;
-        const char* value = p + 1;
-        const char* nl = lineEnd(value);
+        for (; p < digitsEnd; ++p) {
+            if ((unsigned)(*p - '0') >= 10) return false;
+            code = code * 10 + (*p - '0');
+        }
+        const char* value = codeEnd + 1;
+        ends &= ends - 1;  // the code line's end
+        const char* nl;
+        if (ends) nl = m_p + (std::countr_zero(ends) >> 3);
+        else if (std::uint64_t later = lineEndBytes(words[1])) nl = m_p + 8 + (std::countr_zero(later) >> 3);
+        else nl = lineEnd(m_p + 16);
         if (nl >= m_end) return false;  // the last line: read as any other
         const char* e = nl > value && nl[-1] == '\r' ? nl - 1 : nl;
         g.code = code;
@@ -102,17 +115,22 @@ private:
         return true;
     }
 
-    // The first line end at or after p, else m_end. Values are short: the
-    // first two words are looked at here, 8 bytes at a time, a longer one
-    // is left to memchr.
-    const char* lineEnd(const char* p) const {
+    // The bytes of a word (its first byte the lowest) that are line ends,
+    // each as its bit 7; exact, whatever the other bytes are.
+    static std::uint64_t lineEndBytes(std::uint64_t w) {
         static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+        const std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Aull;  // a zero byte where a line end is
+        return ~(((x & low7) + low7) | x | low7);
+    }
+
+    // The first line end at or after p, else m_end. Values are short: the
+    // first two words are looked at here, a longer one is left to memchr.
+    const char* lineEnd(const char* p) const {
         for (int word = 0; word < 2 && m_end - p >= 8; ++word, p += 8) {
             std::uint64_t w;
             std::memcpy(&w, p, 8);
-            std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0Aull;  // a zero byte where a line end is
-            std::uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-            if (zero) return p + (std::countr_zero(zero) >> 3);
+            if (std::uint64_t ends = lineEndBytes(w)) return p + (std::countr_zero(ends) >> 3);
         }
         const void* nl = std::memchr(p, '\n', (size_t)(m_end - p));
         return nl ? static_cast<const char*>(nl) : m_end;
@@ -256,12 +274,16 @@ private:
         rec.line = g.line;
         rec.groups.clear();
         if (g.value == "ENDSEC") return false;
-        while (m_tok.next(g)) {
-            if (g.code == 0) {
+        // Each group is read in its place in the record.
+        for (;;) {
+            OdDxfGroup& next = rec.groups.emplace_back();
+            if (!m_tok.next(next)) break;
+            if (next.code == 0) {
+                rec.groups.pop_back();
                 m_tok.unread();
                 return true;
             }
-            if (g.code != 999) rec.groups.push_back(g);
+            if (next.code == 999) rec.groups.pop_back();
         }
         throw ReadError{eTruncatedFile, m_tok.lineNumber(),
                         "the file ends inside the " + m_sectionName + " section (begun at line " +
@@ -717,9 +739,22 @@ private:
     OdDbStub* addEntity(OdDbEntity* e, OdDbStub* owner, OdUInt64 handle) {
         if (!e->layerStub()) e->setLayerStub(m_db.ensureLayer(OdString(L"0")));
         OdDbStub* s = m_db.add(e, owner, handle);
-        stubObject<OdDbBlockTableRecord>(owner)->entityStubs().push_back(s);
+        std::vector<OdDbStub*>& list = stubObject<OdDbBlockTableRecord>(owner)->entityStubs();
+        makeRoomForMore(list);
+        list.push_back(s);
         OdDbObjectAccess::becameResident(e);
         return s;
+    }
+
+    // A long list of entities (model space's, mostly) that is full gets
+    // room for as many as the rest of the file is likely to hold, judged
+    // by the part read, instead of being copied at every doubling.
+    void makeRoomForMore(std::vector<OdDbStub*>& list) {
+        if (list.size() < list.capacity() || list.size() < 1024) return;
+        size_t read = (size_t)(m_tok.position() - m_data.data());
+        size_t rest = m_data.size() - read;
+        size_t expected = list.size() + (size_t)((double)list.size() * (double)rest / (double)read * 1.125);
+        list.reserve(std::max(expected, 2 * list.size()));
     }
 
     // The attributes that follow an insertion, up to their SEQEND.
