@@ -57,9 +57,12 @@ private:
         std::uint64_t handle = 0;
         OdDbStub* stub = nullptr;
     };
-    // Handles come in runs (1, 2, 3 ...): a multiplicative hash spreads them.
+    // Handles come in runs (1, 2, 3 ...): a multiplicative hash spreads
+    // them, eight at a time, so that a run fills neighbouring slots (a file
+    // read adds its objects in the order of their handles).
     size_t slotOf(std::uint64_t handle) const {
-        return (size_t)((handle * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
+        std::uint64_t run = ((handle >> 3) * 0x9E3779B97F4A7C15ull) >> 32;
+        return (size_t)((run << 3) | (handle & 7)) & m_mask;
     }
     void place(std::uint64_t handle, OdDbStub* stub) {
         size_t i = slotOf(handle);
