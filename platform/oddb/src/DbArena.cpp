@@ -4,6 +4,7 @@
 #include "DbArena.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -117,6 +118,19 @@ ObjectArena::~ObjectArena() {
         if (c.fromHeap) std::free(c.start);
         else ::munmap(c.start, c.bytes);
     }
+}
+
+HeapGrowth::HeapGrowth() : m_present(static_cast<char*>(::sbrk(0))) {}
+
+void HeapGrowth::makeNewPagesPresent() {
+    char* end = static_cast<char*>(::sbrk(0));
+    if (end == reinterpret_cast<char*>(-1) || end == m_present) return;
+    if (end > m_present) {
+        const uintptr_t page = (uintptr_t)::sysconf(_SC_PAGESIZE);
+        char* from = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(m_present) + page - 1) & ~(page - 1));
+        if (end > from) makePresent(from, (size_t)(end - from));
+    }
+    m_present = end;  // or the heap gave pages back: it is followed from its new end
 }
 
 void setPackedXDataInPool(OdDbObject* object, std::string_view packed) {

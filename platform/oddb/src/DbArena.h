@@ -66,6 +66,20 @@ private:
     ObjectArena* m_previous;
 };
 
+// The heap's new pages made present as it grows while a drawing is read:
+// the heap grows by a stretch at a time, and each page of it would
+// otherwise trap at its first touch. Asked often (a look at the end of the
+// heap costs no call to the system), it makes the pages the heap gained
+// since the last time present in one call.
+class HeapGrowth {
+public:
+    HeapGrowth();
+    void makeNewPagesPresent();
+
+private:
+    char* m_present;  // the heap's end when last looked at
+};
+
 // bytes of zeroed memory from the system, on a boundary of align (a power
 // of two, at least a page), in large pages when asked; munmap gives them back.
 char* mapFromSystem(size_t bytes, size_t align, bool largePages);

@@ -34,9 +34,13 @@ void XDataWriter::code(int c) {
     m_out.append((const char*)&v, 2);
 }
 void XDataWriter::text(int c, std::string_view utf8) {
-    code(c);
+    // The code and the length in one piece, then the bytes.
+    OdInt16 v = (OdInt16)c;
     OdUInt32 n = (OdUInt32)utf8.size();
-    m_out.append((const char*)&n, 4);
+    char head[6];
+    std::memcpy(head, &v, 2);
+    std::memcpy(head + 2, &n, 4);
+    m_out.append(head, 6);
     m_out.append(utf8.data(), utf8.size());
 }
 void XDataWriter::binary(std::string_view bytes) { text(1004, bytes); }

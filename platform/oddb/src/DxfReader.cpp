@@ -225,14 +225,16 @@ private:
 
     // --- Records
 
-    // The part of a mapped file read already goes back to the page cache as
-    // the read goes on: the objects hold what they took from it, and a page
-    // touched again is read again from the file.
-    // The part ahead of the read is made present a stretch at a time, in
-    // one call instead of a trap for every few pages.
-    void giveBackReadPages() {
+    // As the read goes on, the part of a mapped file read already goes back
+    // to the page cache (the objects hold what they took from it, and a page
+    // touched again is read again from the file); the part ahead of the read
+    // is made present a stretch at a time, in one call instead of a trap for
+    // every few pages, and so are the pages the heap gains (for a drawing
+    // large enough to need many).
+    void followTheRead() {
         const char* here = m_tok.position();
         if (m_db.arena) m_db.arena->readProgress((size_t)(here - m_data.data()), m_data.size());
+        if (m_data.size() >= kFollowHeapFrom) m_heap.makeNewPagesPresent();
         if (!m_mapped) return;
         if (here + kReadAhead / 2 > m_present) readAhead();
         if (here - m_released < (1 << 20)) return;
@@ -259,7 +261,7 @@ private:
 
     // Reads the record whose 0 group comes next; false at the section's end.
     bool nextRecord(Record& rec) {
-        giveBackReadPages();
+        followTheRead();
         OdDxfGroup g;
         do {
             if (!m_tok.next(g))
@@ -677,8 +679,14 @@ private:
                     m_entityClasses[c->dxfName().toUtf8()] = c;
             }
         }
+        // A drawing has entities of a few kinds: those met are looked at
+        // first, in a short list.
+        for (const auto& [kind, cls] : m_kindsMet)
+            if (kind == type) return cls;
         auto it = m_entityClasses.find(type);
-        return it == m_entityClasses.end() ? nullptr : it->second;
+        OdRxClass* cls = it == m_entityClasses.end() ? nullptr : it->second;
+        if (m_kindsMet.size() < 16) m_kindsMet.emplace_back(std::string(type), cls);
+        return cls;
     }
 
     void passOver(const Record& rec) {
@@ -934,11 +942,14 @@ private:
     std::string m_sectionName;
     int m_sectionLine = 0;
     OdTextMap<OdRxClass*> m_entityClasses;
+    std::vector<std::pair<std::string, OdRxClass*>> m_kindsMet;
     std::map<std::string, int> m_passedOver;
     bool m_mapped = false;
     const char* m_released = nullptr;  // the mapping before it is given back
     static constexpr size_t kReadAhead = size_t(256) << 10;
     const char* m_present = nullptr;   // the mapping up to here is present
+    HeapGrowth m_heap;
+    static constexpr size_t kFollowHeapFrom = size_t(1) << 20;  // a small drawing keeps its start-up peak
     std::string m_xdata;
     std::string m_text;  // an XData text decoded, its room kept from one to the next
     Record m_piece;  // an attribute's record, its room kept from one to the next
