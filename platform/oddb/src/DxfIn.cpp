@@ -182,6 +182,20 @@ long OdDxfIn::i32(const OdDxfGroup& g) const {
 }
 
 OdUInt64 OdDxfIn::handle(const OdDxfGroup& g) const {
+    // Most handles are a few hex digits and nothing else.
+    if (!g.value.empty() && g.value.size() <= 16) {
+        OdUInt64 h = 0;
+        bool digitsOnly = true;
+        for (char c : g.value) {
+            int d = hexDigit((unsigned char)c);
+            if (d < 0) {
+                digitsOnly = false;
+                break;
+            }
+            h = h * 16 + (OdUInt64)d;
+        }
+        if (digitsOnly) return h;
+    }
     std::string_view v = trimmed(g.value);
     OdUInt64 h = 0;
     if (v.empty()) return 0;
