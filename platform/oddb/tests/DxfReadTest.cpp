@@ -276,6 +276,8 @@ TEST(DxfRead, TextsAreDecodedByTheFilesReleaseAndCodePage) {
         {"AC1021", "ANSI_1252", "\\U+7CFB", L"\\U+7CFB"},  // no escapes since release 2007
         {"AC1021", "ANSI_1252", "\xE7\x85", L"\u00E7\u2026"},
         {"AC1021", "ANSI_1252", "\xE7\x85^J", L"\u00E7\u2026\n"},
+        {"AC1021", "ANSI_1252", "\xE7\x85" "A", L"\u00E7\u2026" L"A"},
+        {"AC1021", "ANSI_1252", "caf\xC3\xA9 \xF0\x9F\x92\xA1", L"caf\u00E9 \U0001F4A1"},
         {"AC1015", "ANSI_936", "\xD5\xD5\xC3\xF7", L"照明"},
         {"AC1015", "ANSI_936", "\xD5\xD5\xC3\xF7\\U+7CFB\\U+7EDF", L"照明系统"},
         {"AC1015", "ANSI_936", "\\U+7CF", L"\\U+7CF"},
