@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,7 +45,7 @@ bool asShortDecimal(double v, OdUInt64& digits, int& decimals) {
     for (int k = 0; k <= kMostDecimals; ++k) {
         double scaled = v * kPowersOfTen[k];
         if (scaled >= 1e15) return false;
-        double m = std::nearbyint(scaled);
+        double m = (scaled + 0x1p52) - 0x1p52;  // the nearest whole number, as scaled < 2^52
         // Near a whole number, then exactly: the division rounds as
         // reading the decimal would.
         if (m == 0.0 || std::fabs(scaled - m) > scaled * 0x1p-50 || m / kPowersOfTen[k] != v) continue;
@@ -347,19 +348,29 @@ private:
     // whose XData is written is registered, the extents are current, and
     // every block has the handles of its BLOCK and ENDBLK records.
     void prepare() {
-        // Names are compared as they are packed (UTF-8): most objects name
-        // the same few applications.
-        std::unordered_set<std::string_view> seen;
+        std::vector<std::string_view> unregistered;
+        std::vector<OdDbStub*> withSeqend;
+        ApplicationNames seen;
         for (OdDbStub& s : m_db.stubs) {
-            if (!written(&s) || s.object->packedXData().empty()) continue;
-            XDataReader r(s.object->packedXData());
-            XDataItem item;
-            while (r.next(item)) {
-                if (item.code != 1001 || !seen.insert(item.text).second) continue;
-                OdString name = OdString::fromUtf8(item.text);
-                if (!m_db.findRegApp(name)) m_db.ensureRegApp(name);
+            if (!written(&s)) continue;
+            std::string_view packed = s.object->packedXData();
+            if (!packed.empty()) {
+                XDataReader r(packed);
+                XDataItem item;
+                while (r.next(item))
+                    if (item.code == 1001 && seen.isNew(item.text) && !m_db.findRegApp(OdString::fromUtf8(item.text)))
+                        unregistered.push_back(item.text);
+            }
+            // A polyline of vertex records ends with a SEQEND, vertices or
+            // not; a reference only when it has attributes.
+            const Kind& kind = kindOf(s.object);
+            if (kind.vertices) withSeqend.push_back(&s);
+            if (kind.reference) {
+                const auto& attributes = static_cast<OdDbBlockReference*>(s.object)->attributeStubs();
+                if (std::any_of(attributes.begin(), attributes.end(), written)) withSeqend.push_back(&s);
             }
         }
+        for (std::string_view name : unregistered) m_db.ensureRegApp(OdString::fromUtf8(name));
         m_db.self->updateExt();
         // The BLOCK, ENDBLK and SEQEND records have handles of their own,
         // taken now so that the handle seed written covers them.
@@ -367,16 +378,40 @@ private:
         if (t)
             for (OdDbStub* r : t->recordStubs())
                 if (written(r)) m_blockHandles[r] = {m_db.nextHandle(), m_db.nextHandle()};
-        for (OdDbStub& s : m_db.stubs) {
-            // A polyline of vertex records ends with a SEQEND, vertices or not.
-            if (written(&s) && vertexListOf(s.object)) m_seqendHandles[&s] = m_db.nextHandle();
-            if (!written(&s) || !s.object->isKindOf(OdDbBlockReference::desc())) continue;
-            for (OdDbStub* a : static_cast<OdDbBlockReference*>(s.object)->attributeStubs())
-                if (written(a)) {
-                    m_seqendHandles[&s] = m_db.nextHandle();
-                    break;
-                }
+        for (OdDbStub* s : withSeqend) m_seqendHandles[s] = m_db.nextHandle();
+    }
+
+    // The names of the applications met in XData, compared as they are
+    // packed (UTF-8). Most objects name the same few applications in the
+    // same order: the last ones met are looked at first.
+    class ApplicationNames {
+    public:
+        bool isNew(std::string_view name) {
+            for (std::string_view r : m_recent)
+                if (r == name) return false;
+            m_recent[m_next++ % kRecent] = name;
+            return m_all.insert(name).second;
         }
+
+    private:
+        static const size_t kRecent = 8;
+        std::string_view m_recent[kRecent];
+        size_t m_next = 0;
+        std::unordered_set<std::string_view> m_all;
+    };
+
+    // What the writer needs to know of a class, found once per class.
+    struct Kind {
+        std::string dxfName;  // the type written
+        bool reference;       // a block reference, followed by its attributes
+        bool vertices;        // a polyline followed by its vertex records
+    };
+    const Kind& kindOf(OdDbObject* o) {
+        const OdRxClass* c = o->isA();
+        for (const auto& [cls, kind] : m_kinds)
+            if (cls == c) return kind;
+        m_kinds.push_back({c, Kind{c->dxfName().toUtf8(), o->isKindOf(OdDbBlockReference::desc()), vertexListOf(o) != nullptr}});
+        return m_kinds.back().second;
     }
 
     // The persistent reactors that are written, as the group of reactors.
@@ -439,13 +474,7 @@ private:
         xdata(s->object);
     }
 
-    // The type of an object as written; every object of a class has the same.
-    const std::string& dxfName(const OdDbObject* o) {
-        const OdRxClass* c = o->isA();
-        auto found = m_dxfNames.find(c);
-        if (found != m_dxfNames.end()) return found->second;
-        return m_dxfNames[c] = c->dxfName().toUtf8();
-    }
+    const std::string& dxfName(OdDbObject* o) { return kindOf(o).dxfName; }
 
     void header() {
         OdDbHeader& h = m_db.header;
@@ -569,45 +598,42 @@ private:
     void entity(OdDbStub* s, OdUInt64 owner, bool paper) {
         if (!written(s)) return;
         OdDbEntity* e = static_cast<OdDbEntity*>(s->object);
-        const std::string& type = dxfName(e);
-        if (type.empty()) return;
-        if (e->isKindOf(OdDbBlockReference::desc())) {
+        const Kind& kind = kindOf(e);
+        if (kind.dxfName.empty()) return;
+        if (kind.reference) {
             OdDbBlockReference* ref = static_cast<OdDbBlockReference*>(e);
             if (!written((OdDbStub*)ref->blockTableRecord())) return;  // nothing to insert
             m_out.inPaperSpace = paper;
-            object(type.c_str(), s, owner);
+            object(kind.dxfName.c_str(), s, owner);
             bool any = false;
             for (OdDbStub* a : ref->attributeStubs()) {
                 if (!written(a)) continue;
                 any = true;
                 object("ATTRIB", a, s->handle);
             }
-            if (any) {
-                // The end of the attributes: a record of its own, with a
-                // handle the drawing has not used.
-                m_out.raw(0, "SEQEND");
-                m_out.handle(5, m_seqendHandles[s]);
-                m_out.handle(330, s->handle);
-                m_out.subclass("AcDbEntity");
-                if (paper) m_out.i16(67, 1);
-                m_out.name(8, e->layerStub(), "0");
-            }
+            if (any) seqend(s, paper);
             m_out.inPaperSpace = false;
             return;
         }
         m_out.inPaperSpace = paper;
-        object(type.c_str(), s, owner);
-        if (VertexList* vertices = vertexListOf(e)) {
-            for (OdDbStub* v : vertices->stubs())
+        object(kind.dxfName.c_str(), s, owner);
+        if (kind.vertices) {
+            for (OdDbStub* v : vertexListOf(e)->stubs())
                 if (written(v)) object("VERTEX", v, s->handle);
-            m_out.raw(0, "SEQEND");
-            m_out.handle(5, m_seqendHandles[s]);
-            m_out.handle(330, s->handle);
-            m_out.subclass("AcDbEntity");
-            if (paper) m_out.i16(67, 1);
-            m_out.name(8, e->layerStub(), "0");
+            seqend(s, paper);
         }
         m_out.inPaperSpace = false;
+    }
+
+    // The end of the attributes or vertices of an entity: a record of its
+    // own, with a handle the drawing has not used.
+    void seqend(OdDbStub* s, bool paper) {
+        m_out.raw(0, "SEQEND");
+        m_out.handle(5, m_seqendHandles[s]);
+        m_out.handle(330, s->handle);
+        m_out.subclass("AcDbEntity");
+        if (paper) m_out.i16(67, 1);
+        m_out.name(8, static_cast<OdDbEntity*>(s->object)->layerStub(), "0");
     }
 
     void blocks() {
@@ -675,7 +701,7 @@ private:
     OdDxfOut m_out;
     std::unordered_map<OdDbStub*, std::pair<OdUInt64, OdUInt64>> m_blockHandles;  // BLOCK and ENDBLK
     std::unordered_map<OdDbStub*, OdUInt64> m_seqendHandles;                     // SEQEND of a reference
-    std::unordered_map<const OdRxClass*, std::string> m_dxfNames;
+    std::deque<std::pair<const OdRxClass*, Kind>> m_kinds;  // a deque: kinds stay where they are
 };
 
 }  // namespace
