@@ -3,6 +3,7 @@
 // (dxfInField), as libdxfrw's entities do.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ public:
 
 private:
     static const size_t kBufferSize = 1 << 16;
+    static const size_t kPage = 4096;
     // Room for n more bytes (n at most kBufferSize), handing what is
     // written to the sink when the buffer is full.
     char* room(size_t n) {
@@ -74,7 +76,10 @@ private:
     OdDbDatabaseImpl& m_db;
     int m_precision;
     const Sink& m_sink;
-    std::unique_ptr<char[]> m_buffer;
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> m_buffer;
     char* m_pos;
     char* m_end;
     std::string m_scratch;  // text being made UTF-8

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "CodePages.h"
 #include "DbBlockReference.h"
@@ -156,7 +159,10 @@ const CodeText* codeTexts() {
 }  // namespace
 
 OdDxfOut::OdDxfOut(OdDbDatabaseImpl& db, int precision, const Sink& sink)
-    : m_db(db), m_precision(precision), m_sink(sink), m_buffer(new char[kBufferSize]) {
+    : m_db(db), m_precision(precision), m_sink(sink), m_buffer((char*)std::aligned_alloc(kPage, kBufferSize)) {
+    if (!m_buffer) throw std::bad_alloc();
+    // Its pages made at once: a fault a page costs far more.
+    (void)::madvise(m_buffer.get(), kBufferSize, MADV_POPULATE_WRITE);
     m_pos = m_buffer.get();
     m_end = m_pos + kBufferSize;
 }
@@ -349,7 +355,6 @@ private:
     // every block has the handles of its BLOCK and ENDBLK records.
     void prepare() {
         std::vector<std::string_view> unregistered;
-        std::vector<OdDbStub*> withSeqend;
         ApplicationNames seen;
         for (OdDbStub& s : m_db.stubs) {
             if (!written(&s)) continue;
@@ -364,10 +369,10 @@ private:
             // A polyline of vertex records ends with a SEQEND, vertices or
             // not; a reference only when it has attributes.
             const Kind& kind = kindOf(s.object);
-            if (kind.vertices) withSeqend.push_back(&s);
+            if (kind.vertices) m_seqendHandles.push_back({&s, 0});
             if (kind.reference) {
                 const auto& attributes = static_cast<OdDbBlockReference*>(s.object)->attributeStubs();
-                if (std::any_of(attributes.begin(), attributes.end(), written)) withSeqend.push_back(&s);
+                if (std::any_of(attributes.begin(), attributes.end(), written)) m_seqendHandles.push_back({&s, 0});
             }
         }
         for (std::string_view name : unregistered) m_db.ensureRegApp(OdString::fromUtf8(name));
@@ -378,7 +383,8 @@ private:
         if (t)
             for (OdDbStub* r : t->recordStubs())
                 if (written(r)) m_blockHandles[r] = {m_db.nextHandle(), m_db.nextHandle()};
-        for (OdDbStub* s : withSeqend) m_seqendHandles[s] = m_db.nextHandle();
+        for (auto& [s, h] : m_seqendHandles) h = m_db.nextHandle();
+        std::sort(m_seqendHandles.begin(), m_seqendHandles.end());
     }
 
     // The names of the applications met in XData, compared as they are
@@ -625,11 +631,16 @@ private:
         m_out.inPaperSpace = false;
     }
 
+    OdUInt64 seqendHandle(OdDbStub* s) const {
+        auto found = std::lower_bound(m_seqendHandles.begin(), m_seqendHandles.end(), std::make_pair(s, OdUInt64(0)));
+        return found != m_seqendHandles.end() && found->first == s ? found->second : 0;
+    }
+
     // The end of the attributes or vertices of an entity: a record of its
     // own, with a handle the drawing has not used.
     void seqend(OdDbStub* s, bool paper) {
         m_out.raw(0, "SEQEND");
-        m_out.handle(5, m_seqendHandles[s]);
+        m_out.handle(5, seqendHandle(s));
         m_out.handle(330, s->handle);
         m_out.subclass("AcDbEntity");
         if (paper) m_out.i16(67, 1);
@@ -700,7 +711,7 @@ private:
     OdDbDatabaseImpl& m_db;
     OdDxfOut m_out;
     std::unordered_map<OdDbStub*, std::pair<OdUInt64, OdUInt64>> m_blockHandles;  // BLOCK and ENDBLK
-    std::unordered_map<OdDbStub*, OdUInt64> m_seqendHandles;                     // SEQEND of a reference
+    std::vector<std::pair<OdDbStub*, OdUInt64>> m_seqendHandles;  // SEQEND of an entity, by the entity
     std::deque<std::pair<const OdRxClass*, Kind>> m_kinds;  // a deque: kinds stay where they are
 };
 
