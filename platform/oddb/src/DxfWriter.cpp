@@ -104,8 +104,9 @@ char* writeDecimal(char* out, OdUInt64 digits, int exponent) {
 }  // namespace
 
 char* formatReal(char* out, double v) {
-    if (!std::isfinite(v)) v = 0.0;  // a value no reader could take
-    if (v == 0.0) v = 0.0;           // no "-0"
+    // Zero, the value written most, "0.0" also for -0 and for values no
+    // reader could take.
+    if (v == 0.0 || !std::isfinite(v)) return std::copy_n("0.0", 3, out);
     char* start = out;
     OdUInt64 digits;
     int decimals;
