@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
