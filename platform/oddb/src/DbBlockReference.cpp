@@ -382,7 +382,7 @@ void OdDbBlockReference::dxfOutFields(OdDxfOut& out) const {
     for (OdDbStub* s : m_attributes)
         if (s->object && !s->erased) hasAttributes = true;
     if (hasAttributes) out.i16(66, 1);
-    out.str(2, OdDxfOut::nameOf(m_block));
+    out.name(2, m_block);
     out.point(10, wcsToOcs(m_position, m_normal));
     if (m_scale.sx != 1.0) out.real(41, m_scale.sx);
     if (m_scale.sy != 1.0) out.real(42, m_scale.sy);

@@ -212,8 +212,9 @@ void OdDbEntity::dxfOutFields(OdDxfOut& out) const {
     // A record that is not saved (erased) is not named: layer "0" and the
     // layer's linetype stand in.
     bool layerSaved = m_layer && m_layer->object && !m_layer->erased;
-    out.str(8, layerSaved ? layer() : OdString(L"0"));
-    if (m_linetype && m_linetype->object && !m_linetype->erased) out.str(6, OdDxfOut::nameOf(m_linetype));
+    if (layerSaved) out.name(8, m_layer);
+    else out.raw(8, "0");
+    if (m_linetype && m_linetype->object && !m_linetype->erased) out.name(6, m_linetype);
     if (!m_color.isByLayer()) {
         if (m_color.isByColor()) {
             out.i16(62, m_color.colorIndex());

@@ -289,7 +289,7 @@ void OdDbMText::dxfOutFields(OdDxfOut& out) const {
         pos += 250;
     }
     out.str(1, OdString(c.substr(pos)));
-    out.str(7, OdDxfOut::recordName(m_style, L"Standard"));
+    out.nameOr(7, m_style, "Standard");
     out.normal(m_normal);
     out.point(11, m_direction);
     out.i16(73, m_lineSpacingStyle);

@@ -235,7 +235,7 @@ void OdDbText::dxfOutTextFields(OdDxfOut& out, bool withVerticalMode) const {
     if (m_rotation != 0.0) out.angle(50, normalizeAngle(m_rotation));
     if (m_widthFactor != 1.0) out.real(41, m_widthFactor);
     if (m_oblique != 0.0) out.angle(51, m_oblique);
-    out.str(7, OdDxfOut::recordName(m_style, L"Standard"));
+    out.nameOr(7, m_style, "Standard");
     int gen = (m_mirrorX ? 2 : 0) | (m_mirrorY ? 4 : 0);
     if (gen) out.i16(71, gen);
     if (m_horzMode) out.i16(72, m_horzMode);

@@ -16,19 +16,6 @@
 
 namespace oddb {
 
-XDataKind xdataKind(int code) {
-    switch (code) {
-        case 1000: case 1001: case 1002: case 1003: return XDataKind::kText;
-        case 1004: return XDataKind::kBinary;
-        case 1005: return XDataKind::kHandle;
-        case 1010: case 1011: case 1012: case 1013: return XDataKind::kPoint;
-        case 1040: case 1041: case 1042: return XDataKind::kReal;
-        case 1070: return XDataKind::kInt16;
-        case 1071: return XDataKind::kInt32;
-        default: return XDataKind::kInvalid;
-    }
-}
-
 void XDataWriter::code(int c) {
     OdInt16 v = (OdInt16)c;
     m_out.append((const char*)&v, 2);
@@ -64,55 +51,6 @@ void XDataWriter::int16(OdInt16 v) {
 void XDataWriter::int32(OdInt32 v) {
     code(1071);
     m_out.append((const char*)&v, 4);
-}
-
-bool XDataReader::next(XDataItem& item) {
-    if (m_pos + 2 > m_data.size()) return false;
-    OdInt16 c;
-    std::memcpy(&c, m_data.data() + m_pos, 2);
-    m_pos += 2;
-    item = XDataItem();
-    item.code = c;
-    switch (xdataKind(c)) {
-        case XDataKind::kText:
-        case XDataKind::kBinary: {
-            OdUInt32 n;
-            std::memcpy(&n, m_data.data() + m_pos, 4);
-            m_pos += 4;
-            item.text = std::string_view(m_data.data() + m_pos, n);
-            m_pos += n;
-            break;
-        }
-        case XDataKind::kHandle:
-            std::memcpy(&item.handle, m_data.data() + m_pos, 8);
-            m_pos += 8;
-            break;
-        case XDataKind::kPoint:
-            std::memcpy(item.value, m_data.data() + m_pos, 24);
-            m_pos += 24;
-            break;
-        case XDataKind::kReal:
-            std::memcpy(item.value, m_data.data() + m_pos, 8);
-            m_pos += 8;
-            break;
-        case XDataKind::kInt16: {
-            OdInt16 v;
-            std::memcpy(&v, m_data.data() + m_pos, 2);
-            m_pos += 2;
-            item.integer = v;
-            break;
-        }
-        case XDataKind::kInt32: {
-            OdInt32 v;
-            std::memcpy(&v, m_data.data() + m_pos, 4);
-            m_pos += 4;
-            item.integer = v;
-            break;
-        }
-        case XDataKind::kInvalid:
-            return false;
-    }
-    return true;
 }
 
 std::vector<XDataApp> splitByApplication(std::string_view packed) {

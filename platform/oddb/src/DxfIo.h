@@ -3,7 +3,9 @@
 // (dxfInField), as libdxfrw's entities do.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,8 +32,10 @@ struct OdDxfGroup {
 
 class OdDxfOut {
 public:
-    OdDxfOut(std::string& buffer, OdDbDatabaseImpl& db, int precision)
-        : m_buf(buffer), m_db(db), m_precision(precision) {}
+    using Sink = std::function<void(const char*, size_t)>;
+    // The text goes to the sink in pieces of a fixed size (so that a large
+    // drawing is never held in memory as text), and what is left by flush.
+    OdDxfOut(OdDbDatabaseImpl& db, int precision, const Sink& sink);
 
     void code(int c);
     // Text, UTF-8, with control characters written as "^J" and the like.
@@ -50,6 +54,13 @@ public:
     void subclass(const char* name) { raw(100, name); }
     // The normal, only when it is not the z axis.
     void normal(const OdGeVector3d& n);
+    // The name of a record (nameOf), ifEmpty when it has none; and the name
+    // of a record that is saved, else the fallback (recordName). Entities
+    // name the same few layers and styles again and again: each name is
+    // made into text once.
+    void name(int c, const OdDbStub* record, std::string_view ifEmpty = {});
+    void nameOr(int c, const OdDbStub* record, std::string_view fallback);
+    void flush();
 
     OdDbDatabaseImpl& db() { return m_db; }
     bool inPaperSpace = false;  // the entity being written is in paper space (group 67)
@@ -59,9 +70,29 @@ public:
     static OdString recordName(const OdDbStub* record, const wchar_t* fallback);
 
 private:
-    std::string& m_buf;
+    static const size_t kBufferSize = 1 << 16;
+    static const size_t kPage = 4096;
+    // Room for n more bytes (n at most kBufferSize), handing what is
+    // written to the sink when the buffer is full.
+    char* room(size_t n) {
+        if ((size_t)(m_end - m_pos) < n) flush();
+        return m_pos;
+    }
+    void append(std::string_view bytes);
+    void lineEnd() { *room(1) = '\n'; ++m_pos; }
+    const std::string& nameUtf8(const OdDbStub* record);
+
     OdDbDatabaseImpl& m_db;
     int m_precision;
+    const Sink& m_sink;
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> m_buffer;
+    char* m_pos;
+    char* m_end;
+    std::string m_scratch;  // text being made UTF-8
+    std::unordered_map<const OdDbStub*, std::string> m_names;
 };
 
 class OdDxfIn {

@@ -4,13 +4,19 @@
 // objects of classes registered by modules are left out.
 #include "DxfWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <new>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "CodePages.h"
 #include "DbBlockReference.h"
@@ -25,95 +31,243 @@
 #include "DbXData.h"
 #include "DxfIo.h"
 
+// --- Numbers
+
+namespace oddb {
+
+namespace {
+
+const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+const int kMostDecimals = 8;
+
+// Most values of a drawing are whole numbers or have a few decimals: for a
+// positive v that is the double nearest to digits / 10^decimals with at
+// most 15 significant digits, the digits and the decimals. A double tells
+// every such decimal apart, so that decimal, its trailing zeros dropped,
+// is the shortest text that reads back as v, the one std::to_chars finds.
+bool asShortDecimal(double v, OdUInt64& digits, int& decimals) {
+    for (int k = 0; k <= kMostDecimals; ++k) {
+        double scaled = v * kPowersOfTen[k];
+        if (scaled >= 1e15) return false;
+        double m = (scaled + 0x1p52) - 0x1p52;  // the nearest whole number, as scaled < 2^52
+        // Near a whole number, then exactly: the division rounds as
+        // reading the decimal would.
+        if (m == 0.0 || std::fabs(scaled - m) > scaled * 0x1p-50 || m / kPowersOfTen[k] != v) continue;
+        digits = (OdUInt64)m;
+        decimals = k;
+        return true;
+    }
+    return false;
+}
+
+char* writeDigits(char* out, OdUInt64 v) { return std::to_chars(out, out + 20, v).ptr; }
+
+// digits * 10^exponent as std::to_chars writes it when no format is given:
+// fixed, unless scientific is shorter.
+char* writeDecimal(char* out, OdUInt64 digits, int exponent) {
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    char text[20] = {};
+    int length = (int)(writeDigits(text, digits) - text);
+    int lowest = -(length + 3), highest = 5;
+    if (length == 1) ++lowest, --highest;  // a single digit has no point in scientific
+    if (exponent >= lowest && exponent <= highest) {
+        if (exponent >= 0) {
+            out = std::copy(text, text + length, out);
+            return std::fill_n(out, exponent, '0');
+        }
+        int whole = length + exponent;
+        if (whole <= 0) {
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, -whole, '0');
+            return std::copy(text, text + length, out);
+        }
+        out = std::copy(text, text + whole, out);
+        *out++ = '.';
+        return std::copy(text + whole, text + length, out);
+    }
+    *out++ = text[0];
+    if (length > 1) {
+        *out++ = '.';
+        out = std::copy(text + 1, text + length, out);
+    }
+    int e = exponent + length - 1;
+    *out++ = 'e';
+    *out++ = e < 0 ? '-' : '+';
+    if (e < 0) e = -e;
+    if (e < 10) *out++ = '0';
+    return writeDigits(out, (OdUInt64)e);
+}
+
+}  // namespace
+
+char* formatReal(char* out, double v) {
+    // Zero, the value written most, "0.0" also for -0 and for values no
+    // reader could take.
+    if (v == 0.0 || !std::isfinite(v)) return std::copy_n("0.0", 3, out);
+    char* start = out;
+    OdUInt64 digits;
+    int decimals;
+    if (v < 0.0 && asShortDecimal(-v, digits, decimals)) {
+        *out++ = '-';
+        out = writeDecimal(out, digits, -decimals);
+    } else if (v >= 0.0 && asShortDecimal(v, digits, decimals)) {
+        out = writeDecimal(out, digits, -decimals);
+    } else {
+        out = std::to_chars(out, out + kMaxRealText - 2, v).ptr;
+    }
+    // Reals are written with a decimal point, as every DXF writer does.
+    if (std::find_if(start, out, [](char c) { return c == '.' || c == 'e'; }) == out) {
+        *out++ = '.';
+        *out++ = '0';
+    }
+    return out;
+}
+
+}  // namespace oddb
+
 // --- OdDxfOut
 
-void OdDxfOut::code(int c) {
-    // The codes written most, ready made.
-    static const auto table = [] {
-        std::vector<std::string> t(1072);
-        for (int i = 0; i < 1072; ++i) {
-            std::string s = std::to_string(i);
-            t[(size_t)i] = std::string(s.size() < 3 ? 3 - s.size() : 0, ' ') + s + "\n";
+namespace {
+
+// The group codes as written, right-aligned in three columns as AutoCAD
+// writes them, each with its line end; eight bytes a code, so that one
+// copy of eight bytes writes any.
+struct CodeText {
+    char text[7];
+    unsigned char length;
+};
+const int kCodesReady = 1072;
+
+const CodeText* codeTexts() {
+    static const std::vector<CodeText> table = [] {
+        std::vector<CodeText> t(kCodesReady);
+        for (int c = 0; c < kCodesReady; ++c) {
+            char digits[8];
+            size_t n = (size_t)(std::to_chars(digits, digits + sizeof digits, c).ptr - digits);
+            size_t pad = n < 3 ? 3 - n : 0;
+            char* end = std::copy(digits, digits + n, std::fill_n(t[(size_t)c].text, pad, ' '));
+            *end = '\n';
+            t[(size_t)c].length = (unsigned char)(pad + n + 1);
         }
         return t;
     }();
-    if (c >= 0 && c < 1072) {
-        m_buf.append(table[(size_t)c]);
+    return table.data();
+}
+
+}  // namespace
+
+OdDxfOut::OdDxfOut(OdDbDatabaseImpl& db, int precision, const Sink& sink)
+    : m_db(db), m_precision(precision), m_sink(sink), m_buffer((char*)std::aligned_alloc(kPage, kBufferSize)) {
+    if (!m_buffer) throw std::bad_alloc();
+    // Its pages made at once: a fault a page costs far more.
+    (void)::madvise(m_buffer.get(), kBufferSize, MADV_POPULATE_WRITE);
+    m_pos = m_buffer.get();
+    m_end = m_pos + kBufferSize;
+}
+
+void OdDxfOut::flush() {
+    if (m_pos != m_buffer.get()) m_sink(m_buffer.get(), (size_t)(m_pos - m_buffer.get()));
+    m_pos = m_buffer.get();
+}
+
+void OdDxfOut::append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (m_pos == m_end) flush();
+        size_t n = std::min(bytes.size(), (size_t)(m_end - m_pos));
+        std::memcpy(m_pos, bytes.data(), n);
+        m_pos += n;
+        bytes.remove_prefix(n);
+    }
+}
+
+void OdDxfOut::code(int c) {
+    static const CodeText* const table = codeTexts();
+    if (c >= 0 && c < kCodesReady) {
+        char* p = room(sizeof(CodeText));
+        std::memcpy(p, &table[c], sizeof(CodeText));
+        m_pos = p + table[c].length;
         return;
     }
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, c);
-    size_t n = (size_t)(r.ptr - buf);
-    // Codes are right-aligned in three columns, as AutoCAD writes them.
-    for (size_t i = n; i < 3; ++i) m_buf += ' ';
-    m_buf.append(buf, n);
-    m_buf += '\n';
+    char* p = room(16);
+    char digits[16];
+    size_t n = (size_t)(std::to_chars(digits, digits + sizeof digits, c).ptr - digits);
+    for (size_t i = n; i < 3; ++i) *p++ = ' ';
+    p = std::copy(digits, digits + n, p);
+    *p++ = '\n';
+    m_pos = p;
 }
 
 void OdDxfOut::raw(int c, std::string_view ascii) {
     code(c);
-    m_buf.append(ascii);
-    m_buf += '\n';
+    append(ascii);
+    lineEnd();
 }
 
 void OdDxfOut::strUtf8(int c, std::string_view s) {
     code(c);
     // A line end inside a value would end the value: control characters
     // are written as "^" and a letter, and "^" itself as "^ ".
-    bool plain = true;
-    for (unsigned char ch : s)
-        if (ch < 0x20 || ch == '^') {
-            plain = false;
-            break;
-        }
-    if (plain) {
-        m_buf.append(s);
-    } else {
-        for (unsigned char ch : s) {
-            if (ch == '^') m_buf += "^ ";
-            else if (ch < 0x20) {
-                m_buf += '^';
-                m_buf += (char)(ch + 64);
-            } else {
-                m_buf += (char)ch;
-            }
-        }
+    auto special = [](unsigned char ch) { return ch < 0x20 || ch == '^'; };
+    for (;;) {
+        size_t plain = 0;
+        while (plain < s.size() && !special((unsigned char)s[plain])) ++plain;
+        append(s.substr(0, plain));
+        if (plain == s.size()) break;
+        unsigned char ch = (unsigned char)s[plain];
+        char* p = room(2);
+        p[0] = '^';
+        p[1] = ch == '^' ? ' ' : (char)(ch + 64);
+        m_pos = p + 2;
+        s.remove_prefix(plain + 1);
     }
-    m_buf += '\n';
+    lineEnd();
 }
 
 void OdDxfOut::str(int c, const OdString& s) {
     const std::wstring& w = s.wide();
-    bool ascii = true;
-    for (wchar_t ch : w)
-        if ((unsigned)ch >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
-        std::string a(w.begin(), w.end());
-        strUtf8(c, a);
+    // Most texts are short and plain ASCII: copied as they are.
+    const size_t kShort = 256;
+    if (w.size() <= kShort && std::all_of(w.begin(), w.end(), [](wchar_t ch) {
+            return (unsigned)ch >= 0x20 && (unsigned)ch < 0x80 && ch != L'^';
+        })) {
+        code(c);
+        char* p = room(kShort + 1);
+        for (wchar_t ch : w) *p++ = (char)ch;
+        *p++ = '\n';
+        m_pos = p;
         return;
     }
-    std::string u;
-    oddb::appendUtf8(u, w);
-    strUtf8(c, u);
+    m_scratch.clear();
+    oddb::appendUtf8(m_scratch, w);
+    strUtf8(c, m_scratch);
+}
+
+const std::string& OdDxfOut::nameUtf8(const OdDbStub* record) {
+    auto found = m_names.find(record);
+    if (found != m_names.end()) return found->second;
+    return m_names[record] = nameOf(record).toUtf8();
+}
+
+void OdDxfOut::name(int c, const OdDbStub* record, std::string_view ifEmpty) {
+    const std::string& n = nameUtf8(record);
+    strUtf8(c, n.empty() ? ifEmpty : std::string_view(n));
+}
+
+void OdDxfOut::nameOr(int c, const OdDbStub* record, std::string_view fallback) {
+    if (!record || !record->object || record->erased) strUtf8(c, fallback);
+    else name(c, record, fallback);
 }
 
 void OdDxfOut::real(int c, double v) {
     code(c);
-    if (!std::isfinite(v)) v = 0.0;  // a value no reader could take
-    if (v == 0.0) v = 0.0;           // no "-0"
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    size_t n = (size_t)(r.ptr - buf);
-    m_buf.append(buf, n);
-    // Reals are written with a decimal point, as every DXF writer does.
-    bool hasPoint = false;
-    for (size_t i = 0; i < n; ++i)
-        if (buf[i] == '.' || buf[i] == 'e' || buf[i] == 'n' || buf[i] == 'i') hasPoint = true;
-    if (!hasPoint) m_buf += ".0";
-    m_buf += '\n';
+    char* p = room(oddb::kMaxRealText + 1);
+    p = oddb::formatReal(p, v);
+    *p++ = '\n';
+    m_pos = p;
 }
 
 void OdDxfOut::angle(int c, double radians) { real(c, radians * 180.0 / OdaPI); }
@@ -129,30 +283,29 @@ void OdDxfOut::point2d(int c, const OdGePoint2d& p) {
     real(c + 10, p.y);
 }
 
-void OdDxfOut::i16(int c, int v) {
-    code(c);
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    m_buf.append(buf, (size_t)(r.ptr - buf));
-    m_buf += '\n';
-}
+void OdDxfOut::i16(int c, int v) { i32(c, v); }
 
 void OdDxfOut::i32(int c, long v) {
     code(c);
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    m_buf.append(buf, (size_t)(r.ptr - buf));
-    m_buf += '\n';
+    char* p = room(24);
+    p = std::to_chars(p, p + 22, v).ptr;
+    *p++ = '\n';
+    m_pos = p;
 }
 
 void OdDxfOut::handle(int c, OdUInt64 h) {
     code(c);
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-    for (char* p = buf; p < r.ptr; ++p)
-        if (*p >= 'a' && *p <= 'f') *p = (char)(*p - 'a' + 'A');
-    m_buf.append(buf, (size_t)(r.ptr - buf));
-    m_buf += '\n';
+    static const char* const hex = "0123456789ABCDEF";
+    char digits[16];
+    char* d = digits + sizeof digits;
+    do {
+        *--d = hex[h & 15];
+        h >>= 4;
+    } while (h);
+    char* p = room(sizeof digits + 1);
+    p = std::copy(d, digits + sizeof digits, p);
+    *p++ = '\n';
+    m_pos = p;
 }
 
 void OdDxfOut::normal(const OdGeVector3d& n) {
@@ -184,12 +337,10 @@ bool written(const OdDbStub* s) {
 
 class Writer {
 public:
-    Writer(OdDbDatabaseImpl& db, int precision, const std::function<void(const char*, size_t)>& sink)
-        : m_db(db), m_out(m_buf, db, precision), m_sink(sink) {}
+    Writer(OdDbDatabaseImpl& db, int precision, const OdDxfOut::Sink& sink) : m_db(db), m_out(db, precision, sink) {}
 
     void run() {
         prepare();
-        m_buf.reserve(kChunk + (1 << 16));
         header();
         classes();
         tables();
@@ -197,7 +348,7 @@ public:
         entities();
         objects();
         m_out.raw(0, "EOF");
-        flush();
+        m_out.flush();
     }
 
 private:
@@ -205,19 +356,28 @@ private:
     // whose XData is written is registered, the extents are current, and
     // every block has the handles of its BLOCK and ENDBLK records.
     void prepare() {
-        // Names are compared as they are packed (UTF-8): most objects name
-        // the same few applications.
-        std::unordered_set<std::string_view> seen;
+        std::vector<std::string_view> unregistered;
+        ApplicationNames seen;
         for (OdDbStub& s : m_db.stubs) {
-            if (!written(&s) || s.object->packedXData().empty()) continue;
-            XDataReader r(s.object->packedXData());
-            XDataItem item;
-            while (r.next(item)) {
-                if (item.code != 1001 || !seen.insert(item.text).second) continue;
-                OdString name = OdString::fromUtf8(item.text);
-                if (!m_db.findRegApp(name)) m_db.ensureRegApp(name);
+            if (!written(&s)) continue;
+            std::string_view packed = s.object->packedXData();
+            if (!packed.empty()) {
+                XDataReader r(packed);
+                XDataItem item;
+                while (r.next(item))
+                    if (item.code == 1001 && seen.isNew(item.text) && !m_db.findRegApp(OdString::fromUtf8(item.text)))
+                        unregistered.push_back(item.text);
+            }
+            // A polyline of vertex records ends with a SEQEND, vertices or
+            // not; a reference only when it has attributes.
+            const Kind& kind = kindOf(s.object);
+            if (kind.vertices) m_seqendHandles.push_back({&s, 0});
+            if (kind.reference) {
+                const auto& attributes = static_cast<OdDbBlockReference*>(s.object)->attributeStubs();
+                if (std::any_of(attributes.begin(), attributes.end(), written)) m_seqendHandles.push_back({&s, 0});
             }
         }
+        for (std::string_view name : unregistered) m_db.ensureRegApp(OdString::fromUtf8(name));
         m_db.self->updateExt();
         // The BLOCK, ENDBLK and SEQEND records have handles of their own,
         // taken now so that the handle seed written covers them.
@@ -225,23 +385,41 @@ private:
         if (t)
             for (OdDbStub* r : t->recordStubs())
                 if (written(r)) m_blockHandles[r] = {m_db.nextHandle(), m_db.nextHandle()};
-        for (OdDbStub& s : m_db.stubs) {
-            // A polyline of vertex records ends with a SEQEND, vertices or not.
-            if (written(&s) && vertexListOf(s.object)) m_seqendHandles[&s] = m_db.nextHandle();
-            if (!written(&s) || !s.object->isKindOf(OdDbBlockReference::desc())) continue;
-            for (OdDbStub* a : static_cast<OdDbBlockReference*>(s.object)->attributeStubs())
-                if (written(a)) {
-                    m_seqendHandles[&s] = m_db.nextHandle();
-                    break;
-                }
-        }
+        for (auto& [s, h] : m_seqendHandles) h = m_db.nextHandle();
+        std::sort(m_seqendHandles.begin(), m_seqendHandles.end());
     }
 
-    static const size_t kChunk = 1 << 18;
+    // The names of the applications met in XData, compared as they are
+    // packed (UTF-8). Most objects name the same few applications in the
+    // same order: the last ones met are looked at first.
+    class ApplicationNames {
+    public:
+        bool isNew(std::string_view name) {
+            for (std::string_view r : m_recent)
+                if (r == name) return false;
+            m_recent[m_next++ % kRecent] = name;
+            return m_all.insert(name).second;
+        }
 
-    void flush() {
-        if (!m_buf.empty()) m_sink(m_buf.data(), m_buf.size());
-        m_buf.clear();
+    private:
+        static const size_t kRecent = 8;
+        std::string_view m_recent[kRecent];
+        size_t m_next = 0;
+        std::unordered_set<std::string_view> m_all;
+    };
+
+    // What the writer needs to know of a class, found once per class.
+    struct Kind {
+        std::string dxfName;  // the type written
+        bool reference;       // a block reference, followed by its attributes
+        bool vertices;        // a polyline followed by its vertex records
+    };
+    const Kind& kindOf(OdDbObject* o) {
+        const OdRxClass* c = o->isA();
+        for (const auto& [cls, kind] : m_kinds)
+            if (cls == c) return kind;
+        m_kinds.push_back({c, Kind{c->dxfName().toUtf8(), o->isKindOf(OdDbBlockReference::desc()), vertexListOf(o) != nullptr}});
+        return m_kinds.back().second;
     }
 
     // The persistent reactors that are written, as the group of reactors.
@@ -296,7 +474,6 @@ private:
 
     // An object with its common groups; owner 0 means none.
     void object(const char* type, const OdDbStub* s, OdUInt64 owner, int handleCode = 5) {
-        if (m_buf.size() >= kChunk) flush();
         m_out.raw(0, type);
         m_out.handle(handleCode, s->handle);
         reactors(s->object);
@@ -305,7 +482,7 @@ private:
         xdata(s->object);
     }
 
-    std::string dxfName(const OdDbObject* o) { return o->isA()->dxfName().toUtf8(); }
+    const std::string& dxfName(OdDbObject* o) { return kindOf(o).dxfName; }
 
     void header() {
         OdDbHeader& h = m_db.header;
@@ -405,7 +582,7 @@ private:
         if (dimstyle) m_out.subclass("AcDbDimStyleTable");
         for (OdDbStub* r : t->recordStubs()) {
             if (!written(r)) continue;
-            std::string type = dxfName(r->object);
+            const std::string& type = dxfName(r->object);
             object(type.c_str(), r, tableStub->handle, dimstyle ? 105 : 5);
         }
         m_out.raw(0, "ENDTAB");
@@ -429,45 +606,47 @@ private:
     void entity(OdDbStub* s, OdUInt64 owner, bool paper) {
         if (!written(s)) return;
         OdDbEntity* e = static_cast<OdDbEntity*>(s->object);
-        std::string type = dxfName(e);
-        if (type.empty()) return;
-        if (e->isKindOf(OdDbBlockReference::desc())) {
+        const Kind& kind = kindOf(e);
+        if (kind.dxfName.empty()) return;
+        if (kind.reference) {
             OdDbBlockReference* ref = static_cast<OdDbBlockReference*>(e);
             if (!written((OdDbStub*)ref->blockTableRecord())) return;  // nothing to insert
             m_out.inPaperSpace = paper;
-            object(type.c_str(), s, owner);
+            object(kind.dxfName.c_str(), s, owner);
             bool any = false;
             for (OdDbStub* a : ref->attributeStubs()) {
                 if (!written(a)) continue;
                 any = true;
                 object("ATTRIB", a, s->handle);
             }
-            if (any) {
-                // The end of the attributes: a record of its own, with a
-                // handle the drawing has not used.
-                m_out.raw(0, "SEQEND");
-                m_out.handle(5, m_seqendHandles[s]);
-                m_out.handle(330, s->handle);
-                m_out.subclass("AcDbEntity");
-                if (paper) m_out.i16(67, 1);
-                m_out.str(8, e->layer().isEmpty() ? OdString(L"0") : e->layer());
-            }
+            if (any) seqend(s, paper);
             m_out.inPaperSpace = false;
             return;
         }
         m_out.inPaperSpace = paper;
-        object(type.c_str(), s, owner);
-        if (VertexList* vertices = vertexListOf(e)) {
-            for (OdDbStub* v : vertices->stubs())
+        object(kind.dxfName.c_str(), s, owner);
+        if (kind.vertices) {
+            for (OdDbStub* v : vertexListOf(e)->stubs())
                 if (written(v)) object("VERTEX", v, s->handle);
-            m_out.raw(0, "SEQEND");
-            m_out.handle(5, m_seqendHandles[s]);
-            m_out.handle(330, s->handle);
-            m_out.subclass("AcDbEntity");
-            if (paper) m_out.i16(67, 1);
-            m_out.str(8, e->layer().isEmpty() ? OdString(L"0") : e->layer());
+            seqend(s, paper);
         }
         m_out.inPaperSpace = false;
+    }
+
+    OdUInt64 seqendHandle(OdDbStub* s) const {
+        auto found = std::lower_bound(m_seqendHandles.begin(), m_seqendHandles.end(), std::make_pair(s, OdUInt64(0)));
+        return found != m_seqendHandles.end() && found->first == s ? found->second : 0;
+    }
+
+    // The end of the attributes or vertices of an entity: a record of its
+    // own, with a handle the drawing has not used.
+    void seqend(OdDbStub* s, bool paper) {
+        m_out.raw(0, "SEQEND");
+        m_out.handle(5, seqendHandle(s));
+        m_out.handle(330, s->handle);
+        m_out.subclass("AcDbEntity");
+        if (paper) m_out.i16(67, 1);
+        m_out.name(8, static_cast<OdDbEntity*>(s->object)->layerStub(), "0");
     }
 
     void blocks() {
@@ -515,7 +694,7 @@ private:
     void dictionaryTree(OdDbStub* s, OdUInt64 owner, std::set<OdDbStub*>& done) {
         if (!written(s) || !done.insert(s).second) return;
         OdDbObject* o = s->object;
-        std::string type = dxfName(o);
+        const std::string& type = dxfName(o);
         if (type.empty()) return;
         object(type.c_str(), s, owner);
         OdDbDictionary* d = OdDbDictionary::cast(o).get();
@@ -532,11 +711,10 @@ private:
     }
 
     OdDbDatabaseImpl& m_db;
-    std::string m_buf;
     OdDxfOut m_out;
-    const std::function<void(const char*, size_t)>& m_sink;
     std::unordered_map<OdDbStub*, std::pair<OdUInt64, OdUInt64>> m_blockHandles;  // BLOCK and ENDBLK
-    std::unordered_map<OdDbStub*, OdUInt64> m_seqendHandles;                     // SEQEND of a reference
+    std::vector<std::pair<OdDbStub*, OdUInt64>> m_seqendHandles;  // SEQEND of an entity, by the entity
+    std::deque<std::pair<const OdRxClass*, Kind>> m_kinds;  // a deque: kinds stay where they are
 };
 
 }  // namespace

@@ -32,25 +32,37 @@ TEST(FileSafety, AFailedSaveLeavesTheOldFileWhole) {
     std::string before = vaelmor::testing::readFile(path);
     ASSERT_FALSE(before.empty());
 
-    for (int i = 0; i < 200; ++i) addToModelSpace(db, OdDbCircle::createObject());
-    odTestFailFileWritesAfter(100);  // the disk fills after 100 bytes
-    try {
-        db->writeFile(windowsPath(path));
-        ADD_FAILURE() << "the write did not fail";
-    } catch (const OdError& e) {
-        EXPECT_EQ(e.code(), eFileWriteError);
-        EXPECT_NE(e.description().find(L"plan.dxf"), -1) << e.what();
+    // Some megabytes: the disk fills in the first piece written, or after
+    // more than a megabyte has started going to the disk.
+    {
+        OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+        for (int i = 0; i < 25000; ++i) ms->appendOdDbEntity(OdDbCircle::createObject());
     }
-    odTestFailFileWritesAfter(-1);
-    EXPECT_EQ(vaelmor::testing::readFile(path), before);
-    EXPECT_EQ(filesIn(folder), 1);  // no temporary file left behind
+    for (long long fullAfter : {100LL, 1500000LL}) {
+        odTestFailFileWritesAfter(fullAfter);
+        try {
+            db->writeFile(windowsPath(path));
+            ADD_FAILURE() << "the write did not fail after " << fullAfter;
+        } catch (const OdError& e) {
+            EXPECT_EQ(e.code(), eFileWriteError);
+            EXPECT_NE(e.description().find(L"plan.dxf"), -1) << e.what();
+        }
+        odTestFailFileWritesAfter(-1);
+        EXPECT_TRUE(vaelmor::testing::readFile(path) == before) << "the old file changed, the disk full after " << fullAfter;
+        EXPECT_EQ(filesIn(folder), 1) << fullAfter;  // no temporary file left behind
+    }
 
     // A folder that does not exist: nothing is made.
     EXPECT_THROW(db->writeFile(windowsPath(folder + "no/such/folder/plan.dxf")), OdError);
-    // And a write that works replaces the file.
+    // And a write that works replaces the file, whole.
     db->writeFile(windowsPath(path));
-    EXPECT_NE(vaelmor::testing::readFile(path), before);
+    std::string after = vaelmor::testing::readFile(path);
+    EXPECT_GT(after.size(), 2000000u);
+    EXPECT_EQ(after.substr(after.size() - 8), "  0\nEOF\n");
     EXPECT_EQ(filesIn(folder), 1);
+    OdDbDatabasePtr back = odDbDefaultAppServices()->readFile(windowsPath(path));
+    OdDbBlockTableRecordPtr ms = back->getModelSpaceId().safeOpenObject();
+    EXPECT_EQ(ms->numEntities(), 25001u);
 }
 
 // A drawing saved over a link is written where the link points, the link

@@ -152,6 +152,15 @@ bool FileReplacement::write(const void* data, size_t size) {
         }
         p += n;
         size -= (size_t)n;
+        written_ += n;
+    }
+    // A large file starts going to the disk while the rest is written, so
+    // that the flush of commit() has less left to wait for. Only a hint:
+    // that flush reports what fails.
+    const off_t kStartWritingAfter = 1 << 20;
+    if (written_ - handedToDisk_ >= kStartWritingAfter) {
+        (void)sync_file_range(fd_, handedToDisk_, written_ - handedToDisk_, SYNC_FILE_RANGE_WRITE);
+        handedToDisk_ = written_;
     }
     return true;
 }

@@ -49,6 +49,8 @@ private:
     std::string target_;
     std::string temporary_;
     int fd_ = -1;
+    off_t written_ = 0;       // bytes written to the temporary file
+    off_t handedToDisk_ = 0;  // of them, bytes whose writing to the disk has begun
     mode_t newFileMode_;
     bool committed_ = false;
 };
