@@ -21,13 +21,18 @@ void XDataWriter::code(int c) {
     m_out.append((const char*)&v, 2);
 }
 void XDataWriter::text(int c, std::string_view utf8) {
-    // The code and the length in one piece, then the bytes.
+    // The code, the length and (a short text) the bytes in one piece.
     OdInt16 v = (OdInt16)c;
     OdUInt32 n = (OdUInt32)utf8.size();
-    char head[6];
-    std::memcpy(head, &v, 2);
-    std::memcpy(head + 2, &n, 4);
-    m_out.append(head, 6);
+    char item[64];
+    std::memcpy(item, &v, 2);
+    std::memcpy(item + 2, &n, 4);
+    if (utf8.size() <= sizeof item - 6) {
+        std::memcpy(item + 6, utf8.data(), utf8.size());
+        m_out.append(item, 6 + utf8.size());
+        return;
+    }
+    m_out.append(item, 6);
     m_out.append(utf8.data(), utf8.size());
 }
 void XDataWriter::binary(std::string_view bytes) { text(1004, bytes); }

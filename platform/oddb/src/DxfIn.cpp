@@ -48,14 +48,17 @@ bool parsePlainDecimal(std::string_view v, double& out) {
     return true;
 }
 
-bool parseDouble(std::string_view v, double& out) {
-    if (parsePlainDecimal(v, out)) return true;
+// Any other form of a real: blanks around it, a plus sign, an exponent,
+// more digits.
+[[gnu::noinline]] bool parseAnyDouble(std::string_view v, double& out) {
     v = trimmed(v);
     if (!v.empty() && v.front() == '+') v.remove_prefix(1);
     if (v.empty()) return false;
     auto r = std::from_chars(v.data(), v.data() + v.size(), out);
     return r.ec == std::errc() && r.ptr == v.data() + v.size() && std::isfinite(out);
 }
+
+bool parseDouble(std::string_view v, double& out) { return parsePlainDecimal(v, out) || parseAnyDouble(v, out); }
 
 bool parseLong(std::string_view v, long& out) {
     v = trimmed(v);
