@@ -93,6 +93,7 @@ endfunction()
 function(vaelmor_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS;INCLUDES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY VAELMOR_INSTALL_TREE_TARGETS ${name})
   vaelmor_apply_common(${name})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -112,6 +113,7 @@ endfunction()
 function(vaelmor_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY VAELMOR_INSTALL_TREE_TARGETS ${name})
   vaelmor_apply_common(${name})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${VAELMOR_ARX}
@@ -119,6 +121,20 @@ function(vaelmor_program name)
   if(A_DEPENDS)
     target_link_libraries(${name} PRIVATE ${A_DEPENDS})
   endif()
+endfunction()
+
+# Makes target wait for every library and program of the install tree,
+# those of folders read after its own included: called at the end of the
+# top folder, once every folder is read.
+function(vaelmor_after_install_tree target)
+  # A deferred call reads its arguments when it runs: the name goes in as it stands now.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL vaelmor_add_install_tree_dependencies [[${target}]])")
+endfunction()
+
+function(vaelmor_add_install_tree_dependencies target)
+  get_property(built GLOBAL PROPERTY VAELMOR_INSTALL_TREE_TARGETS)
+  add_dependencies(${target} ${built})
 endfunction()
 
 function(vaelmor_dialog_program name)
