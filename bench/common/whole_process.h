@@ -86,7 +86,12 @@ struct Figures {
     double peakMb() const { return medianOf([](const ProcessRun& r) { return r.peakMb; }); }
 };
 
-// One warm-up run each, then rounds of every command in turn.
+// One warm-up run each, then rounds of every command in turn, every other
+// round in the other direction: each command then runs after the same
+// neighbours as the others do, or after itself. What runs just before
+// counts: a process that follows one of much memory can find its fresh
+// pages slower to come by (a virtual machine gives freed memory back to
+// its host).
 inline void measureInTurn(std::vector<Figures*> commands, int rounds) {
     for (Figures* f : commands) {
         ProcessRun warm = runOnce(f->argv);
@@ -95,9 +100,12 @@ inline void measureInTurn(std::vector<Figures*> commands, int rounds) {
             std::fprintf(stderr, "%s failed (exit %d): run it by hand to see why\n", f->name.c_str(), warm.status);
         }
     }
+    const size_t n = commands.size();
     for (int i = 0; i < rounds; ++i)
-        for (Figures* f : commands)
+        for (size_t k = 0; k < n; ++k) {
+            Figures* f = commands[i % 2 == 0 ? k : n - 1 - k];
             if (!f->failed) f->runs.push_back(runOnce(f->argv));
+        }
 }
 
 inline void printHeader() {

@@ -13,7 +13,8 @@
 //   open and save at least 25 times as fast as ezdxf's.
 // Ratios are medians of the rounds' own ratios (the commands of a round run
 // one after the other), so that a drift of the machine's speed touches both
-// sides of each alike.
+// sides of each alike; the host and ezdxf run in rounds of their own after
+// the others, and their ratios pair the rounds of the two by number.
 //
 //   oddb_bench [--rounds N] [COUNT ...]   (5 rounds; 10000 100000 1000000 entities)
 #include <sys/resource.h>
@@ -109,11 +110,19 @@ bool oneSize(const Programs& p, int count, int rounds) {
     Figures viaHost{"cadhost: open, zoom and save", {p.host, "--script", hostScript, drawing}};
     Figures ezdxf{"ezdxf: open and save", {p.python, ezdxfScript, drawing, dir + "/ezdxf.dxf"}};
     bool small = count <= kLargestForEzdxf;
-    std::vector<Figures*> all = {&read, &ours};
-    if (p.havePeer) all.push_back(&dxflib);
-    if (small && p.haveHost) all.push_back(&viaHost);
-    if (small && p.haveEzdxf) all.push_back(&ezdxf);
-    measureInTurn(all, rounds);
+    // The library beside dxflib first, then the host and ezdxf: a process
+    // of much memory (ezdxf's) slows the one after it, so it never runs
+    // just before the ones the goals compare.
+    std::vector<Figures*> compared = {&read};
+    if (p.havePeer) compared.push_back(&dxflib);
+    compared.push_back(&ours);
+    std::vector<Figures*> others;
+    if (small && p.haveHost) others.push_back(&viaHost);
+    if (small && p.haveEzdxf) others.push_back(&ezdxf);
+    measureInTurn(compared, rounds);
+    if (!others.empty()) measureInTurn(others, rounds);
+    std::vector<Figures*> all = compared;
+    all.insert(all.end(), others.begin(), others.end());
 
     printHeader();
     for (Figures* f : all) printFigures(*f);
