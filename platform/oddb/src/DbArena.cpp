@@ -78,7 +78,7 @@ void ObjectArena::newChunk() {
         large = true;
     } else {
         c.bytes = std::min(kChunk, m_chunks.back().bytes * 2);
-        c.start = mapFromSystem(c.bytes, 4096, false);
+        c.start = mapFromSystem(c.bytes, pageSize(), false);
     }
     m_chunks.push_back(c);
     m_pooled += c.bytes;
@@ -88,15 +88,28 @@ void ObjectArena::newChunk() {
     m_ready = c.fromHeap || large ? m_end : c.start;
 }
 
-bool makePresent(void* start, size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
-    return ::madvise(start, bytes, MADV_POPULATE_WRITE) == 0;
+bool makePresent(const void* start, size_t bytes, PageUse use) {
+#if defined(MADV_POPULATE_WRITE) && defined(MADV_POPULATE_READ)
+    int advice = use == PageUse::kWrite ? MADV_POPULATE_WRITE : MADV_POPULATE_READ;
+    return ::madvise(const_cast<void*>(start), bytes, advice) == 0;
 #else
     (void)start;
     (void)bytes;
+    (void)use;
     return false;
 #endif
 }
+
+size_t pageSize() {
+    static const size_t size = (size_t)::sysconf(_SC_PAGESIZE);
+    return size;
+}
+
+const char* pageStart(const void* p) {
+    return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) & ~(uintptr_t)(pageSize() - 1));
+}
+
+const char* pageStartAtOrAfter(const void* p) { return pageStart(static_cast<const char*>(p) + pageSize() - 1); }
 
 void ObjectArena::makeReady() {
     size_t bytes = std::min(kReadyAhead, (size_t)(m_end - m_ready));
@@ -126,8 +139,7 @@ void HeapGrowth::makeNewPagesPresent() {
     char* end = static_cast<char*>(::sbrk(0));
     if (end == reinterpret_cast<char*>(-1) || end == m_present) return;
     if (end > m_present) {
-        const uintptr_t page = (uintptr_t)::sysconf(_SC_PAGESIZE);
-        char* from = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(m_present) + page - 1) & ~(page - 1));
+        const char* from = pageStartAtOrAfter(m_present);
         if (end > from) makePresent(from, (size_t)(end - from));
     }
     m_present = end;  // or the heap gave pages back: it is followed from its new end

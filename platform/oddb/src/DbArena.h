@@ -85,9 +85,17 @@ private:
 char* mapFromSystem(size_t bytes, size_t align, bool largePages);
 
 // Makes the pages of [start, start + bytes) present now, in one call,
-// instead of one trap at the first touch of each; false when the system
+// instead of one trap at the first touch of each: to be written, or (a
+// mapping of a file that is only read) to be read. False when the system
 // does not offer it (the pages then fault in one by one).
-bool makePresent(void* start, size_t bytes);
+enum class PageUse { kWrite, kRead };
+bool makePresent(const void* start, size_t bytes, PageUse use = PageUse::kWrite);
+
+// The size of the system's pages; the start of the page that p lies in,
+// and of the first page at or after p.
+size_t pageSize();
+const char* pageStart(const void* p);
+const char* pageStartAtOrAfter(const void* p);
 
 // The XData of an object read from a file, copied into the pool the
 // object lies in (an own copy for an object that lies outside any).

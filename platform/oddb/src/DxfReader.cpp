@@ -7,7 +7,6 @@
 #include "DxfReader.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -238,24 +237,20 @@ private:
         if (!m_mapped) return;
         if (here + kReadAhead / 2 > m_present) readAhead();
         if (here - m_released < (1 << 20)) return;
-        const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
-        uintptr_t from = ((uintptr_t)m_released + page - 1) & ~(page - 1);
-        uintptr_t to = ((uintptr_t)here & ~(page - 1)) - page;
-        if (to > from) ::madvise((void*)from, to - from, MADV_DONTNEED);
-        m_released = (const char*)to;
+        const char* from = pageStartAtOrAfter(m_released);
+        const char* to = pageStart(here) - pageSize();
+        if (to > from) ::madvise(const_cast<char*>(from), (size_t)(to - from), MADV_DONTNEED);
+        m_released = to;
     }
 
     void readAhead() {
         const char* end = m_data.data() + m_data.size();
-        const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
-        const char* from = (const char*)((uintptr_t)m_present & ~(page - 1));
+        const char* from = pageStart(m_present);
         size_t bytes = std::min((size_t)(end - from), kReadAhead);
-#ifdef MADV_POPULATE_READ
-        if (bytes && ::madvise((void*)from, bytes, MADV_POPULATE_READ) == 0) {
+        if (bytes && makePresent(from, bytes, PageUse::kRead)) {
             m_present = from + bytes;
             return;
         }
-#endif
         m_present = end;  // not offered by the system: the pages fault in as they are read
     }
 

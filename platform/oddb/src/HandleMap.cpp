@@ -27,7 +27,7 @@ HandleMap::Slots::Slots(size_t count) : m_count(count) {
     // large page has its pages made present at once, a larger one lies in
     // large pages, on a large-page boundary.
     bool large = bytes >= kLargePage;
-    char* start = mapFromSystem(bytes, large ? kLargePage : 4096, large);
+    char* start = mapFromSystem(bytes, large ? kLargePage : pageSize(), large);
     if (!large) makePresent(start, bytes);
     m_slots = reinterpret_cast<Slot*>(start);
     m_mappedBytes = bytes;
