@@ -158,6 +158,10 @@ const CodeText* codeTexts() {
     return table.data();
 }
 
+// A line end inside a value would end the value: control characters are
+// written as "^" and a letter, and "^" itself as "^ ".
+bool writtenWithCaret(unsigned ch) { return ch < 0x20 || ch == '^'; }
+
 }  // namespace
 
 OdDxfOut::OdDxfOut(OdDbDatabaseImpl& db, int precision, const Sink& sink)
@@ -209,12 +213,9 @@ void OdDxfOut::raw(int c, std::string_view ascii) {
 
 void OdDxfOut::strUtf8(int c, std::string_view s) {
     code(c);
-    // A line end inside a value would end the value: control characters
-    // are written as "^" and a letter, and "^" itself as "^ ".
-    auto special = [](unsigned char ch) { return ch < 0x20 || ch == '^'; };
     for (;;) {
         size_t plain = 0;
-        while (plain < s.size() && !special((unsigned char)s[plain])) ++plain;
+        while (plain < s.size() && !writtenWithCaret((unsigned char)s[plain])) ++plain;
         append(s.substr(0, plain));
         if (plain == s.size()) break;
         unsigned char ch = (unsigned char)s[plain];
@@ -232,7 +233,7 @@ void OdDxfOut::str(int c, const OdString& s) {
     // Most texts are short and plain ASCII: copied as they are.
     const size_t kShort = 256;
     if (w.size() <= kShort && std::all_of(w.begin(), w.end(), [](wchar_t ch) {
-            return (unsigned)ch >= 0x20 && (unsigned)ch < 0x80 && ch != L'^';
+            return (unsigned)ch < 0x80 && !writtenWithCaret((unsigned)ch);
         })) {
         code(c);
         char* p = room(kShort + 1);
