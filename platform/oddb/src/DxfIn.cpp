@@ -230,12 +230,6 @@ bool OdDxfIn::readsAsItStands(std::string_view v) const {
             continue;
         }
         if (!m_utf8) return false;
-        // The three bytes of a Chinese character, mostly.
-        if ((c & 0xF0) == 0xE0 && i + 3 <= v.size() && ((unsigned char)v[i + 1] & 0xC0) == 0x80 &&
-            ((unsigned char)v[i + 2] & 0xC0) == 0x80) {
-            i += 3;
-            continue;
-        }
         size_t n = oddb::utf8SequenceLength(v.substr(i));
         if (n == 0) return false;
         i += n;
