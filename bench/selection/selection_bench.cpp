@@ -11,7 +11,8 @@
 // its own. Times are the process's processor time, the least of the
 // rounds (wall time on a shared machine counts other work too).
 //
-//   selection_bench [LARGEST [ROUNDS]]     default 1000000 entities, 3 rounds
+//   selection_bench [LARGEST [ROUNDS [PART]]]   default 1000000 entities, 3 rounds,
+//                                               both parts ("selections" or "blocks" for one)
 #include <unistd.h>
 
 #include <algorithm>
@@ -228,36 +229,8 @@ void printRow(const char* what, const char* unit, const std::vector<int>& sizes,
     std::printf("   %s  %5.2f (goal <= %.1f) %s\n", unit, ratio, kLinearRatio, ok ? "met" : "NOT met");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    int largest = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    if (largest < 1000) largest = 1000000;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const std::string base = fs::temp_directory_path().string() + "/selection-bench-" + std::to_string(getpid()) + "/";
-    fs::remove_all(base);
-    fs::create_directories(base);
-    setenv("VAELMOR_REGISTRY", (base + "registry.ini").c_str(), 1);
-    setenv("VAELMOR_DRIVES", (base + "drives").c_str(), 1);
-    vaelmor::host::SessionOptions options;
-    options.echoToStdout = false;
-    if (!vaelmor::host::startSession(options)) return 1;
-    ScaleKitLoad(vaelmor::thisModule());
-    ScaleKit().iniFile = vaelmor::toWindowsPath(base + "scalekit.ini").c_str();
-    vaelmor::host::addCommand("COM_CBLKR", kScaleKitCommandGroup, COM_CBLKR);
-
-    std::vector<int> sizes;
-    for (int n = 1000; n <= largest; n *= 10) sizes.push_back(n);
-    std::vector<int> blockSizes = {100, 1000, 10000};
-    std::vector<SelectionFigures> selections(sizes.size());
-    std::vector<TurnFigures> turns(blockSizes.size());
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t i = 0; i < sizes.size(); ++i) timeSelections(sizes[i], selections[i]);
-        for (size_t i = 0; i < blockSizes.size(); ++i) timeTurns(blockSizes[i], turns[i]);
-        vaelmor::host::clearTranscript();
-    }
-
-    bool met = true;
+void printSelections(const std::vector<int>& sizes, const std::vector<SelectionFigures>& selections, int rounds,
+                     bool& met) {
     std::printf("Selections on plans of one entity a cell (sds_ssget, processor time, least of %d rounds)\n", rounds);
     std::printf("%-26s", "entities");
     for (int n : sizes) std::printf(" %10d", n);
@@ -275,6 +248,9 @@ int main(int argc, char** argv) {
                       (double)selections.back().found[k] / items.back());
         printRow(what, "us a selection; ratio", sizes, seconds, items, met);
     }
+}
+
+void printTurns(const std::vector<int>& blockSizes, const std::vector<TurnFigures>& turns, int rounds, bool& met) {
     std::printf("\nCOM_CBLKR turning blocks with their wires (processor time, least of %d rounds)\n", rounds);
     std::printf("%-26s", "blocks");
     for (int n : blockSizes) std::printf(" %10d", n);
@@ -288,6 +264,44 @@ int main(int argc, char** argv) {
     seconds.clear();
     for (const auto& t : turns) seconds.push_back(t.allAtOnce.cpu);
     printRow("all at once", "us a block; ratio", blockSizes, seconds, items, met);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int largest = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    if (largest < 1000) largest = 1000000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const std::string part = argc > 3 ? argv[3] : "";
+    const bool doSelections = part != "blocks", doBlocks = part != "selections";
+    const std::string base = fs::temp_directory_path().string() + "/selection-bench-" + std::to_string(getpid()) + "/";
+    fs::remove_all(base);
+    fs::create_directories(base);
+    setenv("VAELMOR_REGISTRY", (base + "registry.ini").c_str(), 1);
+    setenv("VAELMOR_DRIVES", (base + "drives").c_str(), 1);
+    vaelmor::host::SessionOptions options;
+    options.echoToStdout = false;
+    if (!vaelmor::host::startSession(options)) return 1;
+    ScaleKitLoad(vaelmor::thisModule());
+    ScaleKit().iniFile = vaelmor::toWindowsPath(base + "scalekit.ini").c_str();
+    vaelmor::host::addCommand("COM_CBLKR", kScaleKitCommandGroup, COM_CBLKR);
+
+    std::vector<int> sizes;
+    if (doSelections)
+        for (int n = 1000; n <= largest; n *= 10) sizes.push_back(n);
+    std::vector<int> blockSizes;
+    if (doBlocks) blockSizes = {100, 1000, 10000};
+    std::vector<SelectionFigures> selections(sizes.size());
+    std::vector<TurnFigures> turns(blockSizes.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < sizes.size(); ++i) timeSelections(sizes[i], selections[i]);
+        for (size_t i = 0; i < blockSizes.size(); ++i) timeTurns(blockSizes[i], turns[i]);
+        vaelmor::host::clearTranscript();
+    }
+
+    bool met = true;
+    if (doSelections) printSelections(sizes, selections, rounds, met);
+    if (doBlocks) printTurns(blockSizes, turns, rounds, met);
     std::printf("Goal: the time per selection (per block) at the largest size within %.1fx that at the size below: %s\n",
                 kLinearRatio, met ? "met" : "NOT met");
     ScaleKitUnload();
