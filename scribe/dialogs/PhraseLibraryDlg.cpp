@@ -104,7 +104,7 @@ BOOL PhraseLibraryDlg::OnInitDialog() {
     m_strWordsPath = module.globals.rootFolder + "kpWords.wds";
     {
         CWordsLt words;
-        module.wordListAvailable = words.LoadFile(m_strWordsPath) ? 1 : 0;
+        module.WordListAvailable = words.LoadFile(m_strWordsPath) ? 1 : 0;
     }
     m_strFile = KpRegGetTextCzFile(module.globals.rootFolder + "word\\" + kDefaultCategory);
     const struct {
@@ -168,7 +168,7 @@ void PhraseLibraryDlg::LoadPhraseFile() {
     if (!ReadPhraseFile(m_strFile, phrases)) return;
     m_phraseList.DeleteAllItems();
     CWordsLt words;
-    const bool english = TextModule().wordListAvailable == 1;
+    const bool english = TextModule().WordListAvailable == 1;
     if (english && !words.LoadFile(m_strWordsPath)) return;
     for (INT_PTR i = 0; i < phrases.GetSize(); ++i) {
         Row row;
@@ -388,7 +388,7 @@ void PhraseLibraryDlg::OnAddPhrase() {
         SavePhraseFile();
     }
     bool wordsWritten = false;
-    if (!m_strEnglish.IsEmpty() && TextModule().wordListAvailable == 1 &&
+    if (!m_strEnglish.IsEmpty() && TextModule().WordListAvailable == 1 &&
         MessageBox("是否同时添加到中、英文词库?", kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         CWordsLt words;
         if (words.LoadFile(m_strWordsPath)) {
@@ -418,7 +418,7 @@ void PhraseLibraryDlg::OnDeletePhrase() {
 void PhraseLibraryDlg::OnChineseBox() { m_bChinese = IsDlgButtonChecked(IDC_PHR_USE_CHINESE) == BST_CHECKED; }
 
 void PhraseLibraryDlg::OnEnglishBox() {
-    if (TextModule().wordListAvailable == 1) {
+    if (TextModule().WordListAvailable == 1) {
         m_bEnglish = IsDlgButtonChecked(IDC_PHR_USE_ENGLISH) == BST_CHECKED;
         return;
     }

@@ -196,7 +196,7 @@ void TextWindowDlg::OnReadFile() {
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK) return;
     CStringArray lines;
-    if (!ReadTextLines(lines, dialog.GetPathName())) return;
+    if (!scribe::ReadTextLines(lines, dialog.GetPathName())) return;
     CString joined;
     for (int i = 0; i < lines.GetSize(); ++i) {
         if (i > 0) joined += "\r\n";
@@ -212,7 +212,7 @@ void TextWindowDlg::OnSaveFile() {
     if (dialog.DoModal() != IDOK) return;
     CStringArray lines;
     SplitTextLines(m_text, lines);
-    WriteTextLines(lines, dialog.GetPathName());
+    scribe::WriteTextLines(lines, dialog.GetPathName());
 }
 
 void TextWindowDlg::OnEditUpdate() {

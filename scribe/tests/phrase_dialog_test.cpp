@@ -249,7 +249,7 @@ TEST_F(PhraseDialog, WithoutTheWordListEnglishCannotBeTicked) {
     std::remove(linuxOf(rootWindows + "kpWords.wds").c_str());
     category("照明", "照明\r\n");
     open();
-    EXPECT_EQ(TextModule().wordListAvailable, 0);
+    EXPECT_EQ(TextModule().WordListAvailable, 0);
     ASSERT_TRUE(run("@check 1029\n@msgbox ok\n")) << console();
     EXPECT_EQ(dialog->IsDlgButtonChecked(1029), BST_UNCHECKED);
     EXPECT_EQ(dialog->m_bEnglish, 0);

@@ -110,6 +110,8 @@ int IsIntegerText(CString text) { return isNumberText(text, false); }
 
 int IsRealText(CString text) { return isNumberText(text, true); }
 
+namespace scribe {
+
 int WriteTextLines(CStringArray& lines, CString path) {
     if (path.IsEmpty()) return 0;
     std::string bytes;
@@ -146,3 +148,5 @@ int ReadTextLines(CStringArray& lines, CString path) {
     }
     return 1;
 }
+
+}  // namespace scribe
