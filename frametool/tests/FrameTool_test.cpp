@@ -17,6 +17,7 @@
 #include "KpEnt.h"
 #include "KpEntZdfztk.h"
 #include "KpGlb.h"
+#include "KpIniFile.h"
 #include "KpJigPointEntity.h"
 #include "KpXData.h"
 #include "OdTestHooks.h"
@@ -214,4 +215,15 @@ TEST_F(FrameToolModuleTest, TheCallDialogRemembersItsPlaceAndCategory) {
     dialog->GetWindowRect(&where);
     EXPECT_EQ(where.left, 300);
     EXPECT_EQ(where.top, 200);
+    ASSERT_TRUE(ui::run("close")) << ui::lastError();
+
+    // A place no desktop has, as a hand-edited file may hold, is not taken:
+    // the window's edges would overflow.
+    KpIniFile::WriteKey("图框调用", "窗口X", 2147483647, FrameTool().settingsFile);
+    KpIniFile::WriteKey("图框调用", "窗口Y", -2147483647 - 1, FrameTool().settingsFile);
+    ASSERT_TRUE(vaelmor::host::runScript("FRAMETOOL_TKDY\n"));
+    dialog = FrameTool().callDialog;
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetWindowRect(&where);
+    EXPECT_EQ(where.TopLeft(), CPoint(100, 50));
 }

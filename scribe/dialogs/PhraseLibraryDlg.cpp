@@ -130,6 +130,9 @@ BOOL PhraseLibraryDlg::OnInitDialog() {
     rect.right = ReadDialogInt(kSettingsSection, "right", noted.right);
     rect.top = ReadDialogInt(kSettingsSection, "top", noted.top);
     rect.bottom = ReadDialogInt(kSettingsSection, "bottom", noted.bottom);
+    // A saved rectangle that no window can have (edges of INT_MIN and
+    // INT_MAX, a right edge left of the left one) is as if none were saved.
+    if (!IsRestorableWindowRect(rect.left, rect.top, rect.right, rect.bottom)) rect = noted;
     double share = std::atof(ReadDialogString(kSettingsSection, "fen", "0.5"));
     if (!(share > 0.0 && share < 1.0)) share = 0.5;
     const int width = rect.Width();

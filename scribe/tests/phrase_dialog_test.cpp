@@ -351,3 +351,25 @@ TEST_F(PhraseDialog, ItGrowsAndKeepsItsRectangleOverAClose) {
     EXPECT_EQ(again, grown);
     EXPECT_TRUE(rows().empty());
 }
+
+// The hand-edited or damaged rectangle of "记忆" (edges at the ends of int,
+// whose width overflows) is as if none were saved: the dialog opens where
+// its template puts it, its columns sized from that.
+TEST_F(PhraseDialog, ASavedRectangleNoWindowCanHaveIsNotRestored) {
+    category("照明", "A\r\n");
+    open();
+    CRect designed;
+    dialog->GetWindowRect(&designed);
+    act("close");
+    WriteDialogString("记忆", "left", "-2147483648");
+    WriteDialogString("记忆", "right", "2147483647");
+    WriteDialogString("记忆", "top", "0");
+    WriteDialogString("记忆", "bottom", "100");
+    open();
+    CRect opened;
+    dialog->GetWindowRect(&opened);
+    EXPECT_EQ(opened, designed);
+    EXPECT_GT(dialog->m_phraseList.GetColumnWidth(0), 0);
+    EXPECT_LT(dialog->m_phraseList.GetColumnWidth(0), designed.Width());
+    act("close");
+}

@@ -92,7 +92,8 @@ TEST_F(DialogSettings, ReadsGiveTheDefaultUntilAValueIsThere) {
     const struct {
         const char* stored;
         int read;
-    } numbers[] = {{"12abc", 12}, {"abc", 0}, {"-3", -3}};
+    } numbers[] = {{"12abc", 12}, {"abc", 0}, {"-3", -3}, {"2147483647", 2147483647}, {"99999999999", 99},
+                   {"-2147483649", 99}};
     for (const auto& n : numbers) {
         WriteDialogString("s", "k", n.stored);
         EXPECT_EQ(ReadDialogInt("s", "k", 99), n.read) << n.stored;
@@ -128,6 +129,28 @@ TEST_F(DialogSettings, TheWindowRectangleRoundTripsAnEdgeAtZeroIncluded) {
     LoadDialogRect(&window);
     window.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, -40);
+
+    // A rectangle no window can have stays unused, whatever sums it would
+    // make: edges at the ends of int, a number beyond int, a size past any
+    // screen.
+    const struct {
+        const char *cx, *cy, *x, *y;
+    } absurd[] = {{"2147483647", "100", "2147483647", "0"},   {"100", "100", "-2147483648", "-2147483648"},
+                  {"99999999999", "100", "0", "0"},            {"100", "4294967396", "0", "0"},
+                  {"100", "2147483647", "0", "2147483647"},    {"200000", "100", "0", "0"}};
+    for (const auto& a : absurd) {
+        WriteDialogString(section, "CX", a.cx);
+        WriteDialogString(section, "CY", a.cy);
+        WriteDialogString(section, "X", a.x);
+        WriteDialogString(section, "Y", a.y);
+        window.MoveWindow(200, 150, 100, 80, FALSE);
+        LoadDialogRect(&window);
+        window.GetWindowRect(&rect);
+        EXPECT_EQ(rect, CRect(200, 150, 300, 230)) << a.cx << " " << a.cy << " " << a.x << " " << a.y;
+    }
+    EXPECT_TRUE(IsRestorableWindowRect(-40, 0, 80, 200));
+    EXPECT_FALSE(IsRestorableWindowRect(-2147483648LL, 0, 2147483647LL, 100));
+    EXPECT_FALSE(IsRestorableWindowRect(100, 0, 50, 100)) << "a right edge left of the left one";
     window.DestroyWindow();
     LoadDialogRect(nullptr);
     SaveDialogRect(&window);
