@@ -189,7 +189,11 @@ std::vector<NumberedPhrase> PhraseLibraryDlg::Rows() const {
     return rows;
 }
 
-void PhraseLibraryDlg::SavePhraseFile() { WritePhraseFile(m_strFile, Rows()); }
+bool PhraseLibraryDlg::SavePhraseFile() {
+    if (WritePhraseFile(m_strFile, Rows())) return true;
+    ReportFailedSave(this, "词组文件", m_strFile);
+    return false;
+}
 
 int PhraseLibraryDlg::RowNumber(int row) const { return std::atoi(m_phraseList.GetItemText(row, 2)); }
 
@@ -347,7 +351,7 @@ void PhraseLibraryDlg::OnAddCategory() {
     if (name.IsEmpty() || FindCategory(name) >= 0) return;
     m_categoryList.AddString(name);
     const CString file = m_strFolder + name + ".txt";
-    if (!FileExists(file)) vaelmor::replaceWholeFile((LPCSTR)file, "");
+    if (!FileExists(file) && !vaelmor::replaceWholeFile((LPCSTR)file, "")) ReportFailedSave(this, "词组文件", file);
 }
 
 void PhraseLibraryDlg::OnDeleteCategory() {
@@ -372,6 +376,7 @@ void PhraseLibraryDlg::OnDeleteCategory() {
 void PhraseLibraryDlg::OnAddPhrase() {
     if (IsSameTrimmed(" ", m_strChinese)) return;
     const bool known = ListHoldsPhrase(m_strChinese);
+    bool saved = true;
     if (!known) {
         const int count = m_phraseList.GetItemCount();
         if (m_nSelRow == -1) m_nSelRow = count;
@@ -388,7 +393,7 @@ void PhraseLibraryDlg::OnAddPhrase() {
         }
         row.number.Format("%d", number);
         InsertRow(at, row);
-        SavePhraseFile();
+        saved = SavePhraseFile();
     }
     bool wordsWritten = false;
     if (!m_strEnglish.IsEmpty() && TextModule().WordListAvailable == 1 &&
@@ -397,9 +402,12 @@ void PhraseLibraryDlg::OnAddPhrase() {
         if (words.LoadFile(m_strWordsPath)) {
             words.SetWord(m_strChinese, m_strEnglish);
             wordsWritten = words.SaveFile(m_strWordsPath) != 0;
+            if (!wordsWritten) ReportFailedSave(this, "词库文件", m_strWordsPath);
         }
     }
-    if (!known || wordsWritten) LoadPhraseFile();
+    // A phrase the file did not take stays listed as added, not lost to a
+    // reload from the old file.
+    if (saved && (!known || wordsWritten)) LoadPhraseFile();
 }
 
 void PhraseLibraryDlg::OnDeletePhrase() {

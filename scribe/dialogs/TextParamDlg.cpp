@@ -312,7 +312,11 @@ int TextParamDlg::FindFormat(const CString& name) const {
     return -1;
 }
 
-void TextParamDlg::WriteFormats() { WriteNamedFormats(m_formatsFile, m_formats); }
+// The formats stay in the dialog when the file cannot take them, and the
+// engineer is told so.
+void TextParamDlg::WriteFormats() {
+    if (!WriteNamedFormats(m_formatsFile, m_formats)) ReportFailedSave(this, "格式文件", m_formatsFile);
+}
 
 void TextParamDlg::OnSaveFormat() {
     UpdateData(TRUE);

@@ -15,10 +15,22 @@
 #include "scribe/settings/TextParameters.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace ui = vaelmor::ui;
 
 namespace {
+
+// A disk that is full when the file is renamed into place.
+struct FullDisk {
+    FullDisk() {
+        vaelmor::win32::renameHook = [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        };
+    }
+    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
+};
 
 const char kTitle[] = "设置参数—Vaelmor软件";
 
@@ -207,6 +219,31 @@ TEST_F(ParamDialog, TwoFormatsMakeFifteenLinesAndASaveUnderAnOldNameOverwritesIt
     EXPECT_EQ(dialog->m_formats.size(), 3u);
     auto* list = (CComboBox*)dialog->GetDlgItem(1012);
     EXPECT_EQ(list->GetCount(), 3);
+}
+
+// "st.syl" that cannot be written (a full disk): the dialog says so and
+// keeps the format, which the next save writes.
+TEST_F(ParamDialog, AFormatTheFileCannotTakeIsToldAndKeptInTheDialog) {
+    open();
+    act("click 1072");
+    saveFormat("A", "3", "2.5");
+    const std::string before = formatsFile();
+    clearPrinted();
+    {
+        FullDisk full;
+        saveFormat("B", "4", "3.5");
+    }
+    EXPECT_TRUE(printedText("格式文件")) << console();
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_EQ(formatsFile(), before);
+    auto* list = (CComboBox*)dialog->GetDlgItem(1012);
+    EXPECT_EQ(list->GetCount(), 2);
+    saveFormat("A", "3", "2.5");
+    std::vector<NamedFormat> formats;
+    ASSERT_TRUE(ReadNamedFormats(TextModule().globals.rootFolder + "st.syl", formats));
+    ASSERT_EQ(formats.size(), 2u);
+    EXPECT_STREQ(formats[1].name, "B");
+    EXPECT_STREQ(formats[1].chineseHeight, "4");
 }
 
 TEST_F(ParamDialog, DeletingTheFirstOfThreeKeepsTheOtherTwoWhole) {

@@ -18,10 +18,22 @@
 #include "scribe/words/CWordsLt.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace ui = vaelmor::ui;
 
 namespace {
+
+// A disk that is full when the file is renamed into place.
+struct FullDisk {
+    FullDisk() {
+        vaelmor::win32::renameHook = [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        };
+    }
+    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
+};
 
 const char kTitle[] = "词组调用—Vaelmor软件";
 
@@ -141,6 +153,39 @@ TEST_F(PhraseDialog, APhraseAddedAfterTheClickedRowIsStoredRightAfterIt) {
     act("set 1018 B");
     act("click 1022");
     EXPECT_EQ(rows().size(), 5u);
+}
+
+// A phrase file that cannot be written (a full disk): the dialog says so,
+// the phrase stays listed where it was added and the file is as it was; the
+// next change that saves writes it too.
+TEST_F(PhraseDialog, AFailedSaveSaysSoAndKeepsTheChangeInTheDialog) {
+    category("照明", "A\r\nB\r\n");
+    open();
+    act("select 1026 照明");
+    act("set 1018 X");
+    clearPrinted();
+    {
+        FullDisk full;
+        act("click 1022");
+    }
+    EXPECT_TRUE(printedText("词组文件")) << console();
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_TRUE(printedText("磁盘空间不足")) << console();
+    EXPECT_EQ(fileOf("照明"), "A\r\nB\r\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A#0", "B#1", "X#2"}));
+    act("set 1018 Y");
+    act("click 1022");
+    EXPECT_EQ(fileOf("照明"), "A\r\nB\r\nX\r\nY\r\n\r\n");
+    // A deletion the file cannot take stays made in the list.
+    act("select 1027 #0");
+    clearPrinted();
+    {
+        FullDisk full;
+        act("click 1023");
+    }
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(fileOf("照明"), "A\r\nB\r\nX\r\nY\r\n\r\n");
 }
 
 TEST_F(PhraseDialog, APhraseWithEnglishMayGoIntoTheWordList) {

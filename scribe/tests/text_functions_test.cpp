@@ -68,6 +68,42 @@ TEST(StringFields, FormatNumberAndTheNumberTexts) {
     EXPECT_EQ(IsSameTrimmed("A", "a"), 0);
 }
 
+// The lines of a text, in one pass: each what GetSeparatedField gives for
+// its index, but for a last rest that is a line break alone, which is an
+// empty line (the break separates, it is no line's text).
+TEST(StringFields, TextLinesAreTheSeparatedFieldsOfTheirBreaks) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\r\na", {"", "a"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\nb\r", {"a\nb\r"}},
+        {"照明\r\n插座\r\n", {"照明", "插座"}},
+        {"乗\r\nx", {"乗", "x"}},
+    };
+    for (const auto& c : cases) {
+        CStringArray lines;
+        lines.Add("old");
+        SplitTextLines(c.text, lines);
+        ASSERT_EQ((size_t)lines.GetSize(), c.lines.size()) << c.text;
+        for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[(INT_PTR)i].GetString(), c.lines[i]) << c.text;
+        const std::string text = c.text;
+        const bool lastRestIsABreak =
+            text == "\r\n" || (text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0);
+        if (lastRestIsABreak) continue;  // the edge above
+        EXPECT_EQ(CountSeparatedFields(c.text, "\r\n"), (int)c.lines.size()) << c.text;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(GetSeparatedField(c.text, "\r\n", (int)i).GetString(), c.lines[i]) << c.text << " " << i;
+    }
+}
+
 TEST(StringFields, LinesWrittenWithCrLfAndReadBack) {
     const std::string linux = vaelmor::testing::makeTempDir("lines") + vaelmor::gbkToUtf8("说明.txt");
     const CString path = vaelmor::toWindowsPath(linux).c_str();
