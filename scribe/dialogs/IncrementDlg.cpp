@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "odre.h"
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
@@ -183,6 +184,7 @@ void IncrementDlg::OnClose() { DestroyWindow(); }
 
 void IncrementDlg::OnDestroy() {
     const CString section = Title();
+    KpIniFileBatch batch(DialogSettingsFile());
     KpIniFile::SaveWindowPos(this, section, DialogSettingsFile());
     UpdateData(TRUE);
     WriteDialogInt(section, "ChkDist", m_chkDist);
@@ -192,6 +194,7 @@ void IncrementDlg::OnDestroy() {
     CString dist;
     dist.Format("%f", m_dDist);
     WriteDialogString(section, "Dist", dist);
+    batch.Commit();
     CDialog::OnDestroy();
 }
 

@@ -5,6 +5,7 @@
 
 #include <shlobj.h>
 
+#include "KpIniFileBatch.h"
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
 #include "scribe/input/CommandInput.h"
@@ -466,6 +467,7 @@ void PhraseLibraryDlg::OnClose() {
     CancelHostCommand();
     CRect window;
     GetWindowRect(&window);
+    KpIniFileBatch batch(DialogSettingsFile());
     WriteDialogInt(kSettingsSection, "left", window.left);
     WriteDialogInt(kSettingsSection, "right", window.right);
     WriteDialogInt(kSettingsSection, "top", window.top);
@@ -473,6 +475,7 @@ void PhraseLibraryDlg::OnClose() {
     CString share;
     share.Format("%f", window.Width() > 0 ? (double)m_phraseList.GetColumnWidth(0) / window.Width() : 0.5);
     WriteDialogString(kSettingsSection, "fen", share);
+    batch.Commit();
     DestroyWindow();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "KpIniFileBatch.h"
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
 #include "scribe/dialogs/FieldChecks.h"
@@ -429,12 +430,14 @@ void TextParamDlg::OnClose() {
     Commit();
     if (UpdateData(TRUE)) {
         const CString section = SettingsSection();
+        KpIniFileBatch batch(DialogSettingsFile());
         for (const FlagKey& k : kFlagKeys) WriteDialogInt(section, k.key, this->*k.flag);
         CString chosen;
         GetDlgItemText(IDC_PARAM_FORMAT, chosen);
         WriteDialogString(section, "m_cComboStyle", chosen);
         SaveDialogRect(this);
         WriteDialogInt(section, "m_bCheckSetparam", m_showFormats);
+        batch.Commit();
     }
     DestroyWindow();
 }

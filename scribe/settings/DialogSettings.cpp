@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "KpIniFileBatch.h"
 #include "scribe/module/TextModule.h"
 #include "crt.h"
 #include "winbase.h"
@@ -70,10 +71,12 @@ void SaveDialogRect(CWnd* dialog) {
     CRect rect;
     dialog->GetWindowRect(&rect);
     const CString section = captionOf(dialog);
+    KpIniFileBatch batch(DialogSettingsFile());
     WriteDialogInt(section, "CX", rect.right - rect.left);
     WriteDialogInt(section, "CY", rect.bottom - rect.top);
     WriteDialogInt(section, "X", rect.left);
     WriteDialogInt(section, "Y", rect.top);
+    batch.Commit();
 }
 
 void WriteDialogString(const char* section, const char* key, const char* value) {

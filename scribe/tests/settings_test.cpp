@@ -10,6 +10,9 @@
 #include "scribe/settings/DialogSettings.h"
 #include "scribe/settings/TextParameters.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -154,4 +157,46 @@ TEST_F(DialogSettings, TheWindowRectangleRoundTripsAnEdgeAtZeroIncluded) {
     window.DestroyWindow();
     LoadDialogRect(nullptr);
     SaveDialogRect(&window);
+}
+
+// A dialog closing writes its settings as one replacement of the file, not
+// one rewrite of the whole file per key.
+namespace {
+int settingsRewrites = 0;
+std::string settingsFileName;
+int countRewrite(const char* from, const char* to) {
+    if (std::string(to).find(settingsFileName) != std::string::npos) ++settingsRewrites;
+    return std::rename(from, to);
+}
+}  // namespace
+
+using ClosingDialogs = TextCommandTest;
+
+TEST_F(ClosingDialogs, WriteTheirSettingsAsOneReplacementOfTheFile) {
+    const OdDbObjectId source = addText("A1", OdGePoint3d(0, 0, 0));
+    struct Count {
+        Count() {
+            const CString file = DialogSettingsFile();
+            settingsFileName = file.Mid(file.ReverseFind('\\') + 1).GetString();
+            settingsRewrites = 0;
+            vaelmor::win32::renameHook = countRewrite;
+        }
+        ~Count() { vaelmor::win32::renameHook = nullptr; }
+    } count;
+    const struct {
+        const char* name;
+        std::string script;
+    } closes[] = {
+        {"设置参数", "QMX_HZ_SZ\n@window 设置参数—Vaelmor软件\n@close\n"},
+        {"词组调用", "QMX_HZ_CZ\n@window 词组调用—Vaelmor软件\n@close\n"},
+        {"查找替换", "QMX_HZ_FIND\n@window 查找替换文本—Vaelmor软件\n@close\n"},
+        {"文本", "QMX_HZ_WB\n@window 文本—Vaelmor软件\n@close\n"},
+        {"增量", "QMX_HZ_DZ\n0.5,0\n@window 增量—Vaelmor软件\n@close\nESC\n"},
+    };
+    for (const auto& c : closes) {
+        settingsRewrites = 0;
+        ASSERT_TRUE(run(c.script)) << c.name << ": " << console();
+        EXPECT_EQ(settingsRewrites, 1) << c.name;
+    }
+    (void)source;
 }
