@@ -6,6 +6,7 @@
 // left as it was when the table cannot be finished.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -179,6 +180,31 @@ TEST_F(TableBlockTest, TwentyRowsAreOnePageWithAnEmptyFrameAndNoRowsNoPage) {
     ASSERT_FALSE(blockId.isNull());
     c = contentsOf(blockId);
     EXPECT_EQ(c.lines.size() + c.texts.size() + c.references.size() + c.others, 0u);
+}
+
+// A caller's style of as many rows a page as an int holds is one page: the
+// page count and the page's rows do not overflow into no page at all.
+TEST_F(TableBlockTest, APageSizeAsLargeAsAnIntHoldsIsOnePage) {
+    CStringArray rows;
+    materialRows(rows, 3);
+    style_.SetMaxRowNo(INT_MAX);
+    style_.SetEndRowNo(INT_MAX);
+    OdDbObjectId blockId;
+    ASSERT_EQ(build(blockId, rows), 1) << console();
+    Contents c = contentsOf(blockId);
+    EXPECT_EQ(c.references.size(), 1u);
+    EXPECT_EQ(c.lines.size(), 4u * 13 + 6);
+
+    EXPECT_EQ(PageCount(3, INT_MAX), 1);
+    EXPECT_EQ(PageCount(INT_MAX, INT_MAX), 1);
+    EXPECT_EQ(PageCount(INT_MAX, 2), 1073741824);
+    EXPECT_EQ(PageCount(0, 20), 0);
+    EXPECT_EQ(PageFrameCount(3, 0, INT_MAX), 4);
+    EXPECT_EQ(PageFrameCount(3, 1, INT_MAX), 0);
+    Texts lines({"a", "b"});
+    CStringArray out;
+    EXPECT_EQ(GetPageRows(out, lines, 1, INT_MAX), 0);
+    EXPECT_EQ(GetPageRows(out, lines, 0, INT_MAX), 3);
 }
 
 TEST_F(TableBlockTest, AnUpwardTableStandsOnTheBasePoint) {

@@ -14,6 +14,8 @@
 #include "equiplist/KpStMTCmbParamArray.h"
 #include "equiplist/equiplist_export.h"
 
+class KpIniFileBatch;
+
 namespace stylefile {
 
 // Tells the user one message (the command line, a message box).
@@ -56,8 +58,13 @@ EQUIPLIST_API void ListName(CStringArray& names, const CString& file, const CStr
 // left as it was: a list that cannot be written keeps the section too.
 EQUIPLIST_API int DeleteStyle(const CString& file, const CString& styleClass, const CString& styleName,
                               MessageSink say);
-// The combined-field keys 1 up to the count an earlier save left emptied,
-// then the count and the stored forms written.
+// The combined-field keys of an earlier save beyond the columns emptied
+// (those 1 up to its count that the section holds), then the count and the
+// stored forms written.
+// Ends a style's save, written inside the batch of its file: 1 when the
+// file was replaced, else 0 and "样式文件%s保存失败(...)" told to the sink.
+EQUIPLIST_API int CommitStyle(KpIniFileBatch& batch, const CString& file, const CString& styleName,
+                              MessageSink say);
 EQUIPLIST_API void WriteCombinedFields(const CString& file, const CString& section,
                                        const KpStMTCmbParamColumns& columns);
 
