@@ -23,7 +23,6 @@
 namespace {
 
 using stylefile::CombinedKey;
-using stylefile::FindName;
 using stylefile::JoinWithDollars;
 using stylefile::Section;
 using stylefile::SplitList;
@@ -88,13 +87,12 @@ int KpStMTb::ReadStyleDataFromFile(OdDbDatabase* templateDb, CString file, CStri
     if (file.IsEmpty() || styleName.IsEmpty() || !templateDb) return 0;
     CStringArray names;
     ReadSytleNameFromFile(names, file, styleClass);
-    const int listed = FindName(names, styleName);
-    if (listed < 0) return 0;
+    // A style is read by its name exactly as the list spells it.
+    if (KpStr::FindStrInStrArr(names, styleName, 1) < 0) return 0;
     KpMTbEnv& env = TheMTbEnv();
     env.LoadBlockClasses(KpGlb::TransToCStr(templateDb->getFilename()), 0);
 
-    // The name as the list spells it: the one its section was made with.
-    m_styleName = names[listed];
+    m_styleName = styleName;
     const CString section = Section(styleClass, m_styleName);
     m_tableUse = KpIniFile::ReadKey(section, kTableUseKey, 0, file);
     // Sizes and the page size are believed within what a table can be

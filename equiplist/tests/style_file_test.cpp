@@ -107,7 +107,7 @@ TEST_F(StyleFileTest, DefaultsOfAReadDifferFromThoseOfANewStyle) {
     EXPECT_STREQ(fresh.GetMTBInfo().GetBlockName(), "BTET1");
 }
 
-TEST_F(StyleFileTest, NamesDifferingInCaseAreOneStyle) {
+TEST_F(StyleFileTest, NamesDifferingInCaseAreListedOnceAndReadAsListed) {
     KpStMTb style = styleNamed("Cable");
     ASSERT_EQ(style.WriteStyleDataToFile(file, "电缆"), 1);
     // Saving under another spelling keeps the listed one and its section.
@@ -119,7 +119,9 @@ TEST_F(StyleFileTest, NamesDifferingInCaseAreOneStyle) {
     EXPECT_STREQ(names[0], "Cable");
     OdDbDatabasePtr templateDb = odDbDefaultAppServices()->readFile(KpGlb::TransToOdStr(templateFile));
     KpStMTb read;
-    EXPECT_NE(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "cable"), 0) << console();
+    // Reading needs the name exactly as listed, as in the Excel table's styles.
+    EXPECT_EQ(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "cable"), 0) << console();
+    EXPECT_NE(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "Cable"), 0) << console();
     EXPECT_STREQ(read.GetStyleName(), "Cable");
     EXPECT_EQ(read.GetTxtColor(), 5);
     EXPECT_EQ(KpStMTb::DeleteStyleDataFromFile(file, "电缆", "CaBlE"), 1);
