@@ -300,6 +300,9 @@ int createTable(OdDbObjectId& blockId, const CString& templateFile, const CStrin
             return 0;
         }
     }
+    // Every text style of the drawing has its missing font files replaced
+    // before the table's own is set up (a text's box repairs its style too).
+    RepairStyleFonts();
     b.textStyle = SetupTableTextStyle(style.GetTxtStyle(), style.GetFont(), style.GetBigFont(),
                                       style.GetTxtWidth() / style.GetTxtHeight(), style.GetCharSet(),
                                       style.GetPitchFamily());
@@ -307,7 +310,6 @@ int createTable(OdDbObjectId& blockId, const CString& templateFile, const CStrin
         sayWith("\n不能建立材料表文字样式:%s.\n", style.GetTxtStyle());
         return 0;
     }
-    RepairStyleFont(b.textStyle);
     b.lineLayer = lineLayerId;
     b.textLayer = textLayerId;
     if (!tableLayer(b.lineLayer, style.GetLineLayer(), style.GetGridColor(), db)) {

@@ -16,6 +16,8 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbText.h"
+#include "DbTextStyleTable.h"
+#include "DbTextStyleTableRecord.h"
 #include "KpBlock.h"
 #include "KpGlb.h"
 #include "KpTable.h"
@@ -380,6 +382,24 @@ TEST_F(TableBlockTest, TheLayersGivenAreUsedAndTheStyleOnesNotMade) {
     OdDbLayerTablePtr layers = odreGetDatabase()->getLayerTableId().safeOpenObject();
     EXPECT_FALSE(layers->has(KpGlb::TransToOdStr("电气-表格线")));
     EXPECT_FALSE(layers->has(KpGlb::TransToOdStr("电气-表格文字")));
+}
+
+TEST_F(TableBlockTest, EveryTextStyleOfTheDrawingHasItsMissingFontsReplaced) {
+    OdDbTextStyleTablePtr styles = odreGetDatabase()->getTextStyleTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbTextStyleTableRecordPtr other = OdDbTextStyleTableRecord::createObject();
+    other->setName(OdString("别的样式"));
+    other->setFileName(OdString("nosuch.shx"));
+    other->setBigFontFileName(OdString("nobig.shx"));
+    const OdDbObjectId otherId = styles->add(other.get());
+    styles.release();
+    other.release();
+    CStringArray rows;
+    materialRows(rows, 1);
+    OdDbObjectId blockId;
+    ASSERT_EQ(build(blockId, rows), 1) << console();
+    OdDbTextStyleTableRecordPtr repaired = otherId.safeOpenObject();
+    EXPECT_STREQ(KpGlb::TransToCStr(repaired->fileName()), "txt.shx");
+    EXPECT_STREQ(KpGlb::TransToCStr(repaired->bigFontFileName()), "hzdx.shx");
 }
 
 TEST_F(TableBlockTest, AReferencedBlockOfTheNameIsRedefinedInPlace) {
