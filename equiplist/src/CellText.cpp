@@ -13,7 +13,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 #include "odre.h"
 #include "sds.h"
 

@@ -31,7 +31,7 @@
 #include "TableBlock.h"
 #include "drawing_files.h"
 #include "equiplist/KpMTbStyle.h"
-#include "equiplist/RowComposition.h"
+#include "equiplist_shared/RowComposition.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -415,7 +415,7 @@ int KpMTbStyle::CreatTbBlock(OdDbObjectId& blockId, CString templateFile, CStrin
     const RowComposer compose = [&rows](TableRows& out, const CStringArray& titles,
                                         const KpStMTCmbParamColumns& combined, const CStringArray& names) {
         CStringArray lines;
-        ComposeRowStrings(lines, rows, titles, combined, names, "$");
+        ComposeRowStrings(lines, rows, titles, CombinedFieldsIn(combined), names, "$");
         splitLines(out, lines, 1);  // line 0 is the title line
     };
     return createTable(blockId, templateFile, blockName, basePoint, style, styleClass, compose, lineLayerId,
@@ -428,7 +428,7 @@ int KpMTbStyle::CreatTbBlock(OdDbObjectId& blockId, CString templateFile, CStrin
     const RowComposer compose = [&rows](TableRows& out, const CStringArray& titles,
                                         const KpStMTCmbParamColumns& combined, const CStringArray& names) {
         KpStTable table;
-        ComposeRowTable(table, rows, titles, combined, names, "$");
+        ComposeRowTable(table, rows, titles, CombinedFieldsIn(combined), names, "$");
         out.clear();
         for (int r = 0; r < table.GetTableLogicSize(); ++r) {
             CStringArray values;

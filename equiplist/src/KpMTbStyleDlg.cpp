@@ -15,8 +15,8 @@
 #include "ListFill.h"
 #include "StyleLimits.h"
 #include "TecParamDialogs.h"
-#include "equiplist/StyleFileLists.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/StyleFileLists.h"
+#include "equiplist_shared/TableTexts.h"
 #include "equiplist_resource.h"
 #include "sds.h"
 

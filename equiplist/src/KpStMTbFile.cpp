@@ -16,8 +16,8 @@
 #include "StyleLimits.h"
 #include "drawing_files.h"
 #include "equiplist/KpStMTb.h"
-#include "equiplist/StyleFileLists.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/StyleFileLists.h"
+#include "equiplist_shared/TableTexts.h"
 #include "sds.h"
 
 namespace {
@@ -79,7 +79,7 @@ int KpStMTb::WriteStyleDataToFile(CString file, CString styleClass) {
     KpIniFile::WriteKey(section, "表格图层", m_lineLayer, file);
     KpIniFile::WriteKey(section, "文字颜色", m_textColor, file);
     KpIniFile::WriteKey(section, "表格颜色", m_lineColor, file);
-    stylefile::WriteCombinedFields(file, section, m_tecParams);
+    stylefile::WriteCombinedColumns(file, section, m_tecParams);
     return stylefile::CommitStyle(batch, file, m_styleName, say);
 }
 

@@ -9,7 +9,7 @@
 #include "KpIniFileBatch.h"
 #include "KpStr.h"
 #include "SheetMessages.h"
-#include "equiplist/StyleFileLists.h"
+#include "equiplist_shared/StyleFileLists.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ int KpStExcelMtb::WriteStyleDataToFile(CString file, CString styleClass) {
     KpIniFile::WriteKey(section, "列号", JoinWithDollars(m_letters), file);
     KpIniFile::WriteKey(section, "Excel文件", m_excelFile, file);
     KpIniFile::WriteKey(section, "Sheet页", m_sheet, file);
-    stylefile::WriteCombinedFields(file, section, m_tecParams);
+    stylefile::WriteCombinedColumns(file, section, m_tecParams);
     return stylefile::CommitStyle(batch, file, m_styleName, say);
 }
 

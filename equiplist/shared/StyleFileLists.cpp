@@ -1,5 +1,5 @@
 // The style files' common keys and lists; see StyleFileLists.h.
-#include "equiplist/StyleFileLists.h"
+#include "equiplist_shared/StyleFileLists.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include "KpIniFile.h"
 #include "KpIniFileBatch.h"
 #include "KpStr.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 
 namespace stylefile {
 
@@ -181,19 +181,19 @@ std::vector<int> storedCombinedColumns(const CString& file, const CString& secti
 
 }  // namespace
 
-void WriteCombinedFields(const CString& file, const CString& section, const KpStMTCmbParamColumns& columns) {
+void WriteCombinedFields(const CString& file, const CString& section, const CStringArray& storedForms) {
     // The columns of an earlier save are emptied, so that a style with
     // fewer columns leaves no old fields behind to be read. Only the keys
     // the section holds are: the count stored beside them says how many an
     // earlier save wrote, and a count the file has wrong (two thousand
     // million) must not become as many keys.
     const int oldCount = KpIniFile::ReadKey(section, kTecParamCount, 0, file);
-    const int newCount = (int)columns.GetSize();
+    const int newCount = (int)storedForms.GetSize();
     for (int column : storedCombinedColumns(file, section))
         if (column > newCount && column <= oldCount) KpIniFile::WriteKey(section, CombinedKey(column), CString(), file);
     KpIniFile::WriteKey(section, kTecParamCount, newCount, file);
-    for (INT_PTR i = 0; i < columns.GetSize(); ++i)
-        KpIniFile::WriteKey(section, CombinedKey((int)i + 1), columns[i].GetCmbParam(1), file);
+    for (INT_PTR i = 0; i < storedForms.GetSize(); ++i)
+        KpIniFile::WriteKey(section, CombinedKey((int)i + 1), storedForms[i], file);
 }
 
 int ReadClassFields(CStringArray& names, const CString& file, const CString& keyWord) {
