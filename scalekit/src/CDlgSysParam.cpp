@@ -91,6 +91,7 @@ BOOL CDlgSysParam::OnInitDialog() {
 
     m_comboDrawScale.SetWindowText(formatG(m_dDrawScale));
     m_comboArchScale.SetWindowText(formatG(m_dArchScale));
+    m_strArchChecked = controlText(m_comboArchScale);
     m_bNoPrompt = KpIniFile::ReadKey(kSection, kNoPromptKey, 1, ScaleKit().iniFile) != 0;
     UpdateData(FALSE);
 
@@ -152,7 +153,16 @@ void CDlgSysParam::checkArchScale(const CString& text) {
     }
 }
 
-void CDlgSysParam::OnArchScaleKillFocus() { checkArchScale(controlText(m_comboArchScale)); }
+// The dialog opens with the focus in the condition-scale box, so a look at
+// the dialog ends with this box losing the focus: only a condition scale
+// that was edited since it was last checked is checked and copied into the
+// plot scale, and a plot scale set apart from it stays.
+void CDlgSysParam::OnArchScaleKillFocus() {
+    const CString text = controlText(m_comboArchScale);
+    if (text == m_strArchChecked) return;
+    checkArchScale(text);
+    m_strArchChecked = controlText(m_comboArchScale);
+}
 
 void CDlgSysParam::OnArchScaleSelChange() {
     int selected = m_comboArchScale.GetCurSel();
@@ -160,6 +170,8 @@ void CDlgSysParam::OnArchScaleSelChange() {
     CString entry;
     m_comboArchScale.GetLBText(selected, entry);
     checkArchScale(entry);
+    // The box shows the entry once the choice is made.
+    m_strArchChecked = entry;
 }
 
 bool CDlgSysParam::storeRecord() {

@@ -114,17 +114,38 @@ TEST_F(ScaleDialog, AChosenConditionScaleIsCopiedAndAPlotChangeAfterwardsStays) 
     EXPECT_TRUE(printed("条件图比例<1:100> 出图比例<1:100> "));
 }
 
+// The dialog opens with the focus in the condition-scale box; a look at it
+// that ends with OK or the close box leaves a plot scale set apart from the
+// condition scale as it was.
+TEST_F(ScaleDialog, ALookAtTheDialogChangesNoScale) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@window 1109\n@set 1066 100\n@set 1067 200\n@click IDOK\n"))
+        << vaelmor::host::transcript();
+    ASSERT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""}));
+    for (const char* ending : {"@click IDOK", "@close"}) {
+        vaelmor::host::clearTranscript();
+        ASSERT_TRUE(vaelmor::host::runScript(std::string("COM_SCALESET\n@window 1109\n") + ending + "\n"));
+        EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""})) << ending;
+        EXPECT_TRUE(printed("条件图比例<1:100> 出图比例<1:200> ")) << ending << vaelmor::host::transcript();
+        EXPECT_FALSE(printed("出图比例<1:100>")) << ending;
+    }
+    // An edit of the condition scale is still copied, a retyped same one too.
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@window 1109\n@set 1066 50\n@click IDOK\n"));
+    EXPECT_EQ(record(db), (std::vector<std::string>{"50", "50", "", "", ""}));
+}
+
 TEST_F(ScaleDialog, TheFirstEntryIsStoredWithItsBlank) {
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 #0\n@click IDOK\n")) << vaelmor::host::transcript();
     EXPECT_EQ(record(db), (std::vector<std::string>{"1 ", "1", "", "", ""}));
     EXPECT_TRUE(printed("条件图比例<1:1 > 出图比例<1:1> "));
 }
 
-TEST_F(ScaleDialog, LettersZeroAndNegativesAreRefusedAndTheGoodRecordStays) {
+TEST_F(ScaleDialog, NoScaleADrawingCanHaveIsStoredAndTheGoodRecordStays) {
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
     ASSERT_EQ(record(db)[1], "100");
     ui::setStrictMessageBoxes(true);
-    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@set 1067 abc\n@click IDOK\n@msgbox ok\n")) << vaelmor::host::transcript();
+    // Refused at OK, and again as the window goes.
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@set 1067 abc\n@click IDOK\n@msgbox ok\n@close\n@msgbox ok\n"))
+        << vaelmor::host::transcript();
     ui::setStrictMessageBoxes(false);
     EXPECT_TRUE(printed("您输入的比例值无效!"));
     EXPECT_EQ(record(db), (std::vector<std::string>{"100", "100", "", "", ""}));
@@ -134,7 +155,8 @@ TEST_F(ScaleDialog, LettersZeroAndNegativesAreRefusedAndTheGoodRecordStays) {
     const struct {
         const char* bad;
         const char* good;
-    } cases[] = {{"abc", "50"}, {"0", "60"}, {"-100", "200"}};
+    } cases[] = {{"abc", "50"},  {"0", "60"},           {"-100", "200"},  {"inf", "300"}, {"nan", "400"},
+                 {"1e308", "500"}, {"99999999999", "600"}, {"0x10", "700"}, {"1/2", "800"}};
     for (const auto& c : cases) {
         bool stillOpen = false;
         vaelmor::host::clearTranscript();
@@ -155,7 +177,9 @@ TEST_F(ScaleDialog, ABadConditionScaleResetsBothBoxes) {
     const struct {
         const char* typed;
         const char* message;
-    } cases[] = {{"abc", "建筑条件图比例值不正确!"}, {"0", "建筑条件图比例值不正确!"}, {" ", "建筑条件图比例比能为空!"}};
+    } cases[] = {{"abc", "建筑条件图比例值不正确!"},  {"0", "建筑条件图比例值不正确!"},
+                 {" ", "建筑条件图比例比能为空!"},     {"inf", "建筑条件图比例值不正确!"},
+                 {"1e308", "建筑条件图比例值不正确!"}, {"0x10", "建筑条件图比例值不正确!"}};
     for (const auto& c : cases) {
         std::string arch, draw;
         vaelmor::host::clearTranscript();
