@@ -38,11 +38,7 @@ void SetScaleStatusLine(const CString& archScale, const CString& drawScale) {
     // user's own setting comes back afterwards.
     sds_resbuf echo;
     bool haveEcho = sds_getvar("CMDECHO", &echo) == RTNORM && echo.restype == RTSHORT;
-    sds_resbuf off;
-    off.rbnext = nullptr;
-    off.restype = RTSHORT;
-    off.resval.rint = 0;
-    sds_setvar("CMDECHO", &off);
+    SetSysVarShort("CMDECHO", 0);
     CString text = scalekit::ScaleStatusText(archScale, drawScale);
     sds_command(RTSTR, "modemacro", RTSTR, (LPCSTR)text, RTNONE);
     if (haveEcho) sds_setvar("CMDECHO", &echo);
