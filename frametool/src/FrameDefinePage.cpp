@@ -137,13 +137,15 @@ BOOL FrameDefinePage::OnInitDialog() {
     m_comboType.SetCurSel(0);
     OnTypeChange();
 
+    // Without the table no sheet size is offered at all.
     CStdioFile table;
     CString text, line;
+    m_sheetSizes.clear();
     if (table.Open(m.textPath + "tufu.txt", CFile::modeRead | CFile::typeText)) {
         while (table.ReadString(line)) text += line + "\n";
         table.Close();
+        m_sheetSizes = frametool::ParseSheetSizeTable(text);
     }
-    m_sheetSizes = frametool::ParseSheetSizeTable(text);
     for (const auto& g : m_sheetSizes) m_comboSize.AddString(g.name);
     m_comboSize.SetCurSel(0);
     OnSizeChange();
