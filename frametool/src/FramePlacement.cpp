@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "DbBlockReference.h"
-#include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbIdMapping.h"
 #include "FrameCallDialog.h"
@@ -71,9 +70,9 @@ void copyFrameInformation(OdDbObjectIdArray& placed) {
 // or "temp1", "temp2", ... when the drawing already has a block of that
 // name, which is the user's and is left alone.
 CString freeBlockName(OdDbDatabase* db) {
-    OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject();
     CString name = "temp";
-    for (int i = 1; !blocks->getAt(KpGlb::TransToOdStr(name)).isNull(); ++i) name.Format("temp%d", i);
+    OdDbObjectId taken;
+    for (int i = 1; GetRecordId(OdDbBlockTableRecord::desc(), name, taken, db) == 0; ++i) name.Format("temp%d", i);
     return name;
 }
 

@@ -8,6 +8,7 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbIdMapping.h"
+#include "FrameUtilities.h"
 #include "KpGlb.h"
 
 namespace {
@@ -30,9 +31,8 @@ bool IsTitleBlockName(const CString& name) { return name.GetLength() > 2 && name
 
 bool ReplaceTitleBlocks(OdDbDatabase* drawing, OdDbDatabase* library, const CString& chosenBlock) {
     if (!drawing || !library) return false;
-    OdDbBlockTablePtr blocks = drawing->getBlockTableId().safeOpenObject();
-    OdDbObjectId target = blocks->getAt(KpGlb::TransToOdStr(chosenBlock));
-    const bool named = !target.isNull();
+    OdDbObjectId target;
+    const bool named = GetRecordId(OdDbBlockTableRecord::desc(), chosenBlock, target, drawing) == 0;
 
     // The title-block references and the definitions they use.
     std::vector<OdDbObjectId> references;
@@ -46,7 +46,6 @@ bool ReplaceTitleBlocks(OdDbDatabase* drawing, OdDbDatabase* library, const CStr
         references.push_back(it->objectId());
     }
     space.release();
-    blocks.release();
     if (target.isNull()) return false;
 
     std::set<OdDbObjectId> old;
