@@ -80,8 +80,8 @@ TextSettings ReadTextSettings() {
 }
 
 CString FormatReal(double value, int decimals) {
-    char text[64] = {};
-    sds_rtos(value, 2, decimals, text);
+    char text[SDS_RTOS_SIZE] = {};
+    if (sds_rtos(value, 2, decimals, text) != RTNORM) return CString();
     return text;
 }
 

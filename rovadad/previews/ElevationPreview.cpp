@@ -57,7 +57,9 @@ bool DrawElevationPreview(const PreviewFrame& frame) {
             RelativeElevation(frame.cursor.y, state.elevationBasePoint.y, settings.elevationBaseValue,
                               KpScale::GetArchScale(odreGetDatabase()), palette->ControlText(kUnitList));
         const int decimals = selectionOf(palette, kPrecisionList);
-        palette->SetControlText(kElevationField, FormatReal(value, decimals < 0 ? 0 : decimals));
+        // A value too long to be written leaves the field as it was.
+        const CString shown = FormatReal(value, decimals < 0 ? 0 : decimals);
+        if (!shown.IsEmpty()) palette->SetControlText(kElevationField, shown);
     }
 
     const ElevationMarkFigure f = ComputeElevationMark(in);

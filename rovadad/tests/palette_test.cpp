@@ -175,6 +175,22 @@ TEST_F(PaletteTest, ChangingTheUnitRescalesTheElevation) {
     EXPECT_EQ(text(1011), "350.0");
 }
 
+TEST_F(PaletteTest, AnElevationTooLongForTheNewUnitKeepsItsUnit) {
+    const std::string huge = "1" + std::string(70, '0');
+    Palette().elevationBaseValue = 2;
+    run("@set 1011 " + huge + "\n");
+    run("@select 1013 mm\n");
+    EXPECT_TRUE(shows("标高值数据有误应为实数"));
+    EXPECT_EQ(text(1011), huge);
+    EXPECT_EQ(Palette().unitIndex, 0);
+    EXPECT_EQ(text(1013), "m");
+    EXPECT_DOUBLE_EQ(Palette().elevationBaseValue, 2);
+    // One that fits is converted as ever.
+    run("@set 1011 3.5\n");
+    run("@select 1013 mm\n");
+    EXPECT_EQ(text(1011), "3500.0");
+}
+
 TEST_F(PaletteTest, LeaderTextsAreSplitWhenManyLinesAreChosen) {
     run("@click 3401\n@set 1025 A,B、C\n@set 1027  x,y \n");
     palette->SplitLeaderTexts();

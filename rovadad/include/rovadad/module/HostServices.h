@@ -35,7 +35,8 @@ struct TextSettings {
 TextSettings ReadTextSettings();
 
 // The value in the host's decimal notation (sds_rtos mode 2) with that
-// many decimals: 3500 with 1 gives "3500.0".
+// many decimals: 3500 with 1 gives "3500.0". "" when its text is longer
+// than the host writes (a value of some 46 digits or more).
 CString FormatReal(double value, int decimals);
 
 // The plot scale divided by the condition-drawing scale of the current
