@@ -106,7 +106,23 @@ bool pickGroundStart(OdDbObjectId& id, CString& kind, OdGePoint3d& a) {
     return false;
 }
 
-void groundCommand() {
+// The ticks from a towards b, in one group; a line too long for its scale
+// (or a scale that is no scale) is refused.
+void DrawGroundTicks(const OdGePoint3d& a, const OdGePoint3d& b) {
+    const double r = DragState().scaleRatio;
+    if (!GroundTicksFit(a, b, r)) {
+        sds_printf("\nCommand:地平线太长或比例太小,不能绘制地皮符号");
+        return;
+    }
+    // One symbol, one group of all its ticks.
+    AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
+    for (const SymbolLine& tick : GroundTicks(a, b, r)) writer.addLine(tick.from, tick.to);
+    GroupAnnotation(writer.database(), writer.drawn());
+}
+
+// The prompts of the ground symbol and the choice of its line, then the
+// ticks.
+void PickGroundLine() {
     for (;;) {
         OdDbObjectId id;
         CString kind;
@@ -156,10 +172,7 @@ void groundCommand() {
                 return;
             }
         }
-        // One symbol, one group of all its ticks.
-        AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-        for (const SymbolLine& tick : GroundTicks(a, b, DragState().scaleRatio)) writer.addLine(tick.from, tick.to);
-        GroupAnnotation(writer.database(), writer.drawn());
+        DrawGroundTicks(a, b);
         return;
     }
 }
@@ -196,7 +209,7 @@ ROVADAD_COMMAND void Command_SYB_PouMian() {
 ROVADAD_COMMAND void SYBSIXmain() {
     DragState().scaleRatio = CurrentScaleRatio();
     KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", kAnnotationLayer, "", "", odreGetDatabase(), 1);
-    groundCommand();
+    PickGroundLine();
     sds_regenall();
 }
 

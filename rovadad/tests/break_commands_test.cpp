@@ -236,6 +236,14 @@ TEST_F(BreakCommands, AGroundLineGetsItsTicksInOneGroup) {
     ASSERT_EQ(groups->numEntries(), 1u);
     OdDbDictionaryIteratorPtr it = groups->newIterator();
     EXPECT_EQ(OdDbGroupPtr(it->getObject())->numEntities(), 9u);
+    // A plot scale of a ten-millionth of the condition scale would ask for
+    // some 10^8 ticks on this line: refused, nothing drawn.
+    setScales(1e-5, 100);
+    clearPrinted();
+    ASSERT_TRUE(run("SYB_SIX\n0,0\n30,0\n")) << printed();
+    EXPECT_TRUE(shows("地平线太长或比例太小,不能绘制地皮符号")) << printed();
+    EXPECT_EQ(kinds()["AcDbLine"], 1 + 9);
+    setScales(1, 1);
     clearPrinted();
     ASSERT_TRUE(run("SYB_SIX\n500,500\n")) << printed();
     ASSERT_TRUE(run("ZOOM W -5,-5 35,5\nPNG " + outputDir + "ground.png\n"));

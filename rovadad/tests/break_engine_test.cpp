@@ -218,3 +218,20 @@ TEST(GroundSymbol, RunsOfFourTicksSlantDownEitherWayPicked) {
     EXPECT_NEAR(back[0].to.y, -std::sqrt(2.0), 1e-9);
     EXPECT_TRUE(GroundTicks(at(0, 0), at(1.5, 0), 1).empty());
 }
+
+TEST(GroundSymbol, ALineTooLongForItsScaleHasNoTicks) {
+    const struct {
+        double length, r;
+        bool fits;
+    } cases[] = {
+        {30, 1, true},         {100, 0.1, true},          {34000, 1, true},      {35000, 1, false},
+        {100, 1e-7, false},    {100, 0, false},           {100, -1, false},      {100, std::nan(""), false},
+        {100, INFINITY, false}, {INFINITY, 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GroundTicksFit(at(0, 0), at(c.length, 0), c.r), c.fits) << c.length << " at " << c.r;
+        const std::vector<SymbolLine> ticks = GroundTicks(at(0, 0), at(c.length, 0), c.r);
+        if (!c.fits) EXPECT_TRUE(ticks.empty()) << c.length << " at " << c.r;
+        EXPECT_LE(ticks.size(), kMostGroundTicks);
+    }
+}
