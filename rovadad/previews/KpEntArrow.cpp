@@ -62,9 +62,11 @@ void KpEntArrow::set(const OdDbObjectId& blockId, const ArrowItemArray& places, 
     m_directionPoint = directionPoint;
 }
 
-OdGePoint3d KpEntArrow::PreviewPoint(const ArrowPlace& place, const OdGePoint3d& cursor, double scale,
-                                     double referenceLength) {
-    return place.point + ArrowSide(place, cursor) * (scale * referenceLength);
+ArrowPlacement PlaceArrowOnSide(const ArrowPlace& place, const OdGePoint3d& cursor) {
+    ArrowPlacement placed;
+    placed.position = place.point;
+    placed.rotation = ArrowRotation(place.point + ArrowSide(place, cursor), place.point);
+    return placed;
 }
 
 bool KpEntArrow::worldDraw(OdGiWorldDraw* worldDraw) const {
@@ -72,11 +74,11 @@ bool KpEntArrow::worldDraw(OdGiWorldDraw* worldDraw) const {
     if (!paletteArrowLength(state.arrowLength)) return false;
     state.scale = m_referenceLength > 0 ? CurrentScaleRatio() * state.arrowLength / m_referenceLength : 0.0;
     for (const ArrowPlace& place : m_places) {
-        const OdGePoint3d at = PreviewPoint(place, m_directionPoint, state.scale, m_referenceLength);
+        const ArrowPlacement placed = PlaceArrowOnSide(place, m_directionPoint);
         OdDbBlockReferencePtr arrow = OdDbBlockReference::createObject();
         arrow->setBlockTableRecord(m_blockId);
-        arrow->setPosition(at);
-        arrow->setRotation(ArrowRotation(at, place.point));
+        arrow->setPosition(placed.position);
+        arrow->setRotation(placed.rotation);
         arrow->setScaleFactors(OdGeScale3d(state.scale, state.scale, state.scale));
         arrow->worldDraw(worldDraw);
     }
@@ -103,10 +105,10 @@ int KpEntArrowJig::Run() {
 OdDbObjectIdArray KpEntArrowJig::InsertArrows() {
     OdDbObjectIdArray ids;
     for (const ArrowPlace& place : m_places) {
-        const OdGePoint3d q = place.point + ArrowSide(place, m_cursor) * (m_arrowLength * m_blockScale);
+        const ArrowPlacement placed = PlaceArrowOnSide(place, m_cursor);
         OdDbObjectId id;
-        KpBlock::InsertBlockRef(id, m_blockId, place.point, OdGeScale3d(m_blockScale, m_blockScale, m_blockScale),
-                                ArrowRotation(q, place.point), 256, "");
+        KpBlock::InsertBlockRef(id, m_blockId, placed.position, OdGeScale3d(m_blockScale, m_blockScale, m_blockScale),
+                                placed.rotation, 256, "");
         if (!id.isNull()) ids.append(id);
     }
     return ids;
