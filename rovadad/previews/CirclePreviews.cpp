@@ -103,23 +103,13 @@ bool DrawUnderlinePreview(const PreviewFrame& frame) {
     settings.sectionRight = trimmedText(palette, 1032);
     if (DragState().phase != kPhaseFirstPoint) return true;
     const double k = frame.sizes.scaleRatio;
-    const OdGePoint3d& c = frame.cursor;
-    // The scale "0" stands for none.
-    const CString lower = settings.sectionRight == "0" ? CString() : settings.sectionRight;
     OdGiTextStyle& style = styleAt(6 * k, 0.8);
-    const OdGePoint3d end(c.x + 30 * k, c.y, c.z);
-    frame.line(c, end);
-    if (!lower.IsEmpty()) {
-        const CString scale = "1: " + lower;
-        OdGePoint3d at = CentreTextPosition(c, end, kPi, 3 * kPi / 2, scale, style);
-        at.y -= 6 * k;
-        drawText(frame, at, 6 * k, 0.8, scale);
-    }
-    const OdGePoint3d top(c.x, c.y + 1.5 * k, c.z), topEnd(end.x, end.y + 1.5 * k, end.z);
-    frame.line(top, topEnd);
-    if (!settings.sectionLeft.IsEmpty())
-        drawText(frame, CentreTextPosition(top, topEnd, kPi, kPi / 2, settings.sectionLeft, style), 6 * k, 0.8,
-                 settings.sectionLeft);
+    const UnderlineFigure f =
+        ComputeUnderlineFigure(frame.cursor, settings.sectionLeft, settings.sectionRight, k, style);
+    frame.line(f.line[0], f.line[1]);
+    if (!f.lower.IsEmpty()) drawText(frame, f.lowerAt, 6 * k, 0.8, f.lower);
+    frame.line(f.bar[0], f.bar[1]);
+    if (!f.upper.IsEmpty()) drawText(frame, f.upperAt, 6 * k, 0.8, f.upper);
     return true;
 }
 
