@@ -138,12 +138,12 @@ CString GroupAnnotation(OdDbDatabase* db, const OdDbObjectIdArray& ids) {
 AnnotationTextRules CurrentTextRules() {
     AnnotationTextRules r;
     AnnotationDragState& state = DragState();
-    state.scaleRatio = CurrentScaleRatio();
+    state.scaleFactor = CurrentScaleRatio();
     const TextSettings settings = ReadTextSettings();
     state.textHeight = settings.textHeight;
     state.englishTextHeight = settings.englishTextHeight;
     state.widthFactor = settings.widthFactor;
-    r.sizes.scaleRatio = state.scaleRatio;
+    r.sizes.scaleRatio = state.scaleFactor;
     r.sizes.textHeight = settings.textHeight;
     r.sizes.englishTextHeight = settings.englishTextHeight;
     r.sizes.widthFactor = settings.widthFactor;

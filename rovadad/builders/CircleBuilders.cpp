@@ -178,7 +178,7 @@ void BuildUnderlineAnnotation() {
     AnnotationDragState& state = DragState();
     PaletteState& settings = Palette();
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-    WriteUnderline(writer, state.firstPoint, settings.sectionLeft, settings.sectionRight, state.previewTextStyle);
+    WriteUnderline(writer, state.anchorPoint, settings.sectionLeft, settings.sectionRight, state.previewTextStyle);
     sds_regenall();
 }
 
@@ -188,8 +188,8 @@ void BuildCircleAnnotation() {
     AnnotationPalette* palette = RovadadGlobals().annotationPalette;
     CircleParts parts;
     parts.kind = settings.activeKind;
-    parts.start = state.firstPoint;
-    parts.end = state.secondPoint;
+    parts.start = state.anchorPoint;
+    parts.end = state.bendPoint;
     parts.diameter = state.circleDiameter;
     parts.mode = settings.circleTextMode;
     if (palette) {
@@ -212,6 +212,6 @@ void BuildCircleChain() {
     std::vector<CString> texts;
     for (int i = 0; i < Palette().upperLines.GetSize(); ++i) texts.push_back(Palette().upperLines[i]);
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-    WriteCircleChain(writer, state.firstPoint, state.secondPoint, state.circleDiameter, texts);
+    WriteCircleChain(writer, state.anchorPoint, state.bendPoint, state.circleDiameter, texts);
     sds_regenall();
 }

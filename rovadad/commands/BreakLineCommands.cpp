@@ -307,7 +307,7 @@ void dispatchBreak(const Edge& first, const Edge& second) {
     q.kind = kind;
     BreakLinePalette* palette = RovadadGlobals().breakLinePalette;
     q.autoTrim = kind <= 14 && palette->AutomaticBreak();
-    q.r = DragState().scaleRatio;
+    q.r = DragState().scaleFactor;
     const LineBreakPlan plan = PlanLineBreak(q);
     if (!plan.drawn) {
         if (!plan.message.IsEmpty()) sds_printf("%s", plan.message.GetString());
@@ -402,7 +402,7 @@ ROVADAD_COMMAND void SYBONEmain() {
     if (!breakPaletteOpen() || !IsBreakKind(settings.activeKind) ||
         settings.activeKindWriter != kBreakLinePaletteWrote)
         return;
-    DragState().scaleRatio = CurrentScaleRatio();
+    DragState().scaleFactor = CurrentScaleRatio();
     OdDbDatabase* db = odreGetDatabase();
     KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", "电气-标注", "", "", db, 1);
     BreakLineState& state = BreakState();

@@ -61,7 +61,7 @@ bool takeSection(double& theta) {
         theta = std::atan2(state.secondPick.y - state.firstPick.y, state.secondPick.x - state.firstPick.x);
         if (theta < 0) theta += 2 * 3.14159265358979323846;
         state.secondPick = SnapSectionPoint(state.firstPick, state.secondPick);
-        if (DragPreviewPoint(kPhaseSecondPoint, "\nCommand:选择剖面方向点") == 1 && DragState().symbolPoints.size() >= 3)
+        if (DragPreviewPoint(kStageSecondPoint, "\nCommand:选择剖面方向点") == 1 && DragState().recordedPoints.size() >= 3)
             return true;
     }
 }
@@ -71,15 +71,15 @@ void buildSection(double theta) {
     AnnotationDragState& drag = DragState();
     PaletteState& settings = Palette();
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-    writer.addPolyline(pair(state.firstPick, drag.symbolPoints[0]), 0.2, false);
-    writer.addPolyline(pair(drag.symbolPoints[0], drag.symbolPoints[1]), 0.0, false);
-    writer.addPolyline(pair(state.secondPick, drag.shelfPoints[0]), 0.2, false);
-    writer.addPolyline(pair(drag.shelfPoints[0], drag.shelfPoints[1]), 0.0, false);
+    writer.addPolyline(pair(state.firstPick, drag.recordedPoints[0]), 0.2, false);
+    writer.addPolyline(pair(drag.recordedPoints[0], drag.recordedPoints[1]), 0.0, false);
+    writer.addPolyline(pair(state.secondPick, drag.recordedEnds[0]), 0.2, false);
+    writer.addPolyline(pair(drag.recordedEnds[0], drag.recordedEnds[1]), 0.0, false);
     const double phi = SectionLabelAngle(state.firstPick, state.secondPick, theta);
     if (!settings.sectionLeft.IsEmpty())
-        writer.addText(drag.symbolPoints[drag.symbolPoints.size() - 1], settings.sectionLeft, phi);
+        writer.addText(drag.recordedPoints[drag.recordedPoints.size() - 1], settings.sectionLeft, phi);
     if (!settings.sectionRight.IsEmpty())
-        writer.addText(drag.shelfPoints[drag.shelfPoints.size() - 1], settings.sectionRight, phi);
+        writer.addText(drag.recordedEnds[drag.recordedEnds.size() - 1], settings.sectionRight, phi);
     GroupAnnotation(writer.database(), writer.drawn());
 }
 
@@ -109,7 +109,7 @@ bool pickGroundStart(OdDbObjectId& id, CString& kind, OdGePoint3d& a) {
 // The ticks from a towards b, in one group; a line too long for its scale
 // (or a scale that is no scale) is refused.
 void DrawGroundTicks(const OdGePoint3d& a, const OdGePoint3d& b) {
-    const double r = DragState().scaleRatio;
+    const double r = DragState().scaleFactor;
     if (!GroundTicksFit(a, b, r)) {
         sds_printf("\nCommand:地平线太长或比例太小,不能绘制地皮符号");
         return;
@@ -185,7 +185,7 @@ ROVADAD_COMMAND void Command_SYB_PouMian() {
     // palette's section button starts a section.
     if (!PaletteIsOpen() || settings.activeKind != 11 || settings.activeKindWriter != kAnnotationPaletteWrote) return;
     AnnotationDragState& drag = DragState();
-    drag.scaleRatio = CurrentScaleRatio();
+    drag.scaleFactor = CurrentScaleRatio();
     const TextSettings text = ReadTextSettings();
     drag.textHeight = text.textHeight;
     drag.englishTextHeight = text.englishTextHeight;
@@ -207,7 +207,7 @@ ROVADAD_COMMAND void Command_SYB_PouMian() {
 }
 
 ROVADAD_COMMAND void SYBSIXmain() {
-    DragState().scaleRatio = CurrentScaleRatio();
+    DragState().scaleFactor = CurrentScaleRatio();
     KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", kAnnotationLayer, "", "", odreGetDatabase(), 1);
     PickGroundLine();
     sds_regenall();

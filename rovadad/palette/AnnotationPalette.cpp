@@ -129,9 +129,9 @@ void AnnotationPalette::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ARROW_LENGTH, m_arrowLengthEdit);
     DDX_Control(pDX, IDC_SHELF_WIDTH, m_shortLineWidthEdit);
     DDX_Control(pDX, IDC_MULTI_WIDTH, m_multiWidthEdit);
-    DDX_Text(pDX, IDC_MULTI_WIDTH, m_multiShortLineWidth);
-    DDX_Text(pDX, IDC_SHELF_WIDTH, m_shortLineWidth);
-    DDX_Text(pDX, IDC_ARROW_LENGTH, m_arrowLength);
+    DDX_Text(pDX, IDC_MULTI_WIDTH, multiShortLineWidth);
+    DDX_Text(pDX, IDC_SHELF_WIDTH, shortLineWidth);
+    DDX_Text(pDX, IDC_ARROW_LENGTH, arrowLength);
 }
 
 BOOL AnnotationPalette::PreTranslateMessage(MSG* pMsg) {

@@ -101,7 +101,7 @@ bool DrawUnderlinePreview(const PreviewFrame& frame) {
     PaletteState& settings = Palette();
     settings.sectionLeft = trimmedText(palette, 1030);
     settings.sectionRight = trimmedText(palette, 1032);
-    if (DragState().phase != kPhaseFirstPoint) return true;
+    if (DragState().stage != kStageFirstPoint) return true;
     const double k = frame.sizes.scaleRatio;
     OdGiTextStyle& style = styleAt(6 * k, 0.8);
     const UnderlineFigure f =
@@ -130,15 +130,15 @@ bool DrawCirclePreview(const PreviewFrame& frame, int kind) {
     parts.diameter = state.circleDiameter;
     OdGePoint3d o;
     if (kind == 7) {
-        if (state.phase != kPhaseFirstPoint) return true;
+        if (state.stage != kStageFirstPoint) return true;
         parts.start = c;
         o = CircleCentre(parts, k);
-    } else if (state.phase == kPhaseFirstPoint) {
+    } else if (state.stage == kStageFirstPoint) {
         frame.line(c, KpGeo::Polar(c, kPi / 4, 1.5 * dk));
         o = KpGeo::Polar(c, kPi / 4, dk / 2);
     } else {
-        frame.line(state.firstPoint, c);
-        parts.start = state.firstPoint;
+        frame.line(state.anchorPoint, c);
+        parts.start = state.anchorPoint;
         parts.end = c;
         o = CircleCentre(parts, k);
     }
@@ -153,8 +153,8 @@ bool DrawCircleChainPreview(const PreviewFrame& frame) {
     const double dk = readDiameter(palette, 1079, 0, k);
     palette->ReadMultiLineText();
     const OdGePoint3d& c = frame.cursor;
-    const OdGePoint3d start = state.phase == kPhaseFirstPoint ? c : state.firstPoint;
-    const OdGePoint3d end = state.phase == kPhaseFirstPoint ? OdGePoint3d(c.x + 10 * k, c.y + 10 * k, c.z) : c;
+    const OdGePoint3d start = state.stage == kStageFirstPoint ? c : state.anchorPoint;
+    const OdGePoint3d end = state.stage == kStageFirstPoint ? OdGePoint3d(c.x + 10 * k, c.y + 10 * k, c.z) : c;
     frame.line(start, end);
     const double a = std::atan2(end.y - start.y, end.x - start.x);
     OdGePoint3d o = end;

@@ -103,7 +103,7 @@ TEST(Brace, TheSevenPointsBulgeTowardsTheCursor) {
 
 TEST(ArrowPlaces, AnArrowGoesWhereALineEndsInsideOrRunsThrough) {
     const OdGeExtents3d range = rangeOf(0, 0, 10, 10);
-    ArrowPlace place;
+    ArrowItem place;
     // Out of the range through its left side: an arrow at the start inside.
     EXPECT_EQ(PlaceArrow(OdGePoint3d(5, 5, 0), OdGePoint3d(20, 5, 0), {}, points({{10, 5, 0}}), range, place),
               kEndArrowPlace);
@@ -140,7 +140,7 @@ TEST(ArrowPlaces, AnArrowGoesWhereALineEndsInsideOrRunsThrough) {
 // the plane across the line counts as in front. It stands on its place,
 // whatever its length.
 TEST(ArrowPlaces, TheCursorsSideTurnsTheArrowOnItsPlace) {
-    const ArrowPlace place{OdGePoint3d(10, 0, 0), 2, OdGeVector3d(1, 0, 0)};
+    const ArrowItem place{OdGePoint3d(10, 0, 0), 2, OdGeVector3d(1, 0, 0)};
     EXPECT_EQ(ArrowSide(place, OdGePoint3d(20, 5, 0)), OdGeVector3d(1, 0, 0));
     EXPECT_EQ(ArrowSide(place, OdGePoint3d(0, 5, 0)), OdGeVector3d(-1, 0, 0));
     EXPECT_EQ(ArrowSide(place, OdGePoint3d(10, 5, 0)), OdGeVector3d(1, 0, 0));

@@ -127,7 +127,7 @@ TEST_F(PaletteTest, APagesDefaultsComeBackOnlyWhenAnotherPageWasShown) {
     EXPECT_EQ(text(1032), "30");
     run("@click 3413\n");
     EXPECT_EQ(text(1084), "2.5");
-    EXPECT_DOUBLE_EQ(palette->m_arrowLength, 2.5);
+    EXPECT_DOUBLE_EQ(palette->arrowLength, 2.5);
 }
 
 TEST_F(PaletteTest, TheElevationIsReadIntoTheTextThatWillBeWritten) {

@@ -14,17 +14,17 @@
 
 // One place of an arrow: a point on a line, whether it is the line's start
 // (0), its end (1) or its middle (2), and the line's direction there.
-struct ArrowPlace {
+struct ArrowItem {
     OdGePoint3d point;
     int kind = 0;
     OdGeVector3d direction;
 };
-typedef std::vector<ArrowPlace> ArrowItemArray;
+typedef std::vector<ArrowItem> ArrowItemArray;
 
 // The way an arrow at the place points: its direction, or against it when
 // the cursor lies behind the plane through the place across its direction
 // (a cursor on the plane counts as in front).
-OdGeVector3d ArrowSide(const ArrowPlace& place, const OdGePoint3d& cursor);
+OdGeVector3d ArrowSide(const ArrowItem& place, const OdGePoint3d& cursor);
 // The rotation of an ARROW reference whose y axis runs from `from` to `to`.
 double ArrowRotation(const OdGePoint3d& from, const OdGePoint3d& to);
 
@@ -36,7 +36,7 @@ struct ArrowPlacement {
     OdGePoint3d position;
     double rotation = 0.0;
 };
-ArrowPlacement PlaceArrowOnSide(const ArrowPlace& place, const OdGePoint3d& cursor);
+ArrowPlacement PlaceArrowOnSide(const ArrowItem& place, const OdGePoint3d& cursor);
 
 class KpEntArrow : public OdDbEntity {
     ODRX_DECLARE_MEMBERS(KpEntArrow);
