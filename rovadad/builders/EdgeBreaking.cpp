@@ -61,17 +61,22 @@ bool withinPiece(const EdgePiece& s, const OdGePoint3d& p) {
     return t >= -room && t <= 1 + room;
 }
 
-bool containsPoint(const std::vector<OdGePoint3d>& run, const OdGePoint3d& p) {
-    for (const OdGePoint3d& q : run)
-        if (q.isEqualTo(p)) return true;
-    return false;
-}
-
 void addOnce(std::vector<OdGePoint3d>& run, const OdGePoint3d& p) {
-    if (!containsPoint(run, p)) run.push_back(p);
+    size_t at = 0;
+    if (!FindPointInList(run, p, at, 0)) run.push_back(p);
 }
 
 }  // namespace
+
+bool FindPointInList(const std::vector<OdGePoint3d>& points, const OdGePoint3d& point, size_t& index, size_t start) {
+    for (size_t i = start; i < points.size(); ++i) {
+        if (points[i].isEqualTo(point)) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
 
 double DirectionAngleBetween(double a, double b) {
     const double d = std::fabs(a - b);
@@ -192,10 +197,13 @@ void AddGapPoints(std::vector<OdGePoint3d>& before, std::vector<OdGePoint3d>& af
 
 void AddTrimPoints(std::vector<OdGePoint3d>& before, std::vector<OdGePoint3d>& after, const OdGePoint3d& s1,
                    const OdGePoint3d& e1) {
-    if (!before.empty() && before.back().isEqualTo(s1) && !containsPoint(before, e1)) before.push_back(e1);
-    else if (!before.empty() && before.back().isEqualTo(e1) && !containsPoint(before, s1)) before.push_back(s1);
-    if (!after.empty() && after.front().isEqualTo(s1) && !containsPoint(after, e1)) after.insert(after.begin(), e1);
-    else if (!after.empty() && after.front().isEqualTo(e1) && !containsPoint(after, s1)) after.insert(after.begin(), s1);
+    size_t at = 0;
+    if (!before.empty() && before.back().isEqualTo(s1) && !FindPointInList(before, e1, at, 0)) before.push_back(e1);
+    else if (!before.empty() && before.back().isEqualTo(e1) && !FindPointInList(before, s1, at, 0)) before.push_back(s1);
+    if (!after.empty() && after.front().isEqualTo(s1) && !FindPointInList(after, e1, at, 0))
+        after.insert(after.begin(), e1);
+    else if (!after.empty() && after.front().isEqualTo(e1) && !FindPointInList(after, s1, at, 0))
+        after.insert(after.begin(), s1);
 }
 
 PolylinePiece RebuildPolylinePiece(const std::vector<PolyVertex>& old, const std::vector<OdGePoint3d>& points,

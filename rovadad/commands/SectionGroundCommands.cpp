@@ -99,8 +99,7 @@ bool pickGroundStart(OdDbObjectId& id, CString& kind, OdGePoint3d& a) {
         return true;
     }
     if (kind == "AcDbMline") {
-        OdDbMlinePtr mline = OdDbMline::cast(e.get());
-        if (mline->getClosestPointTo(pick, a, false, true) == eOk) return true;
+        if (NearestPointOnExplodedLines(e.get(), pick, a)) return true;
     }
     sds_printf("\n第一点应选在线上");
     return false;
@@ -154,18 +153,12 @@ void PickGroundLine() {
         } else {
             // The multiline's line under the first point, in memory: the
             // multiline itself is left as it is.
-            OdDbMlinePtr mline = OdDbMline::cast(e.get());
-            OdRxObjectPtrArray pieces;
-            mline->explode(pieces);
-            bool found = false;
-            for (auto& piece : pieces) {
-                const OdDbLine* l = OdDbLine::cast(piece.get()).get();
-                if (!l) continue;
-                const OdGeLineSeg3d seg(l->startPoint(), l->endPoint());
-                if (!seg.isOn(a)) continue;
-                b = seg.closestPointTo(towards);
-                found = true;
-                break;
+            const OdRxObjectPtrArray lines = ExplodedLines(e.get());
+            const int through = FindExplodedLineThrough(lines, a);
+            const bool found = through >= 0;
+            if (found) {
+                const OdDbLine* l = OdDbLine::cast(lines[through].get()).get();
+                b = OdGeLineSeg3d(l->startPoint(), l->endPoint()).closestPointTo(towards);
             }
             if (!found) {
                 sds_printf("\n第一点应选在线上");
@@ -208,7 +201,7 @@ ROVADAD_COMMAND void Command_SYB_PouMian() {
 
 ROVADAD_COMMAND void SYBSIXmain() {
     DragState().scaleFactor = CurrentScaleRatio();
-    KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", kAnnotationLayer, "", "", odreGetDatabase(), 1);
+    MakeAnnotationLayerCurrent(kAnnotationLayer);
     PickGroundLine();
     sds_regenall();
 }

@@ -90,3 +90,15 @@ double CurrentScaleRatio() {
     if (!db) return 1.0;
     return KpScale::GetDrawScale(db) / KpScale::GetArchScale(db);
 }
+
+int RefreshEntity(OdDbEntityPtr& entity) {
+    if (entity.isNull()) return 0;
+    const OdDbObjectId id = entity->objectId();
+    entity.release();
+    if (id.isNull() || id.isErased() || !id.isValid()) return 0;
+    sds_name name;
+    if (odreGetSdsName(name, id) != RTNORM) return 0;
+    sds_entupd(name);
+    sds_redraw(name, 1);
+    return 1;
+}
