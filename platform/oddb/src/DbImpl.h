@@ -28,7 +28,10 @@ struct OdDbStub {
     OdDbObject* object = nullptr;  // holds one reference
     OdUInt64 handle = 0;
     bool erased = false;
+    OdUInt8 flags = 0;             // a block record's: it keeps an index of its entities (EntityIndex.h)
+    OdUInt32 place = 0;            // an entity's: its place in its block's list
 };
+static_assert(sizeof(OdDbStub) == 32, "an entry is four words: a drawing holds one per object");
 static_assert(std::is_trivially_destructible<OdDbStub>::value, "entries are dropped without being destroyed");
 
 namespace oddb {
@@ -184,6 +187,10 @@ public:
     OdArray<OdString> warnings;
     // The pool of the objects read from a file (see DbArena.h); made by the reader.
     oddb::ObjectArena* arena = nullptr;
+    // Counts the changes of the styles entities draw by (dimension and
+    // multiline styles), so that the boxes of the entities that draw by
+    // them are measured again.
+    OdUInt64 styleEpoch = 0;
 };
 
 // What the library's sources may do to any object: residency, owner,
@@ -215,6 +222,9 @@ struct OdDbObjectAccess {
         o->m_modified = true;
         o->invalidateCache();
     }
+    // Drops what the object worked out of its data (an entity's extents)
+    // because something it shows changed (its block, its attribute).
+    static void dropCache(OdDbObject* o) { o->invalidateCache(); }
     static OdResult subErase(OdDbObject* o, bool erasing) { return o->subErase(erasing); }
 };
 
