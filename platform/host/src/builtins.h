@@ -23,6 +23,15 @@ void mountBuiltin(Session& session, const char* name, std::function<void()> comm
 // it are dropped. "" when the answer was empty or cancelled.
 std::string askTypedName(const char* prompt);
 
+// SAVE: the drawing under its file's name, else under a name asked for.
+// False when it was not saved (refused, failed, or no name given).
+bool saveDrawing(Session& session);
+
+// What QUIT does at a terminal with unsaved work, and what the end of a
+// session stopped by a signal does: the drawing written into a recovery
+// file beside it, and the console says where.
+void keepUnsavedWork(Session& session);
+
 // Opens the drawing named on the command line (Windows or Linux path, UTF-8),
 // or a new one when the name is empty; false with a message when it fails,
 // and then a new drawing stands in its place.

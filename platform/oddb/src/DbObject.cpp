@@ -26,6 +26,7 @@ void OdDbObject::assertWriteEnabled(bool, bool) {
     if (!isWriteEnabled())
         throw OdError(eNotOpenForWrite, OdString(L"Object ") + getDbHandle().ascii() + L" is not open for write");
     m_modified = true;
+    if (m_stub && m_stub->db) ++m_stub->db->impl()->changes;
     invalidateCache();
 }
 
@@ -52,6 +53,7 @@ OdResult OdDbObject::erase(bool eraseIt) {
     if (r != eOk) return r;
     m_stub->erased = eraseIt;
     m_modified = true;
+    if (m_stub->db) ++m_stub->db->impl()->changes;
     // Tell the reactors (the groups of an entity), on a copy of the list:
     // a reactor may change it.
     if (m_reactors) {

@@ -398,6 +398,16 @@ struct InstallBrowseHook {
 
 }  // namespace
 
+bool isFileDialog(HWND window) {
+    Window* w = find(window);
+    return w && w->dialog && w->dialog->dlgProc == fileProc;
+}
+
+bool isFolderBrowser(HWND window) {
+    Window* w = find(window);
+    return w && w->dialog && w->dialog->dlgProc == folderProc;
+}
+
 }  // namespace vaelmor::user
 
 namespace vaelmor::ui::detail {
