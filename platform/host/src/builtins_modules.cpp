@@ -100,6 +100,7 @@ void registerBuiltinCommands(Session& s) {
     registerModuleCommands(s);
     registerViewCommands(s);
     registerDrawingCommands(s);
+    registerHelpCommands(s);
 }
 
 void mountBuiltin(Session& s, const char* name, std::function<void()> f) {

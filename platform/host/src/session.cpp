@@ -56,6 +56,15 @@ void Session::fail(const std::string& message) {
     console.write("\n" + message);
 }
 
+bool Session::answerWaitsOnLine() const {
+    if (!feeds.empty()) return !feeds.back()->answers.empty();
+    if (typedAllowance > 0) {
+        const char next = typed.bytes().empty() ? '\r' : typed.bytes()[0];
+        return next != '\r' && next != '\n';
+    }
+    return input && !input->atLineStart();
+}
+
 void Session::runUiAction(const std::string& line) {
     size_t cut = line.find(' ');
     std::string verb = line.substr(0, cut);
@@ -176,7 +185,7 @@ bool Session::runCommand(const std::string& typedName) {
     const Command* found = commands.find(name);
     if (!found && vars.exists(name)) return runVariable(upperAscii(name));
     if (!found) {
-        fail("Unknown command \"" + upperAscii(name) + "\".  Press F1 for help.");
+        fail("Unknown command \"" + upperAscii(name) + "\".  Type HELP for the list of commands.");
         return false;
     }
     Command command = *found;  // the handler may unmount its own group

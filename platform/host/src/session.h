@@ -92,6 +92,10 @@ public:
     // A person at the terminal reads the command line: the host may ask
     // and wait (QUIT's question, a message box's answer).
     bool personAtTerminal() const { return input && input->atTerminal(); }
+    // The command's own answers follow on the line that named it (a word
+    // after it, typed or in its sds_command list): "HELP NAME" as against
+    // "HELP".
+    bool answerWaitsOnLine() const;
 
 private:
     Session();

@@ -11,6 +11,7 @@
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/paths.h"
 #include "vaelmor/shell.h"
 #include "../driver/driver_internal.h"
 #include "winbase.h"
@@ -135,7 +136,11 @@ bool accept(HWND dlg, FileDialog& d) {
     char title[256] = "";
     GetWindowTextA(dlg, title, sizeof title);
     for (const auto& n : names) {
-        std::string p = isAbsolute(n) ? n : d.folder + n;
+        // A Linux path ("/home/u/report.docx") names the file of the Linux
+        // file system, as drive Z: shows it; glued to the dialog's folder it
+        // would name a folder that does not exist.
+        const std::string typed = !n.empty() && n[0] == '/' ? vaelmor::toWindowsPath(vaelmor::gbkToUtf8(n)) : n;
+        std::string p = isAbsolute(typed) ? typed : d.folder + typed;
         p = withDefaultExtension(p, d.ofn->lpstrDefExt);
         std::string folder = folderOf(p);
         bool isFolder = false;
