@@ -57,6 +57,7 @@ void oddb::StubList::clear() {
 }
 
 OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
+    ++changes;
     OdDbStub* s = &stubs.append(arena);
     // The handle given when it is free (one look into the map), else the next free one.
     if (handle != 0 && byHandle.insertNew(handle, s)) {
@@ -302,57 +303,96 @@ OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool, OdUIn
 
 OdDbHandle OdDbDatabase::handseed() const { return OdDbHandle(m_impl->handseed); }
 OdUInt32 OdDbDatabase::numObjects() const { return (OdUInt32)m_impl->stubs.size(); }
+OdUInt64 OdDbDatabase::changeCount() const { return m_impl->changes; }
 
 // --- Header variables
 
 OdDbObjectId OdDbDatabase::getCLAYER() const { return OdDbObjectId(m_impl->header.clayer); }
 void OdDbDatabase::setCLAYER(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbLayerTableRecord>((OdDbStub*)id)) m_impl->header.clayer = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdDbObjectId OdDbDatabase::getTEXTSTYLE() const { return OdDbObjectId(m_impl->header.textstyle); }
 void OdDbDatabase::setTEXTSTYLE(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbTextStyleTableRecord>((OdDbStub*)id)) m_impl->header.textstyle = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdDbObjectId OdDbDatabase::getCELTYPE() const { return OdDbObjectId(m_impl->header.celtype); }
 void OdDbDatabase::setCELTYPE(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbLinetypeTableRecord>((OdDbStub*)id)) m_impl->header.celtype = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdDbObjectId OdDbDatabase::getDIMSTYLE() const { return OdDbObjectId(m_impl->header.dimstyle); }
 void OdDbDatabase::setDIMSTYLE(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbDimStyleTableRecord>((OdDbStub*)id)) m_impl->header.dimstyle = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdCmColor OdDbDatabase::getCECOLOR() const { return m_impl->header.cecolor; }
-void OdDbDatabase::setCECOLOR(const OdCmColor& c) { m_impl->header.cecolor = c; }
+void OdDbDatabase::setCECOLOR(const OdCmColor& c) {
+    ++m_impl->changes;
+    m_impl->header.cecolor = c;
+}
 double OdDbDatabase::getCELTSCALE() const { return m_impl->header.celtscale; }
-void OdDbDatabase::setCELTSCALE(double s) { m_impl->header.celtscale = s; }
+void OdDbDatabase::setCELTSCALE(double s) {
+    ++m_impl->changes;
+    m_impl->header.celtscale = s;
+}
 OdDb::LineWeight OdDbDatabase::getCELWEIGHT() const { return (OdDb::LineWeight)m_impl->header.celweight; }
-void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) { m_impl->header.celweight = (OdInt16)w; }
+void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) {
+    ++m_impl->changes;
+    m_impl->header.celweight = (OdInt16)w;
+}
 double OdDbDatabase::getLTSCALE() const { return m_impl->header.ltscale; }
-void OdDbDatabase::setLTSCALE(double s) { m_impl->header.ltscale = s; }
+void OdDbDatabase::setLTSCALE(double s) {
+    ++m_impl->changes;
+    m_impl->header.ltscale = s;
+}
 double OdDbDatabase::getTEXTSIZE() const { return m_impl->header.textsize; }
-void OdDbDatabase::setTEXTSIZE(double s) { m_impl->header.textsize = s; }
+void OdDbDatabase::setTEXTSIZE(double s) {
+    ++m_impl->changes;
+    m_impl->header.textsize = s;
+}
 OdGePoint3d OdDbDatabase::getINSBASE() const { return m_impl->header.insbase; }
-void OdDbDatabase::setINSBASE(const OdGePoint3d& p) { m_impl->header.insbase = p; }
+void OdDbDatabase::setINSBASE(const OdGePoint3d& p) {
+    ++m_impl->changes;
+    m_impl->header.insbase = p;
+}
 OdGePoint3d OdDbDatabase::getEXTMIN() const { return m_impl->header.extmin; }
 OdGePoint3d OdDbDatabase::getEXTMAX() const { return m_impl->header.extmax; }
 OdInt16 OdDbDatabase::getINSUNITS() const { return m_impl->header.insunits; }
-void OdDbDatabase::setINSUNITS(OdInt16 u) { m_impl->header.insunits = u; }
+void OdDbDatabase::setINSUNITS(OdInt16 u) {
+    ++m_impl->changes;
+    m_impl->header.insunits = u;
+}
 OdDb::MeasurementValue OdDbDatabase::getMEASUREMENT() const { return (OdDb::MeasurementValue)m_impl->header.measurement; }
-void OdDbDatabase::setMEASUREMENT(OdDb::MeasurementValue v) { m_impl->header.measurement = (OdInt16)v; }
+void OdDbDatabase::setMEASUREMENT(OdDb::MeasurementValue v) {
+    ++m_impl->changes;
+    m_impl->header.measurement = (OdInt16)v;
+}
 OdInt16 OdDbDatabase::getPDMODE() const { return m_impl->header.pdmode; }
-void OdDbDatabase::setPDMODE(OdInt16 m) { m_impl->header.pdmode = m; }
+void OdDbDatabase::setPDMODE(OdInt16 m) {
+    ++m_impl->changes;
+    m_impl->header.pdmode = m;
+}
 double OdDbDatabase::getPDSIZE() const { return m_impl->header.pdsize; }
-void OdDbDatabase::setPDSIZE(double s) { m_impl->header.pdsize = s; }
+void OdDbDatabase::setPDSIZE(double s) {
+    ++m_impl->changes;
+    m_impl->header.pdsize = s;
+}
 bool OdDbDatabase::getMIRRTEXT() const { return m_impl->header.mirrtext; }
-void OdDbDatabase::setMIRRTEXT(bool m) { m_impl->header.mirrtext = m; }
+void OdDbDatabase::setMIRRTEXT(bool m) {
+    ++m_impl->changes;
+    m_impl->header.mirrtext = m;
+}
 OdGePoint3d OdDbDatabase::getUCSORG() const { return m_impl->header.ucsorg; }
 OdGeVector3d OdDbDatabase::getUCSXDIR() const { return m_impl->header.ucsxdir; }
 OdGeVector3d OdDbDatabase::getUCSYDIR() const { return m_impl->header.ucsydir; }
 void OdDbDatabase::setUCS(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y) {
+    ++m_impl->changes;
     m_impl->header.ucsorg = o;
     m_impl->header.ucsxdir = x;
     m_impl->header.ucsydir = y;

@@ -167,6 +167,7 @@ public:
     oddb::StubList stubs;                             // every object's entry, stable
     oddb::HandleMap byHandle;                         // handle -> entry
     OdUInt64 handseed = 1;                            // the next free handle
+    OdUInt64 changes = 0;                             // objects added, changed or erased, header values set
 
     OdDbStub* blockTable = nullptr;
     OdDbStub* layerTable = nullptr;
