@@ -93,7 +93,11 @@ std::string outputPathFor(std::wstring_view name, const char* extension) {
 
 void reportRescued(const std::string& linuxPath) {
     // The terminal takes UTF-8; the literal is GBK like all the suite's text.
-    std::string message = gbkToUtf8("未保存的文件已存入 ") + linuxPath + "\n";
+    // A line of its own: the host's command line may stand open.
+    std::string message = "\n";
+    message += gbkToUtf8("未保存的文件已存入 ");
+    message += linuxPath;
+    message += '\n';
     std::fputs(message.c_str(), stdout);
     std::fflush(stdout);
 }
