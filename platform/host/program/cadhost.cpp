@@ -43,6 +43,8 @@ const char kUsage[] =
     "SAVEAS file.dxf, PNG [Preview] file.png (the drawing, or with the last\n"
     "drag's preview), ZOOM, REDRAW, REGEN, EXPLODE, MTEDIT (a multi-line text's\n"
     "new contents on one line, \\P between paragraphs), APPLOAD module, ARX, QUIT.\n"
+    "INSERT block or file, -LAYER Make/Set/New (the current layer), ATTEDIT (a\n"
+    "picked block reference's attribute values typed in turn).\n"
     "File names are Windows paths, or Linux paths when they start with /.\n"
     "\n"
     "Exit status: 0 when everything succeeded; 1 when a module did not load,\n"

@@ -57,6 +57,7 @@ void registerBuiltinCommands(Session& s) {
     registerModuleCommands(s);
     registerViewCommands(s);
     registerDrawingCommands(s);
+    registerEditCommands(s);
 }
 
 void mountBuiltin(Session& s, const char* name, std::function<void()> f) {
