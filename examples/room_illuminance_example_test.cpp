@@ -111,6 +111,7 @@ TEST(RoomIlluminanceExample, TheDrawingPassesADxfClientsAuditAndLibreCadDrawsIt)
     const long ink = expectDxfClientsAccept(run.dir + "room-illuminance.dxf", run.dir + "room-illuminance.librecad.png");
     // The cells are filled: the office's map covers a good part of the page.
     int width = 0, height = 0;
-    if (ink >= 0 && vaelmor::testing::pictureSize(run.dir + "room-illuminance.librecad.png", width, height))
+    if (ink >= 0 && vaelmor::testing::pictureSize(run.dir + "room-illuminance.librecad.png", width, height)) {
         EXPECT_GT(ink, (long)width * height / 4);
+    }
 }
