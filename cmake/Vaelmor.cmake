@@ -123,20 +123,6 @@ function(vaelmor_program name)
   endif()
 endfunction()
 
-# Makes target wait for every library and program of the install tree,
-# those of folders read after its own included: called at the end of the
-# top folder, once every folder is read.
-function(vaelmor_after_install_tree target)
-  # A deferred call reads its arguments when it runs: the name goes in as it stands now.
-  cmake_language(EVAL CODE
-    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL vaelmor_add_install_tree_dependencies [[${target}]])")
-endfunction()
-
-function(vaelmor_add_install_tree_dependencies target)
-  get_property(built GLOBAL PROPERTY VAELMOR_INSTALL_TREE_TARGETS)
-  add_dependencies(${target} ${built})
-endfunction()
-
 function(vaelmor_dialog_program name)
   cmake_parse_arguments(A "" "OUTPUT_DIRECTORY" "SOURCES;DEPENDS" ${ARGN})
   vaelmor_program(${name} SOURCES ${A_SOURCES} DEPENDS afxmain ${A_DEPENDS})

@@ -7,7 +7,10 @@
 #include "frametool_fixture.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
+#include "DbAttribute.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
@@ -104,6 +107,17 @@ TEST_F(FramePlacement, ByHandTheFrameIsScaledLayeredGroupedAndItsTitleBlockTagge
             EXPECT_EQ(KpXData::GetEntXData(value, id, frametool::kInfoApplications[i]), eOk);
             EXPECT_STREQ(value, expected[i]);
         }
+        // Placed at 1:200, the shipped title block does not say another
+        // scale, nor a date: both are left for the user.
+        std::map<std::string, std::string> values;
+        for (OdDbObjectIteratorPtr a = ref->attributeIterator(); !a->done(); a->step()) {
+            OdDbAttributePtr attribute = a->objectId().safeOpenObject();
+            values[attribute->tag().toNarrow()] = attribute->textString().toNarrow();
+        }
+        EXPECT_EQ(values.size(), 5u);
+        EXPECT_EQ(values["比例"], "");
+        EXPECT_EQ(values["日期"], "");
+        EXPECT_EQ(values["工程名称"], "办公楼电气设计");
     }
     EXPECT_EQ(titleBlocks, 1);
 

@@ -312,7 +312,7 @@ TEST_F(ArrowCommand, AMissingLibraryOrAFlatArrowDrawsNothingAndSaysSo) {
 TEST(ArrowLibrary, TheShippedArrowIsOneWideWithItsTipAtTheOrigin) {
     OdGeExtents3d extents;
     ASSERT_EQ(KpBlock::getBlockExtents(extents, "ARROW",
-                                       CString(vaelmor::toWindowsPath(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/RovaDad.dwg").c_str())),
+                                       CString(vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT "/Lib/RovaDad.dwg").c_str())),
               eOk);
     EXPECT_NEAR(extents.maxPoint().x - extents.minPoint().x, 1.0, 1e-12);
     EXPECT_NEAR(extents.minPoint().y, 0.0, 1e-12);

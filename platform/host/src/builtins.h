@@ -16,6 +16,7 @@ void registerModuleCommands(Session& session);    // APPLOAD, ARX, QUIT
 void registerViewCommands(Session& session);      // ZOOM, and VIEWSIZE and VIEWCTR
 void registerDrawingCommands(Session& session);   // OPEN, NEW, CLOSE, SAVE, SAVEAS, PNG, REDRAW, REGEN, INSERT, EXPLODE, MTEDIT
 void registerHelpCommands(Session& session);      // HELP, ?
+void registerEditCommands(Session& session);      // -LAYER (LAYER), ATTEDIT
 
 // Mounts a built-in command of the group "CADHOST".
 void mountBuiltin(Session& session, const char* name, std::function<void()> command);

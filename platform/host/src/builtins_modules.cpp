@@ -101,6 +101,7 @@ void registerBuiltinCommands(Session& s) {
     registerViewCommands(s);
     registerDrawingCommands(s);
     registerHelpCommands(s);
+    registerEditCommands(s);
 }
 
 void mountBuiltin(Session& s, const char* name, std::function<void()> f) {

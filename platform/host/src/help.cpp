@@ -26,6 +26,8 @@ const HelpLine kHostCommands[] = {
     {"CLOSE", "closes the drawing: no drawing is open until NEW or OPEN"},
     {"EXPLODE", "breaks the selected blocks, polylines and dimensions into their parts"},
     {"HELP [name], ?", "the commands by module; HELP NAME says whose command NAME is"},
+    {"-LAYER, LAYER Make|Set|New", "the current layer: made (and made current), set, or new layers made"},
+    {"ATTEDIT", "a picked block reference's attribute values, typed in turn"},
     {"INSERT block-or-file", "places a block, or a drawing file as a block: point, scale <1>, rotation <0>"},
     {"MTEDIT", "a multi-line text's new contents on one line, \\P between paragraphs"},
     {"NEW", "a new drawing in place of the current one"},

@@ -80,7 +80,13 @@ void Session::runUiAction(const std::string& line) {
 }
 
 Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
-    console.write(prompt);
+    // A command that a module runs with answers of its own (sds_command)
+    // keeps its prompts and those answers off the command line while
+    // CMDECHO is 0, as a CAD host does: the module's work is not the
+    // user's dialogue.
+    VarValue echo;
+    const bool quiet = !feeds.empty() && vars.get("CMDECHO", echo) && echo.integer == 0;
+    if (!quiet) console.write(prompt);
     if (!prompt.empty()) lastPrompt = prompt;
     for (;;) {
         pump();
@@ -96,7 +102,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             if (!feed->answers.empty()) {
                 Answer a = feed->answers.front();
                 feed->answers.pop_front();
-                if (a.kind == Answer::Text) console.echo(a.text);
+                if (a.kind == Answer::Text && !quiet) console.echo(a.text);
                 return a;
             }
             // Ran out of answers: an Enter first, as a caller's list that

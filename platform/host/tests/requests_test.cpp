@@ -161,6 +161,21 @@ TEST_F(Requests, CommandsRunWithAnswersOfTheirOwn) {
     vaelmor::host::clearTranscript();
     EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, status, RTNONE), RTNORM);
     EXPECT_FALSE(printed("[状态栏]"));
+    // With CMDECHO 0 a module's command shows neither its prompt nor the
+    // answers the module gave it; only what it says itself.
+    sds_resbuf off{};
+    off.restype = RTSHORT;
+    off.resval.rint = 0;
+    ASSERT_EQ(sds_setvar("CMDECHO", &off), RTNORM);
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, "出图比例<1:50>", RTNONE), RTNORM);
+    EXPECT_FALSE(printed("MODEMACRO")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("[状态栏] 出图比例<1:50>")) << vaelmor::host::transcript();
+    off.resval.rint = 1;
+    ASSERT_EQ(sds_setvar("CMDECHO", &off), RTNORM);
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, status, RTNONE), RTNORM);
+    EXPECT_TRUE(printed("Enter new value for MODEMACRO")) << vaelmor::host::transcript();
 
     sds_point corner1 = {0, 0, 0}, corner2 = {100, 50, 0};
     EXPECT_EQ(sds_command(RTSTR, "_.zoom", RTSTR, "W", RT3DPOINT, corner1, RT3DPOINT, corner2, RTNONE), RTNORM);

@@ -265,7 +265,7 @@ TEST(CWordsLtEntries, CopyFromAndTheClassRecord) {
 }
 
 TEST(CWordsLtShipped, TheInstallTreeListLooksUpItsTerms) {
-    const std::string shipped = std::string(VAELMOR_SHIPPED_ROOT) + "/kpWords.wds";
+    const std::string shipped = VAELMOR_SHIPPED_ROOT "/kpWords.wds";
     CWordsLt words;
     ASSERT_EQ(words.LoadFile(vaelmor::toWindowsPath(shipped).c_str()), 1);
     EXPECT_STREQ(words.m_entries[0], "照明@lighting@0");
