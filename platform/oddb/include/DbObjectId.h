@@ -26,10 +26,7 @@ public:
     static const OdDbObjectId kNull;
 
     bool isNull() const { return m_stub == nullptr; }
-    void setNull() {
-        m_stub = nullptr;
-        m_generation = 0;
-    }
+    void setNull() { *this = OdDbObjectId(); }
     // True when the id names an object of a database in memory (erased or
     // not); false for a stale id.
     bool isValid() const;
@@ -56,7 +53,8 @@ public:
     operator OdDbStub*() const;
     bool operator==(const OdDbObjectId& id) const { return m_stub == id.m_stub && m_generation == id.m_generation; }
     bool operator!=(const OdDbObjectId& id) const { return !(*this == id); }
-    bool operator<(const OdDbObjectId& id) const;  // by handle, for sorting
+    // By handle, for sorting; an id keeps its place once it is stale.
+    bool operator<(const OdDbObjectId& id) const;
     bool operator!() const { return isNull(); }
 
 private:
@@ -65,6 +63,7 @@ private:
     bool isCurrent() const;
 
     OdDbStub* m_stub = nullptr;
+    OdUInt64 m_handle = 0;      // the object's handle when the id was made: its place in an order
     OdUInt32 m_generation = 0;  // the life of the entry the id was made in
 };
 

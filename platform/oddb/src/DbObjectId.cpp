@@ -8,7 +8,8 @@
 
 const OdDbObjectId OdDbObjectId::kNull;
 
-OdDbObjectId::OdDbObjectId(OdDbStub* stub) : m_stub(stub), m_generation(stub ? stub->generation : 0) {}
+OdDbObjectId::OdDbObjectId(OdDbStub* stub)
+    : m_stub(stub), m_handle(stub ? stub->handle : 0), m_generation(stub ? stub->generation : 0) {}
 
 bool OdDbObjectId::isCurrent() const { return m_stub && m_stub->generation == m_generation; }
 OdDbObjectId::operator OdDbStub*() const { return isCurrent() ? m_stub : nullptr; }
@@ -19,8 +20,9 @@ OdDbDatabase* OdDbObjectId::database() const { return isCurrent() ? m_stub->db :
 OdRxClass* OdDbObjectId::objectClass() const { return isValid() ? m_stub->object->isA() : nullptr; }
 
 bool OdDbObjectId::operator<(const OdDbObjectId& id) const {
-    OdUInt64 a = getHandle(), b = id.getHandle();
-    if (a != b) return a < b;
+    // What the id was made with, never what its entry holds now: a set or
+    // map of ids stays in order when the drawing goes.
+    if (m_handle != id.m_handle) return m_handle < id.m_handle;
     if (m_stub != id.m_stub) return m_stub < id.m_stub;
     return m_generation < id.m_generation;
 }

@@ -4,6 +4,8 @@
 // and a later drawing's objects are never taken for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "OddbTestSupport.h"
@@ -117,4 +119,27 @@ TEST(StaleId, AStaleIdGivenToTheLibraryIsNoObject) {
     ids.append(staleLayer);
     EXPECT_FALSE(ids.contains(db->getLayerZeroId()));
     EXPECT_NE(staleLayer, db->getLayerZeroId());
+}
+
+TEST(StaleId, SetsOfIdsKeepTheirOrderWhenTheDrawingGoes) {
+    // Ids are sorted by handle; once stale an id keeps its place, so that a
+    // set or map a window keeps across drawings still finds its members.
+    std::set<OdDbObjectId> kept;
+    std::vector<OdDbObjectId> inOrder;
+    {
+        OdDbDatabasePtr db = newDatabase();
+        for (int i = 0; i < 64; ++i) kept.insert(addToModelSpace(db, new OdDbPoint(OdGePoint3d(i, 0, 0))));
+        inOrder.assign(kept.begin(), kept.end());
+        for (size_t i = 1; i < inOrder.size(); ++i)
+            ASSERT_LT((OdUInt64)inOrder[i - 1].getHandle(), (OdUInt64)inOrder[i].getHandle());
+    }
+    OdDbDatabasePtr later = newDatabase();  // takes the entries given up
+    for (int i = 0; i < 64; ++i) addToModelSpace(later, new OdDbPoint(OdGePoint3d(i, 1, 0)));
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), inOrder.begin(), inOrder.end()));
+    for (const OdDbObjectId& id : inOrder) {
+        EXPECT_EQ(kept.count(id), 1u);
+        EXPECT_FALSE(id.isValid());
+    }
+    for (const OdDbObjectId& id : inOrder) EXPECT_EQ(kept.erase(id), 1u);
+    EXPECT_TRUE(kept.empty());
 }
