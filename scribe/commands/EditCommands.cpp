@@ -238,6 +238,11 @@ void textcmd::editok() {
         sds_printf("\n对话框已经关闭,命令被取消.\n");
         return;
     }
+    // The text loaded may be of a drawing since closed or replaced (NEW,
+    // OPEN): it is then no text to write over.
+    if (!window->m_editedText.isNull() &&
+        (!IsLiveId(window->m_editedText) || window->m_editedText.database() != odreGetDatabase()))
+        window->m_editedText = OdDbObjectId();
     if (window->m_editedText.isNull()) {
         sds_printf("\n请先选择需要替换的文本.\n");
         return;

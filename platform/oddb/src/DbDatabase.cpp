@@ -3,6 +3,7 @@
 #include "DbDatabase.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 
@@ -34,31 +35,84 @@ OdDbDatabaseImpl::~OdDbDatabaseImpl() {
     if (arena) arena->release();
 }
 
-OdDbStub& oddb::StubList::append(ObjectArena* pool) {
-    if (m_size == m_blocks.size() * kPerBlock) {
-        const size_t bytes = kPerBlock * sizeof(OdDbStub);
-        void* room = pool ? pool->allocate(bytes) : nullptr;
-        bool fromHeap = room == nullptr;
-        if (fromHeap) room = ::operator new(bytes);
-        m_blocks.push_back({static_cast<OdDbStub*>(room), fromHeap});
+namespace {
+
+// The blocks of entries that no database holds, for the process's life:
+// an id may name an entry long after its database is gone, so the memory
+// of an entry is only ever an entry's. A block whose entries have been
+// given up so often that their count of lives is near its end is kept
+// out of use for good, so that no stale id ever meets a life of its own
+// number again.
+class StubStore {
+public:
+    OdDbStub* take() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_free.empty()) {
+                OdDbStub* block = m_free.back();
+                m_free.pop_back();
+                return block;
+            }
+        }
+        OdDbStub* block = static_cast<OdDbStub*>(::operator new(oddb::StubList::kPerBlock * sizeof(OdDbStub)));
+        for (size_t i = 0; i < oddb::StubList::kPerBlock; ++i) new (block + i) OdDbStub();
+        return block;
     }
-    OdDbStub* s = m_blocks.back().entries + m_size % kPerBlock;
-    new (s) OdDbStub();
+    void giveBack(const std::vector<OdDbStub*>& blocks, size_t entries) {
+        // Every entry handed out starts a new life; those never handed out
+        // had none, so an id of them cannot exist.
+        std::vector<OdDbStub*> reusable;
+        reusable.reserve(blocks.size());
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            const size_t used = std::min(oddb::StubList::kPerBlock, entries - b * oddb::StubList::kPerBlock);
+            bool worn = false;
+            for (size_t i = 0; i < used; ++i) {
+                OdDbStub& s = blocks[b][i];
+                s.db = nullptr;
+                s.object = nullptr;
+                s.handle = 0;
+                s.erased = false;
+                s.flags = 0;
+                s.place = 0;
+                if (++s.generation == kLastGeneration) worn = true;
+            }
+            if (!worn) reusable.push_back(blocks[b]);
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_free.insert(m_free.end(), reusable.begin(), reusable.end());
+    }
+
+private:
+    static constexpr OdUInt16 kLastGeneration = 0xFFFF;
+    std::mutex m_mutex;
+    std::vector<OdDbStub*> m_free;
+};
+
+StubStore& stubStore() {
+    // Never destroyed: ids held by objects that outlive the program's
+    // statics still name entries of it.
+    static StubStore* store = new StubStore;
+    return *store;
+}
+
+}  // namespace
+
+OdDbStub& oddb::StubList::append() {
+    if (m_size == m_blocks.size() * kPerBlock) m_blocks.push_back(stubStore().take());
+    OdDbStub* s = m_blocks.back() + m_size % kPerBlock;
     ++m_size;
     return *s;
 }
 
 void oddb::StubList::clear() {
-    // Entries hold nothing of their own; a pool's blocks go with the pool.
-    for (const Block& b : m_blocks)
-        if (b.fromHeap) ::operator delete(b.entries);
+    if (!m_blocks.empty()) stubStore().giveBack(m_blocks, m_size);
     m_blocks.clear();
     m_size = 0;
 }
 
 OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
     ++changes;
-    OdDbStub* s = &stubs.append(arena);
+    OdDbStub* s = &stubs.append();
     // The handle given when it is free (one look into the map), else the next free one.
     if (handle != 0 && byHandle.insertNew(handle, s)) {
         if (handle >= handseed) handseed = handle + 1;
