@@ -61,6 +61,15 @@ int shortVar(const char* name) {
     return sds_getvar(name, &v) == RTNORM ? v.resval.rint : -1;
 }
 
+// The status line as the host holds it (printed only when it changes).
+std::string statusLine() {
+    sds_resbuf v;
+    if (sds_getvar("MODEMACRO", &v) != RTNORM || v.restype != RTSTR) return "";
+    std::string text = v.resval.rstring ? v.resval.rstring : "";
+    free(v.resval.rstring);
+    return text;
+}
+
 }  // namespace
 
 using ScaleDialog = ScaleKitTest;
@@ -125,7 +134,7 @@ TEST_F(ScaleDialog, ALookAtTheDialogChangesNoScale) {
         vaelmor::host::clearTranscript();
         ASSERT_TRUE(vaelmor::host::runScript(std::string("COM_SCALESET\n@window 1109\n") + ending + "\n"));
         EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""})) << ending;
-        EXPECT_TRUE(printed("条件图比例<1:100> 出图比例<1:200> ")) << ending << vaelmor::host::transcript();
+        EXPECT_EQ(statusLine(), "条件图比例<1:100> 出图比例<1:200> ") << ending << vaelmor::host::transcript();
         EXPECT_FALSE(printed("出图比例<1:100>")) << ending;
     }
     // An edit of the condition scale is still copied, a retyped same one too.
@@ -291,7 +300,9 @@ TEST_F(BlockDialog, SpinsAndTypedValuesGoToTheRegistry) {
         ASSERT_TRUE(ui::run(std::string("set ") + t.box + " " + t.typed)) << ui::lastError();
         EXPECT_EQ(text(d, atoi(t.box)), t.shown) << t.typed;
         EXPECT_EQ(registryValue(t.value), t.stored) << t.typed;
-        if (t.message) EXPECT_TRUE(printed(t.message)) << t.typed << vaelmor::host::transcript();
+        if (t.message) {
+            EXPECT_TRUE(printed(t.message)) << t.typed << vaelmor::host::transcript();
+        }
         EXPECT_EQ(ui::queuedActions(), 0u) << t.typed;
         ui::clearQueuedActions();
     }
