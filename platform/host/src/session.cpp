@@ -88,7 +88,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
         // that the session ends at once with its work kept.
         if (stopSignal()) return {Answer::Cancel, {}};
         if (typed.takeEscape(typedAllowance) || takeInterrupt()) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         if (!feeds.empty()) {
@@ -110,7 +110,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             if (typed.next(withBlanks, typedAllowance, a, used)) {
                 typedAllowance -= used < typedAllowance ? used : typedAllowance;
                 if (a.kind == Answer::Cancel) {
-                    console.write("\n*Cancel*");
+                    console.writeEnded("\n*Cancel*");
                     return a;
                 }
                 console.echo(a.text);
@@ -139,7 +139,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             continue;
         }
         if (a.kind == Answer::Cancel) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return a;
         }
         if (a.kind == Answer::Dry) {
@@ -147,7 +147,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             // A person's Ctrl-D cancels the request; the terminal goes on.
             if (input->atTerminal()) {
                 terminalEnded = true;
-                console.write("\n*Cancel*");
+                console.writeEnded("\n*Cancel*");
                 return {Answer::Cancel, {}};
             }
             scriptDry = true;
@@ -156,7 +156,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
         }
         if (!typedNow) console.echo(a.text);
         if (isEscapeWord(a.text)) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         return a;
