@@ -13,18 +13,27 @@
 // key is not read again for every key, nor one written key by key after
 // every key; a file edited by hand or by another process is still seen at
 // the next call, as the suite's users expect.
+//
+// An update of a file (BeginUpdatePrivateProfile, in the manner of
+// BeginUpdateResource) holds the file in memory from its beginning to its
+// end: every profile call on the file reads and changes that copy, and the
+// end writes the file once, whole, or leaves it as it was. A list written
+// key by key is then one rewrite, not one for every key, and a record of
+// many keys is on disk all or not at all.
 #include "win32_internal.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
+#include "vaelmor/profile_update.h"
 
 using namespace vaelmor;
 using namespace vaelmor::win32;
@@ -262,15 +271,124 @@ ParsedFiles& parsedFiles() {
     return files;
 }
 
+// The files being updated in memory, by the path their reads use. Each
+// handle of BeginUpdatePrivateProfile names one of them; a file begun
+// again while open joins the open update, which is written when its last
+// handle ends.
+class PendingUpdates {
+public:
+    // The copy of the file while an update of it is open, else null.
+    std::shared_ptr<const IniFile> find(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = byPath_.find(path);
+        return it == byPath_.end() ? nullptr : it->second.ini;
+    }
+
+    HANDLE begin(const std::string& path, LPCSTR fileName, const std::shared_ptr<const IniFile>& current) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) {
+            Update update;
+            update.fileName = fileName ? fileName : "win.ini";
+            update.ini = std::make_shared<IniFile>(*current);
+            it = byPath_.emplace(path, std::move(update)).first;
+        }
+        ++it->second.open;
+        auto handle = std::make_unique<char>();
+        HANDLE h = handle.get();
+        handles_.emplace(h, Handle{path, std::move(handle)});
+        return h;
+    }
+
+    // Runs change on the copy when an update of the file is open: true
+    // then, false when the file is not being updated. The caller's hold on
+    // the copy is let go first, so that a copy nobody reads is changed in
+    // place. A text written with a line break is read back as the file
+    // would read it once written.
+    template <class Change>
+    bool change(const std::string& path, std::shared_ptr<const IniFile>& held, bool breaksLines, Change&& change) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) return false;
+        held.reset();
+        std::shared_ptr<IniFile>& ini = it->second.ini;
+        if (ini.use_count() > 1) ini = std::make_shared<IniFile>(*ini);
+        change(*ini);
+        if (breaksLines) ini->parse(ini->serialize());
+        ini->existed = true;
+        it->second.changed = true;
+        return true;
+    }
+
+    // Ends one handle; the last one of a file hands its update back to be
+    // written (or not). False for a handle that is not an open update's.
+    struct Ended {
+        bool last = false;
+        bool changed = false;
+        bool discarded = false;
+        std::string fileName;
+        IniFile ini;
+    };
+    bool end(HANDLE h, bool discard, Ended& ended) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto handle = handles_.find(h);
+        if (handle == handles_.end()) return false;
+        auto it = byPath_.find(handle->second.path);
+        handles_.erase(handle);
+        Update& update = it->second;
+        if (discard) update.discarded = true;
+        if (--update.open > 0) return true;
+        ended.last = true;
+        ended.changed = update.changed;
+        ended.discarded = update.discarded;
+        ended.fileName = std::move(update.fileName);
+        if (update.ini.use_count() == 1) ended.ini = std::move(*update.ini);
+        else ended.ini = *update.ini;
+        byPath_.erase(it);
+        return true;
+    }
+
+    // Replaces the copy by the parse of bytes; false when the file is not
+    // being updated.
+    bool replace(const std::string& path, std::string_view bytes) {
+        std::shared_ptr<const IniFile> none;
+        return change(path, none, false, [&](IniFile& ini) { ini.parse(std::string(bytes)); });
+    }
+
+private:
+    struct Update {
+        std::string fileName;          // as the first caller named it, for the write
+        std::shared_ptr<IniFile> ini;  // the file as the calls have made it
+        int open = 0;                  // handles not yet ended
+        bool changed = false;          // some call changed the copy
+        bool discarded = false;        // some handle was ended without its changes
+    };
+    struct Handle {
+        std::string path;               // the update it belongs to
+        std::unique_ptr<char> identity;  // what the HANDLE points at, so none is reused while open
+    };
+
+    std::mutex mutex_;
+    std::map<std::string, Update> byPath_;
+    std::map<HANDLE, Handle> handles_;
+};
+
+PendingUpdates& pendingUpdates() {
+    static PendingUpdates updates;
+    return updates;
+}
+
 std::shared_ptr<const IniFile> missingFile() {
     static const std::shared_ptr<const IniFile> none = std::make_shared<IniFile>();
     return none;
 }
 
-// The file as it is on disk now: the kept parse while the file is the one
-// it was made from, else a new one. A file that cannot be read is empty.
+// The file as the calls see it: the copy of an open update of it, else the
+// file as it is on disk now, the kept parse while the file is the one it
+// was made from, else a new one. A file that cannot be read is empty.
 std::shared_ptr<const IniFile> load(LPCSTR fileName) {
     const std::string path = profilePath(fileName, false);
+    if (auto updating = pendingUpdates().find(path)) return updating;
     struct stat st = {};
     if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
         parsedFiles().forget(path);
@@ -391,6 +509,81 @@ bool save(IniFile&& ini, LPCSTR fileName) {
     return true;
 }
 
+bool lineBreakIn(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
+
+// A new section goes at the end, after an empty line.
+void appendSection(IniFile& ini, LPCSTR name) {
+    while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
+        ini.lines.pop_back();
+    if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
+    ini.lines.push_back(IniFile::interpret(sectionLine(name), 0));
+}
+
+// What WritePrivateProfileString does to the lines: a NULL key deletes
+// every section of the name, a NULL value every copy of the key in the
+// first; else the key's value is replaced, or the key added.
+void writeString(IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
+    size_t header = ini.findSection(section);
+    if (!key) {
+        // Every section of the name goes, so none reappears from a copy.
+        while (header != std::string::npos) {
+            size_t end = ini.sectionEnd(header);
+            ini.lines.erase(ini.lines.begin() + (long)header, ini.lines.begin() + (long)end);
+            header = ini.findSection(section);
+        }
+        return;
+    }
+    if (!value) {
+        for (size_t line = ini.findKey(header, key); line != std::string::npos; line = ini.findKey(header, key))
+            ini.lines.erase(ini.lines.begin() + (long)line);
+        return;
+    }
+    std::string keyName = trim(key);
+    if (header == std::string::npos) {
+        appendSection(ini, section);
+        ini.lines.push_back(IniFile::interpret(keyName + "=" + value, 0));
+        return;
+    }
+    size_t line = ini.findKey(header, keyName);
+    if (line != std::string::npos) {
+        ini.lines[line] = IniFile::interpret(ini.lines[line].name + "=" + value, 0);
+        return;
+    }
+    // A new key goes after the last line of the section that is not blank.
+    size_t at = ini.sectionEnd(header);
+    while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
+    ini.lines.insert(ini.lines.begin() + (long)at, IniFile::interpret(keyName + "=" + value, 0));
+}
+
+// What WritePrivateProfileSection does: the first section of the name
+// gets the lines of the list "k=v\0k=v\0\0" as its whole body.
+void writeSection(IniFile& ini, LPCSTR section, LPCSTR list) {
+    std::vector<IniLine> body;
+    for (const char* p = list; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
+    size_t header = ini.findSection(section);
+    if (header == std::string::npos) {
+        appendSection(ini, section);
+        ini.lines.insert(ini.lines.end(), body.begin(), body.end());
+        return;
+    }
+    size_t end = ini.sectionEnd(header);
+    // Keep the empty lines that part this section from the next.
+    size_t keepFrom = end;
+    while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
+    ini.lines.erase(ini.lines.begin() + (long)header + 1, ini.lines.begin() + (long)keepFrom);
+    ini.lines.insert(ini.lines.begin() + (long)header + 1, body.begin(), body.end());
+}
+
+// Makes a change to a file: to the copy of an open update of it, else to
+// its parse, which is then saved.
+template <class Change>
+BOOL changeFile(std::shared_ptr<const IniFile>&& current, LPCSTR fileName, bool breaksLines, Change&& change) {
+    if (pendingUpdates().change(profilePath(fileName, false), current, breaksLines, change)) return TRUE;
+    IniFile ini = takeForChange(std::move(current), fileName);
+    change(ini);
+    return save(std::move(ini), fileName);
+}
+
 }  // namespace
 
 extern "C" {
@@ -461,45 +654,9 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     std::shared_ptr<const IniFile> current = load(lpFileName);
     if (changesNothing(*current, lpAppName, lpKeyName, lpString)) return TRUE;
-    IniFile ini = takeForChange(std::move(current), lpFileName);
-    size_t header = ini.findSection(lpAppName);
-
-    if (!lpKeyName) {
-        // Every section of the name goes, so none reappears from a copy.
-        while (header != std::string::npos) {
-            size_t end = ini.sectionEnd(header);
-            ini.lines.erase(ini.lines.begin() + (long)header, ini.lines.begin() + (long)end);
-            header = ini.findSection(lpAppName);
-        }
-        return save(std::move(ini), lpFileName);
-    }
-    if (!lpString) {
-        for (size_t key = ini.findKey(header, lpKeyName); key != std::string::npos; key = ini.findKey(header, lpKeyName))
-            ini.lines.erase(ini.lines.begin() + (long)key);
-        return save(std::move(ini), lpFileName);
-    }
-
-    std::string keyName = trim(lpKeyName);
-    std::string value = lpString;
-    if (header == std::string::npos) {
-        // A new section goes at the end, after an empty line.
-        while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
-            ini.lines.pop_back();
-        if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
-        ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
-        ini.lines.push_back(IniFile::interpret(keyName + "=" + value, 0));
-        return save(std::move(ini), lpFileName);
-    }
-    size_t key = ini.findKey(header, keyName);
-    if (key != std::string::npos) {
-        ini.lines[key] = IniFile::interpret(ini.lines[key].name + "=" + value, 0);
-        return save(std::move(ini), lpFileName);
-    }
-    // A new key goes after the last line of the section that is not blank.
-    size_t at = ini.sectionEnd(header);
-    while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
-    ini.lines.insert(ini.lines.begin() + (long)at, IniFile::interpret(keyName + "=" + value, 0));
-    return save(std::move(ini), lpFileName);
+    const bool breaksLines = lineBreakIn(lpAppName) || lineBreakIn(lpKeyName) || lineBreakIn(lpString);
+    return changeFile(std::move(current), lpFileName, breaksLines,
+                      [&](IniFile& ini) { writeString(ini, lpAppName, lpKeyName, lpString); });
 }
 
 DWORD WINAPI GetPrivateProfileSectionNamesA(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR lpFileName) {
@@ -531,25 +688,25 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
 BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     if (!lpString) return WritePrivateProfileStringA(lpAppName, nullptr, nullptr, lpFileName);
-    IniFile ini = takeForChange(load(lpFileName), lpFileName);
-    std::vector<IniLine> body;
-    for (const char* p = lpString; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
-    size_t header = ini.findSection(lpAppName);
-    if (header == std::string::npos) {
-        while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
-            ini.lines.pop_back();
-        if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
-        ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
-        ini.lines.insert(ini.lines.end(), body.begin(), body.end());
-        return save(std::move(ini), lpFileName);
-    }
-    size_t end = ini.sectionEnd(header);
-    // Keep the empty lines that part this section from the next.
-    size_t keepFrom = end;
-    while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
-    ini.lines.erase(ini.lines.begin() + (long)header + 1, ini.lines.begin() + (long)keepFrom);
-    ini.lines.insert(ini.lines.begin() + (long)header + 1, body.begin(), body.end());
-    return save(std::move(ini), lpFileName);
+    bool breaksLines = lineBreakIn(lpAppName);
+    for (const char* p = lpString; *p; p += std::strlen(p) + 1) breaksLines = breaksLines || lineBreakIn(p);
+    return changeFile(load(lpFileName), lpFileName, breaksLines,
+                      [&](IniFile& ini) { writeSection(ini, lpAppName, lpString); });
+}
+
+HANDLE WINAPI BeginUpdatePrivateProfileA(LPCSTR lpFileName) {
+    const std::string path = profilePath(lpFileName, false);
+    return pendingUpdates().begin(path, lpFileName, load(lpFileName));
+}
+
+BOOL WINAPI EndUpdatePrivateProfileA(HANDLE hUpdate, BOOL fDiscard) {
+    PendingUpdates::Ended ended;
+    if (!pendingUpdates().end(hUpdate, fDiscard != FALSE, ended)) return fail(ERROR_INVALID_HANDLE);
+    if (!ended.last) return TRUE;
+    // Changes a caller abandoned inside are not written by another's end.
+    if (ended.discarded) return fDiscard ? TRUE : fail(ERROR_CANCELLED);
+    if (fDiscard || !ended.changed) return TRUE;
+    return save(std::move(ended.ini), ended.fileName.c_str());
 }
 
 DWORD WINAPI GetPrivateProfileString(LPCSTR a, LPCSTR k, LPCSTR d, LPSTR r, DWORD n, LPCSTR f) {
@@ -564,5 +721,23 @@ DWORD WINAPI GetPrivateProfileSection(LPCSTR a, LPSTR r, DWORD n, LPCSTR f) {
     return GetPrivateProfileSectionA(a, r, n, f);
 }
 BOOL WINAPI WritePrivateProfileSection(LPCSTR a, LPCSTR s, LPCSTR f) { return WritePrivateProfileSectionA(a, s, f); }
+HANDLE WINAPI BeginUpdatePrivateProfile(LPCSTR f) { return BeginUpdatePrivateProfileA(f); }
+BOOL WINAPI EndUpdatePrivateProfile(HANDLE h, BOOL d) { return EndUpdatePrivateProfileA(h, d); }
 
 }  // extern "C"
+
+namespace vaelmor {
+
+bool pendingProfileText(const char* fileName, std::string& bytes, bool& exists) {
+    const std::shared_ptr<const IniFile> updating = pendingUpdates().find(profilePath(fileName, false));
+    if (!updating) return false;
+    exists = updating->existed;
+    bytes = exists ? updating->serialize() : std::string();
+    return true;
+}
+
+bool replacePendingProfileText(const char* fileName, std::string_view bytes) {
+    return pendingUpdates().replace(profilePath(fileName, false), bytes);
+}
+
+}  // namespace vaelmor
