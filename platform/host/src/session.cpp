@@ -193,7 +193,10 @@ bool Session::runCommand(const std::string& typedName) {
     // The command may read what was typed before it started (its own
     // answers, when it was typed too), not what it types itself.
     typedAllowance = feeds.empty() ? typed.size() : 0;
-    if (depth == 0) ++commandsStarted;
+    if (depth == 0) {
+        ++commandsStarted;
+        lastPrompt.clear();
+    }
     ++depth;
     running.push_back(upperAscii(name));
     initFlags = 0;
