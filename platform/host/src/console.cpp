@@ -55,6 +55,11 @@ void Console::echo(std::string_view gbk) {
     breakPending_ = true;
 }
 
+void Console::writeEnded(std::string_view gbk) {
+    write(gbk);
+    breakPending_ = true;
+}
+
 void Console::finishLine() {
     if (breakPending_ || !openLine_.empty()) emit("\n");
     breakPending_ = false;

@@ -94,7 +94,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
         // that the session ends at once with its work kept.
         if (stopSignal()) return {Answer::Cancel, {}};
         if (typed.takeEscape(typedAllowance) || takeInterrupt()) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         if (!feeds.empty()) {
@@ -116,7 +116,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             if (typed.next(withBlanks, typedAllowance, a, used)) {
                 typedAllowance -= used < typedAllowance ? used : typedAllowance;
                 if (a.kind == Answer::Cancel) {
-                    console.write("\n*Cancel*");
+                    console.writeEnded("\n*Cancel*");
                     return a;
                 }
                 console.echo(a.text);
@@ -145,7 +145,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             continue;
         }
         if (a.kind == Answer::Cancel) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return a;
         }
         if (a.kind == Answer::Dry) {
@@ -153,7 +153,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             // A person's Ctrl-D cancels the request; the terminal goes on.
             if (input->atTerminal()) {
                 terminalEnded = true;
-                console.write("\n*Cancel*");
+                console.writeEnded("\n*Cancel*");
                 return {Answer::Cancel, {}};
             }
             scriptDry = true;
@@ -162,7 +162,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
         }
         if (!typedNow) console.echo(a.text);
         if (isEscapeWord(a.text)) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         return a;
@@ -199,7 +199,10 @@ bool Session::runCommand(const std::string& typedName) {
     // The command may read what was typed before it started (its own
     // answers, when it was typed too), not what it types itself.
     typedAllowance = feeds.empty() ? typed.size() : 0;
-    if (depth == 0) ++commandsStarted;
+    if (depth == 0) {
+        ++commandsStarted;
+        lastPrompt.clear();
+    }
     ++depth;
     running.push_back(upperAscii(name));
     initFlags = 0;

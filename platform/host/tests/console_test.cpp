@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "sds.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
@@ -128,4 +129,22 @@ TEST(ConsoleQuit, QuitInAScriptLeavesWithoutAQuestion) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("Save changes"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("HT_SUB ran"), std::string::npos) << r.output;
+}
+
+TEST(ConsoleLines, WhatFollowsACancelStartsALineOfItsOwn) {
+    vaelmor::host::SessionOptions options;
+    options.root = makeTempDir("root");
+    options.echoToStdout = false;
+    ASSERT_TRUE(vaelmor::host::startSession(options));
+    // As the text tools say "*放弃." right after the cancel, with no line
+    // break of their own.
+    vaelmor::host::addCommand("T_PUT", "TEST", [] {
+        sds_point p;
+        if (sds_getpoint(nullptr, "\nPoint: ", p) == RTCAN) sds_printf("*gave up.");
+    });
+    vaelmor::host::clearTranscript();
+    vaelmor::host::runScript("T_PUT\nESC\n");
+    const std::string shown = vaelmor::host::transcript();
+    vaelmor::host::endSession();
+    EXPECT_NE(shown.find("Point: ESC\n*Cancel*\n*gave up."), std::string::npos) << shown;
 }

@@ -220,3 +220,17 @@ TEST(Terminal, ASignalStopsTheHostAndKeepsTheUnsavedWork) {
         EXPECT_EQ(entitiesIn(t.folder() + "Drawing1_recover.dxf"), 1u) << signal;
     }
 }
+
+TEST(Terminal, TheEndOfInputIsQuitAndAnEndForItsAnswerKeepsTheWork) {
+    TerminalSession t(withModules());
+    ASSERT_TRUE(t.waitFor("Command: "));
+    t.line("HT_LINE");
+    ASSERT_TRUE(t.waitFor("HT_LINE drawn"));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    t.type("\x04");
+    ASSERT_TRUE(t.waitFor("Save changes to Drawing1.dwg?"));
+    t.type("\x04");
+    ASSERT_TRUE(t.waitFor("are kept in " + t.folder() + "Drawing1_recover.dxf"));
+    EXPECT_EQ(t.finish(), 0) << t.output();
+    EXPECT_EQ(entitiesIn(t.folder() + "Drawing1_recover.dxf"), 1u);
+}
