@@ -258,7 +258,9 @@ TEST(GroundSymbol, ALineTooLongForItsScaleHasNoTicks) {
     for (const auto& c : cases) {
         EXPECT_EQ(GroundTicksFit(at(0, 0), at(c.length, 0), c.r), c.fits) << c.length << " at " << c.r;
         const std::vector<SymbolLine> ticks = GroundTicks(at(0, 0), at(c.length, 0), c.r);
-        if (!c.fits) EXPECT_TRUE(ticks.empty()) << c.length << " at " << c.r;
+        if (!c.fits) {
+            EXPECT_TRUE(ticks.empty()) << c.length << " at " << c.r;
+        }
         EXPECT_LE(ticks.size(), kMostGroundTicks);
     }
 }

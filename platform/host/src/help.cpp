@@ -86,15 +86,15 @@ std::string table(const HelpLine* lines, size_t count, size_t width) {
 
 // Names in rows of a console's width, each row indented.
 std::string rows(const std::vector<std::string>& names) {
-    std::string out, row = " ";
+    std::string out;
+    size_t rowLength = 0;  // of the row being filled, its indent aside
     for (const std::string& n : names) {
-        if (row.size() + n.size() + 2 > 78) {
-            out += "\n" + row;
-            row = " ";
-        }
-        row += " " + n;
+        // A row is its indent, then each name after a blank: 77 at most.
+        if (rowLength > 0 && 1 + rowLength + 1 + n.size() > 77) rowLength = 0;
+        if (rowLength == 0) out.append("\n ");
+        out.append(1, ' ').append(n);
+        rowLength += 1 + n.size();
     }
-    if (row.size() > 1) out += "\n" + row;
     return out;
 }
 

@@ -245,7 +245,9 @@ TEST(Profile, WhatIsDeletedAndWrittenAgainGoesWhereANewOneGoes) {
         ASSERT_TRUE(WritePrivateProfileStringA("B", nullptr, nullptr, file.c_str()));
         ASSERT_TRUE(WritePrivateProfileStringA("b", "z", "3", file.c_str()));
         ASSERT_TRUE(WritePrivateProfileStringA("A", "j", "4", file.c_str()));
-        if (update) ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        if (update) {
+            ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        }
         EXPECT_EQ(vt::readFile(dir + "again.ini"), "[A]\r\nk=new\r\nj=4\r\n\r\n[b]\r\nz=3\r\n")
             << (inAnUpdate ? "in an update" : "call by call");
         vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");

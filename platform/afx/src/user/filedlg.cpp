@@ -224,7 +224,7 @@ BOOL runFileDialog(LPOPENFILENAMEA ofn, bool save) {
         extendedError = CDERR_DIALOGFAILURE;
         return FALSE;
     }
-    FileDialog d{ofn, save, "", {}};
+    FileDialog d{ofn, save, "", {}, ""};
     for (const char* p = ofn->lpstrFilter; p && *p;) {
         std::string desc = p;
         p += desc.size() + 1;
