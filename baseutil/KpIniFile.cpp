@@ -6,7 +6,8 @@
 // temporary file in the ini's own folder and renaming that over the ini, so
 // that a failure at any step leaves the old file whole and no temporary
 // file behind (the suite once went through a fixed "c:\tempini.txt" and
-// removed the ini before the rename).
+// removed the ini before the rename). While a batch of the file is open
+// (KpIniFileBatch), both work on the batch's copy instead of the disk.
 #include "KpIniFile.h"
 
 #include <cmath>
@@ -22,18 +23,18 @@
 #include "char_walk.h"
 #include "suite_caption.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/profile_update.h"
 #include "whole_file.h"
 
 namespace {
 
 const int kReadBufferSize = 2048;
 
-// The file's lines as text mode gives them: split at LF, a CR before the
-// LF dropped; a last line without LF still counts.
-bool readLines(const CString& file, std::vector<CString>& lines) {
+bool readBytes(const CString& file, std::string& bytes) {
+    bool exists = false;
+    if (vaelmor::pendingProfileText(file, bytes, exists)) return exists;
     CFile in;
     if (!in.Open(file, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
-    std::string bytes;
     char chunk[8192];
     try {
         for (;;) {
@@ -47,6 +48,14 @@ bool readLines(const CString& file, std::vector<CString>& lines) {
         return false;
     }
     in.Abort();  // read only: closing can lose nothing
+    return true;
+}
+
+// The file's lines as text mode gives them: split at LF, a CR before the
+// LF dropped; a last line without LF still counts.
+bool readLines(const CString& file, std::vector<CString>& lines) {
+    std::string bytes;
+    if (!readBytes(file, bytes)) return false;
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
@@ -224,6 +233,7 @@ int KpIniFile::DeleteSeg(CString file, CString section) {
             }
         }
     }
+    if (vaelmor::replacePendingProfileText(file, out)) return 1;
     return baseutil::ReplaceWholeFile(file, out, "ini") ? 1 : 0;
 }
 

@@ -396,7 +396,8 @@ std::string sheetXml(const Workbook& book, const Worksheet& sheet, bool selected
     out += "\" xmlns:r=\"";
     out += kRelNs;
     out += "\">";
-    appendPreserved(out, sheet, "sheetPr");
+    if (preservedOf(sheet, "sheetPr")) appendPreserved(out, sheet, "sheetPr");
+    else if (sheet.print.fitToPage) out += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     out += "<dimension ref=\"" + utf8(rangeName(sheet.usedRange())) + "\"/>";
     out += "<sheetViews><sheetView";
     if (selected) out += " tabSelected=\"1\"";
@@ -447,7 +448,16 @@ std::string sheetXml(const Workbook& book, const Worksheet& sheet, bool selected
     appendPreserved(out, sheet, "printOptions");
     if (preservedOf(sheet, "pageMargins")) appendPreserved(out, sheet, "pageMargins");
     else out += "<pageMargins left=\"0.75\" right=\"0.75\" top=\"1\" bottom=\"1\" header=\"0.5\" footer=\"0.5\"/>";
-    appendPreserved(out, sheet, "pageSetup");
+    if (preservedOf(sheet, "pageSetup")) {
+        appendPreserved(out, sheet, "pageSetup");
+    } else if (sheet.print.fitToPage || sheet.print.landscape) {
+        out += "<pageSetup paperSize=\"9\"";  // A4
+        if (sheet.print.fitToPage)
+            out += " fitToWidth=\"" + std::to_string(sheet.print.pagesWide) + "\" fitToHeight=\"" +
+                   std::to_string(sheet.print.pagesTall) + "\"";
+        if (sheet.print.landscape) out += " orientation=\"landscape\"";
+        out += "/>";
+    }
     appendPreserved(out, sheet, "headerFooter");
     appendPreserved(out, sheet, "rowBreaks");
     appendPreserved(out, sheet, "colBreaks");

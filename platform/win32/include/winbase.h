@@ -67,6 +67,13 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName);
 DWORD WINAPI GetFileAttributes(LPCSTR lpFileName);
 BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes);
 BOOL WINAPI SetFileAttributes(LPCSTR lpFileName, DWORD dwFileAttributes);
+// The space of the disk that holds a folder (which must exist; null is the
+// current folder): what this user may still write, its size, and what is
+// free in all. Any of the three may be null.
+BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR lpDirectoryName, PULARGE_INTEGER lpFreeBytesAvailableToCaller,
+                                PULARGE_INTEGER lpTotalNumberOfBytes, PULARGE_INTEGER lpTotalNumberOfFreeBytes);
+BOOL WINAPI GetDiskFreeSpaceEx(LPCSTR lpDirectoryName, PULARGE_INTEGER lpFreeBytesAvailableToCaller,
+                               PULARGE_INTEGER lpTotalNumberOfBytes, PULARGE_INTEGER lpTotalNumberOfFreeBytes);
 
 // Folders and names. The lengths returned follow Windows: the length
 // without the NUL on success, the size needed with the NUL when the buffer
@@ -121,6 +128,22 @@ DWORD WINAPI GetPrivateProfileSection(LPCSTR lpAppName, LPSTR lpReturnedString, 
                                       LPCSTR lpFileName);
 BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName);
 BOOL WINAPI WritePrivateProfileSection(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName);
+
+// An update of a settings file in memory, in the manner of
+// BeginUpdateResource (Windows has no such call for settings files; the
+// suite writes records of many keys). While the update is open, every
+// profile call on the file reads and changes a copy of it in memory. The
+// end writes the file once, whole (temporary file and rename), or, with
+// fDiscard, writes nothing. A file begun again while open joins the open
+// update, which is written when its last handle ends; changes discarded by
+// one handle are written by none, and the last end then fails with
+// ERROR_CANCELLED unless it discards too. A failed write leaves the file as
+// it was and sets the last error; the update is over either way.
+// BeginUpdatePrivateProfile returns NULL on failure.
+HANDLE WINAPI BeginUpdatePrivateProfileA(LPCSTR lpFileName);
+HANDLE WINAPI BeginUpdatePrivateProfile(LPCSTR lpFileName);
+BOOL WINAPI EndUpdatePrivateProfileA(HANDLE hUpdate, BOOL fDiscard);
+BOOL WINAPI EndUpdatePrivateProfile(HANDLE hUpdate, BOOL fDiscard);
 
 #ifdef __cplusplus
 }  // extern "C"

@@ -13,18 +13,28 @@
 // key is not read again for every key, nor one written key by key after
 // every key; a file edited by hand or by another process is still seen at
 // the next call, as the suite's users expect.
+//
+// An update of a file (BeginUpdatePrivateProfile, in the manner of
+// BeginUpdateResource) holds the file in memory from its beginning to its
+// end: every profile call on the file reads and changes that copy, and the
+// end writes the file once, whole, or leaves it as it was. A list written
+// key by key is then one rewrite, not one for every key, and a record of
+// many keys is on disk all or not at all.
 #include "win32_internal.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
+#include "vaelmor/profile_update.h"
 
 using namespace vaelmor;
 using namespace vaelmor::win32;
@@ -44,26 +54,6 @@ std::string trim(std::string_view s) {
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
 
-// ASCII letters without regard to case; a two-byte GBK character compares
-// exactly, since its second byte may look like a letter.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const char* p = a.data();
-    const char* end = p + a.size();
-    const char* q = b.data();
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 2) {
-            if (p[0] != q[0] || p[1] != q[1]) return false;
-        } else if (asciiLower(*p) != asciiLower(*q)) {
-            return false;
-        }
-        p += n;
-        q += n;
-    }
-    return true;
-}
-
 // The last "]" of a section line that starts a character.
 size_t lastClosingBracket(std::string_view s) {
     size_t found = std::string_view::npos;
@@ -74,23 +64,88 @@ size_t lastClosingBracket(std::string_view s) {
     return found;
 }
 
+// A name as every lookup compares it: ASCII letters without regard to
+// case; a two-byte GBK character exactly, since its second byte may look
+// like a letter.
+std::string foldedName(std::string_view s) {
+    std::string folded(s);
+    char* p = folded.data();
+    char* end = p + folded.size();
+    while (p < end) {
+        size_t n = gbkCharLength(p, end);
+        if (n == 1) *p = asciiLower(*p);
+        p += n;
+    }
+    return folded;
+}
+
+constexpr size_t kNone = std::string::npos;
+
+std::string sectionLine(LPCSTR name) {
+    std::string line(1, '[');
+    line += trim(name);
+    line += ']';
+    return line;
+}
+
 struct IniLine {
-    enum Kind { Blank, Section, Key, Other };
+    enum Kind { Blank, Section, Key, Other, Removed };
     std::string raw;    // the line as read, without its line end
-    Kind kind = Blank;
+    Kind kind = Blank;  // Removed: a deleted key, written no more
     std::string name;   // section or key name, trimmed
     std::string value;  // key value, trimmed, quotes kept
+    size_t nextOfName = kNone;  // a key: the next key of the same name in its section
 };
 
-// One settings file as lines, in file order. Reading never fails: a broken
-// line is kept as it stands and means nothing.
+// The first and the last line (or section) of a name, so that the first
+// is found and a copy after the last is added at once.
+struct NameRun {
+    size_t first;
+    size_t last;
+};
+
+// A section header and the lines after it up to the next header.
+struct IniSection {
+    IniLine header;                 // the "[name]" line (nothing for the lines before the first)
+    std::vector<IniLine> body;      // in file order
+    bool removed = false;           // deleted: written no more, found no more
+    size_t nextOfName = kNone;      // the next section of the same name
+    std::unordered_map<std::string, NameRun> keys;  // the body's keys by folded name
+
+    void index(size_t line) {
+        IniLine& l = body[line];
+        auto [it, added] = keys.try_emplace(foldedName(l.name), NameRun{line, line});
+        if (added) return;
+        body[it->second.last].nextOfName = line;
+        it->second.last = line;
+    }
+    void reindex() {
+        keys.clear();
+        for (size_t i = 0; i < body.size(); ++i) {
+            body[i].nextOfName = kNone;
+            if (body[i].kind == IniLine::Key) index(i);
+        }
+    }
+    bool hasLines() const {
+        for (const IniLine& l : body)
+            if (l.kind != IniLine::Removed) return true;
+        return false;
+    }
+};
+
+// One settings file as sections of lines, in file order, with every
+// section and key found by its name at once, so that a list of thousands
+// of keys is read, or written in an update, in time that grows with the
+// list. Reading never fails: a broken line is kept as it stands and means
+// nothing.
 struct IniFile {
-    std::vector<IniLine> lines;
+    std::vector<IniSection> sections = std::vector<IniSection>(1);  // [0]: the lines before the first header
+    std::unordered_map<std::string, NameRun> byName;                 // sections by folded name
     bool existed = false;
 
     void parse(const std::string& bytes) {
-        lines.clear();
-        lines.reserve((size_t)std::count(bytes.begin(), bytes.end(), '\n') + 1);
+        sections.assign(1, IniSection{});
+        byName.clear();
         size_t start = 0;
         // A UTF-8 mark some editors put first would hide the first section.
         size_t bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -99,7 +154,14 @@ struct IniFile {
             if (end == std::string::npos) end = bytes.size();
             std::string raw = bytes.substr(start, end - start);
             while (!raw.empty() && raw.back() == '\r') raw.pop_back();
-            lines.push_back(interpret(std::move(raw), start == 0 ? bom : 0));
+            IniLine line = interpret(std::move(raw), start == 0 ? bom : 0);
+            if (line.kind == IniLine::Section) {
+                addSection(std::move(line));
+            } else {
+                IniSection& section = sections.back();
+                section.body.push_back(std::move(line));
+                if (section.body.back().kind == IniLine::Key) section.index(section.body.size() - 1);
+            }
             start = end + 1;
         }
     }
@@ -131,15 +193,26 @@ struct IniFile {
         return line;
     }
 
+    // Every line that is written, header lines included, in file order.
+    template <class Visit>
+    void forEachLine(Visit&& visit) const {
+        for (size_t s = 0; s < sections.size(); ++s) {
+            if (sections[s].removed) continue;
+            if (s > 0) visit(sections[s].header);
+            for (const IniLine& l : sections[s].body)
+                if (l.kind != IniLine::Removed) visit(l);
+        }
+    }
+
     std::string serialize() const {
-        std::string out;
         size_t size = 0;
-        for (const IniLine& l : lines) size += l.raw.size() + 2;
+        forEachLine([&](const IniLine& l) { size += l.raw.size() + 2; });
+        std::string out;
         out.reserve(size);
-        for (const IniLine& l : lines) {
+        forEachLine([&](const IniLine& l) {
             out += l.raw;
             out += "\r\n";
-        }
+        });
         return out;
     }
 
@@ -147,40 +220,108 @@ struct IniFile {
     // line holds a line break of its own (a value written with one becomes
     // two lines on disk).
     bool readsBackAsItIs() const {
-        for (const IniLine& l : lines)
-            if (l.raw.find_first_of("\r\n") != std::string::npos) return false;
-        return true;
+        bool same = true;
+        forEachLine([&](const IniLine& l) { same = same && l.raw.find_first_of("\r\n") == std::string::npos; });
+        return same;
     }
 
-    // The header line of the first section of that name, or npos.
+    // The first section of that name, or kNone.
     size_t findSection(std::string_view name) const {
-        std::string wanted = trim(name);
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].kind == IniLine::Section && sameName(lines[i].name, wanted)) return i;
-        return std::string::npos;
+        auto it = byName.find(foldedName(trim(name)));
+        return it == byName.end() ? kNone : it->second.first;
     }
 
-    // One past the last line of the section whose header is at header.
-    size_t sectionEnd(size_t header) const {
-        size_t i = header + 1;
-        while (i < lines.size() && lines[i].kind != IniLine::Section) ++i;
-        return i;
+    // The first key of that name in the section, or null.
+    const IniLine* findKey(size_t section, std::string_view key) const {
+        if (section == kNone) return nullptr;
+        const IniSection& s = sections[section];
+        auto it = s.keys.find(foldedName(trim(key)));
+        return it == s.keys.end() ? nullptr : &s.body[it->second.first];
     }
 
-    size_t findKey(size_t header, std::string_view key) const {
-        std::string wanted = trim(key);
-        for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-            if (lines[i].kind == IniLine::Key && sameName(lines[i].name, wanted)) return i;
-        return std::string::npos;
+    // A new section at the end, after an empty line.
+    size_t appendSection(LPCSTR name) {
+        // Deleted sections at the end are dropped: nothing refers to them.
+        while (sections.size() > 1 && sections.back().removed) sections.pop_back();
+        std::vector<IniLine>& last = sections.back().body;
+        while (!last.empty() && (last.back().kind == IniLine::Removed ||
+                                 (last.back().kind == IniLine::Blank && last.back().raw.empty())))
+            last.pop_back();
+        if (sections.size() > 1 || !last.empty()) last.push_back(IniLine{});
+        return addSection(interpret(sectionLine(name), 0));
+    }
+
+    // Deletes every section of the name, so that none reappears from a copy.
+    void removeSections(std::string_view name) {
+        auto it = byName.find(foldedName(trim(name)));
+        if (it == byName.end()) return;
+        for (size_t s = it->second.first; s != kNone; s = sections[s].nextOfName) {
+            sections[s].removed = true;
+            sections[s].body.clear();
+            sections[s].keys.clear();
+        }
+        byName.erase(it);
+    }
+
+    // Deletes every copy of the key in the section.
+    void removeKey(size_t section, std::string_view key) {
+        if (section == kNone) return;
+        IniSection& s = sections[section];
+        auto it = s.keys.find(foldedName(trim(key)));
+        if (it == s.keys.end()) return;
+        for (size_t l = it->second.first; l != kNone; l = s.body[l].nextOfName) s.body[l].kind = IniLine::Removed;
+        s.keys.erase(it);
+    }
+
+    // Gives the first key of the name its value, or adds the key after the
+    // last line of the section that is not blank.
+    void setKey(size_t section, const std::string& key, LPCSTR value) {
+        IniSection& s = sections[section];
+        auto it = s.keys.find(foldedName(key));
+        if (it != s.keys.end()) {
+            IniLine& line = s.body[it->second.first];
+            const size_t next = line.nextOfName;
+            line = interpret(line.name + "=" + value, 0);  // the stored key keeps its spelling
+            line.nextOfName = next;
+            return;
+        }
+        // Only blank lines and deleted keys follow the last line that is
+        // not blank; the deleted ones go, which moves no key.
+        size_t at = s.body.size();
+        while (at > 0 && (s.body[at - 1].kind == IniLine::Blank || s.body[at - 1].kind == IniLine::Removed)) --at;
+        s.body.erase(std::remove_if(s.body.begin() + (long)at, s.body.end(),
+                                    [](const IniLine& l) { return l.kind == IniLine::Removed; }),
+                     s.body.end());
+        s.body.insert(s.body.begin() + (long)at, interpret(key + "=" + value, 0));
+        s.index(at);
+    }
+
+    // The section's lines become the given ones; the empty lines that part
+    // it from the next stay.
+    void replaceBody(size_t section, std::vector<IniLine> lines) {
+        IniSection& s = sections[section];
+        size_t keepFrom = s.body.size();
+        while (keepFrom > 0 && (s.body[keepFrom - 1].kind == IniLine::Blank || s.body[keepFrom - 1].kind == IniLine::Removed))
+            --keepFrom;
+        for (size_t i = keepFrom; i < s.body.size(); ++i)
+            if (s.body[i].kind == IniLine::Blank) lines.push_back(std::move(s.body[i]));
+        s.body = std::move(lines);
+        s.reindex();
+    }
+
+private:
+    size_t addSection(IniLine header) {
+        const size_t at = sections.size();
+        sections.emplace_back();
+        sections.back().header = std::move(header);
+        auto [it, added] = byName.try_emplace(foldedName(sections.back().header.name), NameRun{at, at});
+        if (!added) {
+            sections[it->second.last].nextOfName = at;
+            it->second.last = at;
+        }
+        return at;
     }
 };
-
-std::string sectionLine(LPCSTR name) {
-    std::string line(1, '[');
-    line += trim(name);
-    line += ']';
-    return line;
-}
 
 bool isComment(const IniLine& l) { return !l.name.empty() && l.name[0] == ';'; }
 
@@ -262,14 +403,145 @@ ParsedFiles& parsedFiles() {
     return files;
 }
 
+// The files being updated in memory, by the path their reads use. Each
+// handle of BeginUpdatePrivateProfile names one of them; a file begun
+// again while open joins the open update, which is written when its last
+// handle ends.
+class PendingUpdates {
+public:
+    // The copy of the file while an update of it is open, else null.
+    std::shared_ptr<const IniFile> find(LPCSTR fileName) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Update* update = locate(fileName);
+        return update ? update->ini : nullptr;
+    }
+
+    HANDLE begin(LPCSTR fileName, const std::shared_ptr<const IniFile>& current) {
+        const std::string path = profilePath(fileName, false);
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) {
+            Update update;
+            update.fileName = fileName ? fileName : "win.ini";
+            update.ini = std::make_shared<IniFile>(*current);
+            it = byPath_.emplace(path, std::move(update)).first;
+        }
+        ++it->second.open;
+        byName_[fileName ? fileName : "win.ini"] = path;
+        auto handle = std::make_unique<char>();
+        HANDLE h = handle.get();
+        handles_.emplace(h, Handle{path, std::move(handle)});
+        return h;
+    }
+
+    // Runs change on the copy when an update of the file is open: true
+    // then, false when the file is not being updated. The caller's hold on
+    // the copy is let go first, so that a copy nobody reads is changed in
+    // place. A text written with a line break is read back as the file
+    // would read it once written.
+    template <class Change>
+    bool change(LPCSTR fileName, std::shared_ptr<const IniFile>& held, bool breaksLines, Change&& change) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Update* update = locate(fileName);
+        if (!update) return false;
+        held.reset();
+        std::shared_ptr<IniFile>& ini = update->ini;
+        if (ini.use_count() > 1) ini = std::make_shared<IniFile>(*ini);
+        change(*ini);
+        if (breaksLines) ini->parse(ini->serialize());
+        ini->existed = true;
+        update->changed = true;
+        return true;
+    }
+
+    // Ends one handle; the last one of a file hands its update back to be
+    // written (or not). False for a handle that is not an open update's.
+    struct Ended {
+        bool last = false;
+        bool changed = false;
+        bool discarded = false;
+        std::string fileName;
+        IniFile ini;
+    };
+    bool end(HANDLE h, bool discard, Ended& ended) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto handle = handles_.find(h);
+        if (handle == handles_.end()) return false;
+        const std::string path = handle->second.path;
+        handles_.erase(handle);
+        auto it = byPath_.find(path);
+        Update& update = it->second;
+        if (discard) update.discarded = true;
+        if (--update.open > 0) return true;
+        ended.last = true;
+        ended.changed = update.changed;
+        ended.discarded = update.discarded;
+        ended.fileName = std::move(update.fileName);
+        if (update.ini.use_count() == 1) ended.ini = std::move(*update.ini);
+        else ended.ini = *update.ini;
+        byPath_.erase(it);
+        for (auto name = byName_.begin(); name != byName_.end();)
+            name = name->second == path ? byName_.erase(name) : std::next(name);
+        return true;
+    }
+
+    // Replaces the copy by the parse of bytes; false when the file is not
+    // being updated.
+    bool replace(LPCSTR fileName, std::string_view bytes) {
+        std::shared_ptr<const IniFile> none;
+        return change(fileName, none, false, [&](IniFile& ini) { ini.parse(std::string(bytes)); });
+    }
+
+private:
+    struct Update {
+        std::string fileName;          // as the first caller named it, for the write
+        std::shared_ptr<IniFile> ini;  // the file as the calls have made it
+        int open = 0;                  // handles not yet ended
+        bool changed = false;          // some call changed the copy
+        bool discarded = false;        // some handle was ended without its changes
+    };
+    struct Handle {
+        std::string path;                // the update it belongs to
+        std::unique_ptr<char> identity;  // what the HANDLE points at, so none is reused while open
+    };
+
+    // The open update of the file, if any. A file is known by the name its
+    // callers give it (a record is written key by key under one name), so
+    // that the calls of an update find it without resolving the path again
+    // each time; another name of it is resolved once.
+    Update* locate(LPCSTR fileName) {
+        if (byPath_.empty()) return nullptr;
+        const std::string name = fileName ? fileName : "win.ini";
+        auto known = byName_.find(name);
+        if (known != byName_.end()) return &byPath_.at(known->second);
+        const std::string path = profilePath(fileName, false);
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) return nullptr;
+        byName_[name] = path;
+        return &it->second;
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Update> byPath_;   // open updates by the path their file resolves to
+    std::map<std::string, std::string> byName_;  // the names they were found by, and their paths
+    std::map<HANDLE, Handle> handles_;
+};
+
+PendingUpdates& pendingUpdates() {
+    static PendingUpdates updates;
+    return updates;
+}
+
 std::shared_ptr<const IniFile> missingFile() {
     static const std::shared_ptr<const IniFile> none = std::make_shared<IniFile>();
     return none;
 }
 
-// The file as it is on disk now: the kept parse while the file is the one
-// it was made from, else a new one. A file that cannot be read is empty.
+// The file as the calls see it: the copy of an open update of it, else the
+// file as it is on disk now, the kept parse while the file is the one it
+// was made from, else a new one. A file that cannot be read is empty.
 std::shared_ptr<const IniFile> load(LPCSTR fileName) {
+    if (auto updating = pendingUpdates().find(fileName)) return updating;
     const std::string path = profilePath(fileName, false);
     struct stat st = {};
     if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -344,25 +616,21 @@ std::string unquote(const std::string& value) {
 // there already.
 bool changesNothing(const IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
     const size_t header = ini.findSection(section);
-    if (!key || header == std::string::npos) return header == std::string::npos && (!key || !value);
-    const size_t line = ini.findKey(header, key);
-    if (!value) return line == std::string::npos;
-    return line != std::string::npos && ini.existed && ini.lines[line].value == trim(value);
+    if (!key || header == kNone) return header == kNone && (!key || !value);
+    const IniLine* line = ini.findKey(header, key);
+    if (!value) return !line;
+    return line && ini.existed && line->value == trim(value);
 }
 
 // The parse of a file that is about to change, to be changed and saved: it
 // leaves the kept parses, and is taken as it is when no caller holds it any
 // more, so that a list written key by key is not copied whole for every
-// key; else a copy, with room for the lines a change adds.
+// key; else a copy.
 IniFile takeForChange(std::shared_ptr<const IniFile>&& file, LPCSTR fileName) {
     parsedFiles().forget(profilePath(fileName, false));
     // Made here, not const: only the sharing made it so.
     if (file.use_count() == 1) return std::move(const_cast<IniFile&>(*file));
-    IniFile ini;
-    ini.existed = file->existed;
-    ini.lines.reserve(file->lines.size() + 3);  // a blank, a section, a key
-    ini.lines.insert(ini.lines.end(), file->lines.begin(), file->lines.end());
-    return ini;
+    return *file;
 }
 
 // Writes the file whole. What was written is kept as the parse of the file
@@ -391,6 +659,39 @@ bool save(IniFile&& ini, LPCSTR fileName) {
     return true;
 }
 
+bool lineBreakIn(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
+
+// What WritePrivateProfileString does to the lines: a NULL key deletes
+// every section of the name, a NULL value every copy of the key in the
+// first; else the key's value is replaced, or the key added.
+void writeString(IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!key) return ini.removeSections(section);
+    size_t header = ini.findSection(section);
+    if (!value) return ini.removeKey(header, key);
+    if (header == kNone) header = ini.appendSection(section);
+    ini.setKey(header, trim(key), value);
+}
+
+// What WritePrivateProfileSection does: the first section of the name
+// gets the lines of the list "k=v\0k=v\0\0" as its whole body.
+void writeSection(IniFile& ini, LPCSTR section, LPCSTR list) {
+    std::vector<IniLine> body;
+    for (const char* p = list; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
+    size_t header = ini.findSection(section);
+    if (header == kNone) header = ini.appendSection(section);
+    ini.replaceBody(header, std::move(body));
+}
+
+// Makes a change to a file: to the copy of an open update of it, else to
+// its parse, which is then saved.
+template <class Change>
+BOOL changeFile(std::shared_ptr<const IniFile>&& current, LPCSTR fileName, bool breaksLines, Change&& change) {
+    if (pendingUpdates().change(fileName, current, breaksLines, change)) return TRUE;
+    IniFile ini = takeForChange(std::move(current), fileName);
+    change(ini);
+    return save(std::move(ini), fileName);
+}
+
 }  // namespace
 
 extern "C" {
@@ -404,21 +705,20 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
 
     if (!lpAppName) {
         std::vector<std::string> names;
-        for (const IniLine& l : ini.lines)
-            if (l.kind == IniLine::Section) names.push_back(l.name);
+        for (size_t i = 1; i < ini.sections.size(); ++i)
+            if (!ini.sections[i].removed) names.push_back(ini.sections[i].header.name);
         return copyList(names, lpReturnedString, nSize);
     }
-    size_t header = ini.findSection(lpAppName);
+    const size_t header = ini.findSection(lpAppName);
     if (!lpKeyName) {
         std::vector<std::string> keys;
-        if (header != std::string::npos)
-            for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i)
-                if (ini.lines[i].kind == IniLine::Key && !isComment(ini.lines[i]))
-                    keys.push_back(ini.lines[i].name);
+        if (header != kNone)
+            for (const IniLine& l : ini.sections[header].body)
+                if (l.kind == IniLine::Key && !isComment(l)) keys.push_back(l.name);
         return copyList(keys, lpReturnedString, nSize);
     }
-    size_t key = header == std::string::npos ? std::string::npos : ini.findKey(header, lpKeyName);
-    if (key != std::string::npos) return copyValue(unquote(ini.lines[key].value), lpReturnedString, nSize);
+    if (const IniLine* key = ini.findKey(header, lpKeyName))
+        return copyValue(unquote(key->value), lpReturnedString, nSize);
     // Windows drops the blanks at the end of a default.
     std::string def = lpDefault ? lpDefault : "";
     while (!def.empty() && def.back() == ' ') def.pop_back();
@@ -461,45 +761,9 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     std::shared_ptr<const IniFile> current = load(lpFileName);
     if (changesNothing(*current, lpAppName, lpKeyName, lpString)) return TRUE;
-    IniFile ini = takeForChange(std::move(current), lpFileName);
-    size_t header = ini.findSection(lpAppName);
-
-    if (!lpKeyName) {
-        // Every section of the name goes, so none reappears from a copy.
-        while (header != std::string::npos) {
-            size_t end = ini.sectionEnd(header);
-            ini.lines.erase(ini.lines.begin() + (long)header, ini.lines.begin() + (long)end);
-            header = ini.findSection(lpAppName);
-        }
-        return save(std::move(ini), lpFileName);
-    }
-    if (!lpString) {
-        for (size_t key = ini.findKey(header, lpKeyName); key != std::string::npos; key = ini.findKey(header, lpKeyName))
-            ini.lines.erase(ini.lines.begin() + (long)key);
-        return save(std::move(ini), lpFileName);
-    }
-
-    std::string keyName = trim(lpKeyName);
-    std::string value = lpString;
-    if (header == std::string::npos) {
-        // A new section goes at the end, after an empty line.
-        while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
-            ini.lines.pop_back();
-        if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
-        ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
-        ini.lines.push_back(IniFile::interpret(keyName + "=" + value, 0));
-        return save(std::move(ini), lpFileName);
-    }
-    size_t key = ini.findKey(header, keyName);
-    if (key != std::string::npos) {
-        ini.lines[key] = IniFile::interpret(ini.lines[key].name + "=" + value, 0);
-        return save(std::move(ini), lpFileName);
-    }
-    // A new key goes after the last line of the section that is not blank.
-    size_t at = ini.sectionEnd(header);
-    while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
-    ini.lines.insert(ini.lines.begin() + (long)at, IniFile::interpret(keyName + "=" + value, 0));
-    return save(std::move(ini), lpFileName);
+    const bool breaksLines = lineBreakIn(lpAppName) || lineBreakIn(lpKeyName) || lineBreakIn(lpString);
+    return changeFile(std::move(current), lpFileName, breaksLines,
+                      [&](IniFile& ini) { writeString(ini, lpAppName, lpKeyName, lpString); });
 }
 
 DWORD WINAPI GetPrivateProfileSectionNamesA(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR lpFileName) {
@@ -515,10 +779,9 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
     if (lpAppName) {
         const std::shared_ptr<const IniFile> file = load(lpFileName);
         const IniFile& ini = *file;
-        size_t header = ini.findSection(lpAppName);
-        if (header != std::string::npos)
-            for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i) {
-                const IniLine& l = ini.lines[i];
+        const size_t header = ini.findSection(lpAppName);
+        if (header != kNone)
+            for (const IniLine& l : ini.sections[header].body) {
                 if (l.kind == IniLine::Key && !isComment(l)) entries.push_back(l.name + "=" + l.value);
                 else if (l.kind == IniLine::Other && !isComment(l)) entries.push_back(l.name);
             }
@@ -531,25 +794,24 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
 BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     if (!lpString) return WritePrivateProfileStringA(lpAppName, nullptr, nullptr, lpFileName);
-    IniFile ini = takeForChange(load(lpFileName), lpFileName);
-    std::vector<IniLine> body;
-    for (const char* p = lpString; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
-    size_t header = ini.findSection(lpAppName);
-    if (header == std::string::npos) {
-        while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
-            ini.lines.pop_back();
-        if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
-        ini.lines.push_back(IniFile::interpret(sectionLine(lpAppName), 0));
-        ini.lines.insert(ini.lines.end(), body.begin(), body.end());
-        return save(std::move(ini), lpFileName);
-    }
-    size_t end = ini.sectionEnd(header);
-    // Keep the empty lines that part this section from the next.
-    size_t keepFrom = end;
-    while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
-    ini.lines.erase(ini.lines.begin() + (long)header + 1, ini.lines.begin() + (long)keepFrom);
-    ini.lines.insert(ini.lines.begin() + (long)header + 1, body.begin(), body.end());
-    return save(std::move(ini), lpFileName);
+    bool breaksLines = lineBreakIn(lpAppName);
+    for (const char* p = lpString; *p; p += std::strlen(p) + 1) breaksLines = breaksLines || lineBreakIn(p);
+    return changeFile(load(lpFileName), lpFileName, breaksLines,
+                      [&](IniFile& ini) { writeSection(ini, lpAppName, lpString); });
+}
+
+HANDLE WINAPI BeginUpdatePrivateProfileA(LPCSTR lpFileName) {
+    return pendingUpdates().begin(lpFileName, load(lpFileName));
+}
+
+BOOL WINAPI EndUpdatePrivateProfileA(HANDLE hUpdate, BOOL fDiscard) {
+    PendingUpdates::Ended ended;
+    if (!pendingUpdates().end(hUpdate, fDiscard != FALSE, ended)) return fail(ERROR_INVALID_HANDLE);
+    if (!ended.last) return TRUE;
+    // Changes a caller abandoned inside are not written by another's end.
+    if (ended.discarded) return fDiscard ? TRUE : fail(ERROR_CANCELLED);
+    if (fDiscard || !ended.changed) return TRUE;
+    return save(std::move(ended.ini), ended.fileName.c_str());
 }
 
 DWORD WINAPI GetPrivateProfileString(LPCSTR a, LPCSTR k, LPCSTR d, LPSTR r, DWORD n, LPCSTR f) {
@@ -564,5 +826,23 @@ DWORD WINAPI GetPrivateProfileSection(LPCSTR a, LPSTR r, DWORD n, LPCSTR f) {
     return GetPrivateProfileSectionA(a, r, n, f);
 }
 BOOL WINAPI WritePrivateProfileSection(LPCSTR a, LPCSTR s, LPCSTR f) { return WritePrivateProfileSectionA(a, s, f); }
+HANDLE WINAPI BeginUpdatePrivateProfile(LPCSTR f) { return BeginUpdatePrivateProfileA(f); }
+BOOL WINAPI EndUpdatePrivateProfile(HANDLE h, BOOL d) { return EndUpdatePrivateProfileA(h, d); }
 
 }  // extern "C"
+
+namespace vaelmor {
+
+bool pendingProfileText(const char* fileName, std::string& bytes, bool& exists) {
+    const std::shared_ptr<const IniFile> updating = pendingUpdates().find(fileName);
+    if (!updating) return false;
+    exists = updating->existed;
+    bytes = exists ? updating->serialize() : std::string();
+    return true;
+}
+
+bool replacePendingProfileText(const char* fileName, std::string_view bytes) {
+    return pendingUpdates().replace(fileName, bytes);
+}
+
+}  // namespace vaelmor

@@ -16,6 +16,7 @@
 #include "../src/win32_internal.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
+#include "vaelmor/profile_update.h"
 #include "vaelmor/testing.h"
 #include "windows.h"
 
@@ -228,6 +229,31 @@ TEST_F(ProfileTest, DeletesKeysAndSections) {
     EXPECT_EQ(contents(), before);
 }
 
+// Deleted keys and sections leave no trace: written again, a key goes
+// after the last line of its section that is not blank, a section at the
+// end, as into a file that never held them; duplicates found by any
+// spelling of their name go together.
+TEST(Profile, WhatIsDeletedAndWrittenAgainGoesWhereANewOneGoes) {
+    std::string dir = vt::makeTempDir("ini");
+    vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");
+    const std::string file = toWindowsPath(dir) + "again.ini";
+    for (bool inAnUpdate : {false, true}) {
+        HANDLE update = inAnUpdate ? BeginUpdatePrivateProfileA(file.c_str()) : nullptr;
+        ASSERT_TRUE(WritePrivateProfileStringA("a", "K", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "j", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "new", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("B", nullptr, nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("b", "z", "3", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "j", "4", file.c_str()));
+        if (update) {
+            ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        }
+        EXPECT_EQ(vt::readFile(dir + "again.ini"), "[A]\r\nk=new\r\nj=4\r\n\r\n[b]\r\nz=3\r\n")
+            << (inAnUpdate ? "in an update" : "call by call");
+        vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");
+    }
+}
+
 TEST(Profile, CreatesMissingFilesAndFindsBareNamesInTheWindowsFolder) {
     std::string dir = vt::makeTempDir("ini");
     std::string file = toWindowsPath(dir) + "new.ini";
@@ -401,4 +427,132 @@ TEST(Profile, AFileWrittenKeyByKeyIsNotParsedAgainForEveryKey) {
     ASSERT_TRUE(WritePrivateProfileStringA("s", "k1", "11", file.c_str()));
     vt::writeFile(dir + "scheme.txt", "[s]\r\nk1=77\r\n");
     EXPECT_EQ(GetPrivateProfileIntA("s", "k1", -1, file.c_str()), 77u);
+}
+
+// An update holds the file in memory: the calls inside it read what they
+// wrote, the file on disk stays as it was until the end, which writes it
+// once with every change (deleted keys and sections included), as the
+// same calls made one by one would have left it.
+TEST(ProfileUpdate, WritesEveryChangeAsOneRewrite) {
+    using vaelmor::win32::profileFilesParsed;
+    std::string dir = vt::makeTempDir("ini");
+    const std::string original = "[keep]\r\nk=1\r\n\r\n[list]\r\nold=1\r\ngone=2\r\n\r\n[drop]\r\nx=1\r\n";
+    vt::writeFile(dir + "one.ini", original);
+    vt::writeFile(dir + "each.ini", original);
+    const std::string one = toWindowsPath(dir) + "one.ini";
+    const std::string each = toWindowsPath(dir) + "each.ini";
+    auto changes = [](const std::string& file) {
+        for (int i = 0; i < 300; ++i) {
+            const std::string key = "k" + std::to_string(i);
+            ASSERT_TRUE(WritePrivateProfileStringA("list", key.c_str(), std::to_string(i).c_str(), file.c_str()));
+        }
+        ASSERT_TRUE(WritePrivateProfileStringA("list", "gone", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("DROP", nullptr, nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileSectionA("new", "a=1\0b=2\0", file.c_str()));
+    };
+    changes(each);
+
+    struct stat before;
+    ASSERT_EQ(stat((dir + "one.ini").c_str(), &before), 0);
+    const unsigned long parsed = profileFilesParsed;
+    HANDLE update = BeginUpdatePrivateProfileA(one.c_str());
+    ASSERT_NE(update, nullptr);
+    changes(one);
+    EXPECT_EQ(GetPrivateProfileIntA("list", "k299", -1, one.c_str()), 299u);
+    EXPECT_EQ(GetPrivateProfileIntA("list", "gone", -1, one.c_str()), (UINT)-1);
+    char names[64];
+    DWORD n = GetPrivateProfileSectionNamesA(names, sizeof names, one.c_str());
+    EXPECT_EQ(std::string(names, n), std::string("keep\0list\0new\0", 14));
+    EXPECT_EQ(vt::readFile(dir + "one.ini"), original) << "nothing is written before the end";
+    ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+
+    EXPECT_EQ(vt::readFile(dir + "one.ini"), vt::readFile(dir + "each.ini"));
+    struct stat after;
+    ASSERT_EQ(stat((dir + "one.ini").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced whole, through a rename";
+    EXPECT_LE(profileFilesParsed - parsed, 1u);
+    EXPECT_FALSE(EndUpdatePrivateProfileA(update, FALSE)) << "a handle ends once";
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
+}
+
+// What an update that does not finish leaves: a discarded one, one that
+// changes nothing and one whose write fails leave the file as it was (a
+// missing file stays missing); a nested update joins the open one, and a
+// discard inside stops the whole from being written.
+TEST(ProfileUpdate, AnUpdateThatDoesNotFinishLeavesTheFileAsItWas) {
+    std::string dir = vt::makeTempDir("ini");
+    const std::string original = "[a]\r\nk=old\r\n";
+    vt::writeFile(dir + "keep.ini", original);
+    const std::string file = toWindowsPath(dir) + "keep.ini";
+    const std::string missing = toWindowsPath(dir) + "missing.ini";
+
+    HANDLE update = BeginUpdatePrivateProfileA(file.c_str());
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "k", "new", file.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("b", "k", "new", file.c_str()));
+    EXPECT_TRUE(EndUpdatePrivateProfileA(update, TRUE));
+    EXPECT_EQ(vt::readFile(dir + "keep.ini"), original);
+    char value[16];
+    GetPrivateProfileStringA("a", "k", "", value, sizeof value, file.c_str());
+    EXPECT_STREQ(value, "old");
+
+    update = BeginUpdatePrivateProfileA(missing.c_str());
+    GetPrivateProfileStringA("a", "k", "d", value, sizeof value, missing.c_str());
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+    EXPECT_FALSE(vt::fileExists(dir + "missing.ini"));
+
+    HANDLE outer = BeginUpdatePrivateProfileA(file.c_str());
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "k", "outer", file.c_str()));
+    HANDLE inner = BeginUpdatePrivateProfileA(file.c_str());
+    ASSERT_NE(inner, outer);
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "j", "inner", file.c_str()));
+    EXPECT_TRUE(EndUpdatePrivateProfileA(inner, FALSE));
+    EXPECT_EQ(vt::readFile(dir + "keep.ini"), original) << "the outer update writes";
+    GetPrivateProfileStringA("a", "j", "", value, sizeof value, file.c_str());
+    EXPECT_STREQ(value, "inner");
+    inner = BeginUpdatePrivateProfileA(file.c_str());
+    EXPECT_TRUE(EndUpdatePrivateProfileA(inner, TRUE));
+    EXPECT_FALSE(EndUpdatePrivateProfileA(outer, FALSE));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_CANCELLED);
+    EXPECT_EQ(vt::readFile(dir + "keep.ini"), original);
+
+    update = BeginUpdatePrivateProfileA(file.c_str());
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "k", "new", file.c_str()));
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = ENOSPC;
+        return -1;
+    };
+    BOOL ok = EndUpdatePrivateProfileA(update, FALSE);
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_DISK_FULL);
+    EXPECT_EQ(vt::readFile(dir + "keep.ini"), original);
+    GetPrivateProfileStringA("a", "k", "", value, sizeof value, file.c_str());
+    EXPECT_STREQ(value, "old") << "the update is over: the calls read the file again";
+}
+
+// Inside an update a value written with a line break reads back as the
+// file will once written, and the suite's own text readers of the file see
+// the update's copy and can replace it.
+TEST(ProfileUpdate, TheUpdatesTextIsWhatTheFileWillHold) {
+    std::string dir = vt::makeTempDir("ini");
+    const std::string file = toWindowsPath(dir) + "text.ini";
+    std::string bytes;
+    bool exists = true;
+    EXPECT_FALSE(vaelmor::pendingProfileText(file.c_str(), bytes, exists));
+    EXPECT_FALSE(vaelmor::replacePendingProfileText(file.c_str(), "[x]\r\n"));
+
+    HANDLE update = BeginUpdatePrivateProfileA(file.c_str());
+    ASSERT_TRUE(vaelmor::pendingProfileText(file.c_str(), bytes, exists));
+    EXPECT_FALSE(exists);
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "broken", "x\r\ny=2", file.c_str()));
+    EXPECT_EQ(GetPrivateProfileIntA("s", "y", -1, file.c_str()), 2u);
+    ASSERT_TRUE(vaelmor::pendingProfileText(file.c_str(), bytes, exists));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(bytes, "[s]\r\nbroken=x\r\ny=2\r\n");
+    ASSERT_TRUE(vaelmor::replacePendingProfileText(file.c_str(), "[t]\r\nz=3\r\n"));
+    EXPECT_EQ(GetPrivateProfileIntA("t", "z", -1, file.c_str()), 3u);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "y", -1, file.c_str()), (UINT)-1);
+    ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+    EXPECT_EQ(vt::readFile(dir + "text.ini"), "[t]\r\nz=3\r\n");
 }
