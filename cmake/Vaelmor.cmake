@@ -65,7 +65,14 @@ function(vaelmor_standard_header_target kind out)
   if(NOT TARGET ${pch_target})
     set(source ${CMAKE_BINARY_DIR}/${pch_target}.cpp)
     if(kind STREQUAL "program")
-      file(WRITE ${source} "int main() { return 0; }\n")
+      # In a tree built for the fuzz engines' coverage (Sanitizers.cmake)
+      # every block of a program calls the engine's hook; this program has
+      # no engine, so it is given a hook of its own that calls nothing.
+      set(code "int main() { return 0; }\n")
+      if(VAELMOR_FUZZ_COVERAGE)
+        string(PREPEND code "extern \"C\" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_pc() {}\n")
+      endif()
+      file(WRITE ${source} "${code}")
       add_executable(${pch_target} ${source})
     else()
       # Objects, not a shared library: a shared library's own macro would

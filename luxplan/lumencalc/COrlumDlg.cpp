@@ -188,12 +188,27 @@ void COrlumDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_CBString(pDX, id, value);
         DDV_MinMaxDouble(pDX, std::atof(value), kWatts.least, kWatts.most);
     };
-    DDX_Text(pDX, IDC_ORLUM_CEILING, m_dCeilingReflectance);
-    DDX_Text(pDX, IDC_ORLUM_WALL, m_dWallReflectance);
+    // A reflectance above 100 % and a height of no distance are no room:
+    // each is said in the dialog's own words and refused. A reflectance
+    // below 0 is taken as 0, as the dialog has always done.
+    auto refused = [this, pDX](const char* message) {
+        Say(message);
+        pDX->Fail();
+    };
+    auto reflectance = [&](int id, double& value, const char* tooHigh) {
+        DDX_Text(pDX, id, value);
+        if (!pDX->m_bSaveAndValidate) return;
+        if (value > kReflectance.most) refused(tooHigh);
+        if (value < kReflectance.least) value = kReflectance.least;
+    };
+    reflectance(IDC_ORLUM_CEILING, m_dCeilingReflectance, "顶棚反射率 不可大于 100 !");
+    reflectance(IDC_ORLUM_WALL, m_dWallReflectance, "<墙反射率>不可大于 100 !");
     real(IDC_ORLUM_STANDARD_LUX, m_dStandardLux, kStandardLux);
     real(IDC_ORLUM_WIDTH, m_dWidth, kRoomSide);
     real(IDC_ORLUM_LENGTH, m_dLength, kRoomSide);
-    real(IDC_ORLUM_HEIGHT, m_dHeight, kHeight);
+    DDX_Text(pDX, IDC_ORLUM_HEIGHT, m_dHeight);
+    if (pDX->m_bSaveAndValidate && m_dHeight <= 0) refused("房间高度不可小于等于0!");
+    DDV_MinMaxDouble(pDX, m_dHeight, kHeight.least, kHeight.most);
     real(IDC_ORLUM_WINDOW_RATIO, m_dWindowRatio, kPercent);
     real(IDC_ORLUM_ACTUAL_LUX, m_dActualLux, kActualLux);
     whole(IDC_ORLUM_COUNT, m_nLuminaires, kCount);
@@ -213,6 +228,40 @@ void COrlumDlg::DoDataExchange(CDataExchange* pDX) {
     watts(IDC_ORLUM_POWER2, m_sPower2);
     DDX_Control(pDX, IDC_ORLUM_BALLAST1, m_cmbBallast1);
     DDX_Control(pDX, IDC_ORLUM_BALLAST2, m_cmbBallast2);
+}
+
+BOOL COrlumDlg::ReadFields(bool showKept) {
+    // What the controls showed when they were last read or written: the
+    // fields as they stand, each one read before it was kept.
+    const LumenFields numbers = Fields();
+    const double spacing = m_dSpacingRatio, cu = m_dCU;
+    const CString luminaire = m_sLuminaire;
+    if (UpdateData(TRUE)) return TRUE;
+    m_dWidth = numbers.width;
+    m_dLength = numbers.length;
+    m_dHeight = numbers.height;
+    m_dWindowRatio = numbers.windowWallRatio;
+    m_dCeilingReflectance = numbers.ceilingReflectance;
+    m_dWallReflectance = numbers.wallReflectance;
+    m_dMaintenance = numbers.maintenanceFactor;
+    m_dStandardLux = numbers.standardLux;
+    m_nLuminaires = numbers.count;
+    m_dActualLux = numbers.actualLux;
+    m_nLamps1 = numbers.lamps1;
+    m_nLamps2 = numbers.lamps2;
+    m_nFlux1 = numbers.groupFlux1;
+    m_nFlux2 = numbers.groupFlux2;
+    m_sPower1 = numbers.power1;
+    m_sPower2 = numbers.power2;
+    m_sBallast1 = numbers.ballast1;
+    m_sBallast2 = numbers.ballast2;
+    m_dPowerDensity = numbers.density;
+    m_dConvertedDensity = numbers.convertedDensity;
+    m_dSpacingRatio = spacing;
+    m_dCU = cu;
+    m_sLuminaire = luminaire;
+    if (showKept) WriteFields();
+    return FALSE;
 }
 
 void COrlumDlg::WriteFields() {
@@ -271,13 +320,13 @@ void COrlumDlg::SetTip(int id, const CString& text) {
 // not read), recomputes the utilisation factor and shows the fields.
 
 void COrlumDlg::OnKillfocusRoomSide() {
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     RecalcUtilisationFactor(3);
     WriteFields();
 }
 
 void COrlumDlg::OnSelchangeHeight() {
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     // The edit part still shows the entry chosen before.
     m_dHeight = atof(SelectedText(m_cmbHeight));
     RecalcUtilisationFactor(3);
@@ -285,37 +334,32 @@ void COrlumDlg::OnSelchangeHeight() {
 }
 
 void COrlumDlg::OnKillfocusHeight() {
-    if (!UpdateData(TRUE)) return;
-    if (m_dHeight <= 0) Say("房间高度不可小于等于0!");
+    if (!ReadFields()) return;
     RecalcUtilisationFactor(3);
     WriteFields();
 }
 
 void COrlumDlg::OnSelchangeWindowRatio() {
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     m_dWindowRatio = atof(SelectedText(m_cmbWindowRatio));
     RecalcUtilisationFactor(3);
     WriteFields();
 }
 
 void COrlumDlg::OnKillfocusWindowRatio() {
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     RecalcUtilisationFactor(2);
     WriteFields();
 }
 
 void COrlumDlg::OnKillfocusCeiling() {
-    if (!UpdateData(TRUE)) return;
-    if (m_dCeilingReflectance > 100) Say("顶棚反射率 不可大于 100 !");
-    else if (m_dCeilingReflectance < 0) m_dCeilingReflectance = 0;
+    if (!ReadFields()) return;
     RecalcUtilisationFactor(3);
     WriteFields();
 }
 
 void COrlumDlg::OnKillfocusWall() {
-    if (!UpdateData(TRUE)) return;
-    if (m_dWallReflectance > 100) Say("<墙反射率>不可大于 100 !");
-    else if (m_dWallReflectance < 0) m_dWallReflectance = 0;
+    if (!ReadFields()) return;
     RecalcUtilisationFactor(3);
     WriteFields();
 }
@@ -335,13 +379,13 @@ void COrlumDlg::OnCeilingMore() { ChooseReflectance(&m_dCeilingReflectance); }
 void COrlumDlg::OnWallMore() { ChooseReflectance(&m_dWallReflectance); }
 
 void COrlumDlg::OnKillfocusStandardLux() {
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     if (m_dStandardLux < 0) m_dStandardLux = 0;
     WriteFields();
 }
 
-// The read checks the range of 0.01 to 1.0 and says what is wrong.
-void COrlumDlg::OnKillfocusMaintenance() { UpdateData(TRUE); }
+// The read checks the range of 0.01 to 1.0, says what is wrong and keeps the factor.
+void COrlumDlg::OnKillfocusMaintenance() { ReadFields(); }
 
 void COrlumDlg::OnMaintenanceMore() {
     CMenu menu;

@@ -38,9 +38,9 @@ public:
     explicit COrlumDlg(CWnd* parent = nullptr);
     ~COrlumDlg() override;
 
-    // Saves the state (when the fields read, and when the opening had read
-    // it: a dialog without its database shows defaults, which must not
-    // replace what was saved), erases the room outline, destroys the
+    // Saves the state (when the opening had read it: a dialog without its
+    // database shows defaults, which must not replace what was saved; a
+    // value refused by the last read is not among the fields), erases the room outline, destroys the
     // window and frees the dialog: the module's pointer is null afterwards.
     BOOL DestroyWindow() override;
 
@@ -191,6 +191,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 public:
+    // Reads the controls into the fields. A value the dialog refuses (a
+    // text that is no number, one outside its field's range) is said, and
+    // then every field keeps what it held before the read and the controls
+    // show it again: a refused value is never kept, saved or computed with.
+    // A read as the text changes (showKept false) leaves the text being
+    // typed in its control, so that the next key can still mend it.
+    BOOL ReadFields(bool showKept = true);
+
     // The fields the numeric core works on; the values of the fields read
     // from a section of the saved state or of the scheme file, each key
     // defaulting to its field. Both work on a dialog with no window too,

@@ -21,7 +21,7 @@ COrlumDlg* startRoomCommand() {
         sds_printf("对话框已关闭!");
         return nullptr;
     }
-    if (!dialog->UpdateData(TRUE)) return nullptr;
+    if (!dialog->ReadFields()) return nullptr;
     if (dialog->m_idRoom.isValid()) DeleteEntityById(dialog->m_idRoom);
     return dialog;
 }

@@ -5,9 +5,10 @@
 // in: the flux of a group (lamps x the flux of one lamp) and the sum of the
 // two groups stay within an int, and so do a group's watts; what they are
 // multiplied by (the count, the areas) is worked in double. A typed number
-// outside its range is refused with the framework's range message; one
-// read from a file is the file's fault, said, and the field keeps what it
-// had.
+// outside its range is refused with the framework's range message (the
+// reflectances and the height with the dialog's own), and the field keeps
+// what it had; one read from a file is the file's fault, said, and the
+// field keeps what it had.
 #pragma once
 
 #include <afx.h>
@@ -22,9 +23,9 @@ namespace lumen_ranges {
 constexpr LumenRange kRoomSide = {0, 10000};            // m: length and width
 constexpr LumenRange kHeight = {0, 1000};               // m: luminaires above the working plane
 constexpr LumenRange kPercent = {0, 100};               // window-wall ratio, %
-// Reflectances above 100 are said and kept, below 0 made 0, as the dialog
-// has always done; the utilisation factor reads them within 0 to 100 %.
-constexpr LumenRange kReflectance = {-1000, 1000};      // %
+// A typed reflectance above 100 is said and refused, one below 0 made 0;
+// the utilisation factor reads them within 0 to 100 %.
+constexpr LumenRange kReflectance = {0, 100};           // %
 constexpr LumenRange kMaintenance = {0.01, 1.0};        // MF
 constexpr LumenRange kStandardLux = {0, 100000};        // lx, beyond full sunlight
 // The illuminance the dialog computes is negative for a CU that could not

@@ -8,6 +8,7 @@
 #include "COrlumDlg.h"
 #include "DbPolyline.h"
 #include "KpScale.h"
+#include "LumenFieldRanges.h"
 #include "odre.h"
 
 LumenFields COrlumDlg::Fields() const {
@@ -81,7 +82,7 @@ void COrlumDlg::ShowPowerDensityVerdict() {
 }
 
 void COrlumDlg::CalcLumenMethod() {
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     LumenFields f = Fields();
     CString message;
     const bool computed = ::CalcLumenMethod(f, message);
@@ -100,7 +101,7 @@ void COrlumDlg::CalcLumenMethod() {
 // neither off.
 
 void COrlumDlg::OnLuminaireCountChanged() {
-    if (m_bWritingFields || !UpdateData(TRUE)) return;
+    if (m_bWritingFields || !ReadFields(false)) return;
     if (m_dArea < 0.001) return;
     LumenFields f = Fields();
     ::OnLuminaireCountChanged(f);
@@ -110,7 +111,7 @@ void COrlumDlg::OnLuminaireCountChanged() {
 }
 
 void COrlumDlg::OnActualIlluminanceChanged() {
-    if (m_bWritingFields || !UpdateData(TRUE)) return;
+    if (m_bWritingFields || !ReadFields(false)) return;
     LumenFields f = Fields();
     // A count that would divide by nothing (no flux, MF or CU) stays.
     ::OnActualIlluminanceChanged(f);
@@ -122,10 +123,12 @@ void COrlumDlg::OnActualIlluminanceChanged() {
 void COrlumDlg::OnCountSpin(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     const NMUPDOWN* step = reinterpret_cast<NMUPDOWN*>(pNMHDR);
-    UpdateData(TRUE);
+    ReadFields();
     // The spin keeps its default range, 100 to 0: the up arrow proposes a
-    // change toward 0.
-    if (step->iDelta < 1) ++m_nLuminaires;
+    // change toward 0. It stops at the most luminaires the field takes.
+    if (step->iDelta < 1) {
+        if (m_nLuminaires < (int)lumen_ranges::kCount.most) ++m_nLuminaires;
+    }
     else if (m_nLuminaires >= 2) --m_nLuminaires;
     WriteFields();
     OnLuminaireCountChanged();

@@ -68,7 +68,7 @@ void COrlumDlg::EnableGroup2(BOOL enable) {
 }
 
 void COrlumDlg::FillLampModels(int group) {
-    UpdateData(TRUE);
+    ReadFields();
     const bool first = group == 1;
     const CString name = SelectedText(first ? m_cmbLampType1 : m_cmbLampType2);
     if (!first) {
@@ -96,7 +96,7 @@ void COrlumDlg::FillLampModels(int group) {
 }
 
 void COrlumDlg::FillLampPowers(int group) {
-    UpdateData(TRUE);
+    ReadFields();
     const bool first = group == 1;
     const CString name = SelectedText(first ? m_cmbLampType1 : m_cmbLampType2);
     const CString model = SelectedText(first ? m_cmbModel1 : m_cmbModel2);
@@ -111,7 +111,7 @@ void COrlumDlg::FillLampPowers(int group) {
 }
 
 void COrlumDlg::LookupLampFlux(int group) {
-    UpdateData(TRUE);
+    ReadFields();
     const bool first = group == 1;
     const CString name = SelectedText(first ? m_cmbLampType1 : m_cmbLampType2);
     const CString model = SelectedText(first ? m_cmbModel1 : m_cmbModel2);
@@ -140,20 +140,23 @@ void COrlumDlg::LookupLampFlux(int group) {
 }
 
 void COrlumDlg::LampsChanged(int group) {
-    if (m_bWritingFields || !UpdateData(TRUE)) return;
+    if (m_bWritingFields || !ReadFields(false)) return;
     if (group == 1) m_nFlux1 = m_nSingleFlux1 * m_nLamps1;
     else m_nFlux2 = m_nSingleFlux2 * m_nLamps2;
     WriteFields();
 }
 
 void COrlumDlg::StepLamps(int group, const NMUPDOWN* step) {
-    UpdateData(TRUE);
+    ReadFields();
     int& lamps = group == 1 ? m_nLamps1 : m_nLamps2;
-    // The spin keeps its default range: the up arrow proposes a change toward 0.
-    if (step->iDelta < 1) ++lamps;
+    // The spin keeps its default range: the up arrow proposes a change toward
+    // 0. It stops at the most lamps the field takes.
+    if (step->iDelta < 1) {
+        if (lamps < (int)lumen_ranges::kLamps.most) ++lamps;
+    }
     else if (lamps >= 2) --lamps;
     WriteFields();
-    if (!UpdateData(TRUE)) return;
+    if (!ReadFields()) return;
     if (group == 1) m_nFlux1 = m_nSingleFlux1 * m_nLamps1;
     else m_nFlux2 = m_nSingleFlux2 * m_nLamps2;
     WriteFields();

@@ -45,7 +45,7 @@ void COrlumDlg::RestoreLuminaireLamps(const CString& luminaire) {
 }
 
 void COrlumDlg::ChooseLuminaireType() {
-    if (!HasCurrentDocument() || !UpdateData(TRUE)) return;
+    if (!HasCurrentDocument() || !ReadFields()) return;
     // Kept before the dialog runs, whatever the engineer then does.
     SaveLuminaireLamps(m_sLuminaire);
     CResourceOverride resources;

@@ -124,7 +124,7 @@ void COrlumDlg::ReadValues(const CString& section, const CString& file) {
 }
 
 int COrlumDlg::SaveScheme(CString name) {
-    if (UpdateData(TRUE)) WriteValues(name, m_sSchemeFile, false);
+    if (ReadFields()) WriteValues(name, m_sSchemeFile, false);
     return 1;
 }
 
@@ -204,7 +204,10 @@ void COrlumDlg::OnDeleteScheme() {
 }
 
 BOOL COrlumDlg::DestroyWindow() {
-    if (::IsWindow(m_hWnd) && UpdateData(TRUE)) {
+    // A value refused as the window goes leaves its field as it was, so
+    // that what the fields hold is saved either way.
+    if (::IsWindow(m_hWnd)) {
+        ReadFields();
         if (m_bStateRestored) WriteValues(kStateSection, LuxGlobals().iniFile, true);
         KpEnt::DeleteEnt(m_idRoom);
     }

@@ -66,6 +66,10 @@ LuminaireCurves LoadLuminaireCurves(const LuminaireArray& luminaires, MissingCur
 
 double CurrentArchScale() { return KpScale::GetArchScale(odreGetDatabase()); }
 
+double CalcPointIlluminance(OdGePoint3d p, LuminaireRecord luminaire, CurveTable* planeA, CurveTable* planeB) {
+    return PointIlluminance(p, luminaire, CurveArrayOf(*planeA), CurveArrayOf(*planeB), CurrentArchScale());
+}
+
 IlluminanceCalculation ResolveIlluminanceCalculation(const LuminaireArray& luminaires, MissingCurve onMissing) {
     const double scale = CurrentArchScale();
     return IlluminanceCalculation(luminaires, LoadLuminaireCurves(luminaires, onMissing), scale);

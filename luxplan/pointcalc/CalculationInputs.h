@@ -22,6 +22,15 @@ LuminaireCurves LoadLuminaireCurves(const LuminaireArray& luminaires, MissingCur
 // The condition-drawing scale of the host's current drawing.
 double CurrentArchScale();
 
+// The illuminance in lx that one luminaire gives at p, its two planes as
+// LoadCurveTable gives them, with the condition-drawing scale of the
+// host's current drawing read at the call: the operation as a calculation
+// of one point or a few asks it (the glare at a point, the report's
+// points). A calculation over a grid resolves the scale and the curves
+// once and asks the engine (ResolveIlluminanceCalculation), whose values
+// are the same.
+double CalcPointIlluminance(OdGePoint3d p, LuminaireRecord luminaire, CurveTable* planeA, CurveTable* planeB);
+
 // The calculation of the luminaires with the current drawing's scale and
 // their curves.
 IlluminanceCalculation ResolveIlluminanceCalculation(const LuminaireArray& luminaires,

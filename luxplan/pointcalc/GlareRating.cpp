@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CalculationInputs.h"
 #include "CurveTable.h"
 #include "GuthPositionIndex.h"
 #include "KpAccess.h"
@@ -29,7 +30,7 @@ double UgrAtPoint(const OdGePoint3d& eye, double direction, const LuminaireArray
         if (std::fabs(p) < 0.00001) continue;
         CurveTable a, b;
         if (!LoadCurveTable(l.curveTable, &a, &b)) continue;
-        const double illuminance = PointIlluminance(eye, l, CurveArrayOf(a), CurveArrayOf(b), scale);
+        const double illuminance = CalcPointIlluminance(eye, l, &a, &b);
         sum += glare::Term(illuminance, theta, distance, scale) / (p * p);
     }
     return glare::RatingOf(sum);

@@ -15,6 +15,7 @@
 
 #include "CKPDrawIsolineDlg.h"
 #include "CalculationInputs.h"
+#include "CurveTable.h"
 #include "DbPoint.h"
 #include "DbPolyline.h"
 #include "DbText.h"
@@ -285,12 +286,12 @@ void KPOrlum_DOT_JSS() {
                 if (KpXData::GetEntXData(values, picked[(unsigned)j], "计算值") == eOk && !values.Trim().IsEmpty())
                     KpStr::SplitStrBySymbol(pointValues[j], values, "#");
             }
-        // One calculation for the sheet: each curve read once, the scale given.
-        const IlluminanceCalculation calculation(luminaires, LoadLuminaireCurves(luminaires, MissingCurve::Skip),
-                                                 drawingScale);
         for (int i = 0; i < count; ++i) {
             const LuminaireRecord& light = luminaires[i];
-            if (!calculation.HasCurves(i)) {
+            // The curves of every luminaire, for either kind of report: a
+            // luminaire whose curve is gone is said whichever values it has.
+            CurveTable planeA, planeB;
+            if (LoadCurveTable(light.curveTable, &planeA, &planeB) != 1) {
                 say("我们非常抱歉的告诉你,程序无法继续!\n原因:在数据库中没有找到配光曲线:" + light.curveTable +
                         "\n参考解决方法:\na.关闭没有找到配光曲线的灯具\nb.在灯具扩充中添加配光曲线.\n也许数据库管理员可以帮助你解决问题!\n\n如果还有其他疑问,请与我们的技术人员联系.",
                     MB_OK | MB_ICONWARNING);
@@ -317,7 +318,7 @@ void KPOrlum_DOT_JSS() {
                     if (pointValues[j].GetSize() != count) break;
                     value = atof(pointValues[j][i]);
                 } else {
-                    value = calculation.IlluminanceAt(OdGePoint3d(positions[j].x, positions[j].y, 0), i);
+                    value = CalcPointIlluminance(OdGePoint3d(positions[j].x, positions[j].y, 0), light, &planeA, &planeB);
                 }
                 // A number, so that the template's sums count it.
                 sheet.write(kFirstPointColumn + j, row, _variant_t(ReportCellValue(value)));

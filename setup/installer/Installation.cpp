@@ -72,6 +72,9 @@ InstallationResult InstallArchives(const SetupSettings& settings, UnpackProgress
         result.refusedFolder = true;
         return result;
     }
+    // One unpacking for the seven archives: the folders' names read once,
+    // no file written twice, one wait for the disk at the end.
+    UnpackSession session(settings.unpackLimit);
     for (const SuiteArchive& archive : kSuiteArchives) {
         if (progress && progress->Cancelled()) break;
         const CString path = settings.setupFolder + archive.name;
@@ -90,12 +93,18 @@ InstallationResult InstallArchives(const SetupSettings& settings, UnpackProgress
         result.entries += zip.EntryCount();
         const CString destination = DestinationFolder(archive.destination, settings);
         // An empty host folder never names where a host's files go.
-        if (!destination.IsEmpty() && destination != "\\") zip.ExtractAll(destination, progress);
+        zip.UseSession(&session);
+        if (!destination.IsEmpty() && destination != "\\" && !zip.ExtractAll(destination, progress) &&
+            !zip.ArchiveRefusal().IsEmpty()) {
+            text.Format("<%s>%s", (LPCSTR)path, (LPCSTR)zip.ArchiveRefusal());
+            ui.Warn(text);
+        }
         result.written.insert(result.written.end(), zip.Written().begin(), zip.Written().end());
         for (const RefusedEntry& refused : zip.Refused())
             result.refused.push_back(RefusedEntry{CString(archive.name) + ": " + refused.name, refused.reason});
         zip.Close();
     }
+    session.Finish();
     result.cancelled = progress && progress->Cancelled();
     return result;
 }

@@ -41,6 +41,13 @@ void ReadSetupSettings(SetupSettings& settings) {
     // it is a setting now, with the same value by default.
     const CString key = readKey(file, "版本文件扰码", "90");
     settings.versionFileKey = std::atoi(key) & 0xFF;
+    // A limit that is no whole number of megabytes above 0 is none: the
+    // default stands.
+    const CString limit = readKey(file, "解压上限", "");
+    char* end = nullptr;
+    const unsigned long long megabytes = std::strtoull(limit, &end, 10);
+    const bool whole = !limit.IsEmpty() && end && *end == '\0' && limit[0] >= '0' && limit[0] <= '9';
+    settings.unpackLimit = whole && megabytes > 0 && megabytes < (1ull << 40) ? megabytes << 20 : kDefaultUnpackLimit;
 }
 
 CString FolderTailOf(const CString& folder) {

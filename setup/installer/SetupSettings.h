@@ -13,6 +13,10 @@ extern const char kSetupCaption[];          // "Vaelmor软件"
 extern const char kHostRegistryKey[];       // "Software\Chinaweal Longteng\ZWCAD 2009 Chs"
 extern const char kHostInstanceMutex[];     // the named mutex a running host holds
 
+// The most one archive may unpack when setup.ini sets no limit (解压上限,
+// in MB): the suite's archives unpack some 16 MB.
+constexpr unsigned long long kDefaultUnpackLimit = 512ull << 20;
+
 struct SetupSettings {
     CString setupFolder;        // the installer's own folder, with a final "\"
     CString installFolder;      // 默认安装路径, then what the destination page chose
@@ -26,6 +30,7 @@ struct SetupSettings {
     CString preRunList;         // 安装前运行: programs run before the wizard, each followed by "*"
     CString postRunList;        // 安装后运行: programs run after the installation
     int versionFileKey = 0x5A;  // 版本文件扰码: the byte the version file is scrambled with
+    unsigned long long unpackLimit = kDefaultUnpackLimit;  // 解压上限 (MB): the most one archive may unpack, bytes
     CString userName;           // from the user page
     CString companyName;        // from the user page
     bool aborted = false;       // the unpacking was cancelled

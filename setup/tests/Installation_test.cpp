@@ -135,3 +135,22 @@ TEST_F(InstallationTest, ACancelledInstallationTakesNoFinalStep) {
     EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, CString(kHostRegistryKey) + "\\Profiles\\qv", 0, KEY_READ, &profile),
               ERROR_SUCCESS);
 }
+
+TEST_F(InstallationTest, AnArchiveBeyondTheLimitIsSaidAndNoLaterOneOverwritesAnEarliersFile) {
+    settings.unpackLimit = 1024;
+    writeSetupFile("arx.zip", makeZip({{"arx/scribe.so", std::string(2000, 'm')}}));
+    // kptxt.zip's file again, spelt in another case, from the last archive.
+    writeSetupFile("lib.zip", makeZip({{"kptxt/LUMQ.SYL", "hostile"}, {"Lib/Table.dxf", "0\nEOF\n"}}));
+    setuptest::RecordingUi ui;
+    setuptest::RecordingProgress progress;
+    const InstallationResult result = InstallArchives(settings, &progress, ui);
+    ASSERT_EQ(ui.warnings.size(), 2u);
+    EXPECT_EQ(ui.warnings[1].rfind("<" + std::string(settings.setupFolder) + "arx.zip>解压后有", 0), 0u)
+        << ui.warnings[1];
+    EXPECT_FALSE(fileExists(installed("arx\\scribe.so")));
+    EXPECT_EQ(readFile(installed("kptxt\\lumq.syl")), "[甲]");
+    EXPECT_TRUE(fileExists(installed("lib\\Table.dxf")));
+    ASSERT_EQ(result.refused.size(), 1u);
+    EXPECT_STREQ(result.refused[0].name, "lib.zip: kptxt\\LUMQ.SYL");
+    EXPECT_EQ(progress.steps, 8);
+}

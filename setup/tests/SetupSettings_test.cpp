@@ -53,6 +53,24 @@ TEST_F(SetupTest, MissingKeysTakeTheirDefaultsAndOnlyHost2009IsFound) {
     EXPECT_EQ(settings.versionFileKey, 300 & 0xFF);
 }
 
+TEST_F(SetupTest, TheUnpackLimitIsAWholeNumberOfMegabytesOrTheDefault) {
+    struct Case {
+        const char* value;
+        unsigned long long limit;
+    };
+    const Case cases[] = {
+        {"", kDefaultUnpackLimit},   {"1", 1ull << 20},           {"4096", 4096ull << 20},
+        {"0", kDefaultUnpackLimit},  {"-5", kDefaultUnpackLimit}, {"12MB", kDefaultUnpackLimit},
+        {"1.5", kDefaultUnpackLimit}, {" 7 ", 7ull << 20},   // the blanks around a value are no part of it
+        {"99999999999999999999999", kDefaultUnpackLimit},
+    };
+    for (const Case& c : cases) {
+        writeSetupFile("setup.ini", std::string("[安装信息]\r\n解压上限=") + c.value + "\r\n");
+        ReadSetupSettings(settings);
+        EXPECT_EQ(settings.unpackLimit, c.limit) << c.value;
+    }
+}
+
 TEST(SetupFolderRules, TheTailIsAppendedWhereTheFolderLacksIt) {
     struct Case {
         const char* chosen;

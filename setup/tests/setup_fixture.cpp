@@ -1,10 +1,30 @@
 // The shared pieces of the installer's tests; see setup_fixture.h.
 #include "setup_fixture.h"
 
+#include <cstdlib>
+
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
 namespace setuptest {
+
+namespace {
+
+// Each test of the installer starts from a registry of its own: the host
+// profile one test registers, or the host folder it sets, is never what
+// the next test finds, whichever tests a run takes and in what order.
+class RegistryPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        setenv("VAELMOR_REGISTRY", (vaelmor::testing::makeTempDir("registry") + "registry.ini").c_str(), 1);
+    }
+};
+
+const bool kRegistryPerTest = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RegistryPerTest);
+    return true;
+}();
+
+}  // namespace
 
 void SetupTest::SetUp() {
     setupLinux = vaelmor::testing::makeTempDir("setup");

@@ -17,6 +17,8 @@ struct ZipFixtureEntry {
     uint32_t unixMode = 0100644;        // 0 for none (made on DOS)
     bool utf8Name = true;
     int64_t claimedSize = -1;           // the uncompressed size the headers give; -1: the data's
+    bool zip64Sizes = false;            // the sizes in the zip64 extra field, the headers' fields all ones
+    bool deflated = false;              // the data deflated (else stored)
 };
 
 std::string makeZip(const std::vector<ZipFixtureEntry>& entries);

@@ -77,9 +77,9 @@ LsDiagramLayout::LsDiagramLayout()
       groundLine(1),
       circuitSpacing(10.0),
       componentSpacing(3.0),
-      inLeadLength(15.0),
-      outLeadLength(60.0),
-      pickedIndex(1),
+      incomingLength(15.0),
+      outgoingLength(60.0),
+      circuitIndex(1),
       basePoint(OdGePoint3d::kOrigin),
       drawingScale(1.0),
       busStart(0.0, 0.0) {}

@@ -18,6 +18,7 @@
 #include "lightsys/common/module_routines.h"
 #include "lightsys/model/circuit_templates.h"
 #include "lightsys/model/electrical_calc.h"
+#include "suite_caption.h"
 #include "wire_size_limits.h"
 
 namespace {
@@ -502,10 +503,26 @@ void KpDlgLumqEHzxt::OnKillfocusModel(UINT nID) {
     UpdateData(FALSE);
 }
 
+// The typed current goes on the drawing as it stands ("C65N-3P/32A"), so
+// only a plain number of amperes that some breaker can be set to is taken
+// over; what the dialog put there itself ("—", a current raised to the
+// minimum) is taken over as it is. Anything else is said and the slot
+// shows the component's current again.
 void KpDlgLumqEHzxt::OnKillfocusSettingCurrent(UINT nID) {
     UpdateData(TRUE);
     const int slot = SlotOfControl(nID);
-    if (LsComponent* component = SlotComponent(slot)) component->settingCurrent = SlotCurrentText(slot);
+    if (LsComponent* component = SlotComponent(slot)) {
+        CString& typed = SlotCurrentText(slot);
+        double amperes = 0;
+        const bool isCurrent = IsDecimalNumber(typed, &amperes) && amperes >= kLeastSettingCurrent &&
+                               amperes <= kMostSettingCurrent;
+        if (typed == component->settingCurrent || isCurrent || IsNoRating(typed)) {
+            component->settingCurrent = typed;
+        } else {
+            MessageBox("整定电流值数据不合法!", kVaelmorCaption, MB_OK | MB_ICONSTOP);
+            typed = component->settingCurrent;
+        }
+    }
     UpdateData(FALSE);
 }
 

@@ -163,6 +163,35 @@ TEST_F(DesignGridTest, SettingCurrentsFollowTheLoadOnlyWithAutomaticSetting) {
     EXPECT_STREQ(circuit(1).components[0].settingCurrent, "16");
 }
 
+// A setting current typed into a slot goes on the drawing as it stands:
+// "abc" was once taken over and drawn as "C65N-3P/abcA" on the incomer.
+// What is no current of a breaker is said, and the component keeps its own.
+TEST_F(DesignGridTest, ATypedSettingCurrentThatIsNoCurrentIsRefused) {
+    LsComponent& incomer = lightsysGlobals.designBox.mainCircuit.components[0];
+    const std::string before = text(IDC_CURRENT_BOX1);
+    ASSERT_STREQ(incomer.settingCurrent, before.c_str());
+    for (const char* typed : {"abc", "-5", "0", "inf", "nan", "1e308", "0x10", "20A", "3/2", ""}) {
+        forget();
+        ASSERT_TRUE(act(std::string("set ") + std::to_string(IDC_CURRENT_BOX1) + " " + typed)) << typed;
+        EXPECT_TRUE(said("整定电流值数据不合法!")) << typed;
+        EXPECT_EQ(text(IDC_CURRENT_BOX1), before) << typed;
+        EXPECT_STREQ(incomer.settingCurrent, before.c_str()) << typed;
+    }
+    forget();
+    ASSERT_TRUE(act(std::string("set ") + std::to_string(IDC_CURRENT_BOX1) + " 63"));
+    EXPECT_FALSE(said("整定电流值数据不合法!")) << printed();
+    EXPECT_STREQ(incomer.settingCurrent, "63");
+    // A circuit's slot alike, and leaving a slot untouched says nothing.
+    ASSERT_TRUE(act("select 55586 2,0"));
+    forget();
+    ASSERT_TRUE(act(std::string("set ") + std::to_string(IDC_CURRENT_CIRCUIT1) + " abc"));
+    EXPECT_TRUE(said("整定电流值数据不合法!"));
+    EXPECT_STRNE(circuit(2).components[0].settingCurrent, "abc");
+    forget();
+    ASSERT_TRUE(act(std::string("set ") + std::to_string(IDC_CURRENT_BOX1) + " 63"));
+    EXPECT_FALSE(said("整定电流值数据不合法!"));
+}
+
 // WL4, the socket circuit, on a residual current breaker of at most 100 A:
 // 30000 W on L1 at cosφ 0.85 is 160.4 A, which no rating carries. The
 // engineer is told, and the circuit keeps no rating ("—") in its model,

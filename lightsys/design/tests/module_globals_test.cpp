@@ -66,7 +66,7 @@ TEST(LsModuleGlobals, NewObjectHoldsTheConstructorValues) {
     EXPECT_EQ(g.designDialog, nullptr);
     EXPECT_EQ(g.analysisDialog, nullptr);
     EXPECT_EQ(g.designBox.saveFlag, 1);
-    EXPECT_EQ(g.diagramLayout.outLeadLength, 60.0);
+    EXPECT_EQ(g.diagramLayout.outgoingLength, 60.0);
     EXPECT_STREQ(kLsDefaultBreakerModel, "C65N");
 }
 

@@ -111,9 +111,9 @@ OdResult LsDiagramLayout::ReadFromMiddleLine(OdDbObjectId middleLine) {
     if ((result = read("元件间距")) != eOk) return result;
     componentSpacing = std::atof(value) * drawingScale;
     if ((result = read("进线长")) != eOk) return result;
-    inLeadLength = std::atof(value) * drawingScale;
+    incomingLength = std::atof(value) * drawingScale;
     if ((result = read("出线长")) != eOk) return result;
-    outLeadLength = std::atof(value) * drawingScale;
+    outgoingLength = std::atof(value) * drawingScale;
     return eOk;
 }
 
@@ -206,8 +206,8 @@ int LsDiagramLayout::GetCircuitSlot(OdGePoint2d* slot, OdGePoint2d* start, OdGeP
     OdDbPolylinePtr bus = openBus(middleLine, OdDb::kForRead);
     if (bus.isNull()) return 0;
     busEnds(bus.get(), *start, *end);
-    pickedIndex = SlotOfPoint(*start, basePoint, direction);
-    *slot = SlotPoint(*start, pickedIndex, direction);
+    circuitIndex = SlotOfPoint(*start, basePoint, direction);
+    *slot = SlotPoint(*start, circuitIndex, direction);
     return 1;
 }
 
@@ -241,10 +241,10 @@ int LsDiagramLayout::GetCircuitSlotPair(OdGePoint2d* firstSlot, OdGePoint2d* sec
     OdGePoint2d start, end;
     busEnds(bus.get(), start, end);
     const int first = SlotOfPoint(start, firstPoint, direction);
-    pickedIndex = SlotOfPoint(start, secondPoint, direction);
+    circuitIndex = SlotOfPoint(start, secondPoint, direction);
     *firstSlot = SlotPoint(start, first, direction);
-    *secondSlot = SlotPoint(start, pickedIndex, direction);
-    if (first != pickedIndex)
+    *secondSlot = SlotPoint(start, circuitIndex, direction);
+    if (first != circuitIndex)
         *distance = direction == 1 ? firstSlot->y - secondSlot->y : firstSlot->x - secondSlot->x;
     return 1;
 }

@@ -1,8 +1,9 @@
 // The lumen-method dialog as it opens and as its room inputs are worked:
 // the defaults of a first opening, its tooltips and the maintenance-factor
-// menu; a ceiling above 100 kept with its message, a wall below 0 made 0,
-// the window ratio's CU with three decimals chosen and two once the focus
-// leaves, a maintenance factor out of range stopping every handler; one
+// menu; a ceiling above 100 refused with its message, a wall below 0 made
+// 0, the window ratio's CU with three decimals chosen and two once the
+// focus leaves, a maintenance factor out of range refused and the factor
+// kept, a refused reflectance that is never saved; one
 // dialog for two commands, a fresh one after closing; Enter and Esc, F1
 // and the module's query; the module's unload; a dialog without its
 // database, which keeps the saved state; the report language and names.
@@ -106,11 +107,23 @@ TEST_F(LumenDialogTest, ReflectancesOutsideTheirRangeAndTheWindowRatiosDecimals)
     act("set 287 10");
     EXPECT_EQ(text(IDC_ORLUM_CU), "0.525");
 
+    // Above 100 % is no reflectance: said, and the field keeps its 50 (it
+    // was once kept, saved, and replaced by the default at the next opening).
+    for (const char* typed : {"120", "99999999999"}) {
+        forget();
+        act(std::string("set 216 ") + typed);
+        EXPECT_TRUE(said("顶棚反射率 不可大于 100 !")) << typed;
+        EXPECT_EQ(text(IDC_ORLUM_CEILING), "50") << typed;
+        EXPECT_EQ(dialog()->m_dCeilingReflectance, 50) << typed;
+        EXPECT_EQ(text(IDC_ORLUM_CU), "0.525") << typed;
+    }
     forget();
-    act("set 216 120");
-    EXPECT_TRUE(said("顶棚反射率 不可大于 100 !"));
-    EXPECT_EQ(text(IDC_ORLUM_CEILING), "120");
+    act("set 217 101");
+    EXPECT_TRUE(said("<墙反射率>不可大于 100 !"));
+    EXPECT_EQ(text(IDC_ORLUM_WALL), "50");
+    act("set 216 70");
     EXPECT_EQ(text(IDC_ORLUM_CU), "0.625") << "the table's top class, 70";
+    act("set 216 50");
 
     forget();
     act("set 217 -5");
@@ -130,32 +143,58 @@ TEST_F(LumenDialogTest, ReflectancesOutsideTheirRangeAndTheWindowRatiosDecimals)
     act("set 262 15");
     EXPECT_EQ(text(IDC_ORLUM_CU), "0.52");
 
-    forget();
-    act("set 264 0");
-    EXPECT_TRUE(said("房间高度不可小于等于0!"));
+    for (const char* typed : {"0", "-1"}) {
+        forget();
+        act(std::string("set 264 ") + typed);
+        EXPECT_TRUE(said("房间高度不可小于等于0!")) << typed;
+        EXPECT_EQ(text(IDC_ORLUM_HEIGHT), "2.8") << typed;
+    }
     act("select 264 3.0");
     EXPECT_EQ(text(IDC_ORLUM_HEIGHT), "3");
 }
 
-TEST_F(LumenDialogTest, AMaintenanceFactorOutOfRangeStopsEveryHandler) {
+TEST_F(LumenDialogTest, AMaintenanceFactorOutOfRangeIsRefusedAndTheFactorKept) {
     writeText(schemes(), kFormulaScheme);
     open();
     act("set 287 10");
     ASSERT_EQ(text(IDC_ORLUM_CU), "0.525");
-    forget();
-    act("set 221 1.2");
-    EXPECT_TRUE(said("请输入一个介于 0.01 和 1 之间的数字。")) << vaelmor::gbkToUtf8(said());
-    // The room changes, but nothing reads: the CU stays, and so does 计算.
+    // (The field takes digits, a point and an exponent only: "inf" or
+    // "0x10" never reach the read.)
+    for (const char* typed : {"1.2", "0", "-1", "1e308", "", "inf", "nan", "0x10"}) {
+        forget();
+        act(std::string("set 221 ") + typed);
+        if (std::string(typed).find_first_of("inx") == std::string::npos) {
+            EXPECT_NE(said().find("请输入"), std::string::npos) << typed << ": " << vaelmor::gbkToUtf8(said());
+        }
+        EXPECT_EQ(text(IDC_ORLUM_MAINTENANCE), "0.7") << typed;
+        EXPECT_EQ(dialog()->m_dMaintenance, 0.7) << typed;
+    }
+    // The next inputs read and compute on the factor kept.
     act("set 287 20");
-    EXPECT_EQ(text(IDC_ORLUM_CU), "0.525");
-    act("set 270 2");
-    act("click 239");
-    EXPECT_EQ(text(IDC_ORLUM_COUNT), "0");
-    EXPECT_EQ(text(IDC_ORLUM_ACTUAL_LUX), "0");
-    // Corrected, the next input recomputes.
+    EXPECT_NE(text(IDC_ORLUM_CU), "0.525");
     act("set 221 0.8");
     act("set 287 10");
     EXPECT_EQ(text(IDC_ORLUM_CU), "0.525");
+    EXPECT_EQ(text(IDC_ORLUM_MAINTENANCE), "0.8");
+}
+
+// The hostile replay: 99999999999 typed into the ceiling, 计算, the dialog
+// closed. The room's real reflectance is what the saved state keeps, and
+// what the next opening shows.
+TEST_F(LumenDialogTest, ARefusedReflectanceIsNeverSavedNorLostAtTheNextOpening) {
+    writeText(schemes(), kFormulaScheme);
+    open();
+    act("set 216 70");
+    act("set 216 99999999999");
+    EXPECT_TRUE(said("顶棚反射率 不可大于 100 !"));
+    act("click 239");
+    dialog()->DestroyWindow();
+    ASSERT_EQ(dialog(), nullptr);
+    EXPECT_EQ(std::atof(setting("COrlumDlg", "顶棚反射率").c_str()), 70) << setting("COrlumDlg", "顶棚反射率");
+    forget();
+    open();
+    EXPECT_EQ(text(IDC_ORLUM_CEILING), "70");
+    EXPECT_EQ(said().find("顶棚反射率"), std::string::npos) << vaelmor::gbkToUtf8(said());
 }
 
 TEST_F(LumenDialogTest, OneDialogForTwoCommandsAndAFreshOneAfterClosing) {

@@ -147,8 +147,9 @@ TEST_F(LumenCalculation, WhatTheCalculationRefuses) {
         // RCR = 5 h (W + L) / (W L): exactly 15 is accepted, 15.5 not.
         {"恒定50", "2", "2", "3", "3000", nullptr},
         {"恒定50", "2", "2", "3.1", "3000", "室形系数RCR = 15.5,远大于10,不适合使用利用系数法计算!"},
-        // No floor and no walls: the RCR is no number, the area says it.
-        {"恒定50", "0", "10", "0", "3000", "房间面积 == 0"},
+        // No floor under a height (a height of none is refused where it
+        // is typed): the RCR is infinite.
+        {"恒定50", "0", "10", "2.8", "3000", "室形系数RCR = inf,远大于10,不适合使用利用系数法计算!"},
         {"没有的表", "10", "10", "2.8", "3000", "利用系数 == 0"},
         {"恒定50", "10", "10", "2.8", "0", "光源光通量 == 0"},
     };

@@ -215,7 +215,10 @@ TEST_F(LumenSchemes, TheSavedStateHoldsItsThirtyFourKeys) {
     EXPECT_EQ(text(IDC_ORLUM_COUNT), "0") << "choosing the scheme cleared the results";
 }
 
-TEST_F(LumenSchemes, AFailedReadSavesNothingAndKeepsTheOutline) {
+// A refused value is said where it is typed and the field keeps what it
+// held: neither a scheme saved after it nor the state saved as the window
+// goes holds it, and the outline goes with the window as ever.
+TEST_F(LumenSchemes, ARefusedValueIsSavedNeitherInASchemeNorInTheState) {
     writeText(schemes(), kTwoSchemes);
     open();
     OdDbLinePtr line = OdDbLine::createObject();
@@ -226,18 +229,14 @@ TEST_F(LumenSchemes, AFailedReadSavesNothingAndKeepsTheOutline) {
     act("set 221 1.2");
     act("set 287 14");
     act("click 406");
-    EXPECT_EQ(keyOf(schemes(), "甲", "房间长"), "8.000000") << "a scheme is not saved either";
+    EXPECT_EQ(keyOf(schemes(), "甲", "房间长"), "14.000000");
+    EXPECT_EQ(keyOf(schemes(), "甲", "减光系数"), "0.700000");
+    act("set 221 0");
     dialog()->DestroyWindow();
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(setting("COrlumDlg", "房间长"), "");
-    EXPECT_FALSE(outline.isErased());
-
-    // A read that succeeds erases the outline as the dialog goes.
-    open();
-    dialog()->m_idRoom = outline;
-    dialog()->DestroyWindow();
+    EXPECT_EQ(setting("COrlumDlg", "房间长"), "14.000000");
+    EXPECT_EQ(setting("COrlumDlg", "减光系数"), "0.700000");
     EXPECT_TRUE(outline.isErased());
-    EXPECT_EQ(setting("COrlumDlg", "房间长"), "8.000000");
 }
 
 TEST_F(LumenSchemes, TheNameDialogRefusesAnEmptyNameAndIgnoresEnterAndEsc) {

@@ -230,6 +230,24 @@ TEST_F(PointIlluminanceOfTheDrawing, TheCalculationOfTheDrawingReadsItsScaleOnce
     vaelmor::host::endSession();
 }
 
+// The operation of the callers of one point reads the scale of the host's
+// current drawing at each call, and agrees with the engine to the bit.
+TEST_F(PointIlluminanceOfTheDrawing, TheOperationOfOnePointReadsTheScaleOfTheCurrentDrawing) {
+    vaelmor::host::SessionOptions options;
+    options.echoToStdout = false;
+    ASSERT_TRUE(vaelmor::host::startSession(options));
+    CurveTable a, b;
+    ASSERT_EQ(LoadCurveTable("双平面AB", &a, &b), 1);
+    const LuminaireRecord atScaleOne = luminaireAt(0, 0, 3000, 1000);
+    EXPECT_NEAR(CalcPointIlluminance(OdGePoint3d(1000, 0, 0), atScaleOne, &a, &b), 18.024982662959758, 1e-9);
+    WriteDrawingScales(odreGetDatabase(), "100");
+    const LuminaireRecord atScaleHundred = luminaireAt(0, 0, 30, 1000);
+    EXPECT_NEAR(CalcPointIlluminance(OdGePoint3d(10, 0, 0), atScaleHundred, &a, &b), 18.024982662959758, 1e-9);
+    EXPECT_EQ(CalcPointIlluminance(OdGePoint3d(10, 0, 0), atScaleHundred, &a, &b),
+              PointIlluminance(OdGePoint3d(10, 0, 0), atScaleHundred, CurveArrayOf(a), CurveArrayOf(b), 100));
+    vaelmor::host::endSession();
+}
+
 TEST_F(PointIlluminanceOfTheDrawing, ACalculationLeavesOutLuminairesWithoutCurves) {
     LuminaireArray list;
     LuminaireRecord good = luminaireAt(0, 0, 3000, 1000);

@@ -79,7 +79,10 @@ void paintText(cairo_t* cr, const ViewTransform& t, const RecordedPrimitive& p) 
     cairo_rotate(cr, -angle);
     cairo_select_font_face(cr, kCjkFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_matrix_t m;
-    cairo_matrix_init(&m, h * p.widthFactor * (p.backward ? -1 : 1), 0, -std::tan(p.oblique) * h,
+    // A text drawn backward is the mirror image of the plain text, its
+    // slant mirrored too.
+    double mirror = p.backward ? -1 : 1;
+    cairo_matrix_init(&m, h * p.widthFactor * mirror, 0, -std::tan(p.oblique) * h * mirror,
                       h * (p.upsideDown ? -1 : 1), 0, 0);
     cairo_set_font_matrix(cr, &m);
     double advance = 0.5 * h * p.widthFactor * (p.backward ? -1 : 1);

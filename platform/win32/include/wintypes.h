@@ -14,6 +14,14 @@ typedef int32_t LONG;
 typedef uint32_t ULONG;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
+// A 64-bit count as Windows hands it out: whole, or as its two halves.
+typedef union _ULARGE_INTEGER {
+    struct {
+        uint32_t LowPart;
+        uint32_t HighPart;
+    } u;
+    ULONGLONG QuadPart;
+} ULARGE_INTEGER, *PULARGE_INTEGER;
 typedef unsigned int UINT;
 typedef int INT;
 typedef short SHORT;

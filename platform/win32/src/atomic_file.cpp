@@ -165,7 +165,11 @@ bool FileReplacement::write(const void* data, size_t size) {
     return true;
 }
 
-bool FileReplacement::commit() {
+bool FileReplacement::commit() { return commitFile(true); }
+
+bool FileReplacement::commitUnflushed() { return commitFile(false); }
+
+bool FileReplacement::commitFile(bool flush) {
     if (temporary_.empty() || committed_) {
         errno = EBADF;
         return false;
@@ -188,7 +192,7 @@ bool FileReplacement::commit() {
         mode = 0666 & ~mask;
     }
     (void)fchmod(fd, mode);
-    bool ok = fsync(fd) == 0;
+    bool ok = !flush || fsync(fd) == 0;
     int err = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -204,6 +208,16 @@ bool FileReplacement::commit() {
     if (r != 0) return false;
     committed_ = true;
     return true;
+}
+
+bool flushFileSystem(const std::string& linuxPath) {
+    const int fd = open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = syncfs(fd) == 0;
+    const int err = errno;
+    close(fd);
+    errno = err;
+    return ok;
 }
 
 bool replaceWholeFile(std::string_view windowsPath, std::string_view bytes) {

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "vaelmor/codepage.h"
@@ -105,6 +106,27 @@ BOOL WINAPI CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES) {
     if (errno == EEXIST) return fail(ERROR_ALREADY_EXISTS);
     if (errno == ENOENT) return fail(ERROR_PATH_NOT_FOUND);
     return failWithErrno(errno);
+}
+
+BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR lpDirectoryName, PULARGE_INTEGER lpFreeBytesAvailableToCaller,
+                                PULARGE_INTEGER lpTotalNumberOfBytes, PULARGE_INTEGER lpTotalNumberOfFreeBytes) {
+    const std::string path = lpDirectoryName && *lpDirectoryName ? resolveWindowsPathExact(lpDirectoryName) : ".";
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? fail(ERROR_PATH_NOT_FOUND) : failWithErrno(errno);
+    if (!S_ISDIR(st.st_mode)) return fail(ERROR_DIRECTORY);
+    struct statvfs disk;
+    if (statvfs(path.c_str(), &disk) != 0) return failWithErrno(errno);
+    const ULONGLONG unit = disk.f_frsize ? disk.f_frsize : disk.f_bsize;
+    if (lpFreeBytesAvailableToCaller) lpFreeBytesAvailableToCaller->QuadPart = (ULONGLONG)disk.f_bavail * unit;
+    if (lpTotalNumberOfBytes) lpTotalNumberOfBytes->QuadPart = (ULONGLONG)disk.f_blocks * unit;
+    if (lpTotalNumberOfFreeBytes) lpTotalNumberOfFreeBytes->QuadPart = (ULONGLONG)disk.f_bfree * unit;
+    return TRUE;
+}
+
+BOOL WINAPI GetDiskFreeSpaceEx(LPCSTR lpDirectoryName, PULARGE_INTEGER lpFreeBytesAvailableToCaller,
+                               PULARGE_INTEGER lpTotalNumberOfBytes, PULARGE_INTEGER lpTotalNumberOfFreeBytes) {
+    return GetDiskFreeSpaceExA(lpDirectoryName, lpFreeBytesAvailableToCaller, lpTotalNumberOfBytes,
+                               lpTotalNumberOfFreeBytes);
 }
 
 BOOL WINAPI RemoveDirectoryA(LPCSTR lpPathName) {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <dirent.h>
@@ -242,7 +244,16 @@ std::string findNoCase(const std::string& folder, const std::string& name, bool*
     return best;
 }
 
-std::string resolve(std::string_view windowsPath, bool mapFormat) {
+// The name looked up in a folder: the folder's path (it exists) and the
+// name; gives the name as the folder holds it, and whether it does.
+using NameLookup = std::string (*)(void* context, const std::string& folder, const std::string& name, bool* found);
+
+std::string lookUpOnDisk(void*, const std::string& folder, const std::string& name, bool* found) {
+    return findNoCase(folder, name, found);
+}
+
+std::string resolve(std::string_view windowsPath, bool mapFormat, NameLookup lookUp = lookUpOnDisk,
+                    void* context = nullptr) {
     if (windowsPath.empty()) return "";
     bool trailing = false;
     DrivePath dp = windowsToDrivePath(windowsPath, &trailing);
@@ -252,12 +263,18 @@ std::string resolve(std::string_view windowsPath, bool mapFormat) {
         std::string name = dp.components[i];
         if (mapFormat && i + 1 == dp.components.size() && !trailing) name = storedFileName(name);
         bool found = false;
-        if (parentExists) name = findNoCase(path, name, &found);
+        if (parentExists) name = lookUp(context, path, name, &found);
         parentExists = found;
         path = path == "/" ? "/" + name : path + "/" + name;
     }
     if (trailing && path != "/") path += '/';
     return path;
+}
+
+std::string foldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = asciiLower(c);
+    return folded;
 }
 
 // Maps the extension of name through the table, keeping the case of the
@@ -326,6 +343,67 @@ std::string storedFileName(std::string_view windowsName) {
 }
 
 std::string windowsDrivesFolder() { return drivesFolder(); }
+
+// A folder's names as findNoCase reads them: each name as it stands, and
+// under its ASCII-folded form the first of its spellings in byte order.
+struct FolderNames::Listings {
+    struct Listing {
+        std::unordered_set<std::string> names;
+        std::unordered_map<std::string, std::string> folded;
+        void add(const std::string& name) {
+            names.insert(name);
+            auto [at, added] = folded.emplace(foldedName(name), name);
+            if (!added && name < at->second) at->second = name;
+        }
+    };
+    std::unordered_map<std::string, Listing> folders;
+    int read = 0;
+
+    Listing& of(const std::string& folder) {
+        auto known = folders.find(folder);
+        if (known != folders.end()) return known->second;
+        Listing& listing = folders[folder];
+        ++read;
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* e = readdir(dir)) {
+                const std::string_view entry = e->d_name;
+                if (entry != "." && entry != "..") listing.add(std::string(entry));
+            }
+            closedir(dir);
+        }
+        return listing;
+    }
+
+    static std::string lookUp(void* context, const std::string& folder, const std::string& name, bool* found) {
+        Listing& listing = static_cast<Listings*>(context)->of(folder);
+        *found = true;
+        if (listing.names.count(name)) return name;
+        const auto match = listing.folded.find(foldedName(name));
+        if (match != listing.folded.end()) return match->second;
+        *found = false;
+        return name;
+    }
+};
+
+FolderNames::FolderNames() : listings_(new Listings) {}
+
+FolderNames::~FolderNames() { delete listings_; }
+
+std::string FolderNames::resolveExact(std::string_view windowsPath) {
+    return resolve(windowsPath, false, &Listings::lookUp, listings_);
+}
+
+void FolderNames::made(const std::string& linuxPath, bool isFolder) {
+    const std::string path = stripTrailingSlashes(linuxPath);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size()) return;
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    auto known = listings_->folders.find(folder);
+    if (known != listings_->folders.end()) known->second.add(path.substr(slash + 1));
+    if (isFolder) listings_->folders.emplace(path, Listings::Listing());
+}
+
+int FolderNames::foldersRead() const { return listings_->read; }
 
 std::string fullWindowsPath(std::string_view windowsPath) {
     if (windowsPath.empty()) return "";

@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "../src/win32_internal.h"
@@ -15,6 +16,7 @@
 #include "io.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 #include "windows.h"
 
 using namespace vaelmor;
@@ -55,6 +57,44 @@ TEST_F(FilesTest, FoldersAreCreatedAndRemovedWithWindowsErrors) {
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
     EXPECT_TRUE(RemoveDirectory(w("New").c_str()));
     EXPECT_FALSE(vt::fileExists(dir_ + "New"));
+}
+
+TEST_F(FilesTest, TheFreeSpaceOfAFolderIsItsDisksAndAMissingFolderHasNone) {
+    ULARGE_INTEGER available{}, total{}, free{};
+    ASSERT_TRUE(GetDiskFreeSpaceExA(w_.c_str(), &available, &total, &free));
+    struct statvfs disk;
+    ASSERT_EQ(statvfs(dir_.c_str(), &disk), 0);
+    EXPECT_EQ(total.QuadPart, (ULONGLONG)disk.f_blocks * disk.f_frsize);
+    EXPECT_GT(total.QuadPart, 0u);
+    EXPECT_LE(available.QuadPart, free.QuadPart);
+    EXPECT_LE(free.QuadPart, total.QuadPart);
+    EXPECT_GT(available.QuadPart, 0xFFFFFFFFull >> 8) << "a count beyond 32 bits stays whole";
+    EXPECT_TRUE(GetDiskFreeSpaceExA(w_.c_str(), nullptr, nullptr, nullptr));
+    EXPECT_FALSE(GetDiskFreeSpaceExA(w("none\\").c_str(), &available, nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
+    vt::writeFile(dir_ + "file.txt", "x");
+    EXPECT_FALSE(GetDiskFreeSpaceExA(w("file.txt").c_str(), &available, nullptr, nullptr));
+}
+
+// Many files written in a row with one wait for the disk at the end: each
+// is whole in its place at once, and the temporary files are gone.
+TEST_F(FilesTest, FilesCommittedUnflushedAreWholeAndTheFlushIsOneCall) {
+    for (int i = 0; i < 3; ++i) {
+        vaelmor::FileReplacement file(dir_ + "many" + std::to_string(i) + ".txt");
+        ASSERT_TRUE(file.isOpen());
+        ASSERT_TRUE(file.write("whole", 5));
+        ASSERT_TRUE(file.commitUnflushed());
+        EXPECT_FALSE(file.commit()) << "a file is committed once";
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(vt::readFile(dir_ + "many" + std::to_string(i) + ".txt"), "whole");
+    EXPECT_TRUE(vaelmor::flushFileSystem(dir_));
+    EXPECT_FALSE(vaelmor::flushFileSystem(dir_ + "none/"));
+    int entries = 0;
+    if (DIR* d = opendir(dir_.c_str())) {
+        while (const dirent* e = readdir(d)) entries += e->d_name[0] != '.';
+        closedir(d);
+    }
+    EXPECT_EQ(entries, 3);
 }
 
 TEST_F(FilesTest, CopyAndMoveKeepWindowsRules) {

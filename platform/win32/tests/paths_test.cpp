@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "vaelmor/codepage.h"
@@ -103,6 +104,33 @@ TEST_F(PathsTest, LinuxPathsInTheWindowsForm) {
         {"/a/./b/../c/", "Z:\\a\\c\\"},
     };
     for (const Case& c : cases) EXPECT_EQ(toWindowsPath(c.linux), c.windows) << c.linux;
+}
+
+// Many paths into one folder: the same answers as resolveWindowsPathExact,
+// the folder read once however many names are looked up in it, and what
+// the resolver made found again under any case.
+TEST_F(PathsTest, FolderNamesResolveAsThePathsDoAndReadEachFolderOnce) {
+    vt::writeFile(dir_ + "Dest/KpTxt/Lumq.syl", "x");
+    vt::writeFile(dir_ + "Dest/KpTxt/lumq.SYL", "y");
+    vt::writeFile(dir_ + "Dest/" + gbkToUtf8("照明") + "/a.txt", "z");
+    FolderNames names;
+    const char* cases[] = {"Dest\\kptxt\\LUMQ.syl", "Dest\\KpTxt\\lumq.SYL", "dest\\KPTXT\\new.txt",
+                           "Dest\\照明\\A.TXT", "Dest\\none\\deeper\\x.txt", "Dest\\KpTxt.\\lumq.syl ", "Dest\\"};
+    for (const char* c : cases) EXPECT_EQ(names.resolveExact(win_ + c), resolveWindowsPathExact(win_ + c)) << c;
+    const int read = names.foldersRead();
+    for (int i = 0; i < 1000; ++i) names.resolveExact(win_ + "Dest\\KpTxt\\" + std::to_string(i) + ".txt");
+    EXPECT_EQ(names.foldersRead(), read);
+
+    // A folder and a file it was told it made.
+    const std::string made = names.resolveExact(win_ + "Dest\\KpTxt\\Sub");
+    ASSERT_EQ(mkdir(made.c_str(), 0777), 0);
+    names.made(made, true);
+    vt::writeFile(made + "/New.ini", "");
+    names.made(made + "/New.ini", false);
+    EXPECT_EQ(names.resolveExact(win_ + "dest\\kptxt\\SUB\\new.INI"), made + "/New.ini");
+    EXPECT_EQ(names.resolveExact(win_ + "dest\\kptxt\\SUB\\new.INI"),
+              resolveWindowsPathExact(win_ + "dest\\kptxt\\SUB\\new.INI"));
+    EXPECT_EQ(names.foldersRead(), read) << "a folder made is known to be empty";
 }
 
 TEST(StoredNames, MapTheWindowsOnlyFormatsBothWays) {

@@ -229,6 +229,31 @@ TEST_F(ProfileTest, DeletesKeysAndSections) {
     EXPECT_EQ(contents(), before);
 }
 
+// Deleted keys and sections leave no trace: written again, a key goes
+// after the last line of its section that is not blank, a section at the
+// end, as into a file that never held them; duplicates found by any
+// spelling of their name go together.
+TEST(Profile, WhatIsDeletedAndWrittenAgainGoesWhereANewOneGoes) {
+    std::string dir = vt::makeTempDir("ini");
+    vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");
+    const std::string file = toWindowsPath(dir) + "again.ini";
+    for (bool inAnUpdate : {false, true}) {
+        HANDLE update = inAnUpdate ? BeginUpdatePrivateProfileA(file.c_str()) : nullptr;
+        ASSERT_TRUE(WritePrivateProfileStringA("a", "K", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "j", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "new", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("B", nullptr, nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("b", "z", "3", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "j", "4", file.c_str()));
+        if (update) {
+            ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        }
+        EXPECT_EQ(vt::readFile(dir + "again.ini"), "[A]\r\nk=new\r\nj=4\r\n\r\n[b]\r\nz=3\r\n")
+            << (inAnUpdate ? "in an update" : "call by call");
+        vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");
+    }
+}
+
 TEST(Profile, CreatesMissingFilesAndFindsBareNamesInTheWindowsFolder) {
     std::string dir = vt::makeTempDir("ini");
     std::string file = toWindowsPath(dir) + "new.ini";

@@ -73,7 +73,7 @@ TEST_F(DiagramEditTest, TheSlotOfAPointAlongTheBus) {
                                              : OdGePoint3d(r.busStart.x + (c.at - 0.5) * s, r.busStart.y, 0);
             OdGePoint2d slot, start, end;
             ASSERT_EQ(layout.GetCircuitSlot(&slot, &start, &end, buses[0], layout.drawDirection), 1);
-            EXPECT_EQ(layout.pickedIndex, c.slot) << "at " << c.at;
+            EXPECT_EQ(layout.circuitIndex, c.slot) << "at " << c.at;
             const double along = form.downward ? start.y - slot.y : slot.x - start.x;
             EXPECT_NEAR(along, (c.slot - 0.5) * s, 1e-9) << "at " << c.at;
             EXPECT_TRUE(start.isEqualTo(OdGePoint2d(r.busStart.x, r.busStart.y)));
@@ -88,7 +88,7 @@ TEST_F(DiagramEditTest, TheSlotOfAPointAlongTheBus) {
         const OdGePoint3d p3 = form.downward ? OdGePoint3d(r.busStart.x, r.busStart.y - 2.7 * s, 0)
                                              : OdGePoint3d(r.busStart.x + 2.7 * s, r.busStart.y, 0);
         ASSERT_EQ(layout.GetCircuitSlotPair(&first, &second, &distance, p1, p3, buses[0], layout.drawDirection), 1);
-        EXPECT_EQ(layout.pickedIndex, 3);
+        EXPECT_EQ(layout.circuitIndex, 3);
         EXPECT_NEAR(distance, form.downward ? 2 * s : -2 * s, 1e-9);
         distance = 7.0;
         ASSERT_EQ(layout.GetCircuitSlotPair(&first, &second, &distance, p1, p1, buses[0], layout.drawDirection), 1);
@@ -113,8 +113,8 @@ TEST_F(DiagramEditTest, TheLayoutIsReadAtTheDrawingsScale) {
         EXPECT_DOUBLE_EQ(layout.drawingScale, c.s);
         EXPECT_DOUBLE_EQ(layout.circuitSpacing, 15.0 * c.s);
         EXPECT_DOUBLE_EQ(layout.componentSpacing, 15.0 * c.s);
-        EXPECT_DOUBLE_EQ(layout.inLeadLength, 25.0 * c.s);
-        EXPECT_DOUBLE_EQ(layout.outLeadLength, 10.0 * c.s);
+        EXPECT_DOUBLE_EQ(layout.incomingLength, 25.0 * c.s);
+        EXPECT_DOUBLE_EQ(layout.outgoingLength, 10.0 * c.s);
         EXPECT_EQ(layout.drawDirection, 0);
         EXPECT_EQ(layout.groundLine, 1);
         EXPECT_STREQ(layout.diagramStamp, stamp.c_str());

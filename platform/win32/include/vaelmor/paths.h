@@ -48,4 +48,32 @@ std::string fullWindowsPath(std::string_view windowsPath);
 // ~/.local/share/vaelmor/drives), without a final "/".
 std::string windowsDrivesFolder();
 
+// Many paths resolved in a row into the same folders, as an installer
+// unpacks thousands of files into one folder: each folder's names are read
+// once, the first time a path passes through it, and kept, so that a name
+// not there yet costs a look-up and not a read of the whole folder. A path
+// resolves as resolveWindowsPathExact resolves it so long as the folders
+// change only by what the resolver is told (made). A resolver lives for
+// one run of such work; it holds no handle, only names.
+class FolderNames {
+public:
+    FolderNames();
+    ~FolderNames();
+    FolderNames(const FolderNames&) = delete;
+    FolderNames& operator=(const FolderNames&) = delete;
+
+    // resolveWindowsPathExact, with the folders' names as kept.
+    std::string resolveExact(std::string_view windowsPath);
+    // A file or folder made at a Linux path (a file renamed into place, a
+    // folder created): its folder's kept names hold it from now on, and a
+    // folder made is known to be empty.
+    void made(const std::string& linuxPath, bool isFolder);
+    // How many folders were read, for the tests.
+    int foldersRead() const;
+
+private:
+    struct Listings;
+    Listings* listings_;
+};
+
 }  // namespace vaelmor

@@ -42,10 +42,17 @@ public:
     void closeDescriptor();
     bool write(const void* data, size_t size);
     bool commit();
+    // As commit(), without waiting for the disk: for a writer of many
+    // files in a row (an installer's thousands) that then waits once for
+    // all of them (flushFileSystem). Each file is still whole or absent
+    // in the folder; only its way to the disk is shared.
+    bool commitUnflushed();
     // The file that commit replaces (the target of a link).
     const std::string& targetPath() const { return target_; }
 
 private:
+    bool commitFile(bool flush);
+
     std::string target_;
     std::string temporary_;
     int fd_ = -1;
@@ -54,6 +61,11 @@ private:
     mode_t newFileMode_;
     bool committed_ = false;
 };
+
+// Waits until what was written to the file system that holds a Linux
+// path (a file or a folder) is on the disk; false, with errno, when it
+// cannot be asked or a write failed.
+bool flushFileSystem(const std::string& linuxPath);
 
 namespace win32 {
 // Test seam: when set, stands in for rename(2) at the last step of every

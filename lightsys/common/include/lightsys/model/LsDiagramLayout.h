@@ -27,12 +27,12 @@ public:
     int groundLine;            // 1 when the key 绘制接地线 holds "1", else 0
     double circuitSpacing;     // key 回路间距, in drawing units
     double componentSpacing;   // key 元件间距, in drawing units
-    double inLeadLength;       // key 进线长, in drawing units
-    double outLeadLength;      // key 出线长, in drawing units
+    double incomingLength;     // key 进线长, in drawing units
+    double outgoingLength;     // key 出线长, in drawing units
     CString diagramStamp;      // key 照明系统: the diagram's creation stamp
     CString entityType;        // key 类型
     CString diagramBoxNumber;  // key 编号
-    int pickedIndex;           // the circuit position at the last picked point
+    int circuitIndex;          // the circuit position at the last picked point
     OdGePoint3d basePoint;     // base point of the diagram: the point of the last circuit pick
     OdDbObjectId groundLineId; // the diagram's ground line, once found
     double drawingScale;       // plot ÷ condition-drawing scale of the drawing the values were read from
@@ -61,7 +61,7 @@ public:
     // --- Slots along the bus. Each gives 1, or 0 (changing nothing) when
     // the bus is no polyline.
 
-    // V0, V1 and the slot point of the slot of basePoint (pickedIndex).
+    // V0, V1 and the slot point of the slot of basePoint (circuitIndex).
     int GetCircuitSlot(OdGePoint2d* slot, OdGePoint2d* start, OdGePoint2d* end, OdDbObjectId middleLine,
                        int direction);
     // As GetCircuitSlot, then the bus one spacing longer; toNewEnd carries
@@ -71,7 +71,7 @@ public:
     int ShrinkMiddleLine(OdGePoint2d* slot, OdGePoint2d* start, OdGePoint2d* end, OdDbObjectId middleLine,
                          int direction);
     int GrowMiddleLineBy(int count, OdDbObjectId middleLine, int direction);
-    // The slot points of two points; pickedIndex the second one's slot;
+    // The slot points of two points; circuitIndex the second one's slot;
     // distance = first − second along the direction, left as it was when
     // they are equal.
     int GetCircuitSlotPair(OdGePoint2d* firstSlot, OdGePoint2d* secondSlot, double* distance,
