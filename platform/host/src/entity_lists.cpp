@@ -291,6 +291,25 @@ bool entityNormal(const long name[2], double normal[3]) {
 
 }  // namespace vaelmor::host
 
+namespace {
+
+// An iterator over model space of the current drawing, erased entities
+// skipped, at its first or last entity; null without a drawing.
+OdDbObjectIteratorPtr modelSpaceIterator(bool atBeginning) {
+    OdDbDatabase* db = odreGetDatabase();
+    if (!db) return OdDbObjectIteratorPtr();
+    OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject().get());
+    if (space.isNull()) return OdDbObjectIteratorPtr();
+    return space->newIterator(atBeginning, true);
+}
+
+// Steps on, forward or back, past whatever does not open as an entity.
+void stepToEntity(OdDbObjectIterator& it, bool forward) {
+    while (!it.done() && it.entity().isNull()) it.step(forward, true);
+}
+
+}  // namespace
+
 extern "C" {
 
 sds_resbuf* sds_entget(const sds_name entity) {
@@ -359,32 +378,30 @@ int sds_entupd(const sds_name entity) { return idOfName(entity).isNull() ? RTERR
 
 int sds_entlast(sds_name entity) {
     if (!entity) return RTERROR;
-    OdDbObjectId last;
-    forEachEntity(odreGetDatabase(), [&](const OdDbObjectId& id, const OdDbEntity&) {
-        last = id;
-        return true;
-    });
-    return nameOfId(last, entity) ? RTNORM : RTERROR;
+    OdDbObjectIteratorPtr it = modelSpaceIterator(false);
+    if (it.isNull()) return RTERROR;
+    stepToEntity(*it, false);
+    return nameOfId(it->done() ? OdDbObjectId() : it->objectId(), entity) ? RTNORM : RTERROR;
 }
 
 // The first entity of model space for a null or empty name, else the one
-// after it.
+// after it. The iterator goes straight to the named entity, so that a walk
+// of the drawing entity by entity costs each step the same.
 int sds_entnext(const sds_name entity, sds_name next) {
     if (!next) return RTERROR;
     bool first = !entity || (entity[0] == 0 && entity[1] == 0);
     OdDbObjectId after = first ? OdDbObjectId() : idOfName(entity);
     if (!first && after.isNull()) return RTERROR;
-    OdDbObjectId found;
-    bool passed = first;
-    forEachEntity(odreGetDatabase(), [&](const OdDbObjectId& id, const OdDbEntity&) {
-        if (passed) {
-            found = id;
-            return false;
-        }
-        passed = id == after;
-        return true;
-    });
-    return nameOfId(found, next) ? RTNORM : RTERROR;
+    OdDbObjectIteratorPtr it = modelSpaceIterator(true);
+    if (it.isNull()) return RTERROR;
+    if (!first) {
+        // An erased entity, and one that is not of model space (an
+        // attribute, a vertex, an entity of a block), is no place to go on from.
+        if (after.isErased() || !it->seek(after) || it->entity().isNull()) return RTERROR;
+        it->step();
+    }
+    stepToEntity(*it, true);
+    return nameOfId(it->done() ? OdDbObjectId() : it->objectId(), next) ? RTNORM : RTERROR;
 }
 
 // Without an entity: the whole drawing, which takes the temporary vectors

@@ -2,10 +2,15 @@
 // definition lists read and changed, erasing and walking, objects handed
 // over with odreCloseIt, result-buffer lists converted, and the services
 // the libraries rely on (file search, colours, CLAYER, temporary vectors).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <vector>
 
+#include "Db2dPolyline.h"
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbHostAppServices.h"
@@ -13,6 +18,7 @@
 #include "DbLine.h"
 #include "ResBuf.h"
 #include "host_fixture.h"
+#include "varied_drawing.h"
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/paths.h"
 
@@ -114,6 +120,107 @@ TEST_F(Entities, NamesWalkAndErase) {
     OdDbObjectId id;
     EXPECT_EQ(odreGetObjectId(id, bogus), RTERROR);
     EXPECT_EQ(sds_entget(bogus), nullptr);
+}
+
+// sds_entnext walks the entities of model space in drawing order, erased
+// ones left out, and sds_entlast names the last one standing; a reference's
+// attributes and a polyline's vertices are not steps of the walk (the step
+// after their owner is the next entity of model space, and their own names
+// lead nowhere), nor are an erased entity and an entity of a block.
+TEST_F(Entities, TheWalkOfModelSpaceSkipsErasedEntitiesAndTheirParts) {
+    const VariedDrawing drawing = buildVariedDrawing(db);
+    std::vector<OdDbObjectId> all = {plan.line, plan.circle, plan.wire, plan.label, plan.lamp, plan.room};
+    all.insert(all.end(), drawing.entities.begin(), drawing.entities.end());
+    ASSERT_GT(all.size(), 20u);
+    // The first, two in a row in the middle, and the last two are erased.
+    const std::set<size_t> erased = {0, 7, 8, all.size() - 2, all.size() - 1};
+    for (size_t i : erased) all[i].safeOpenObject(OdDb::kForWrite)->erase();
+    std::vector<OdDbObjectId> standing;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!erased.count(i)) standing.push_back(all[i]);
+
+    auto nameOf = [](const OdDbObjectId& id) {
+        sds_name name = {0, 0};
+        EXPECT_EQ(odreGetSdsName(name, id), RTNORM);
+        return std::make_pair(name[0], name[1]);
+    };
+    auto next = [](const sds_name from, OdDbObjectId& id) {
+        sds_name found;
+        if (sds_entnext(from, found) != RTNORM) return false;
+        return odreGetObjectId(id, found) == RTNORM;
+    };
+    std::vector<OdDbObjectId> walked;
+    sds_name at = {0, 0};
+    for (OdDbObjectId id; next(at, id) && walked.size() <= all.size();) {
+        walked.push_back(id);
+        const auto name = nameOf(id);
+        at[0] = name.first;
+        at[1] = name.second;
+    }
+    EXPECT_EQ(walked, standing);
+    OdDbObjectId first;
+    ASSERT_TRUE(next(nullptr, first));
+    EXPECT_EQ(first, standing.front());
+    sds_name last;
+    ASSERT_EQ(sds_entlast(last), RTNORM);
+    EXPECT_EQ(std::make_pair(last[0], last[1]), nameOf(standing.back()));
+
+    // The step from any entity standing, taken out of the walk's order.
+    for (size_t i = standing.size(); i-- > 0;) {
+        const auto name = nameOf(standing[i]);
+        const sds_name from = {name.first, name.second};
+        OdDbObjectId id;
+        if (i + 1 < standing.size()) {
+            ASSERT_TRUE(next(from, id)) << i;
+            EXPECT_EQ(id, standing[i + 1]) << i;
+        } else {
+            EXPECT_FALSE(next(from, id));
+        }
+    }
+    // Nowhere from an erased entity, an attribute, a vertex or an entity of a block.
+    std::vector<OdDbObjectId> nowhere = {all[7]};
+    int attributes = 0, vertices = 0;
+    for (const OdDbObjectId& id : standing) {
+        OdDbEntityPtr e = id.safeOpenObject();
+        OdDbObjectIteratorPtr parts;
+        if (OdDbBlockReference* r = OdDbBlockReference::cast(e.get()).get()) {
+            parts = r->attributeIterator();
+            if (!parts->done()) ++attributes;
+        } else if (OdDb2dPolyline* p = OdDb2dPolyline::cast(e.get()).get()) {
+            parts = p->vertexIterator();
+            if (!parts->done()) ++vertices;
+        }
+        if (parts.isNull() || parts->done()) continue;
+        nowhere.push_back(parts->objectId());
+        OdDbObjectId after;
+        const auto name = nameOf(id);
+        const sds_name owner = {name.first, name.second};
+        const auto place = std::find(standing.begin(), standing.end(), id);
+        if (place + 1 == standing.end()) {
+            EXPECT_FALSE(next(owner, after));
+            continue;
+        }
+        ASSERT_TRUE(next(owner, after));
+        EXPECT_EQ(after, *(place + 1));
+    }
+    EXPECT_GT(attributes, 0);
+    EXPECT_GT(vertices, 0);
+    {
+        OdDbBlockTableRecordPtr block = drawing.tagBlock.safeOpenObject();
+        nowhere.push_back(block->newIterator()->objectId());
+    }
+    for (const OdDbObjectId& id : nowhere) {
+        const auto name = nameOf(id);
+        const sds_name from = {name.first, name.second};
+        OdDbObjectId found;
+        EXPECT_FALSE(next(from, found)) << id.getHandle().ascii().toNarrow();
+    }
+
+    // With everything erased there is nothing to walk.
+    for (const OdDbObjectId& id : standing) id.safeOpenObject(OdDb::kForWrite)->erase();
+    OdDbObjectId none;
+    EXPECT_FALSE(next(nullptr, none));
+    EXPECT_EQ(sds_entlast(last), RTERROR);
 }
 
 TEST_F(Entities, AnEntityOnALockedLayerIsNotErased) {

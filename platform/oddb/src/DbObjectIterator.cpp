@@ -64,7 +64,15 @@ OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode, bool openErased) {
 
 bool OdDbObjectIterator::seek(const OdDbObjectId& id) {
     if (!m_list) return false;
-    auto it = std::find(m_list->begin(), m_list->end(), (OdDbStub*)id);
+    OdDbStub* s = (OdDbStub*)id;
+    if (!s) return false;
+    // An entity's entry knows its place in its block's list: a walk that
+    // seeks each entity it is handed goes on from there, not from the start.
+    if (s->place < m_list->size() && (*m_list)[s->place] == s) {
+        m_index = (long)s->place;
+        return true;
+    }
+    auto it = std::find(m_list->begin(), m_list->end(), s);
     if (it == m_list->end()) return false;
     m_index = (long)(it - m_list->begin());
     return true;

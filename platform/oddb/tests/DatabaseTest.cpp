@@ -3,6 +3,8 @@
 // objects, and the checked casts of smart pointers.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "OddbTestSupport.h"
 #include "vaelmor/testing.h"
 
@@ -138,6 +140,56 @@ TEST(Database, ErasedObjectsStayUntilSavedAndCanBeBroughtBack) {
     EXPECT_EQ(ms2->numEntities(), 1u);
     EXPECT_FALSE(back->getOdDbObjectId(keep.getHandle()).isNull());
     EXPECT_TRUE(back->getOdDbObjectId(gone.getHandle()).isNull());
+}
+
+// Seeking an entity puts the iterator on it, wherever it lies and whether
+// it is erased or not (the step after it skips the erased ones); an id
+// that is not among the iterator's objects is refused and moves nothing.
+TEST(Database, AnIteratorSeeksEachOfItsObjects) {
+    OdDbDatabasePtr db = newDatabase();
+    std::vector<OdDbObjectId> ids;
+    for (int i = 0; i < 6; ++i) ids.push_back(addToModelSpace(db, new OdDbLine(OdGePoint3d(i, 0, 0), OdGePoint3d(i, 1, 0))));
+    ids[2].safeOpenObject(OdDb::kForWrite)->erase();
+    ids[3].safeOpenObject(OdDb::kForWrite)->erase();
+
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(OdString(L"标记"));
+    OdDbObjectId blockId;
+    {
+        OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        blockId = blocks->add(block);
+    }
+    const OdDbObjectId inBlock = block->appendOdDbEntity(OdDbCircle::createObject());
+    block.release();
+
+    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject();
+    OdDbObjectIteratorPtr it = ms->newIterator();
+    for (size_t i = ids.size(); i-- > 0;) {
+        ASSERT_TRUE(it->seek(ids[i])) << i;
+        EXPECT_EQ(it->objectId(), ids[i]) << i;
+    }
+    ASSERT_TRUE(it->seek(ids[1]));
+    it->step();
+    EXPECT_EQ(it->objectId(), ids[4]);
+    EXPECT_FALSE(it->seek(inBlock));
+    EXPECT_FALSE(it->seek(OdDbObjectId()));
+    EXPECT_EQ(it->objectId(), ids[4]);
+
+    // A reference's attributes are found by their own list.
+    OdDbBlockReferencePtr reference = new OdDbBlockReference(OdGePoint3d(0, 0, 0), blockId);
+    addToModelSpace(db, reference);
+    std::vector<OdDbObjectId> attributes;
+    for (const wchar_t* tag : {L"A", L"B", L"C"}) {
+        OdDbAttributePtr attribute = OdDbAttribute::createObject();
+        attribute->setTag(OdString(tag));
+        attributes.push_back(reference->appendAttribute(attribute));
+    }
+    OdDbObjectIteratorPtr at = reference->attributeIterator();
+    for (size_t i = attributes.size(); i-- > 0;) {
+        ASSERT_TRUE(at->seek(attributes[i])) << i;
+        EXPECT_EQ(at->objectId(), attributes[i]) << i;
+    }
+    EXPECT_FALSE(at->seek(ids[0]));
 }
 
 TEST(Database, OpeningAsTheWrongClassRaisesNotThatKindOfClass) {
