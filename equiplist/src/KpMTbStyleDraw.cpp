@@ -1,6 +1,8 @@
 // The drawing entry points of the library, KpMTbStyle::DrawGnTb and
 // DrawGnTbS: a material table placed in model space, at a point or with a
 // drag; see KpMTbStyle.h and TablePlacement.h.
+#include <utility>
+
 #include "KpMTbEnv.h"
 #include "KpBlock.h"
 #include "KpEnt.h"
@@ -28,7 +30,7 @@ int placeAtPoint(OdDbObjectIdArray& ids, KpStMTb& style, const CString& template
     OdDbObjectId referenceId;
     if (KpBlock::InsertBlockRef(referenceId, blockId, point, OdGeScale3d(scale, scale, scale), 0.0, 256,
                                 CString()) == eOk)
-        KpEnt::Explode(ids, referenceId);
+        ExplodeTableReference(ids, referenceId);
     DeleteBlockDefinition(blockId);
     for (const OdDbObjectId& id : ids) {
         OdDbObjectIdArray attributes;
@@ -50,7 +52,8 @@ int draw(OdDbObjectIdArray& ids, KpStMTb& style, const CString& templateFile, co
     TableJig jig(odreGetUiBase(), style, templateFile, styleClass, rows, lineLayerId, textLayerId, scale, point,
                  point);
     const int result = RunTableDrag(&jig);
-    if (result == 0) ids = jig.ids;
+    // The jig goes with this call: its ids are handed over, not copied.
+    if (result == 0) ids = std::move(jig.ids);
     return result == 0 ? 1 : 0;
 }
 

@@ -133,7 +133,7 @@ int CommitTable(TableJig* jig, OdDbObjectIdArray& ids) {
     if (KpBlock::InsertBlockRef(referenceId, jig->blockId, jig->currentPoint, OdGeScale3d(s, s, s), 0.0, 256,
                                 CString()) != eOk)
         return 0;
-    KpEnt::Explode(ids, referenceId);
+    ExplodeTableReference(ids, referenceId);
     for (const OdDbObjectId& id : ids) {
         OdDbObjectIdArray attributes;
         AddRefAttributes(attributes, id, 1.0, 0);
@@ -146,6 +146,27 @@ int CommitTable(TableJig* jig, OdDbObjectIdArray& ids) {
         sds_setvar("LASTPOINT", &value);
     }
     return (int)ids.size();
+}
+
+// The table block is shown by this reference alone and goes once the
+// table is placed: where it can, it hands its entities over to be the
+// pieces instead of being copied, which halves what a long table takes
+// while it is placed. The drawing comes out the same either way.
+OdResult ExplodeTableReference(OdDbObjectIdArray& ids, OdDbObjectId referenceId) {
+    ids.clear();
+    {
+        OdDbBlockReferencePtr reference = OdDbBlockReference::cast(referenceId.openObject(OdDb::kForWrite).get());
+        if (reference.isNull()) return KpEnt::Explode(ids, referenceId);
+        if (reference->ownerId() != reference->database()->getModelSpaceId() ||
+            reference->explodeHandingOverDefinition(ids) != eOk)
+            ids.clear();
+    }
+    if (ids.isEmpty()) return KpEnt::Explode(ids, referenceId);
+    for (const OdDbObjectId& id : ids) {
+        sds_name name;
+        if (odreGetSdsName(name, id) == RTNORM) sds_redraw(name, 1);
+    }
+    return KpEnt::DeleteEnt(referenceId);
 }
 
 int DeleteBlockDefinition(OdDbObjectId block) {

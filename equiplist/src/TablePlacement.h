@@ -61,6 +61,10 @@ OdDbObjectId BuildPreviewBlock(TableJig* jig);
 // Inserts the table block at the current point, explodes it into model
 // space and gives the references their attributes; the number of ids.
 int CommitTable(TableJig* jig, OdDbObjectIdArray& ids);
+// Explodes the placed table's reference into model space as
+// KpEnt::Explode does (the pieces appended last to first, the reference
+// erased), the table block handing its own entities over where it can.
+OdResult ExplodeTableReference(OdDbObjectIdArray& ids, OdDbObjectId referenceId);
 // The box of the geometric extents of a block's entities, in the block's
 // coordinates; not valid for a block without any: the outline of the
 // table the preview draws.

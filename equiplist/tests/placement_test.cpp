@@ -11,9 +11,13 @@
 #include "DbAttribute.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
+#include "DbBlockTableRecord.h"
 #include "DbLine.h"
 #include "DbText.h"
+#include "KpBlock.h"
+#include "KpEnt.h"
 #include "KpGlb.h"
+#include "StyleSupport.h"
 #include "KpJigTableEnt.h"
 #include "TablePlacement.h"
 #include "equiplist/KpMTbStyle.h"
@@ -23,6 +27,7 @@
 #include "vaelmor/host.h"
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/recording_world_draw.h"
+#include "vaelmor/testing.h"
 
 namespace {
 
@@ -167,6 +172,84 @@ TEST_F(PlacementTest, ALongTablesPreviewShowsItsFirstPagesAndTheOutlineOfTheWhol
             << primitive.position.x << "," << primitive.position.y;
     }
     EXPECT_GT(texts, 100);
+}
+
+// The table block hands its own entities over to be the placed table:
+// the drawing saved is, byte for byte, the one that copying the block's
+// entities gives (the same entities, handles and order), on a table of
+// several pages (a form reference a page), dragged into place at a scale.
+TEST_F(PlacementTest, APlacedTableSavesAsTheOneCopiedFromItsBlock) {
+    rows_.RemoveAll();
+    rows_.Add("序号$名称$型号$规格$单位$数量");
+    CString line;
+    for (int i = 1; i <= 45; ++i) {
+        line.Format("%d$钢管%d$SC$%d$m$%d", i, i % 7, 15 + i % 6 * 5, 10 + i);
+        rows_.Add(line);
+    }
+    const std::string dir = vaelmor::testing::makeTempDir("handover");
+    auto save = [&](const std::string& name) {
+        const std::string path = dir + name;
+        EXPECT_TRUE(vaelmor::host::runScript("SAVEAS " + path + "\n"));
+        return vaelmor::testing::readFile(path);
+    };
+
+    ASSERT_TRUE(vaelmor::host::runScript("NEW\n"));
+    mountDragCommand(OdGePoint3d(10, 20, 0), 2.0);
+    ASSERT_TRUE(vaelmor::host::runScript("EQL_DRAG\n~500,300\n700,400\n"));
+    ASSERT_EQ(result_, 1) << console();
+    std::vector<OdUInt64> placed;
+    for (const OdDbObjectId& id : ids_) placed.push_back((OdUInt64)id.getHandle());
+    ASSERT_GT(placed.size(), 100u);
+    // The block's entities are the table now: the block went without them.
+    OdDbBlockTablePtr blocks = odreGetDatabase()->getBlockTableId().safeOpenObject();
+    int emptied = 0;
+    for (OdDbSymbolTableIteratorPtr it = blocks->newIterator(true, false); !it->done(); it->step(true, false)) {
+        OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(it->getRecordId().openObject(OdDb::kForRead, true).get());
+        if (record.isNull() || record->getName() != OdString(kPlacedTableBlock)) continue;
+        EXPECT_TRUE(record->isErased());
+        EXPECT_EQ(record->numEntities(), 0u);
+        ++emptied;
+    }
+    blocks.release();
+    EXPECT_EQ(emptied, 1);
+    const std::string handedOver = save("handed.dxf");
+
+    // The same table placed as an explode that copies places it.
+    ASSERT_TRUE(vaelmor::host::runScript("NEW\n"));
+    vaelmor::host::addCommand("EQL_COPY", "EQLTEST", [this] {
+        TableJig jig(odreGetUiBase(), KpStMTb(), CString(), CString(), rows_, OdDbObjectId(), OdDbObjectId(), 2.0,
+                     OdGePoint3d(10, 20, 0), OdGePoint3d(700, 400, 0));
+        KpStMTb style;
+        CString templateFile;
+        ASSERT_TRUE(ReadNamedStyleOrSay(style, templateFile, styleFile(), "材料", "材料表"));
+        jig.style = style;
+        jig.templateFile = templateFile;
+        jig.styleClass = "材料";
+        ASSERT_FALSE(BuildPreviewBlock(&jig).isNull());
+        OdDbObjectId referenceId;
+        ASSERT_EQ(KpBlock::InsertBlockRef(referenceId, jig.blockId, jig.currentPoint, OdGeScale3d(2, 2, 2), 0.0, 256,
+                                          CString()),
+                  eOk);
+        ids_.clear();
+        ASSERT_EQ(KpEnt::Explode(ids_, referenceId), eOk);
+        for (const OdDbObjectId& id : ids_) {
+            OdDbObjectIdArray attributes;
+            AddRefAttributes(attributes, id, 1.0, 0);
+        }
+        sds_resbuf value;
+        ASSERT_EQ(sds_getvar("LASTPOINT", &value), RTNORM);
+        value.resval.rpoint[0] = 700;
+        value.resval.rpoint[1] = 400;
+        value.resval.rpoint[2] = 0;
+        sds_setvar("LASTPOINT", &value);
+        DeleteBlockDefinition(jig.blockId);
+    });
+    ASSERT_TRUE(vaelmor::host::runScript("EQL_COPY\n"));
+    ASSERT_EQ(ids_.size(), placed.size());
+    for (unsigned i = 0; i < placed.size(); ++i) EXPECT_EQ(placed[i], (OdUInt64)ids_[i].getHandle()) << i;
+    const std::string copied = save("copied.dxf");
+    EXPECT_FALSE(copied.empty());
+    EXPECT_TRUE(handedOver == copied) << "the table handed over saves otherwise than the one copied";
 }
 
 TEST_F(PlacementTest, TheDragPlacesTheTableWhereTheUserClicks) {

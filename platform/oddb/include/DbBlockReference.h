@@ -53,6 +53,22 @@ public:
     // without an attribute, as the text of its default). Attributes with no
     // definition follow at the end. Nested references stay references.
     OdResult explode(OdRxObjectPtrArray& entities) const override;
+    // Explodes the reference into the block that holds it, with the pieces
+    // explode gives appended there last to first (ids in that order), where
+    // the definition's own entities can be those pieces: the definition is
+    // shown by this reference alone (no other reference, in a space or in
+    // another definition), is no layout, anonymous block or external
+    // reference, and the reference has no attributes and a uniform scale.
+    // Each entity of the definition, which must be of a kind with nothing
+    // of its own inside it (a line, a text, a reference without
+    // attributes, ...), open nowhere and in no group, is then transformed
+    // and moved over instead of copied: it takes the handle and the id a
+    // copy would have had, and ids kept of it as an entity of the
+    // definition are stale. The definition is left without them, to be
+    // erased, and the reference is left as it is, to be erased by the
+    // caller. eNotApplicable, with nothing changed, when the definition
+    // cannot give its entities up: the caller explodes and copies as ever.
+    OdResult explodeHandingOverDefinition(OdDbObjectIdArray& newIds);
     bool worldDraw(OdGiWorldDraw* worldDraw) const override;
     void dxfOutFields(OdDxfOut& out) const override;
     bool dxfInField(OdDxfIn& in, const OdDxfGroup& group) override;

@@ -77,6 +77,8 @@ public:
     std::vector<OdDbStub*>& referenceStubs() const { return m_references; }
     OdUInt64 layoutHandle() const { return m_layoutHandle; }
     oddb::EntityIndex* entityIndex() const { return m_index.get(); }
+    // Forgets the index (the entities' places changed); the next search makes it anew.
+    void dropEntityIndex();
     void setLayoutHandle(OdUInt64 handle) { m_layoutHandle = handle; }
 
 protected:

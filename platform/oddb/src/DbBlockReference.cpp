@@ -3,10 +3,19 @@
 #include "DbBlockReference.h"
 
 #include "DbAttribute.h"
+#include "DbArc.h"
 #include "DbAttributeDefinition.h"
 #include "DbBlockTableRecord.h"
+#include "DbCircle.h"
 #include "DbDatabase.h"
+#include "DbLine.h"
+#include "DbMText.h"
+#include "DbPoint.h"
+#include "DbPolyline.h"
+#include "DbSolid.h"
+#include "DbText.h"
 #include "DxfIo.h"
+#include "EntityIndex.h"
 #include "FiniteValues.h"
 #include "GeHelpers.h"
 #include "GiWorldDraw.h"
@@ -343,6 +352,109 @@ OdResult OdDbBlockReference::explode(OdRxObjectPtrArray& entities) const {
         pieces.append(OdRxObjectPtr(text.get()));
     }
     entities.append(pieces);
+    return eOk;
+}
+
+namespace {
+
+// The kinds a definition can hand over as they stand: nothing of their own
+// lies inside them (no vertex records, no attributes, no dimension block),
+// and their pieces are copies transformed, nothing made anew.
+bool handedOverAsItStands(const OdDbObject* o) {
+    const OdRxClass* kind = o->isA();
+    if (kind == OdDbBlockReference::desc())
+        return static_cast<const OdDbBlockReference*>(o)->attributeStubs().empty() &&
+               static_cast<const OdDbBlockReference*>(o)->ownedAttributes().empty();
+    return kind == OdDbLine::desc() || kind == OdDbText::desc() || kind == OdDbMText::desc() ||
+           kind == OdDbCircle::desc() || kind == OdDbArc::desc() || kind == OdDbPolyline::desc() ||
+           kind == OdDbPoint::desc() || kind == OdDbSolid::desc();
+}
+
+// The last life an entry may be given while its database holds it: the
+// store of entries counts one more when the database lets it go, and must
+// still see that it is worn.
+constexpr OdUInt16 kLastLifeInDatabase = 0xFFFD;
+
+}  // namespace
+
+OdResult OdDbBlockReference::explodeHandingOverDefinition(OdDbObjectIdArray& newIds) {
+    newIds.clear();
+    OdDbStub* self = OdDbObjectAccess::stub(this);
+    OdDbStub* spaceStub = OdDbObjectAccess::owner(this);
+    OdDbDatabaseImpl* db = dbImpl(self);
+    OdDbBlockTableRecord* space = stubObjectIf<OdDbBlockTableRecord>(spaceStub);
+    OdDbBlockTableRecord* btr = stubObjectIf<OdDbBlockTableRecord>(m_block);
+    if (!db || !space || !btr || btr == space || self->erased || m_block->erased) return eNotApplicable;
+    if (btr->isLayout() || btr->isAnonymous() || btr->isFromExternalReference()) return eNotApplicable;
+    if (!attributesOf(this).empty()) return eNotApplicable;
+    if (m_scale.sx <= 0.0 || m_scale.sx != m_scale.sy || m_scale.sx != m_scale.sz) return eNotApplicable;
+    for (OdDbStub* r : btr->referenceStubs())
+        if (r != self && r->object && !r->erased &&
+            static_cast<OdDbBlockReference*>(r->object)->m_block == m_block)
+            return eNotApplicable;
+    std::vector<OdDbStub*>& from = btr->entityStubs();
+    std::vector<OdDbStub*> moving;
+    moving.reserve(from.size());
+    for (OdDbStub* s : from) {
+        if (!s->object || s->erased) continue;
+        const OdDbObject* o = s->object;
+        const std::vector<OdDbStub*>* reactors = OdDbObjectAccess::reactors(o);
+        // Only the database's own reference: no pointer to it anywhere.
+        if (!handedOverAsItStands(o) || o->numRefs() != 1 || (reactors && !reactors->empty()) ||
+            s->generation >= kLastLifeInDatabase)
+            return eNotApplicable;
+        // The applications of its XData are registered: saving registers
+        // the others in the order it meets them, which is the entries' order.
+        if (!o->packedXData().empty()) {
+            std::vector<OdString> applications;
+            o->xDataApplications(applications);
+            for (const OdString& name : applications)
+                if (!db->findRegApp(name)) return eNotApplicable;
+        }
+        moving.push_back(s);
+    }
+
+    // As explode shows them: entities on layer "0" or by block take the
+    // reference's layer and colour.
+    const OdGeMatrix3d m = blockTransform();
+    OdDbStub* layerZero = db->findLayer(OdString(L"0"));
+    std::vector<OdDbStub*>& into = space->entityStubs();
+    into.reserve(into.size() + moving.size());
+    newIds.reserve((unsigned)moving.size());
+    for (size_t i = moving.size(); i-- > 0;) {
+        OdDbStub* s = moving[i];
+        OdDbEntity* e = static_cast<OdDbEntity*>(s->object);
+        // Open for write while it changes, and closed as a new entity is
+        // once its last pointer goes.
+        OdDbObjectPtr open(e);
+        OdDbObjectAccess::setOpenMode(e, OdDb::kForWrite);
+        e->transformBy(m);
+        if (e->layerStub() == layerZero) e->setLayerStub(layerStub());
+        if (e->color().isByBlock()) e->setColor(color());
+        // The handle a copy appended now would take, and a new life of the
+        // entry, so that an id of the definition's entity names it no more.
+        db->byHandle.erase(s->handle);
+        s->handle = db->nextHandle();
+        db->byHandle.insert(s->handle, s);
+        ++s->generation;
+        ++db->changes;
+        OdDbObjectAccess::setOwner(e, spaceStub);
+        s->place = (OdUInt32)into.size();
+        into.push_back(s);
+        e->completeReferences(self->db);
+        OdDbObjectAccess::touch(space);
+        oddb::entityChanged(e);
+        newIds.append(OdDbObjectId(s));
+    }
+
+    // The definition keeps its erased entities, in their order.
+    std::vector<OdDbStub*> kept;
+    for (OdDbStub* s : from)
+        if (s->erased || !s->object) kept.push_back(s);
+    for (size_t i = 0; i < kept.size(); ++i) kept[i]->place = (OdUInt32)i;
+    from.swap(kept);
+    btr->dropEntityIndex();
+    OdDbObjectAccess::touch(btr);
     return eOk;
 }
 

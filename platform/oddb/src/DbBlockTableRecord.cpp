@@ -90,6 +90,11 @@ void OdDbBlockTableRecord::getEntitiesMeeting(const OdGeExtents3d& box, OdDbObje
     for (OdDbStub* s : found) ids.append(OdDbObjectId(s));
 }
 
+void OdDbBlockTableRecord::dropEntityIndex() {
+    m_index.reset();
+    if (OdDbStub* self = OdDbObjectAccess::stub(this)) self->flags &= (OdUInt8)~oddb::kStubHoldsIndex;
+}
+
 OdUInt32 OdDbBlockTableRecord::numEntities() const {
     OdUInt32 n = 0;
     for (OdDbStub* s : m_entities)

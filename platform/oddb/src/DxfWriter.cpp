@@ -381,11 +381,16 @@ private:
         for (std::string_view name : unregistered) m_db.ensureRegApp(OdString::fromUtf8(name));
         m_db.self->updateExt();
         // The BLOCK, ENDBLK and SEQEND records have handles of their own,
-        // taken now so that the handle seed written covers them.
+        // taken now so that the handle seed written covers them; a SEQEND's
+        // in the order of its entity's handle, which is the order the
+        // entities were made in whether an entity was made anew or handed
+        // over from a definition (see explodeHandingOverDefinition).
         OdDbSymbolTable* t = stubObject<OdDbSymbolTable>(m_db.blockTable);
         if (t)
             for (OdDbStub* r : t->recordStubs())
                 if (written(r)) m_blockHandles[r] = {m_db.nextHandle(), m_db.nextHandle()};
+        std::sort(m_seqendHandles.begin(), m_seqendHandles.end(),
+                  [](const auto& a, const auto& b) { return a.first->handle < b.first->handle; });
         for (auto& [s, h] : m_seqendHandles) h = m_db.nextHandle();
         std::sort(m_seqendHandles.begin(), m_seqendHandles.end());
     }

@@ -1,7 +1,8 @@
 // The entries of a database by handle: one flat table of open addressing,
 // without a node to allocate (and to free) for each of the hundreds of
 // thousands of objects a drawing may have. Handles are never 0, which
-// marks a free slot; an entry is never taken out but with all the others.
+// marks a free slot. An entry is taken out alone only when its object
+// takes another handle (see OdDbBlockReference::explodeHandingOverDefinition).
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,24 @@ public:
             if (m_slots[i].handle == handle) return false;
         m_slots[i] = Slot{handle, stub};
         ++m_count;
+        return true;
+    }
+    // Takes the handle out; false when it is not there. The entries after
+    // it in its run move up, so that every look-up still ends at a free slot.
+    bool erase(std::uint64_t handle) {
+        if (m_slots.empty() || handle == 0) return false;
+        size_t i = slotOf(handle);
+        for (; m_slots[i].handle != handle; i = (i + 1) & m_mask)
+            if (m_slots[i].handle == 0) return false;
+        for (size_t j = (i + 1) & m_mask; m_slots[j].handle != 0; j = (j + 1) & m_mask) {
+            // An entry stays where a look-up from its own slot would not pass the hole.
+            const size_t home = slotOf(m_slots[j].handle);
+            if (((j - home) & m_mask) < ((j - i) & m_mask)) continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Slot();
+        --m_count;
         return true;
     }
     // Room for count entries without growing (a table at most three quarters full).
