@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "styledesk/records/style_file.h"
 
 namespace {
@@ -82,7 +83,11 @@ LsPlanSet::~LsPlanSet() = default;
 // one more than its circuits: that is the file's format, not a miscount.
 // Every list file written so far follows it, and LoadLists takes the one
 // off again.
+//
+// The keys go into the file as one whole-file replacement: key by key, a
+// plan of thousands of boxes rewrote the whole file for every key.
 int LsPlanSet::SaveLists(CString file) {
+    KpIniFileBatch batch(file);
     KpIniFile::WriteKey(kBoxListSection, "数量", (int)boxes.GetSize() + 1, file);
     for (INT_PTR i = 0; i < boxes.GetSize(); ++i)
         KpIniFile::WriteKey(kBoxListSection, numbered("%d", (int)i + 1), boxes[i].number, file);
@@ -94,6 +99,7 @@ int LsPlanSet::SaveLists(CString file) {
             KpIniFile::WriteKey(box.number, numbered("第%d条回路相序", (int)k + 1), box.circuits[k].phase, file);
         }
     }
+    batch.Commit();
     return 1;
 }
 

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "vaelmor/codepage.h"
@@ -73,6 +74,21 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A name as sameName compares it: ASCII letters in lower case, GBK
+// characters as they stand. Two names are the same name when their
+// folded forms are equal.
+std::string foldedName(std::string_view name) {
+    std::string folded(name);
+    char* p = folded.data();
+    char* end = p + folded.size();
+    while (p < end) {
+        size_t n = gbkCharLength(p, end);
+        if (n != 2) *p = asciiLower(*p);
+        p += n;
+    }
+    return folded;
+}
+
 // The last "]" of a section line that starts a character.
 size_t lastClosingBracket(std::string_view s) {
     size_t found = std::string_view::npos;
@@ -93,6 +109,14 @@ struct IniLine {
 
 // One settings file as lines, in file order. Reading never fails: a broken
 // line is kept as it stands and means nothing.
+//
+// The first header of each section name is kept in an index, made with
+// the parse and kept up to date by the changes below, so that a file of
+// thousands of sections written or read key by key (the boxes of a plan)
+// does not search all its lines for every key. The lines are changed
+// through those calls only; a change the index cannot follow cheaply (a
+// section line made or removed anywhere but at the end) makes it anew.
+// A parse that is shared is only read, its index with it.
 struct IniFile {
     std::vector<IniLine> lines;
     bool existed = false;
@@ -111,6 +135,7 @@ struct IniFile {
             lines.push_back(interpret(std::move(raw), start == 0 ? bom : 0));
             start = end + 1;
         }
+        makeIndex();
     }
 
     static IniLine interpret(std::string raw, size_t skip) {
@@ -163,10 +188,38 @@ struct IniFile {
 
     // The header line of the first section of that name, or npos.
     size_t findSection(std::string_view name) const {
-        std::string wanted = trim(name);
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].kind == IniLine::Section && sameName(lines[i].name, wanted)) return i;
-        return std::string::npos;
+        const auto found = firstHeaders_.find(foldedName(trim(name)));
+        return found == firstHeaders_.end() ? std::string::npos : found->second;
+    }
+
+    // The changes of the lines.
+    void insertLines(size_t at, const IniLine* first, const IniLine* last) {
+        const size_t count = (size_t)(last - first);
+        if (count == 0) return;
+        const bool sections = std::any_of(first, last, [](const IniLine& l) { return l.kind == IniLine::Section; });
+        if (!sections) shiftHeaders(at, (long)count);
+        lines.insert(lines.begin() + (long)at, first, last);
+        if (sections) makeIndex();
+    }
+    void insertLine(size_t at, IniLine line) { insertLines(at, &line, &line + 1); }
+    void eraseLines(size_t from, size_t to) {
+        if (from >= to) return;
+        const bool sections = std::any_of(lines.begin() + (long)from, lines.begin() + (long)to,
+                                          [](const IniLine& l) { return l.kind == IniLine::Section; });
+        if (!sections) shiftHeaders(to, -(long)(to - from));
+        lines.erase(lines.begin() + (long)from, lines.begin() + (long)to);
+        if (sections) makeIndex();
+    }
+    void appendLine(IniLine line) {
+        if (line.kind == IniLine::Section && firstHeaders_.emplace(foldedName(line.name), lines.size()).second)
+            lastHeader_ = lines.size();
+        lines.push_back(std::move(line));
+    }
+    void dropLastLine() { eraseLines(lines.size() - 1, lines.size()); }
+    void replaceLine(size_t at, IniLine line) {
+        const bool sections = lines[at].kind == IniLine::Section || line.kind == IniLine::Section;
+        lines[at] = std::move(line);
+        if (sections) makeIndex();
     }
 
     // One past the last line of the section whose header is at header.
@@ -182,6 +235,27 @@ struct IniFile {
             if (lines[i].kind == IniLine::Key && sameName(lines[i].name, wanted)) return i;
         return std::string::npos;
     }
+
+private:
+    void makeIndex() {
+        firstHeaders_.clear();
+        lastHeader_ = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == IniLine::Section && firstHeaders_.emplace(foldedName(lines[i].name), i).second)
+                lastHeader_ = i;
+    }
+    // The headers from line at on move by delta lines. A change after the
+    // last header, where a file written section by section grows, moves
+    // none.
+    void shiftHeaders(size_t at, long delta) {
+        if (firstHeaders_.empty() || lastHeader_ < at) return;
+        for (auto& entry : firstHeaders_)
+            if (entry.second >= at) entry.second = (size_t)((long)entry.second + delta);
+        lastHeader_ = (size_t)((long)lastHeader_ + delta);
+    }
+
+    std::unordered_map<std::string, size_t> firstHeaders_;  // folded name: its first header line
+    size_t lastHeader_ = 0;  // the last line firstHeaders_ holds
 };
 
 std::string sectionLine(LPCSTR name) {
@@ -479,7 +553,7 @@ IniFile takeForChange(std::shared_ptr<const IniFile>&& file, LPCSTR fileName) {
     IniFile ini;
     ini.existed = file->existed;
     ini.lines.reserve(file->lines.size() + 3);  // a blank, a section, a key
-    ini.lines.insert(ini.lines.end(), file->lines.begin(), file->lines.end());
+    ini.insertLines(0, file->lines.data(), file->lines.data() + file->lines.size());
     return ini;
 }
 
@@ -514,9 +588,9 @@ bool lineBreakIn(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nul
 // A new section goes at the end, after an empty line.
 void appendSection(IniFile& ini, LPCSTR name) {
     while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
-        ini.lines.pop_back();
-    if (!ini.lines.empty()) ini.lines.push_back(IniLine{});
-    ini.lines.push_back(IniFile::interpret(sectionLine(name), 0));
+        ini.dropLastLine();
+    if (!ini.lines.empty()) ini.appendLine(IniLine{});
+    ini.appendLine(IniFile::interpret(sectionLine(name), 0));
 }
 
 // What WritePrivateProfileString does to the lines: a NULL key deletes
@@ -528,31 +602,31 @@ void writeString(IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
         // Every section of the name goes, so none reappears from a copy.
         while (header != std::string::npos) {
             size_t end = ini.sectionEnd(header);
-            ini.lines.erase(ini.lines.begin() + (long)header, ini.lines.begin() + (long)end);
+            ini.eraseLines(header, end);
             header = ini.findSection(section);
         }
         return;
     }
     if (!value) {
         for (size_t line = ini.findKey(header, key); line != std::string::npos; line = ini.findKey(header, key))
-            ini.lines.erase(ini.lines.begin() + (long)line);
+            ini.eraseLines(line, line + 1);
         return;
     }
     std::string keyName = trim(key);
     if (header == std::string::npos) {
         appendSection(ini, section);
-        ini.lines.push_back(IniFile::interpret(keyName + "=" + value, 0));
+        ini.appendLine(IniFile::interpret(keyName + "=" + value, 0));
         return;
     }
     size_t line = ini.findKey(header, keyName);
     if (line != std::string::npos) {
-        ini.lines[line] = IniFile::interpret(ini.lines[line].name + "=" + value, 0);
+        ini.replaceLine(line, IniFile::interpret(ini.lines[line].name + "=" + value, 0));
         return;
     }
     // A new key goes after the last line of the section that is not blank.
     size_t at = ini.sectionEnd(header);
     while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
-    ini.lines.insert(ini.lines.begin() + (long)at, IniFile::interpret(keyName + "=" + value, 0));
+    ini.insertLine(at, IniFile::interpret(keyName + "=" + value, 0));
 }
 
 // What WritePrivateProfileSection does: the first section of the name
@@ -563,15 +637,15 @@ void writeSection(IniFile& ini, LPCSTR section, LPCSTR list) {
     size_t header = ini.findSection(section);
     if (header == std::string::npos) {
         appendSection(ini, section);
-        ini.lines.insert(ini.lines.end(), body.begin(), body.end());
+        ini.insertLines(ini.lines.size(), body.data(), body.data() + body.size());
         return;
     }
     size_t end = ini.sectionEnd(header);
     // Keep the empty lines that part this section from the next.
     size_t keepFrom = end;
     while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
-    ini.lines.erase(ini.lines.begin() + (long)header + 1, ini.lines.begin() + (long)keepFrom);
-    ini.lines.insert(ini.lines.begin() + (long)header + 1, body.begin(), body.end());
+    ini.eraseLines(header + 1, keepFrom);
+    ini.insertLines(header + 1, body.data(), body.data() + body.size());
 }
 
 // Makes a change to a file: to the copy of an open update of it, else to
