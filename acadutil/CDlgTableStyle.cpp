@@ -8,6 +8,7 @@
 #include "GridCellCombo.h"
 #include "InPlaceEdit.h"
 #include "KPStr.h"
+#include "acadutil_tables.h"
 #include "vaelmor/paths.h"
 #include "winbase.h"
 
@@ -79,12 +80,22 @@ const CStringArray& CDlgTableStyle::Presets(int use) const {
 void CDlgTableStyle::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TS_STYLE, m_cmbStyle);
+    // The sizes and the page size are taken as far as a table can be drawn
+    // with them: a refused one gets the range and the style keeps its own.
+    using acadutil::kMostTableSize;
     DDX_Text(pDX, IDC_TS_HEAD_ROW, m_dHeadRowHeight);
+    DDV_MinMaxDouble(pDX, m_dHeadRowHeight, 0.0, kMostTableSize);
     DDX_Text(pDX, IDC_TS_COLUMN_ROW, m_dColumnRowHeight);
+    DDV_MinMaxDouble(pDX, m_dColumnRowHeight, 0.0, kMostTableSize);
     DDX_Text(pDX, IDC_TS_BODY_ROW, m_dBodyRowHeight);
+    DDV_MinMaxDouble(pDX, m_dBodyRowHeight, acadutil::kLeastBodyRowHeight, kMostTableSize);
     DDX_Text(pDX, IDC_TS_PAGE_ROWS, m_nPageRows);
+    // Only the ordinary form shows and uses it.
+    if (m_nForm == 1) DDV_MinMaxInt(pDX, m_nPageRows, 2, acadutil::kMostPageRows);
     DDX_Text(pDX, IDC_TS_TEXT_HEIGHT, m_dTextHeight);
+    DDV_MinMaxDouble(pDX, m_dTextHeight, acadutil::kLeastTableSize, kMostTableSize);
     DDX_Text(pDX, IDC_TS_TEXT_WIDTH, m_dTextWidth);
+    DDV_MinMaxDouble(pDX, m_dTextWidth, acadutil::kLeastTableSize, kMostTableSize);
     DDX_Text(pDX, IDC_TS_HEAD_NAME, m_strHeadName);
     DDX_Text(pDX, IDC_TS_TABLE_WIDTH, m_strTableWidth);
 }

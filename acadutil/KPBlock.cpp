@@ -308,14 +308,16 @@ Acad::ErrorStatus appendReference(AcDbObjectId& refId, AcDbDatabase* db, AcDbObj
     reference->setScaleFactors(scale);
     reference->setRotation(rotation);
     reference->setColorIndex(colorIndex, true);
-    // A layer the drawing lacks leaves the one the host gives.
-    if (!layer.IsEmpty()) reference->setLayer(OdString((const char*)layer), true);
     es = acdbAppendAcDbEntity(space, refId, reference);
     acdbClose(space);
     if (es != Acad::eOk) {
         delete reference;
         return es;
     }
+    // A layer is found by name in the reference's drawing, so the name is
+    // given once the reference is in it; a layer the drawing lacks leaves
+    // the one the host gives.
+    if (!layer.IsEmpty()) reference->setLayer(OdString((const char*)layer), true);
     acdbClose(reference);
     return Acad::eOk;
 }

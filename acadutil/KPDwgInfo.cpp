@@ -74,6 +74,7 @@ CString groupText(const resbuf* rb) {
 KPDwgInfo::KPDwgInfo() {
     setDefaults();
     readDocument(acDocManager->curDocument());
+    m_bReadCurrent = true;
 }
 
 KPDwgInfo::KPDwgInfo(CString fileName) {
@@ -152,6 +153,13 @@ int KPDwgInfo::Exchange(int write, AcDbObject* modelSpaceRecord) {
 }
 
 int KPDwgInfo::Save(double ht, double jz, AcDbDatabase* db) {
+    // The current drawing's record is the one written: a record made of the
+    // defaults would write them over its other scale and its texts.
+    if (!db && m_strFileName.IsEmpty() && !m_bReadCurrent) {
+        setDefaults();
+        readDocument(acDocManager->curDocument());
+        m_bReadCurrent = true;
+    }
     bool htCounts = ht > 1e-7, jzCounts = jz > 1e-7;
     CString newHT = htCounts ? formatted(ht) : m_strHT;
     CString newJZ = jzCounts ? formatted(jz) : m_strJZ;

@@ -27,8 +27,11 @@ public:
     int Exchange(int write, AcDbObject* modelSpaceRecord);
     // New scales (one of 1e-7 or less keeps the stored one) into the
     // database given, else the drawing of the record's file, else the
-    // current drawing. 1 when written, 0 when nothing changed or nothing
-    // could be written.
+    // current drawing. A record written into the current drawing is that
+    // drawing's own, read from it first when it was not (a record of no
+    // file or of a null database), so that what it holds besides the scale
+    // given stays. 1 when written, 0 when nothing changed or nothing could
+    // be written.
     int Save(double ht, double jz, AcDbDatabase* db);
 
     CString m_strFileName;  // the drawing's file; "" for the current drawing
@@ -49,6 +52,8 @@ public:
     static int ExchangeXDataTexts(int write, AcDbObject* object, CStringArray& entries);
 
 private:
+    bool m_bReadCurrent = false;  // the record is the current drawing's, as read from it
+
     void setDefaults();
     void readDocument(AcApDocument* document);
     void readDatabase(AcDbDatabase* db);

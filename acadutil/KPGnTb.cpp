@@ -24,6 +24,10 @@
 
 namespace {
 
+// The most body rows a sheet holds: the longest sheet (A0, 1189) of rows of
+// the least height a style is believed with (1).
+const double kMostSheetRows = 1189.0;
+
 // A4 sheet, by the paper argument: (a, b) in millimetres.
 void paperOf(int paper, double& a, double& b) {
     switch (paper) {
@@ -142,14 +146,15 @@ bool buildOrdinary(Builder& b, const KpStTableSyl& s, const CStringArray& rows, 
         return false;
     }
     const int n = (int)rows.GetSize();
-    const int pages = (k - 1 + n) / k;
+    // Counted wide: a page size as large as an int holds would overflow.
+    const int pages = (int)(((long long)k - 1 + n) / k);
     const double sum = b.widthSum();
     const double hdr = s.m_dHeadRowHeight, ttl = s.m_dColumnRowHeight, body = s.m_dBodyRowHeight;
     const double z = base.z;
     CStringArray cells;
     for (int p = 0; p < pages; ++p) {
         const double px = base.x + p * (sum + 50), py = base.y;
-        const int first = p * k;
+        const int first = (int)std::min((long long)p * k, (long long)n);
         int c = std::min(k, n - first);
         if (p == pages - 1) ++c;
         auto header = [&](double top, double bottom) {
@@ -238,6 +243,11 @@ bool buildSheets(Builder& b, const KpStTableSyl& s, const CStringArray& rows, co
         AfxMessageBox("表格的行高太大，一张图纸放不下一行正文，请检查表格样式文件!");
         return false;
     }
+    // Rows lower than 1 would put more rows on a sheet than a page counts.
+    if (fits > kMostSheetRows) {
+        AfxMessageBox("表格的正文行高太小，请检查表格样式文件!");
+        return false;
+    }
     const int k = (int)fits;
     const int n = (int)rows.GetSize();
     const int pages = (n - 1) / k + 1;
@@ -300,6 +310,13 @@ bool buildSheets(Builder& b, const KpStTableSyl& s, const CStringArray& rows, co
     return true;
 }
 
+// Sizes a table can be drawn with: finite, none taller than the longest sheet.
+bool drawableSizes(const KpStTableSyl& s) {
+    for (double size : {s.m_dHeadRowHeight, s.m_dColumnRowHeight, s.m_dBodyRowHeight, s.m_dTextHeight, s.m_dTextWidth})
+        if (!std::isfinite(size) || std::fabs(size) > acadutil::kMostTableSize) return false;
+    return true;
+}
+
 // The template's band block, copied into the drawing when it has it.
 AcDbObjectId bandBlock(AcDbDatabase* templateDb, const CString& name) {
     AcDbObjectId id;
@@ -321,6 +338,10 @@ KPGnTb::~KPGnTb() = default;
 int KPGnTb::CreatTbBlock(AcDbObjectId& blockId, CString blockName, AcGePoint3d basePoint, KpStTableSyl& style,
                          const CStringArray& rows, int paper) {
     if (acadutil::tableStyleRefused(style)) return 0;
+    if (!drawableSizes(style)) {
+        AfxMessageBox("表格样式的行高或字高不正确，请检查表格样式文件!");
+        return 0;
+    }
     blockId = AcDbObjectId();
     // The template's bands, read before the drawing is locked.
     char path[256] = {};

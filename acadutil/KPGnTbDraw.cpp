@@ -17,13 +17,23 @@ namespace {
 
 const char* const kTableBlock = "LDDrawSytyleTb";
 
+void eraseObject(AcDbObjectId id) {
+    AcDbObject* object = nullptr;
+    if (id.isNull() || acdbOpenObject(object, id, AcDb::kForWrite) != Acad::eOk) return;
+    object->erase();
+    acdbClose(object);
+}
+
 // The last point any table drag sampled, the first drag's base point
 // until then.
 bool sampledOnce = false;
 AcGePoint3d lastSample;
 
 // The table block placed at the point, scaled, exploded into model space;
-// the reference goes with the explosion.
+// the reference goes with the explosion. A block that gives nothing to
+// explode (an ordinary table of no rows is an empty block) places nothing:
+// its reference would keep the block from being deleted and every later
+// table from being built.
 AcDbObjectId placeAndExplode(AcDbObjectId blockId, const CString& blockName, const AcGePoint3d& at, double scale) {
     AcDbObjectId refId;
     const AcGeScale3d factors(scale, scale, scale);
@@ -32,8 +42,23 @@ AcDbObjectId placeAndExplode(AcDbObjectId blockId, const CString& blockName, con
     else
         KPBlock::InsertBlockRef(refId, blockId, at, factors, 0.0, 256, "");
     AcDbObjectIdArray made;
-    KPBlock::ExplodeBlockRef(made, refId, "", 0xFFFF);
+    if (KPBlock::ExplodeBlockRef(made, refId, "", 0xFFFF) != Acad::eOk) eraseObject(refId);
     return refId;
+}
+
+// References to the table block are no table: an empty table placed
+// before its reference was taken back left one, and the block it holds
+// could then never be built again. They go before a build.
+void eraseLeftTableReferences() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId blockId;
+    if (!db || KPBlock::GetBlockId(blockId, db, kTableBlock) != Acad::eOk || blockId.isNull()) return;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return;
+    AcDbObjectIdArray references;
+    block->getBlockReferenceIds(references, true);
+    acdbClose(block);
+    for (const AcDbObjectId& id : references) eraseObject(id);
 }
 
 int drawWithJig(const KpStTableSyl& style, const CStringArray& rows, int paper, double scale) {
@@ -44,6 +69,7 @@ int drawWithJig(const KpStTableSyl& style, const CStringArray& rows, int paper, 
 
 int drawAt(KpStTableSyl* style, const CString& styleFile, const CString& styleName, const CStringArray& rows,
            const AcGePoint3d& point, int paper, double scale) {
+    eraseLeftTableReferences();
     AcDbObjectId blockId;
     const int built = style ? KPGnTb::CreatTbBlock(blockId, kTableBlock, AcGePoint3d::kOrigin, *style, rows, paper)
                             : KPGnTb::CreatTbBlock(blockId, kTableBlock, AcGePoint3d::kOrigin, styleFile, styleName,
@@ -146,6 +172,7 @@ KPTablePlaceJig::~KPTablePlaceJig() = default;
 
 AcDbObjectId KPTablePlaceJig::MakeBlock() {
     m_strBlockName = kTableBlock;
+    eraseLeftTableReferences();
     if (!KPGnTb::CreatTbBlock(m_blockId, m_strBlockName, m_ptCurrent, m_style, m_arrRows, m_nPaper)) {
         AfxMessageBox("绘制表格失败!");
         // What was built is no table to place.

@@ -7,6 +7,7 @@
 
 #include "KPDwgInfo.h"
 #include "acadutil_registry.h"
+#include "winerror.h"
 
 KPScale::~KPScale() = default;
 
@@ -36,10 +37,13 @@ CString regText(const char* subKey, const char* name, const CString& defaultText
     return text;
 }
 
+// A text is stored whole or not at all: one longer than a read gives back
+// (253 bytes) would come back cut, perhaps inside a character, so it is
+// refused with the status of a value too long and the stored one stays.
 long regSetText(const char* subKey, const char* name, const CString& value) {
     char text[254];
-    std::strncpy(text, value, sizeof text - 1);
-    text[sizeof text - 1] = 0;
+    if (value.GetLength() >= (int)sizeof text) return ERROR_INVALID_PARAMETER;
+    std::memcpy(text, (const char*)value, (size_t)value.GetLength() + 1);
     return acadutil::AccessCommonRegValue(1, subKey, name, "", text, nullptr, nullptr);
 }
 

@@ -26,10 +26,21 @@ KpViewBlocksButton::KpViewBlocksButton() {
 }
 
 KpViewBlocksButton::~KpViewBlocksButton() {
+    delete m_pDrawDC;
     if (m_ToolTip.GetSafeHwnd()) m_ToolTip.DestroyWindow();
 }
 
-void KpViewBlocksButton::PostNcDestroy() { CButton::PostNcDestroy(); }
+void KpViewBlocksButton::PostNcDestroy() {
+    // The context belongs to the window that is gone.
+    delete m_pDrawDC;
+    m_pDrawDC = nullptr;
+    CButton::PostNcDestroy();
+}
+
+CDC* KpViewBlocksButton::drawDC() {
+    if (!m_pDrawDC && GetSafeHwnd()) m_pDrawDC = new CClientDC(this);
+    return m_pDrawDC;
+}
 
 // ---- Settings
 
@@ -94,6 +105,7 @@ void KpViewBlocksButton::GetOneItemInfo(int rowCol[2], CString& name, CRect& cel
 }
 
 void KpViewBlocksButton::init() {
+    drawDC();
     layOut();
     m_nSelRow = m_nSelCol = -1;
     m_strCurSelBlockName = m_arrBlocksName.GetSize() > 0 ? m_arrBlocksName[0] : CString();

@@ -110,9 +110,11 @@ private:
     // The rectangle and name of a cell of the current page; a missing
     // selection (-1 in either place) gives the first cell.
     void GetOneItemInfo(int rowCol[2], CString& name, CRect& cell);
-    // A reserved cell, on a client context of its own as every cell: the
+    // A reserved cell, on the control's drawing context (m_pDrawDC): the
     // page cell shows its two arrows, the pick cell its frame.
     void DisplaySymbol(CRect cell, int symbol);
+    // m_pDrawDC, made when the control's window exists and there is none.
+    CDC* drawDC();
 
     // --- Drawing a cell (KPViewBlocksIcon.cpp)
     void DisplayOneBlockView(CRect cell, CString name, int selected);
@@ -148,6 +150,7 @@ private:
     CString m_strTipText;               // the text the tip tool was registered with
     CStringArray m_arrBlocksDesc;       // one a name
     CToolTipCtrl m_ToolTip;
+    CClientDC* m_pDrawDC = nullptr;     // on the control's window, for the reserved cells; made by init, owned
 };
 
 }  // namespace acadutil

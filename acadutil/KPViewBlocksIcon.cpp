@@ -113,8 +113,8 @@ void KpViewBlocksButton::DisplaySymbol(CRect cell, int) {
     if (cell.Width() <= 0 || cell.Height() <= 0) return;
     // The reserved cells are framed like the others; the page cell shows
     // which way each half turns.
-    CClientDC dc(this);
-    CDC* draw = &dc;
+    CDC* draw = drawDC();
+    if (!draw) return;
     CGdiObject* oldBrush = draw->SelectStockObject(NULL_BRUSH);
     cadutil::drawGalleryFrame(draw, cell, m_nBkColor, false);
     const int row = (cell.top - m_rcClient.top) / std::max(m_nCellHeight, 1);

@@ -7,8 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include <climits>
+#include <cmath>
+
 #include "AcEdCommandLine.h"
 #include "KPCommon.h"
+#include "KpIniFile.h"
+#include "acadutil_tables.h"
 #include "KPStr.h"
 #include "winbase.h"
 
@@ -57,6 +62,22 @@ void pieces(CStringArray& out, CString value) {
     while (!value.IsEmpty() && value[value.GetLength() - 1] == '$') value = value.Left(value.GetLength() - 1);
     out.RemoveAll();
     if (!value.IsEmpty()) KPStr::SplitStrBySymbol(out, value, "$");
+}
+
+// A size of the style as the file holds it. One no table can be drawn
+// with - not a finite number, taller than the longest sheet, or above 0
+// and below least - is said once and read as fallback; 0 and less stay,
+// for the drawing's own check of them.
+double sizeOf(const CString& file, const CString& section, const char* key, double least, double fallback) {
+    const CString text = read(file, section, key);
+    if (text.IsEmpty()) return 0.0;
+    const double value = KpIniFile::RealOf(text);
+    if (value <= 0.0 || (value >= least && value <= acadutil::kMostTableSize)) return value;
+    CString range, taken;
+    range.Format("%g～%g", least, acadutil::kMostTableSize);
+    taken.Format("%g", fallback);
+    KpIniFile::ReportBadValue(file, section, key, text, range, taken);
+    return fallback;
 }
 
 // The section's lines as they stand ("key=value"), in order.
@@ -174,12 +195,16 @@ int KpStTableSyl::readDataFromFile(CString file, CString name) {
     m_strHeadName = read(file, name, kHeadName);
     m_nUse = std::atoi(read(file, name, kUse));
     m_dTableWidth = std::atof(read(file, name, kTableWidth));
-    m_dHeadRowHeight = std::atof(read(file, name, kHeadRow));
-    m_dColumnRowHeight = std::atof(read(file, name, kColumnRow));
-    m_dTextHeight = std::atof(read(file, name, kTextHeight));
-    m_dTextWidth = std::atof(read(file, name, kTextWidth));
-    m_dBodyRowHeight = std::atof(read(file, name, kBodyRow));
-    m_nPageRows = (int)GetPrivateProfileIntA(name, kPageRows, 20, file);
+    // The sizes and the page size are believed as far as a table can be
+    // drawn with them: a body row below 1 would put more rows on a sheet
+    // than a page can count.
+    m_dHeadRowHeight = sizeOf(file, name, kHeadRow, acadutil::kLeastTableSize, 15.0);
+    m_dColumnRowHeight = sizeOf(file, name, kColumnRow, acadutil::kLeastTableSize, 10.0);
+    m_dTextHeight = sizeOf(file, name, kTextHeight, acadutil::kLeastTableSize, 6.0);
+    m_dTextWidth = sizeOf(file, name, kTextWidth, acadutil::kLeastTableSize, 4.0);
+    m_dBodyRowHeight = sizeOf(file, name, kBodyRow, acadutil::kLeastBodyRowHeight, 8.0);
+    // A page size of 1 or less stays for the ordinary table's own check.
+    m_nPageRows = (int)KpIniFile::ReadKeyInRange(name, kPageRows, 20L, (long)INT_MIN, (long)acadutil::kMostPageRows, file);
     m_nDirection = std::atoi(read(file, name, kDirection));
     m_nLanguage = std::atoi(read(file, name, kLanguage));
     pieces(m_arrColumns, read(file, name, kColumns));

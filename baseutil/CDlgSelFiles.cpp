@@ -52,8 +52,8 @@ void CDlgSelFiles::DoDataExchange(CDataExchange* pDX) {
     CResizingDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_COMBO_FILETYPE, m_cmbFileType);
     DDX_Control(pDX, IDC_TREE_PATH, m_treePath);
-    DDX_Control(pDX, IDC_LIST_SELFILES, m_lstSelFiles);
-    DDX_Control(pDX, IDC_LIST_FILES, m_lstFiles);
+    DDX_Control(pDX, IDC_LIST_SELFILES, m_listSelected);
+    DDX_Control(pDX, IDC_LIST_FILES, m_listFiles);
     DDX_Text(pDX, IDC_EDIT_PATH, m_strPath);
 }
 
@@ -93,8 +93,8 @@ BOOL CDlgSelFiles::OnInitDialog() {
     else
         OnSelchangeComboFileType();
 
-    m_lstSelFiles.DeleteAllItems();
-    for (INT_PTR i = 0; i < m_arrFiles.GetSize(); ++i) m_lstSelFiles.InsertItem((int)i, m_arrFiles[i]);
+    m_listSelected.DeleteAllItems();
+    for (INT_PTR i = 0; i < m_arrFiles.GetSize(); ++i) m_listSelected.InsertItem((int)i, m_arrFiles[i]);
 
     m_tooltip.Create(this);
     m_tooltip.AddTool(GetDlgItem(IDC_BUTTON_ADD), "把<文件列表>中选中的文件添加到<被选中文件列表>中");
@@ -149,14 +149,14 @@ void CDlgSelFiles::OnSelchangeComboFileType() {
 
 CString CDlgSelFiles::FillFileList(CString pattern) {
     if (pattern.Left(2) != "*.") pattern = "*." + pattern;
-    m_lstFiles.DeleteAllItems();
+    m_listFiles.DeleteAllItems();
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(joined(m_strPath, pattern), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
             CString name = found.cFileName;
             name.MakeUpper();
-            m_lstFiles.InsertItem(0, name);
+            m_listFiles.InsertItem(0, name);
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }
@@ -166,8 +166,8 @@ CString CDlgSelFiles::FillFileList(CString pattern) {
 void CDlgSelFiles::OnDblclkListFiles(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     auto* activate = (NMITEMACTIVATE*)pNMHDR;
-    if (activate->iItem < 0 || activate->iItem >= m_lstFiles.GetItemCount()) return;
-    const CString entry = m_lstFiles.GetItemText(activate->iItem, 0);
+    if (activate->iItem < 0 || activate->iItem >= m_listFiles.GetItemCount()) return;
+    const CString entry = m_listFiles.GetItemText(activate->iItem, 0);
     if (entry.IsEmpty()) return;
     DeselectChosen();
     AddChosen(joined(FolderForNames(), entry));
@@ -176,10 +176,10 @@ void CDlgSelFiles::OnDblclkListFiles(NMHDR* pNMHDR, LRESULT* pResult) {
 void CDlgSelFiles::OnButtonAdd() {
     const CString folder = FolderForNames();
     DeselectChosen();
-    POSITION pos = m_lstFiles.GetFirstSelectedItemPosition();
+    POSITION pos = m_listFiles.GetFirstSelectedItemPosition();
     while (pos) {
-        const int item = m_lstFiles.GetNextSelectedItem(pos);
-        AddChosen(joined(folder, m_lstFiles.GetItemText(item, 0)));
+        const int item = m_listFiles.GetNextSelectedItem(pos);
+        AddChosen(joined(folder, m_listFiles.GetItemText(item, 0)));
     }
 }
 
@@ -189,28 +189,28 @@ CString CDlgSelFiles::FolderForNames() {
 }
 
 void CDlgSelFiles::DeselectChosen() {
-    for (int i = 0; i < m_lstSelFiles.GetItemCount(); ++i) m_lstSelFiles.SetItemState(i, 0, LVIS_SELECTED);
+    for (int i = 0; i < m_listSelected.GetItemCount(); ++i) m_listSelected.SetItemState(i, 0, LVIS_SELECTED);
 }
 
 void CDlgSelFiles::AddChosen(const CString& fullName) {
     bool already = false;
-    for (int i = 0; i < m_lstSelFiles.GetItemCount(); ++i)
-        if (m_lstSelFiles.GetItemText(i, 0).CompareNoCase(fullName) == 0) {
-            m_lstSelFiles.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+    for (int i = 0; i < m_listSelected.GetItemCount(); ++i)
+        if (m_listSelected.GetItemText(i, 0).CompareNoCase(fullName) == 0) {
+            m_listSelected.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
             already = true;
         }
     if (already) {
         const CString question = "<被选中文件列表>中已经包含当前选择的文件: " + fullName + "\n是否继续添加?";
         if (MessageBox(question, kVaelmorCaption, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     }
-    const int at = m_lstSelFiles.InsertItem(0, fullName);
-    m_lstSelFiles.SetItemState(at, LVIS_SELECTED, LVIS_SELECTED);
+    const int at = m_listSelected.InsertItem(0, fullName);
+    m_listSelected.SetItemState(at, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 void CDlgSelFiles::OnButtonDelete() {
-    for (POSITION pos = m_lstSelFiles.GetFirstSelectedItemPosition(); pos;
-         pos = m_lstSelFiles.GetFirstSelectedItemPosition())
-        m_lstSelFiles.DeleteItem(m_lstSelFiles.GetNextSelectedItem(pos));
+    for (POSITION pos = m_listSelected.GetFirstSelectedItemPosition(); pos;
+         pos = m_listSelected.GetFirstSelectedItemPosition())
+        m_listSelected.DeleteItem(m_listSelected.GetNextSelectedItem(pos));
 }
 
 void CDlgSelFiles::OnOK() { OnButtonOk(); }
@@ -218,7 +218,7 @@ void CDlgSelFiles::OnOK() { OnButtonOk(); }
 void CDlgSelFiles::OnButtonOk() {
     if (!UpdateData(TRUE)) return;
     m_arrFiles.RemoveAll();
-    for (int i = 0; i < m_lstSelFiles.GetItemCount(); ++i) m_arrFiles.Add(m_lstSelFiles.GetItemText(i, 0));
+    for (int i = 0; i < m_listSelected.GetItemCount(); ++i) m_arrFiles.Add(m_listSelected.GetItemText(i, 0));
     EndDialog(IDOK);
 }
 

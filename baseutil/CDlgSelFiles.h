@@ -42,14 +42,14 @@ public:
     explicit CDlgSelFiles(CWnd* pParent = nullptr, const Form& form = kBaseForm);
     ~CDlgSelFiles() override;
 
-    CComboBox m_cmbFileType;    // the type patterns (200)
-    CShellTree m_treePath;      // the folders (1001)
-    CListCtrl m_lstSelFiles;    // the picks so far, full paths (1005)
-    CListCtrl m_lstFiles;       // the current folder's entries of the type, upper-cased (1003)
-    CString m_strPath;          // the current folder, shown in the edit 1000
-    CToolTipCtrl m_tooltip;     // the tips of the three buttons
-    CStringArray m_arrFiles;    // the preset files in, the chosen files out
-    CString m_strFileType;      // the current pattern, such as "*.dwg"
+    CComboBox m_cmbFileType;     // the type patterns (200)
+    CShellTree m_treePath;       // the folders (1001)
+    CListCtrl m_listSelected;    // the picks so far, full paths (1005)
+    CListCtrl m_listFiles;       // the current folder's entries of the type, upper-cased (1003)
+    CString m_strPath;           // the current folder, shown in the edit 1000
+    CToolTipCtrl m_tooltip;      // the tips of the three buttons
+    CStringArray m_arrFiles;     // the preset files in, the chosen files out
+    CString m_strFileType;       // the current pattern, such as "*.dwg"
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -85,12 +85,12 @@ void CShellTree::FillTreeView(LPSHELLFOLDER lpsf, LPITEMIDLIST lpifq, HTREEITEM 
         ULONG attributes = SFGAO_HASSUBFOLDER | SFGAO_FOLDER;
         if (SUCCEEDED(lpsf->GetAttributesOf(1, &child, &attributes)) && (attributes & SFGAO_FOLDER)) {
             char name[MAX_PATH] = "";
-            auto* record = (ShellTreeItem*)malloc.get()->Alloc(sizeof(ShellTreeItem));
+            auto* record = (ShellTreeItemData*)malloc.get()->Alloc(sizeof(ShellTreeItemData));
             if (record && pidl.GetName(lpsf, lpi, SHGDN_NORMAL, name)) {
-                record->lpsfParent = lpsf;
+                record->pParentFolder = lpsf;
                 lpsf->AddRef();
-                record->lpi = pidl.CopyITEMID(malloc.get(), lpi);
-                record->lpifq = pidl.ConcatPidls(lpifq, lpi);
+                record->pidlRelative = pidl.CopyITEMID(malloc.get(), lpi);
+                record->pidlFull = pidl.ConcatPidls(lpifq, lpi);
                 TVITEM item{};
                 item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
                 if (attributes & SFGAO_HASSUBFOLDER) {
@@ -100,7 +100,7 @@ void CShellTree::FillTreeView(LPSHELLFOLDER lpsf, LPITEMIDLIST lpifq, HTREEITEM 
                 item.pszText = name;
                 item.cchTextMax = MAX_PATH;
                 item.lParam = (LPARAM)record;
-                GetNormalAndSelectedIcons(record->lpifq, &item);
+                GetNormalAndSelectedIcons(record->pidlFull, &item);
                 TVINSERTSTRUCT insert{};
                 insert.hParent = hParent;
                 insert.hInsertAfter = TVI_LAST;
@@ -123,10 +123,10 @@ void CShellTree::GetNormalAndSelectedIcons(LPITEMIDLIST lpifq, LPTVITEM lptvitem
 }
 
 int CALLBACK CShellTree::TreeViewCompareProc(LPARAM lparam1, LPARAM lparam2, LPARAM) {
-    auto* first = (ShellTreeItem*)lparam1;
-    auto* second = (ShellTreeItem*)lparam2;
-    if (!first || !second || !first->lpsfParent) return 0;
-    HRESULT hr = first->lpsfParent->CompareIDs(0, first->lpi, second->lpi);
+    auto* first = (ShellTreeItemData*)lparam1;
+    auto* second = (ShellTreeItemData*)lparam2;
+    if (!first || !second || !first->pParentFolder) return 0;
+    HRESULT hr = first->pParentFolder->CompareIDs(0, first->pidlRelative, second->pidlRelative);
     if (FAILED(hr)) return 0;
     return (short)HRESULT_CODE(hr);
 }
@@ -143,12 +143,12 @@ void CShellTree::OnFolderExpanding(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     auto* tree = (NMTREEVIEW*)pNMHDR;
     if (tree->itemNew.state & TVIS_EXPANDEDONCE) return;
-    auto* record = (ShellTreeItem*)tree->itemNew.lParam;
-    if (!record || !record->lpsfParent) return;
+    auto* record = (ShellTreeItemData*)tree->itemNew.lParam;
+    if (!record || !record->pParentFolder) return;
     LPSHELLFOLDER folder = nullptr;
-    if (FAILED(record->lpsfParent->BindToObject(record->lpi, nullptr, IID_IShellFolder, (void**)&folder)) || !folder)
+    if (FAILED(record->pParentFolder->BindToObject(record->pidlRelative, nullptr, IID_IShellFolder, (void**)&folder)) || !folder)
         return;
-    FillTreeView(folder, record->lpifq, tree->itemNew.hItem);
+    FillTreeView(folder, record->pidlFull, tree->itemNew.hItem);
     folder->Release();
     SortChildrenOf(tree->itemNew.hItem);
 }
@@ -157,22 +157,22 @@ int CShellTree::OnFolderSelected(NMHDR*, LRESULT* pResult, CString& szFolderPath
     if (pResult) *pResult = 0;
     HTREEITEM selected = GetSelectedItem();
     if (!selected) return 0;
-    ShellTreeItem* record = RecordOf(selected);
-    if (!record || !record->lpsfParent || !record->lpi) return 0;
+    ShellTreeItemData* record = RecordOf(selected);
+    if (!record || !record->pParentFolder || !record->pidlRelative) return 0;
     LPSHELLFOLDER folder = nullptr;
-    if (FAILED(record->lpsfParent->BindToObject(record->lpi, nullptr, IID_IShellFolder, (void**)&folder)) || !folder)
+    if (FAILED(record->pParentFolder->BindToObject(record->pidlRelative, nullptr, IID_IShellFolder, (void**)&folder)) || !folder)
         return 0;
     int found = 0;
-    LPCITEMIDLIST child = record->lpi;
+    LPCITEMIDLIST child = record->pidlRelative;
     ULONG attributes = SFGAO_FILESYSTEM;
     char path[MAX_PATH] = "";
-    if (SUCCEEDED(record->lpsfParent->GetAttributesOf(1, &child, &attributes)) && (attributes & SFGAO_FILESYSTEM) &&
-        SHGetPathFromIDListA(record->lpifq, path)) {
+    if (SUCCEEDED(record->pParentFolder->GetAttributesOf(1, &child, &attributes)) && (attributes & SFGAO_FILESYSTEM) &&
+        SHGetPathFromIDListA(record->pidlFull, path)) {
         szFolderPath = path;
         found = 1;
     }
     if (ItemHasChildren(selected) && !(GetItemState(selected, TVIS_EXPANDEDONCE) & TVIS_EXPANDEDONCE)) {
-        FillTreeView(folder, record->lpifq, selected);
+        FillTreeView(folder, record->pidlFull, selected);
         SortChildrenOf(selected);
         SetItemState(selected, TVIS_EXPANDEDONCE, TVIS_EXPANDEDONCE);
     }
@@ -183,13 +183,13 @@ int CShellTree::OnFolderSelected(NMHDR*, LRESULT* pResult, CString& szFolderPath
 int CShellTree::GetSelectedFolderPath(CString& szFolderPath) {
     HTREEITEM selected = GetSelectedItem();
     if (!selected) return 0;
-    ShellTreeItem* record = RecordOf(selected);
-    if (!record || !record->lpsfParent || !record->lpi) return 0;
-    LPCITEMIDLIST child = record->lpi;
+    ShellTreeItemData* record = RecordOf(selected);
+    if (!record || !record->pParentFolder || !record->pidlRelative) return 0;
+    LPCITEMIDLIST child = record->pidlRelative;
     ULONG attributes = SFGAO_FILESYSTEM;
     char path[MAX_PATH] = "";
-    if (FAILED(record->lpsfParent->GetAttributesOf(1, &child, &attributes)) || !(attributes & SFGAO_FILESYSTEM) ||
-        !SHGetPathFromIDListA(record->lpifq, path))
+    if (FAILED(record->pParentFolder->GetAttributesOf(1, &child, &attributes)) || !(attributes & SFGAO_FILESYSTEM) ||
+        !SHGetPathFromIDListA(record->pidlFull, path))
         return 0;
     szFolderPath = path;
     return 1;
@@ -207,43 +207,43 @@ void CShellTree::GetContextMenu(NMHDR*, LRESULT* pResult) {
     if (!item) return;
     SelectItem(item);
     if (!(hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL))) return;
-    ShellTreeItem* record = RecordOf(item);
+    ShellTreeItemData* record = RecordOf(item);
     if (!record) return;
     CWnd* owner = GetParent();
-    CShellPidl().DoTheMenuThing(owner ? owner->GetSafeHwnd() : m_hWnd, record->lpsfParent, record->lpi, &screen,
+    CShellPidl().DoTheMenuThing(owner ? owner->GetSafeHwnd() : m_hWnd, record->pParentFolder, record->pidlRelative, &screen,
                                 m_otherHostWording);
 }
 
 void CShellTree::OnDeleteShellItem(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     auto* tree = (NMTREEVIEW*)pNMHDR;
-    auto* record = (ShellTreeItem*)tree->itemOld.lParam;
+    auto* record = (ShellTreeItemData*)tree->itemOld.lParam;
     if (!record) return;
     baseutil::ShellAllocator malloc;
-    if (record->lpsfParent) record->lpsfParent->Release();
+    if (record->pParentFolder) record->pParentFolder->Release();
     if (malloc.get()) {
-        malloc.get()->Free(record->lpi);
-        malloc.get()->Free(record->lpifq);
+        malloc.get()->Free(record->pidlRelative);
+        malloc.get()->Free(record->pidlFull);
         malloc.get()->Free(record);
     }
 }
 
 LPSHELLFOLDER CShellTree::GetParentShellFolder(HTREEITEM folderNode) {
-    ShellTreeItem* record = RecordOf(folderNode);
-    return record ? record->lpsfParent : nullptr;
+    ShellTreeItemData* record = RecordOf(folderNode);
+    return record ? record->pParentFolder : nullptr;
 }
 
 LPITEMIDLIST CShellTree::GetFullyQualifiedID(HTREEITEM folderNode) {
-    ShellTreeItem* record = RecordOf(folderNode);
-    return record ? record->lpifq : nullptr;
+    ShellTreeItemData* record = RecordOf(folderNode);
+    return record ? record->pidlFull : nullptr;
 }
 
 LPITEMIDLIST CShellTree::GetRelativeIDLIST(HTREEITEM folderNode) {
-    ShellTreeItem* record = RecordOf(folderNode);
-    return record ? record->lpifq : nullptr;
+    ShellTreeItemData* record = RecordOf(folderNode);
+    return record ? record->pidlFull : nullptr;
 }
 
-bool CShellTree::SearchTree(HTREEITEM treeNode, CString szSearchName, int findType) {
+bool CShellTree::SearchTree(HTREEITEM treeNode, CString szSearchName, FindAttribs findType) {
     szSearchName.MakeUpper();
     for (HTREEITEM item = treeNode; item; item = GetNextSiblingItem(item)) {
         CString path;
@@ -313,14 +313,14 @@ void CShellTree::TunnelTree(CString szFindPath) {
     }
 }
 
-ShellTreeItem* CShellTree::RecordOf(HTREEITEM item) const {
-    return item ? (ShellTreeItem*)GetItemData(item) : nullptr;
+ShellTreeItemData* CShellTree::RecordOf(HTREEITEM item) const {
+    return item ? (ShellTreeItemData*)GetItemData(item) : nullptr;
 }
 
 bool CShellTree::PathOf(HTREEITEM item, CString& path) const {
-    ShellTreeItem* record = RecordOf(item);
+    ShellTreeItemData* record = RecordOf(item);
     char buffer[MAX_PATH] = "";
-    if (!record || !record->lpifq || !SHGetPathFromIDListA(record->lpifq, buffer)) return false;
+    if (!record || !record->pidlFull || !SHGetPathFromIDListA(record->pidlFull, buffer)) return false;
     path = buffer;
     return true;
 }

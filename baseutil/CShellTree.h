@@ -15,16 +15,16 @@
 #include "baseutil_export.h"
 
 // What each tree item carries, allocated with the shell's task allocator.
-struct ShellTreeItem {
-    LPSHELLFOLDER lpsfParent;   // the folder that holds the item, one reference of its own
-    LPITEMIDLIST lpi;           // the item relative to that folder (one item)
-    LPITEMIDLIST lpifq;         // the item from the desktop
+struct ShellTreeItemData {
+    LPSHELLFOLDER pParentFolder;  // the folder that holds the item, one reference of its own
+    LPITEMIDLIST pidlRelative;    // the item relative to that folder (one item)
+    LPITEMIDLIST pidlFull;        // the item from the desktop
 };
 
 class BASEUTIL_API CShellTree : public CTreeCtrl {
 public:
     // The kinds of name SearchTree compares.
-    enum FindType { FIND_DRIVE = 0, FIND_FOLDER = 1 };
+    enum FindAttribs { FIND_DRIVE = 0, FIND_FOLDER = 1 };
 
     CShellTree();
     ~CShellTree() override;
@@ -53,7 +53,7 @@ public:
 
     // Selects the first item from treeNode on among its siblings whose drive
     // (FIND_DRIVE) or text (FIND_FOLDER) equals the name without regard to case.
-    bool SearchTree(HTREEITEM treeNode, CString szSearchName, int findType);
+    bool SearchTree(HTREEITEM treeNode, CString szSearchName, FindAttribs findType);
     // Walks down from treeNode along a path ending in "\", selecting each
     // folder on the way; true when the whole path was found.
     bool SearchTreeExist(HTREEITEM treeNode, CString szSearchName);
@@ -75,7 +75,7 @@ protected:
 
 private:
     void SortChildrenOf(HTREEITEM hParent);
-    ShellTreeItem* RecordOf(HTREEITEM item) const;
+    ShellTreeItemData* RecordOf(HTREEITEM item) const;
     // The item's file-system path, false for an item that has none.
     bool PathOf(HTREEITEM item, CString& path) const;
     bool m_otherHostWording = false;

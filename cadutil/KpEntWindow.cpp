@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "DbBlockTableRecord.h"
 #include "KpGlb.h"
 
 namespace {
@@ -50,11 +51,21 @@ int KpEnt::GetEntsInExts(OdDbObjectIdArray& ids, OdGeExtents3d window, int mode,
     }
     ids.clear();
 
+    // An entity that meets the window, inside it or across, lies near it:
+    // the drawing's index of boxes names those, in drawing order, so that a
+    // search costs what lies near the window. Those outside it are all the
+    // others, found by looking at every one.
     OdDbObjectIdArray entities;
-    if (database)
+    if (database && !(mode & kOutside)) {
+        OdDbObjectIdArray near;
+        OdDbBlockTableRecordPtr modelSpace = database->getModelSpaceId().openObject(OdDb::kForRead);
+        if (!modelSpace.isNull()) modelSpace->getEntitiesMeeting(window, near);
+        GetEntIds(entities, near, CString(), CString(), CString("AcDbEntity"));
+    } else if (database) {
         GetEntIds(entities, CString(), CString(), CString("AcDbEntity"), database);
-    else if (candidates)
+    } else if (candidates) {
         GetEntIds(entities, *candidates, CString(), CString(), CString("AcDbEntity"));
+    }
 
     for (const OdDbObjectId& id : entities) {
         OdGeExtents3d box;

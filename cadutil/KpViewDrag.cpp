@@ -10,6 +10,7 @@
 #include "Db3dPolyline.h"
 #include "Db3dPolylineVertex.h"
 #include "DbArc.h"
+#include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
@@ -89,9 +90,21 @@ void draw3dPolyline(const Placement& at, const OdDb3dPolyline* polyline) {
     drawFlatPolyline(at, points, {}, polyline->isClosed());
 }
 
-// An attribute definition keeps its own rotation however the block turns,
-// and is scaled uniformly by the length of M's y axis.
+// A variable attribute definition is not shown by a reference to its block:
+// the reference shows the attribute made from it (AddBlockAttributes), the
+// definition's default text placed by the reference's transformation. The
+// preview draws that attribute, so that it agrees with what is placed. A
+// constant definition, which the reference shows itself, keeps its own
+// rotation however the block turns and is scaled uniformly by the length
+// of M's y axis.
 void drawAttributeDefinition(const Placement& at, const OdDbAttributeDefinition* definition) {
+    if (!definition->isConstant()) {
+        OdDbAttributePtr attribute = OdDbAttribute::createObject();
+        attribute->setAttributeFromBlock(definition, OdGeMatrix3d::translation(at.offset) * at.transform);
+        attribute->setTextString(definition->textString());
+        attribute->worldDraw(at.wd);
+        return;
+    }
     OdDbAttributeDefinitionPtr copy = OdDbAttributeDefinition::cast(definition->clone().get());
     if (copy.isNull()) return;
     double ownRotation = copy->rotation();
@@ -113,24 +126,31 @@ void drawAttributeDefinition(const Placement& at, const OdDbAttributeDefinition*
     copy->worldDraw(at.wd);
 }
 
+// A text is drawn from the start of its baseline as the drawn text has it:
+// its position when it is left-aligned, else the point its alignment point
+// gives (a centred or right-aligned text's position may be anywhere until
+// its alignment is adjusted), with the height and width factor that its
+// alignment gives.
 OdResult drawText(const Placement& at, const OdDbText* text) {
     if (at.mode == 5) return eInvalidInput;
-    OdGePoint3d p = text->position();
+    OdGePoint3d p;
+    double height = 0, widthFactor = 1, rotation = 0;
+    text->layout(p, height, widthFactor, rotation);
     if (at.mode == 1) {
         OdGeExtents3d extents;
         if (text->getGeomExtents(extents) == eOk) p = extents.minPoint();
     }
     OdGeVector3d normal = text->normal();
     OdGeVector3d direction = OdGeVector3d::kXAxis;
-    direction.rotateBy(text->rotation(), normal);
+    direction.rotateBy(rotation, normal);
     direction.transformBy(at.transform);
     OdGiTextStyle style;
     if (!text->textStyle().isNull()) giFromDbTextStyle(text->textStyle(), style);
     style.setBackward(text->isMirroredInX());
     style.setUpsideDown(text->isMirroredInY());
     style.setObliquingAngle(text->oblique());
-    style.setXScale(text->widthFactor());
-    style.setTextSize(text->height() * at.transform.scale());
+    style.setXScale(widthFactor);
+    style.setTextSize(height * at.transform.scale());
     OdString s = text->textString();
     at.geometry().text(at.at(p), normal, direction, s.c_str(), s.getLength(), false, &style);
     return eOk;

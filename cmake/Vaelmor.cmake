@@ -65,7 +65,14 @@ function(vaelmor_standard_header_target kind out)
   if(NOT TARGET ${pch_target})
     set(source ${CMAKE_BINARY_DIR}/${pch_target}.cpp)
     if(kind STREQUAL "program")
-      file(WRITE ${source} "int main() { return 0; }\n")
+      # In a tree built for the fuzz engines' coverage (Sanitizers.cmake)
+      # every block of a program calls the engine's hook; this program has
+      # no engine, so it is given a hook of its own that calls nothing.
+      set(code "int main() { return 0; }\n")
+      if(VAELMOR_FUZZ_COVERAGE)
+        string(PREPEND code "extern \"C\" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_pc() {}\n")
+      endif()
+      file(WRITE ${source} "${code}")
       add_executable(${pch_target} ${source})
     else()
       # Objects, not a shared library: a shared library's own macro would
@@ -121,20 +128,6 @@ function(vaelmor_program name)
   if(A_DEPENDS)
     target_link_libraries(${name} PRIVATE ${A_DEPENDS})
   endif()
-endfunction()
-
-# Makes target wait for every library and program of the install tree,
-# those of folders read after its own included: called at the end of the
-# top folder, once every folder is read.
-function(vaelmor_after_install_tree target)
-  # A deferred call reads its arguments when it runs: the name goes in as it stands now.
-  cmake_language(EVAL CODE
-    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL vaelmor_add_install_tree_dependencies [[${target}]])")
-endfunction()
-
-function(vaelmor_add_install_tree_dependencies target)
-  get_property(built GLOBAL PROPERTY VAELMOR_INSTALL_TREE_TARGETS)
-  add_dependencies(${target} ${built})
 endfunction()
 
 function(vaelmor_dialog_program name)

@@ -57,7 +57,9 @@ TEST(DiagramExample, DrawsTheShippedSchemeAsADiagram) {
     OdDbEntity* bus = buses[0].get();
     EXPECT_EQ(xdata(bus, "系统名称"), "办公照明配电箱");
     EXPECT_EQ(xdata(bus, "绘制样式名称"), "横排标注");
-    EXPECT_EQ(xdata(bus, "配电箱编号"), "1AL1");
+    // Numbered apart from the floor plan's own boxes (1AL1, 1AL2), which
+    // share the sheet with it.
+    EXPECT_EQ(xdata(bus, "配电箱编号"), "2AL1");
     EXPECT_EQ(xdata(bus, "回路数目"), "7");
     for (int i = 1; i <= 7; ++i) {
         std::string number = "WL" + std::to_string(i);

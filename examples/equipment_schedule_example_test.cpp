@@ -96,6 +96,11 @@ TEST(EquipmentScheduleExample, ThePlanGetsItsScheduleBesideIt) {
         << run.output;
     EXPECT_TRUE(vaelmor::testing::fileExists(copy)) << copy;
     const std::string kept = std::string(std::getenv("VAELMOR_OUTPUT")) + "/" + vaelmor::gbkToUtf8("设备材料表.xlsx");
+    // The log names the workbook that holds the schedule, as it is on the
+    // disk, and no other one.
+    EXPECT_NE(run.output.find(vaelmor::gbkToUtf8("未保存的文件已存入 ") + kept + "\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find(vaelmor::gbkToUtf8("设备材料表.xls\n")), std::string::npos) << run.output;
     vaelmor::office::Workbook book;
     std::string error;
     ASSERT_TRUE(book.load(kept, error)) << error << run.output;

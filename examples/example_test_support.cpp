@@ -61,7 +61,7 @@ std::string xdata(OdDbEntity* e, const char* key) {
 
 bool isPng(const std::string& bytes) { return bytes.size() > 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
-void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath) {
+long expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath) {
     const std::string audit = vaelmor::testing::requireTool("dxf-audit");
     const std::string draw = vaelmor::testing::requireTool("dxf-to-png");
     if (!audit.empty()) {
@@ -69,13 +69,17 @@ void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPa
         EXPECT_EQ(runCommand(audit + " '" + dxfPath + "'", &out), 0) << out;
         EXPECT_NE(out.find(" 0 errors"), std::string::npos) << out;
     }
-    if (!draw.empty()) {
-        std::string out;
-        EXPECT_EQ(runCommand(draw + " '" + dxfPath + "' '" + pngPath + "'", &out), 0) << out;
-        // Not a blank page: the drawing's lines and texts are there.
-        EXPECT_GT(vaelmor::testing::inkOf(pngPath), 2000) << pngPath << "\n" << out;
-        printf("LibreCAD's picture: %s\n", pngPath.c_str());
-    }
+    if (draw.empty()) return -1;
+    std::string out;
+    EXPECT_EQ(runCommand(draw + " '" + dxfPath + "' '" + pngPath + "'", &out), 0) << out;
+    // Not a blank page: the drawing's lines and texts are there.
+    const long ink = vaelmor::testing::inkOf(pngPath);
+    EXPECT_GT(ink, 2000) << pngPath << "\n" << out;
+    int width = 0, height = 0;
+    EXPECT_TRUE(vaelmor::testing::pictureSize(pngPath, width, height)) << pngPath;
+    EXPECT_GT(width, height) << "an A3 landscape page: " << pngPath;
+    printf("LibreCAD's picture: %s\n", pngPath.c_str());
+    return ink;
 }
 
 }  // namespace example_test

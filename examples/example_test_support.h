@@ -45,8 +45,9 @@ std::string xdata(OdDbEntity* e, const char* key);
 bool isPng(const std::string& bytes);
 
 // Expects the audit to find no error in the drawing and LibreCAD to draw
-// it as a PNG at pngPath that is not blank; a client that is absent marks
-// the test skipped.
-void expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath);
+// it as a PNG at pngPath that is not blank, on an A3 landscape page; a
+// client that is absent marks the test skipped. The ink of the picture
+// (its pixels not white), -1 when LibreCAD is absent.
+long expectDxfClientsAccept(const std::string& dxfPath, const std::string& pngPath);
 
 }  // namespace example_test

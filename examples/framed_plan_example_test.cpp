@@ -2,16 +2,22 @@
 // on a copy of the install tree and of the sample floor plan with its
 // scales (plot scale 100) - frametool loaded, the frame call dialog on the
 // landscape category, automatic placement over a range around the plan,
-// the drawing saved with its picture - and the drawing is read back: an
-// A4 frame at 1:100 (29700 x 21000) around the whole plan, its title block
-// carrying the sheet's information, everything of the frame on the frame
+// the title block's scale typed in (ATTEDIT), the drawing saved with its
+// picture - and the drawing is read back: an A4 frame at 1:100 (29700 x
+// 21000) around the whole plan, its title block carrying the sheet's
+// information and the plan's scale, everything of the frame on the frame
 // layer; the drawing passes a DXF client's audit and LibreCAD draws it.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "DbAttribute.h"
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbObject.h"
 #include "KpEnt.h"
+#include "KpScale.h"
 #include "KpXData.h"
 #include "ResBuf.h"
 #include "example_test_support.h"
@@ -42,6 +48,15 @@ TEST(FramedPlanExample, ThePlanStandsInItsFittedFrameWithTheTitleBlockFilled) {
         EXPECT_EQ(KpXData::GetEntXData(a1, it->objectId(), "折合A1"), eOk);
         EXPECT_STREQ(size, "A4");
         EXPECT_STREQ(a1, "0.125");
+        // The scale typed into the title block (ATTEDIT) is the plan's.
+        std::map<std::string, std::string> title;
+        for (OdDbObjectIteratorPtr at = ref->attributeIterator(); !at->done(); at->step()) {
+            OdDbAttributePtr attribute = at->objectId().safeOpenObject();
+            title[attribute->tag().toNarrow()] = attribute->textString().toNarrow();
+        }
+        EXPECT_EQ(title["比例"], "1:100");
+        EXPECT_DOUBLE_EQ(KpScale::GetDrawScale(db.get()) / KpScale::GetArchScale(db.get()), 100.0);
+        EXPECT_EQ(title["工程名称"], "办公楼电气设计");
     }
     EXPECT_EQ(titleBlocks, 1);
     EXPECT_NEAR(frame.maxPoint().x - frame.minPoint().x, 29700, 1);

@@ -62,8 +62,8 @@ TEST(NotedPlanExample, TheNotesThreeLinesStandBelowThePlanInOneGroup) {
     const std::vector<NoteLine> lines = noteLines(db);
     ASSERT_EQ(lines.size(), 3u) << run.output;
     EXPECT_EQ(lines[0].text, "说明：");
-    EXPECT_EQ(lines[1].text, "1. 照明配电箱 AL1 嵌墙安装，底边距地 1.5m。");
-    EXPECT_EQ(lines[2].text, "2. 照明线路 BV-3x2.5 穿 PC20 管沿墙、沿顶板暗敷。");
+    EXPECT_EQ(lines[1].text, "1. 照明配电箱 1AL1 嵌墙安装，底边距地 1.5m。");
+    EXPECT_EQ(lines[2].text, "2. 照明线路 BV-450 2x2.5、插座线路 BV-450 3x2.5，均穿 SC15 管沿或跨柱敷设。");
     // At 1:100 the 2.8 mm of paper are 280 and the 5 mm rows 500; the
     // lines start at the picked point below the plan and go down.
     for (size_t i = 0; i < lines.size(); ++i) {

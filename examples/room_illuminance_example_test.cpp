@@ -1,12 +1,12 @@
 // The main road of the point method end to end: cadhost runs
 // room-illuminance.scr on a copy of the install tree and of the sample
-// office room - luxplan loaded, the room opened, ORLUM_DOT, the room
-// picked as a rectangle from the dialog, 水平照度, then 绘制照度分布 as
-// coloured cells, the drawing saved with its picture - and the drawing is
-// read back: one cell per grid point over the whole room, the brightest
-// cells all close under a luminaire and none in the room's corners, the
-// darkest at the walls; the drawing passes a DXF client's audit and
-// LibreCAD draws it.
+// floor plan - luxplan loaded, the plan opened, ORLUM_DOT, the plan's
+// office picked as a rectangle from the dialog, 水平照度, then 绘制照度分布
+// as coloured cells, the drawing saved with its picture - and the drawing
+// is read back: one cell per grid point over the office and none beyond
+// it, the brightest cells in the middle of the office's two rows of
+// luminaires and none in its corners, the darkest at the walls; the
+// drawing passes a DXF client's audit and LibreCAD draws it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +29,11 @@ using namespace example_test;
 namespace {
 
 // A copy of the built install tree, so that what the dialog keeps when
-// the host ends stays there, and the script run beside a copy of the room.
+// the host ends stays there, and the script run beside a copy of the plan.
 ExampleRun runRoomExample() {
     const std::string root = vaelmor::testing::makeInstallTree("tree");
     fs::remove(root + "KpTxt/luxplan.ini");
-    return runExample(root, "room-example", "office_room.dxf", "", "room-illuminance.scr");
+    return runExample(root, "room-example", "floor_plan.dxf", "", "room-illuminance.scr");
 }
 
 const ExampleRun& example() {
@@ -71,9 +71,11 @@ TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires)
         const OdCmColor colour = cell->color();
         cells.push_back({OdGePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2), colour.red() + colour.green() + colour.blue()});
     }
-    // The density 40 x 24 over 10 x 6 m: a cell every 250 mm, the walls included.
-    ASSERT_EQ(cells.size(), 41u * 25u) << run.output;
-    ASSERT_FALSE(luminaires.empty());
+    // The density 36 x 30 over the office's 7.2 x 6 m: a cell every 200 mm,
+    // the walls included; the office's eight luminaires and the meeting
+    // room's four.
+    ASSERT_EQ(cells.size(), 37u * 31u) << run.output;
+    ASSERT_EQ(luminaires.size(), 12u);
     // The tone brightens steadily from the lowest value to the highest (its
     // colours once wrapped, the lowest values drawn in the brightest blue):
     // the brightest cells lie under the luminaires, the darkest at the walls.
@@ -85,18 +87,16 @@ TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires)
     EXPECT_GT(top - bottom, 200) << "the map has its range of colours";
     int brightest = 0;
     for (const Cell& c : cells) {
-        EXPECT_TRUE(c.centre.x > -1 && c.centre.x < 10001 && c.centre.y > -1 && c.centre.y < 6001);
-        const bool atWall = c.centre.x < 800 || c.centre.x > 9200 || c.centre.y < 800 || c.centre.y > 5200;
+        EXPECT_TRUE(c.centre.x > -1 && c.centre.x < 7201 && c.centre.y > -1 && c.centre.y < 6001);
+        const bool atWall = c.centre.x < 800 || c.centre.x > 6400 || c.centre.y < 800 || c.centre.y > 5200;
         if (c.brightness <= bottom + 10) {
             EXPECT_TRUE(atWall) << "a darkest cell at " << c.centre.x << "," << c.centre.y;
         }
         if (c.brightness < top - 30) continue;
         ++brightest;
-        double nearest = 1e30;
-        for (const OdGePoint2d& l : luminaires) nearest = std::min(nearest, (l - c.centre).length());
-        EXPECT_LT(nearest, 1000.0) << c.centre.x << "," << c.centre.y;
-        const bool corner = (c.centre.x < 500 || c.centre.x > 9500) && (c.centre.y < 500 || c.centre.y > 5500);
-        EXPECT_FALSE(corner) << c.centre.x << "," << c.centre.y;
+        // Between the rows of luminaires (x 900 to 6300, y 1500 and 4000).
+        EXPECT_TRUE(c.centre.x > 900 && c.centre.x < 6300 && c.centre.y > 1500 && c.centre.y < 4000)
+            << c.centre.x << "," << c.centre.y;
     }
     EXPECT_GT(brightest, 0);
     for (const char* picture : {"room-illuminance.png", "room-illuminance-dialog.png"})
@@ -108,5 +108,10 @@ TEST(RoomIlluminanceExample, TheRoomIsCoveredByCellsBrightestUnderItsLuminaires)
 TEST(RoomIlluminanceExample, TheDrawingPassesADxfClientsAuditAndLibreCadDrawsIt) {
     const ExampleRun& run = example();
     ASSERT_EQ(run.status, 0) << run.output;
-    expectDxfClientsAccept(run.dir + "room-illuminance.dxf", run.dir + "room-illuminance.librecad.png");
+    const long ink = expectDxfClientsAccept(run.dir + "room-illuminance.dxf", run.dir + "room-illuminance.librecad.png");
+    // The cells are filled: the office's map covers a good part of the page.
+    int width = 0, height = 0;
+    if (ink >= 0 && vaelmor::testing::pictureSize(run.dir + "room-illuminance.librecad.png", width, height)) {
+        EXPECT_GT(ink, (long)width * height / 4);
+    }
 }

@@ -126,6 +126,10 @@ def device(msp, block, at, layer, xdata, rotation=0.0):
 def main(out):
     doc = ezdxf.new("R2007")
     doc.header["$INSUNITS"] = 4  # millimetres
+    # The suite's own text style: its SHX font with the Chinese big font.
+    standard = doc.styles.get("Standard")
+    standard.dxf.font = "txt.shx"
+    standard.dxf.bigfont = "hzdx.shx"
     for name in ("KP_DWGINFO", "名称", "型号", "设备高", "X轴旋转", "Y轴旋转"):
         doc.appids.new(name)
     for layer, colour in (("WALL", 7), ("DOOR", 8), (LUMINAIRE_LAYER, 2), (DEVICE_LAYER, 6), ("房间名称", 3),

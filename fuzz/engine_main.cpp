@@ -9,14 +9,19 @@
 // at every basic block of the code built with it; without it the engine
 // still runs, mutating the seeds blindly.
 //
-//   fuzz_NAME_engine [-max_total_time=S] [-seed=N] [-max_len=B] [-artifact_prefix=DIR/] CORPUS...
+//   fuzz_NAME_engine [-max_total_time=S] [-seed=N] [-max_len=B] [-timeout=S] [-artifact_prefix=DIR/] CORPUS...
 //
-// New inputs go into the first corpus folder. An input that ends the
-// process (a sanitizer's report, a crash) is written to
-// <artifact_prefix>crash-<hash> first, one that runs longer than 20 s to
-// timeout-<hash>; the last line printed says how many inputs were run.
+// New inputs go into the first corpus folder. The engine runs the inputs
+// in a process of its own and watches it: whatever ends that process with
+// an input under way (a sanitizer's report, UndefinedBehaviorSanitizer's
+// as well as AddressSanitizer's, a signal, an exit of the target, an input
+// that runs longer than -timeout seconds, 20 unless told) leaves that input
+// in <artifact_prefix>crash-<hash> (timeout-<hash> for the last), since the
+// input is in memory the watcher shares before it is run. The last line
+// printed says how many inputs were run, or which input broke the target.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cinttypes>
 #include <csignal>
 #include <cstdint>
@@ -31,14 +36,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
-// The sanitizers' runtime, when the build has one: called before a fatal
-// report ends the process.
-extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)(void));
 
 namespace fs = std::filesystem;
 
@@ -65,40 +69,37 @@ uint8_t bucketOf(uint8_t hits) {
 
 uint8_t seenBuckets[kMapSize];
 
-// The input being run, for the artifact a fatal report leaves.
-const uint8_t* currentData = nullptr;
-size_t currentSize = 0;
-std::string artifactPrefix;
-
 uint64_t hashOf(const uint8_t* data, size_t size) {
     uint64_t h = 1469598103934665603ull;
     for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
     return h;
 }
 
-void writeArtifact(const char* kind) {
-    if (!currentData) return;
-    char name[64];
-    std::snprintf(name, sizeof name, "%s-%016" PRIx64, kind, hashOf(currentData, currentSize));
-    const std::string path = artifactPrefix + name;
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(currentData, 1, currentSize, f);
-        std::fclose(f);
-        std::fprintf(stderr, "\n==engine== input written to %s\n", path.c_str());
+// The input under way, in memory shared with the watching process, which
+// reads it once the runner is gone, however it went: no report, signal or
+// exit can end the runner before the input is where the watcher finds it.
+struct InputUnderWay {
+    uint32_t running;  // 1 from before the input is run until it returned
+    uint64_t size;     // bytes of data
+    uint8_t data[1];   // max_len bytes
+};
+InputUnderWay* underWay = nullptr;
+
+InputUnderWay* mapInputUnderWay(size_t maxLength) {
+    void* p = ::mmap(nullptr, sizeof(InputUnderWay) + maxLength, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+        std::perror("==engine== no memory to share with the runner");
+        std::exit(2);
     }
-}
-
-void onDeath() { writeArtifact("crash"); }
-
-void onSignal(int signal) {
-    writeArtifact(signal == SIGALRM ? "timeout" : "crash");
-    std::_Exit(signal == SIGALRM ? 70 : 71);
+    return static_cast<InputUnderWay*>(p);
 }
 
 struct Options {
     double maxTotalTime = 0;  // seconds; 0: until stopped
     unsigned seed = 0;
     size_t maxLength = 1 << 14;
+    unsigned timeout = 20;    // seconds an input may run
+    std::string artifactPrefix;
     std::vector<std::string> corpora;
 };
 
@@ -113,7 +114,8 @@ Options parse(int argc, char** argv) {
         if (const char* v = value("-max_total_time=")) o.maxTotalTime = std::atof(v);
         else if (const char* v = value("-seed=")) o.seed = (unsigned)std::strtoul(v, nullptr, 10);
         else if (const char* v = value("-max_len=")) o.maxLength = std::strtoul(v, nullptr, 10);
-        else if (const char* v = value("-artifact_prefix=")) artifactPrefix = v;
+        else if (const char* v = value("-timeout=")) o.timeout = (unsigned)std::strtoul(v, nullptr, 10);
+        else if (const char* v = value("-artifact_prefix=")) o.artifactPrefix = v;
         else if (a[0] == '-') std::fprintf(stderr, "==engine== flag not known, left out: %s\n", a.c_str());
         else o.corpora.push_back(a);
     }
@@ -233,15 +235,19 @@ private:
 };
 
 // Runs one input; true when it reached a bucket of an edge no input reached.
+unsigned inputTimeout = 20;
 bool runOne(const std::vector<uint8_t>& input) {
     std::memset(edgeHits, 0, sizeof edgeHits);
     previousBlock = 0;
-    currentData = input.data();
-    currentSize = input.size();
-    alarm(20);
+    underWay->size = input.size();
+    std::memcpy(underWay->data, input.data(), input.size());
+    __atomic_store_n(&underWay->running, 1u, __ATOMIC_SEQ_CST);
+    // An input that runs too long is ended by the alarm's own signal; the
+    // watcher tells it by that signal.
+    alarm(inputTimeout);
     LLVMFuzzerTestOneInput(input.data(), input.size());
     alarm(0);
-    currentData = nullptr;
+    __atomic_store_n(&underWay->running, 0u, __ATOMIC_SEQ_CST);
     bool fresh = false;
     for (size_t i = 0; i < kMapSize; ++i) {
         if (!edgeHits[i]) continue;
@@ -280,19 +286,12 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer
     previousBlock = block >> 1;
 }
 
-int main(int argc, char** argv) {
-    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
-    Options options = parse(argc, argv);
-    if (options.corpora.empty()) {
-        std::fprintf(stderr, "usage: %s [-max_total_time=S] [-seed=N] [-max_len=B] CORPUS...\n", argv[0]);
-        return 2;
-    }
-    if (!options.seed) options.seed = (unsigned)std::random_device{}();
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(onDeath);
-    std::signal(SIGALRM, onSignal);
-    std::signal(SIGSEGV, onSignal);
-    std::signal(SIGABRT, onSignal);
+namespace {
 
+// The runner: reads the corpora, then mutates and runs inputs until the
+// time is up. Its exit status is the engine's when nothing broke.
+int runInputs(const Options& options) {
+    inputTimeout = options.timeout;
     Mutator mutator(options.seed, options.maxLength);
     std::vector<std::vector<uint8_t>> corpus;
     for (const std::string& folder : options.corpora) {
@@ -348,4 +347,72 @@ int main(int argc, char** argv) {
                 " new inputs, %zu edges, nothing failed\n",
                 runs, elapsed, runs / std::max(elapsed, 1e-9), found, edgesSeen());
     return 0;
+}
+
+// The watcher: waits for the runner, and when it ended with an input under
+// way writes that input out and says why the runner ended.
+int watch(pid_t runner, const Options& options) {
+    // An interrupt of the engine is the runner's too (it reaches both from
+    // a terminal; a signal sent to the engine alone is passed on).
+    static pid_t watched;
+    watched = runner;
+    struct sigaction pass = {};
+    pass.sa_handler = [](int signal) { ::kill(watched, signal); };
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &pass, nullptr);
+    int status = 0;
+    while (::waitpid(runner, &status, 0) < 0)
+        if (errno != EINTR) {
+            std::perror("==engine== lost the runner");
+            return 2;
+        }
+    const bool signalled = WIFSIGNALED(status);
+    const int signal = signalled ? WTERMSIG(status) : 0;
+    const int code = signalled ? 0 : WEXITSTATUS(status);
+    if (!__atomic_load_n(&underWay->running, __ATOMIC_SEQ_CST)) return signalled ? 128 + signal : code;
+    if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) return 128 + signal;  // stopped, not broken
+    const bool timedOut = signal == SIGALRM;
+    const size_t size = std::min<size_t>(underWay->size, options.maxLength);
+    char name[64];
+    std::snprintf(name, sizeof name, "%s-%016" PRIx64, timedOut ? "timeout" : "crash", hashOf(underWay->data, size));
+    const std::string path = options.artifactPrefix + name;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        const bool whole = std::fwrite(underWay->data, 1, size, f) == size;
+        if (std::fclose(f) == 0 && whole)
+            std::fprintf(stderr, "\n==engine== input written to %s\n", path.c_str());
+        else
+            std::fprintf(stderr, "\n==engine== the input could not be written whole to %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "\n==engine== the input could not be written to %s: %s\n", path.c_str(), std::strerror(errno));
+    }
+    if (timedOut) {
+        std::fprintf(stderr, "==engine== an input ran longer than %u s\n", options.timeout);
+        return 70;
+    }
+    if (signalled) std::fprintf(stderr, "==engine== the runner was ended by signal %d (%s)\n", signal, strsignal(signal));
+    else std::fprintf(stderr, "==engine== the runner ended with status %d while an input was under way\n", code);
+    return signalled ? 71 : (code ? code : 72);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = parse(argc, argv);
+    if (options.corpora.empty()) {
+        std::fprintf(stderr,
+                     "usage: %s [-max_total_time=S] [-seed=N] [-max_len=B] [-timeout=S] [-artifact_prefix=DIR/] CORPUS...\n",
+                     argv[0]);
+        return 2;
+    }
+    if (!options.timeout) options.timeout = 20;
+    if (!options.seed) options.seed = (unsigned)std::random_device{}();
+    underWay = mapInputUnderWay(options.maxLength);
+    std::fflush(nullptr);
+    const pid_t runner = ::fork();
+    if (runner < 0) {
+        std::perror("==engine== no process for the runner");
+        return 2;
+    }
+    if (runner > 0) return watch(runner, options);
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    return runInputs(options);
 }

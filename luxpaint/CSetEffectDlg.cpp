@@ -100,6 +100,12 @@ BOOL CSetEffectDlg::OnInitDialog() {
     const CString& settings = luxpaint::folders().settings;
     int x = KpIniFile::ReadKey(kStateSection, "窗口X", 100, settings);
     int y = KpIniFile::ReadKey(kStateSection, "窗口Y", 50, settings);
+    // A place no desktop has (a hand-edited file, the ends of int) would
+    // overflow the window's edges: the dialog goes to its usual place.
+    if (x < -100000 || x > 100000 || y < -100000 || y > 100000) {
+        x = 100;
+        y = 50;
+    }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_selectName = KpIniFile::ReadKey(kStateSection, "效果", CString(""), settings);
 

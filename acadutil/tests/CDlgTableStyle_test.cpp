@@ -258,6 +258,34 @@ TEST_F(TableStyleDialog, SavingANewNameAndDeleting) {
     EXPECT_EQ(ui::queuedActions(), 0u);
 }
 
+// Page rows and row heights no table can be drawn with are refused when
+// the style is saved, with the range, and nothing is written.
+TEST_F(TableStyleDialog, SizesNoTableCanBeDrawnWithAreRefusedOnSave) {
+    const std::string before = vaelmor::testing::readFile(linux(styleFile));
+    const struct {
+        int control;
+        const char* typed;
+        const char* range;
+    } cases[] = {
+        {IDC_TS_PAGE_ROWS, "2147483647", "请输入一个介于 2 和 1000 之间的整数。"},
+        {IDC_TS_BODY_ROW, "0.001", "请输入一个介于 1 和 1000 之间的数字。"},
+        {IDC_TS_TEXT_HEIGHT, "1e308", "请输入一个介于 0.001 和 1000 之间的数字。"},
+    };
+    for (const auto& c : cases) {
+        ui::queueAction("set " + std::to_string(c.control) + " " + c.typed);
+        ui::queueAction("click 201");
+        ui::queueAction("msgbox ok");
+        ui::queueAction("set " + std::to_string(c.control) + " 8");
+    }
+    ui::queueAction("click 203");
+    CString name = "设备表样式";
+    KpStTableSyl style;
+    run(name, style);
+    for (const auto& c : cases) EXPECT_NE(printed().find(utf8(c.range)), std::string::npos) << c.typed << printed();
+    EXPECT_EQ(vaelmor::testing::readFile(linux(styleFile)), before);
+    EXPECT_EQ(ui::queuedActions(), 0u);
+}
+
 TEST_F(TableStyleDialog, UseFormAndColumnButtons) {
     Shown cable, a4, inserted, deleted;
     ui::queueAction("click 242");

@@ -14,6 +14,7 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "KPBlock.h"
+#include "KPTable.h"
 #include "OdTestHooks.h"
 #include "acadutil_fixture.h"
 #include "vaelmor/paths.h"
@@ -295,6 +296,30 @@ TEST_F(HostSession, InsertAndExplode) {
     EXPECT_EQ(KPBlock::InsertBlockRef(ref, "SYM", AcGePoint3d(), AcGeScale3d(1, 1, 1), 0, 256, ""),
               Acad::eLockViolation);
     vaelmor::acad::refuseLocks(false);
+}
+
+// Both forms put the reference on the layer asked for when the drawing has
+// it, and leave the host's layer when it has none of that name.
+TEST_F(HostSession, AReferenceIsInsertedOnTheLayerAskedFor) {
+    AcDbObjectId block = addBlock(db, "SYM", {line(0, 0, 10, 0)});
+    ASSERT_EQ(KPTable::CreateLayer("电气-设备", 4), Acad::eOk);
+    struct Case {
+        bool byName;
+        const char* layer;
+        const char* expected;
+    } cases[] = {{true, "电气-设备", "电气-设备"}, {false, "电气-设备", "电气-设备"}, {true, "没有的层", "0"},
+                 {false, "没有的层", "0"}, {true, "", "0"}};
+    for (const Case& c : cases) {
+        AcDbObjectId ref;
+        const Acad::ErrorStatus es =
+            c.byName ? KPBlock::InsertBlockRef(ref, "SYM", AcGePoint3d(), AcGeScale3d(1, 1, 1), 0, 256, c.layer)
+                     : KPBlock::InsertBlockRef(ref, block, AcGePoint3d(), AcGeScale3d(1, 1, 1), 0, 256, c.layer);
+        ASSERT_EQ(es, Acad::eOk) << c.layer;
+        AcDbEntity* reference = nullptr;
+        ASSERT_EQ(acdbOpenObject(reference, ref, AcDb::kForRead), Acad::eOk);
+        EXPECT_STREQ(reference->layer().toNarrow().c_str(), c.expected) << (c.byName ? "by name " : "by id ") << c.layer;
+        acdbClose(reference);
+    }
 }
 
 TEST_F(HostSession, EntitiesWrittenIntoALibrary) {

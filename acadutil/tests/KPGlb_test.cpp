@@ -367,7 +367,13 @@ TEST_F(AssignValue, AnEmptyGridOfFieldsAndValuesWithInertButtons) {
     EXPECT_EQ(after.field, before.field);
     EXPECT_EQ(after.width1, before.width1);
     EXPECT_FALSE(png.empty());
-    EXPECT_EQ(printed(), "") << "no box, no line";
+    // No box and no line of the dialog's own: the console says only that
+    // the dialog opened and closed.
+    const std::string shown = printed();
+    EXPECT_EQ(shown.find("[cadhost]"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(acadutiltest::utf8("[对话框 “赋值-Vaelmor软件” 打开]")), shown.find('['));
+    EXPECT_NE(shown.find(acadutiltest::utf8("[对话框 “赋值-Vaelmor软件” 关闭]")), std::string::npos) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 3) << shown;
 
     // OK ends it the same way.
     ui::queueAction("enter");

@@ -456,24 +456,63 @@ TEST_F(Tables, DrawnAtAPointScaledAndExploded) {
     EXPECT_NE(KPBlock::GetBlockId(left, db, kTableBlock), Acad::eOk);
 }
 
-TEST_F(Tables, AnEmptyOrdinaryTableLeavesItsBlockAndReference) {
+// An ordinary table of no rows is an empty block: placed at a point or
+// dragged, nothing of it stays (no reference, no block), and the next
+// table is built and placed. A reference to the table block that an
+// earlier build left in a drawing goes before the next build.
+TEST_F(Tables, AnEmptyOrdinaryTablePlacesNothingAndTheNextTableIsDrawn) {
     KpStTableSyl s = ordinary(0, 10);
-    CStringArray none;
-    EXPECT_EQ(command([&] { return KPGnTb::DrawGnTb(s, none, 0, AcGePoint3d(0, 0, 0), 4, 1); }), 1);
-    const Contents c = contentsOf(modelSpace(db));
-    ASSERT_EQ(c.refs.size(), 1u);
-    EXPECT_EQ(c.refs[0].block, kTableBlock);
-    AcDbObjectId left;
-    EXPECT_EQ(KPBlock::GetBlockId(left, db, kTableBlock), Acad::eOk);
-    // The next table cannot replace that block while it is referenced:
-    // said, and nothing drawn.
-    vaelmor::ui::queueAction("msgbox ok");
-    CStringArray rows;
+    CStringArray none, rows;
     numbered(rows, 2);
-    EXPECT_EQ(command([&] { return KPGnTb::DrawGnTb(s, rows, 0, AcGePoint3d(0, 0, 0), 4, 1); }), 0);
-    EXPECT_NE(printed().find(utf8("不能删除废弃的统计图块")), std::string::npos) << printed();
-    EXPECT_NE(printed().find(utf8("绘制表格失败!")), std::string::npos) << printed();
-    EXPECT_EQ(contentsOf(modelSpace(db)).lines.size(), 0u);
+    AcDbObjectId left;
+    EXPECT_EQ(command([&] { return KPGnTb::DrawGnTb(s, none, 0, AcGePoint3d(0, 0, 0), 4, 1); }), 1);
+    EXPECT_EQ(command([&] { return KPGnTb::DrawGnTb(s, none, 1, AcGePoint3d(), 4, 1); }, "40,40\n"), 1);
+    Contents c = contentsOf(modelSpace(db));
+    EXPECT_TRUE(c.refs.empty());
+    EXPECT_TRUE(c.lines.empty());
+    EXPECT_NE(KPBlock::GetBlockId(left, db, kTableBlock), Acad::eOk);
+
+    EXPECT_EQ(command([&] { return KPGnTb::DrawGnTb(s, rows, 0, AcGePoint3d(0, 0, 0), 4, 1); }), 1);
+    EXPECT_EQ(printed().find(utf8("不能删除废弃的统计图块")), std::string::npos) << printed();
+    EXPECT_EQ(printed().find(utf8("绘制表格失败!")), std::string::npos) << printed();
+    const size_t drawn = contentsOf(modelSpace(db)).lines.size();
+    EXPECT_GT(drawn, 0u);
+
+    // A drawing saved with a reference to an empty table block in it.
+    const AcDbObjectId stale = addBlock(db, kTableBlock, {});
+    acadutiltest::addReference(db, stale, AcGePoint3d(500, 500, 0));
+    ASSERT_EQ(contentsOf(modelSpace(db)).refs.size(), 1u);
+    EXPECT_EQ(command([&] { return KPGnTb::DrawGnTb(s, rows, 0, AcGePoint3d(1000, 0, 0), 4, 1); }), 1);
+    EXPECT_EQ(printed().find(utf8("不能删除废弃的统计图块")), std::string::npos) << printed();
+    c = contentsOf(modelSpace(db));
+    EXPECT_TRUE(c.refs.empty());
+    EXPECT_EQ(c.lines.size(), 2 * drawn);
+    EXPECT_NE(KPBlock::GetBlockId(left, db, kTableBlock), Acad::eOk);
+}
+
+// A caller's record of as many page rows as an int holds draws one page;
+// an A4 record whose body rows would put more rows on a sheet than a page
+// counts, or whose sizes are not finite, is refused with a message.
+TEST_F(Tables, PageCountsDoNotOverflowAndRowsNoSheetCanCountAreRefused) {
+    KpStTableSyl s = ordinary(0, INT_MAX);
+    CStringArray rows;
+    numbered(rows, 3);
+    AcDbObjectId blockId;
+    EXPECT_EQ(command([&] { return KPGnTb::CreatTbBlock(blockId, kTableBlock, AcGePoint3d(), s, rows, 4); }), 1);
+    EXPECT_GT(contentsOf(blockId).lines.size(), 0u);
+
+    KpStTableSyl a4 = ordinary(1, 10);
+    a4.m_nForm = 0;
+    a4.m_dBodyRowHeight = 0.001;
+    vaelmor::ui::queueAction("msgbox ok");
+    EXPECT_EQ(command([&] { return KPGnTb::CreatTbBlock(blockId, kTableBlock, AcGePoint3d(), a4, rows, 4); }), 0);
+    EXPECT_NE(printed().find(utf8("表格的正文行高太小")), std::string::npos) << printed();
+    a4.m_dBodyRowHeight = 8;
+    a4.m_dTextHeight = INFINITY;
+    vaelmor::host::clearTranscript();
+    vaelmor::ui::queueAction("msgbox ok");
+    EXPECT_EQ(command([&] { return KPGnTb::CreatTbBlock(blockId, kTableBlock, AcGePoint3d(), a4, rows, 4); }), 0);
+    EXPECT_NE(printed().find(utf8("表格样式的行高或字高不正确")), std::string::npos) << printed();
 }
 
 TEST_F(Tables, StylesWithoutATextHeightAreRefused) {

@@ -2,6 +2,9 @@
 // current document, a drawing file no document holds, an open document
 // named by its file and a database; what counts as no scale; saving only
 // what changed; and the suite's registry values with their defaults.
+#include <functional>
+#include <iterator>
+
 #include "KPDwgInfo.h"
 #include "KPScale.h"
 #include "acadutil_fixture.h"
@@ -95,6 +98,29 @@ TEST_F(HostSession, SetHTScaleWritesTheRecordOfTheCurrentDrawing) {
     EXPECT_EQ(recordGroups(db), (Groups{"1001 KP_DWGINFO", "1000 100", "1000 250", "1000 ", "1000 ", "1000 t5"}));
 }
 
+// A scale written into the current drawing through the forms that name no
+// drawing (an empty file name, a null database) keeps the rest of its
+// record: the other scale and the three texts.
+TEST_F(HostSession, WritingOneScaleKeepsTheRestOfTheRecord) {
+    const std::function<int()> writes[] = {
+        [] { return KPScale::SetJZScale(5, CString("")); },
+        [] { return KPScale::SetHTScale(300, (AcDbDatabase*)nullptr); },
+        [] { return KPScale::SetHTAndJZScale(300, -1, CString("")); },
+        [] { return KPScale::SetJZScale(5); },
+    };
+    const Groups expected[] = {
+        {"1001 KP_DWGINFO", "1000 5", "1000 100", "1000 项目甲", "1000 t4", "1000 t5"},
+        {"1001 KP_DWGINFO", "1000 2", "1000 300", "1000 项目甲", "1000 t4", "1000 t5"},
+        {"1001 KP_DWGINFO", "1000 2", "1000 300", "1000 项目甲", "1000 t4", "1000 t5"},
+        {"1001 KP_DWGINFO", "1000 5", "1000 100", "1000 项目甲", "1000 t4", "1000 t5"},
+    };
+    for (size_t i = 0; i < std::size(writes); ++i) {
+        setRecord(db, {"2", "100", "项目甲", "t4", "t5"});
+        EXPECT_EQ(writes[i](), 1) << i;
+        EXPECT_EQ(recordGroups(db), expected[i]) << i;
+    }
+}
+
 TEST_F(HostSession, LockedOutDocumentKeepsTheDefaults) {
     setRecord(db, {"100", "200"});
     vaelmor::acad::refuseLocks(true);
@@ -184,6 +210,16 @@ TEST(KPScaleRegistry, ValuesAndTheirDefaults) {
     EXPECT_EQ(KPScale::KpRegGetTextBase(), 3);
     EXPECT_EQ(KPScale::KpRegSetTextStyle("宋体"), 0);
     EXPECT_STREQ(KPScale::KpRegGetTextStyle(), "宋体");
+    // A text longer than a read gives back is refused whole, and the
+    // stored one stays: never cut, and never inside a character.
+    CString wide;
+    for (int i = 0; i < 127; ++i) wide += "照";
+    EXPECT_EQ(KPScale::KpRegSetElementLibName(wide.Left(252)), 0);
+    EXPECT_EQ(KPScale::KpRegGetElementLibName(), wide.Left(252));
+    EXPECT_EQ(KPScale::KpRegSetElementLibName(wide), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(KPScale::KpRegGetElementLibName(), wide.Left(252));
+    EXPECT_EQ(KPScale::KpRegSetTextCzFile(CString(std::string(254, 'f').c_str())), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(KPScale::KpRegSetElementLibName("partlib"), 0);
     // A stored text of 254 bytes or more reads as the default.
     std::string tooLong(300, 'x');
     acadutil::AccessCommonRegValue(1, "", "RowHei", "5", tooLong.data(), nullptr, nullptr);

@@ -178,6 +178,35 @@ TEST_F(HostSession, StyleListsAndMissingKeys) {
     EXPECT_FALSE(std::filesystem::exists(file + ".none"));
 }
 
+// Sizes and page sizes no table can be drawn with read as the defaults,
+// said once; 0 and less keep the checks the drawing makes of them.
+TEST_F(HostSession, StyleSizesBeyondWhatCanBeDrawnReadAsTheDefaults) {
+    const std::string file = makeTempDir("style") + "TbStyle.ini";
+    writeFile(file,
+              "[big]\r\n单页行数=2147483647\r\n正文行高=0.001\r\n字体高度=inf\r\n表头行高=1e308\r\n"
+              "栏目行高=nan\r\n字体宽度=0x10\r\n"
+              "[kept]\r\n单页行数=1000\r\n正文行高=1\r\n字体高度=0\r\n表头行高=-3\r\n栏目行高=1000\r\n"
+              "字体宽度=0.001\r\n"
+              "[low]\r\n单页行数=-5\r\n");
+    KpStTableSyl r;
+    r.readDataFromFile(winPath(file).c_str(), "big");
+    EXPECT_EQ(r.m_nPageRows, 20);
+    EXPECT_EQ(r.m_dBodyRowHeight, 8.0);
+    EXPECT_EQ(r.m_dTextHeight, 6.0);
+    EXPECT_EQ(r.m_dHeadRowHeight, 15.0);
+    EXPECT_EQ(r.m_dColumnRowHeight, 10.0);
+    EXPECT_EQ(r.m_dTextWidth, 4.0);
+    r.readDataFromFile(winPath(file).c_str(), "kept");
+    EXPECT_EQ(r.m_nPageRows, 1000);
+    EXPECT_EQ(r.m_dBodyRowHeight, 1.0);
+    EXPECT_EQ(r.m_dTextHeight, 0.0);
+    EXPECT_EQ(r.m_dHeadRowHeight, -3.0);
+    EXPECT_EQ(r.m_dColumnRowHeight, 1000.0);
+    EXPECT_EQ(r.m_dTextWidth, 0.001);
+    r.readDataFromFile(winPath(file).c_str(), "low");
+    EXPECT_EQ(r.m_nPageRows, -5);
+}
+
 TEST_F(HostSession, StyleTooLongToReadBackIsNotWritten) {
     const std::string file = makeTempDir("style") + "TbStyle.ini";
     KpStTableSyl s = sample("长");

@@ -67,6 +67,11 @@ TEST(KpIniFileWindowPos, PutsTheWindowBackOnTheDesktop) {
         {"DlgX=300\r\nDlgY=4000\r\n", 300, 50},
         {"DlgX=1280\r\nDlgY=1024\r\n", 1280, 1024},
         {"DlgX=abc\r\n", 0, 50},
+        // The ends of int and a number beyond it, as a hand-edited file
+        // may hold: never a place whose edges would overflow.
+        {"DlgX=2147483647\r\nDlgY=2147483647\r\n", 100, 50},
+        {"DlgX=-2147483648\r\nDlgY=10\r\n", 100, 50},
+        {"DlgX=99999999999\r\nDlgY=10\r\n", 100, 10},
     };
     for (const Case& c : cases) {
         IniFile ini;

@@ -1,9 +1,9 @@
 // Writing a workbook of 100,000 rows of ten cells (numbers and Chinese
 // texts) with the office stand-in and with libxlsxwriter, each as a whole
 // process, in turn; then reading the file back. Prints the medians side by
-// side with the goals: the write at least as fast as libxlsxwriter's and
-// its peak memory at most 1.2 times libxlsxwriter's, the read-back's peak
-// under the write's.
+// side with the goals: the write at least 2.5 times as fast as
+// libxlsxwriter's and its peak memory at most 0.75 times libxlsxwriter's,
+// the read-back's peak under the write's.
 //
 //   office_bench [ROWS] [ROUNDS]     the comparison (default 100000 rows, 5 rounds)
 //   office_bench --write FILE ROWS   one write
@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
     if (havePeer) std::printf(", libxlsxwriter %ld", fileSize(theirs));
     std::printf("\n");
     if (havePeer && !write.failed && !peerWrite.failed) {
-        std::printf("write time   office / libxlsxwriter: wall %.2f, cpu %.2f   (goal: at most 1.00)\n",
+        std::printf("write time   office / libxlsxwriter: wall %.2f, cpu %.2f   (goal: at most 0.40)\n",
                     write.wall() / peerWrite.wall(), write.cpu() / peerWrite.cpu());
-        std::printf("write memory office / libxlsxwriter: %.2f               (goal: at most 1.20)\n",
+        std::printf("write memory office / libxlsxwriter: %.2f               (goal: at most 0.75)\n",
                     write.peakMb() / peerWrite.peakMb());
     } else if (!havePeer) {
         std::printf("libxlsxwriter peer not built (libxlsxwriter-dev): nothing to compare with\n");

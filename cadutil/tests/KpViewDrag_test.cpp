@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "DbArc.h"
+#include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
@@ -292,12 +293,13 @@ TEST_F(ViewIntoRecording, ModesSetColoursStopAtTextsAndOutlineReferences) {
     }
 }
 
-TEST_F(ViewIntoRecording, AttributeDefinitionsKeepTheirRotationAndAreScaledByY) {
+TEST_F(ViewIntoRecording, ConstantAttributeDefinitionsKeepTheirRotationAndAreScaledByY) {
     OdDbAttributeDefinitionPtr tag = OdDbAttributeDefinition::createObject();
     tag->setPosition(OdGePoint3d(0, 0, 0));
     tag->setHeight(2.5);
     tag->setTag(OdString("NO"));
     tag->setTextString(OdString("1"));
+    tag->setConstant(true);
     OdDbObjectId lamp = addBlock(db, "灯", {tag.get()});
     OdGeMatrix3d turnedAndStretched =
         OdGeMatrix3d::rotation(kPi / 2, OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(OdGeScale3d(3, 2, 1));
@@ -306,6 +308,87 @@ TEST_F(ViewIntoRecording, AttributeDefinitionsKeepTheirRotationAndAreScaledByY) 
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_DOUBLE_EQ(texts[0]->height, 5.0);
     EXPECT_TRUE(texts[0]->direction.isEqualTo(OdGeVector3d(1, 0, 0)));
+}
+
+// What a reference shows of its block's variable attribute definitions is
+// the attributes made from them, with the definitions' default texts: the
+// preview draws just that, where a placed reference with its attributes
+// has them, and nothing for an invisible one.
+TEST_F(ViewIntoRecording, VariableAttributeDefinitionsAreDrawnAsTheAttributesAReferenceGets) {
+    OdDbAttributeDefinitionPtr title = OdDbAttributeDefinition::createObject();
+    title->setTag(OdString("表名"));
+    title->setTextString(OdString("设备表"));
+    title->setHeight(5);
+    title->setHorizontalMode(OdDb::kTextCenter);
+    title->setVerticalMode(OdDb::kTextVertMid);
+    title->setAlignmentPoint(OdGePoint3d(90, 27, 0));
+    title->setPosition(OdGePoint3d(90, 27, 0));  // as a file may hold it: not adjusted
+    OdDbAttributeDefinitionPtr hidden = OdDbAttributeDefinition::createObject();
+    hidden->setTag(OdString("编号"));
+    hidden->setTextString(OdString("7"));
+    hidden->setHeight(5);
+    hidden->setInvisible(true);
+    OdDbObjectId head = addBlock(db, "表头", {title.get(), hidden.get()});
+    const OdGeMatrix3d turned = OdGeMatrix3d::rotation(kPi / 2, OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(2.0);
+    EXPECT_EQ(KpView::ViewBlock(&wd, head, OdGePoint3d(1000, 0, 0), turned, 0), eOk);
+    auto texts = ofKind(wd, RecordedPrimitive::Text);
+    ASSERT_EQ(texts.size(), 1u);
+
+    // The placed reference's attribute, drawn as the drawing draws it.
+    OdDbBlockReferencePtr reference = OdDbBlockReference::createObject();
+    reference->setBlockTableRecord(head);
+    reference->setPosition(OdGePoint3d(1000, 0, 0));
+    reference->setRotation(kPi / 2);
+    reference->setScaleFactors(OdGeScale3d(2.0));
+    OdDbAttributePtr placed = OdDbAttribute::createObject();
+    placed->setAttributeFromBlock(title.get(), reference->blockTransform());
+    placed->setTextString(title->textString());
+    RecordingWorldDraw drawn;
+    placed->worldDraw(&drawn);
+    auto expected = ofKind(drawn, RecordedPrimitive::Text);
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_STREQ(KpGlb::TransToCStr(texts[0]->text), "设备表");
+    EXPECT_TRUE(texts[0]->position.isEqualTo(expected[0]->position));
+    EXPECT_TRUE(texts[0]->direction.isEqualTo(expected[0]->direction));
+    EXPECT_DOUBLE_EQ(texts[0]->height, expected[0]->height);
+}
+
+// A centred or right-aligned text is drawn from where the drawing draws it,
+// whatever its stored position says.
+TEST_F(ViewIntoRecording, AlignedTextsAreDrawnWhereTheDrawingDrawsThem) {
+    struct Case {
+        OdDb::TextHorzMode horizontal;
+        OdDb::TextVertMode vertical;
+    };
+    const Case cases[] = {{OdDb::kTextCenter, OdDb::kTextBase}, {OdDb::kTextRight, OdDb::kTextVertMid},
+                          {OdDb::kTextMid, OdDb::kTextBase}, {OdDb::kTextLeft, OdDb::kTextTop},
+                          {OdDb::kTextLeft, OdDb::kTextBase}};
+    for (const Case& c : cases) {
+        OdDbTextPtr text = OdDbText::createObject();
+        text->setColorIndex(1);
+        text->setTextString(OdString("序号"));
+        text->setHeight(4);
+        text->setPosition(OdGePoint3d(3, 1, 0));
+        text->setHorizontalMode(c.horizontal);
+        text->setVerticalMode(c.vertical);
+        text->setAlignmentPoint(OdGePoint3d(20, 10, 0));
+        wd.clear();
+        EXPECT_EQ(KpView::ViewEnt(&wd, text.get(), OdGePoint3d(), OdGePoint3d(100, 0, 0), OdGeMatrix3d::scaling(2.0),
+                                  0),
+                  eOk);
+        auto texts = ofKind(wd, RecordedPrimitive::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        OdDbTextPtr placed = OdDbText::cast(text->clone().get());
+        placed->transformBy(OdGeMatrix3d::translation(OdGeVector3d(100, 0, 0)) * OdGeMatrix3d::scaling(2.0));
+        RecordingWorldDraw drawn;
+        placed->worldDraw(&drawn);
+        auto expected = ofKind(drawn, RecordedPrimitive::Text);
+        ASSERT_EQ(expected.size(), 1u);
+        EXPECT_TRUE(texts[0]->position.isEqualTo(expected[0]->position))
+            << c.horizontal << "/" << c.vertical << ": " << texts[0]->position.x << "," << texts[0]->position.y
+            << " for " << expected[0]->position.x << "," << expected[0]->position.y;
+        EXPECT_DOUBLE_EQ(texts[0]->height, expected[0]->height);
+    }
 }
 
 TEST_F(ViewIntoRecording, ANestedBlockLandsWithTheEntitiesBesideIt) {

@@ -384,6 +384,18 @@ INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [
 -- ballast losing 3 W.
 INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [光源名称], [光源型号], [功率], [镇流器功率], [数量], [光源名称1], [光源型号1], [功率1], [镇流器功率1], [数量1], [光通量])
   VALUES ('洗墙荧光灯', 'XQ-128', 'T8直管荧光灯JS-136配光曲线', 'T5直管荧光灯', 'T5 HE 28W/840', 28, 3, 1, '', '', 0, 0, 0, 2600);
+-- The luminaires of the sample floor plan (examples/floor_plan.dxf), with
+-- their lamps: T8 36 W lamps in the twin-tube and single-tube battens of
+-- the 澜星照明 YG2 range, whose single-tube curve 灯具型号 holds and whose
+-- twin-tube model keeps that distribution, as a maker's variant for
+-- another lamp count does; one TC-D 18 W lamp in the small downlight,
+-- with the distribution of the two-lamp downlight's optic.
+INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [光源名称], [光源型号], [功率], [镇流器功率], [数量], [光源名称1], [光源型号1], [功率1], [镇流器功率1], [数量1], [光通量])
+  VALUES ('双管荧光灯', 'YG2-2', 'T8直管荧光灯YG2-1配光曲线', 'T8直管荧光灯', 'T8 36W/840', 36, 4, 2, '', '', 0, 0, 0, 6700);
+INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [光源名称], [光源型号], [功率], [镇流器功率], [数量], [光源名称1], [光源型号1], [功率1], [镇流器功率1], [数量1], [光通量])
+  VALUES ('单管荧光灯', 'YG2-1', 'T8直管荧光灯YG2-1配光曲线', 'T8直管荧光灯', 'T8 36W/840', 36, 4, 1, '', '', 0, 0, 0, 3350);
+INSERT INTO [默认光源] ([灯具名称], [灯具型号], [配光曲线表], [光源名称], [光源型号], [功率], [镇流器功率], [数量], [光源名称1], [光源型号1], [功率1], [镇流器功率1], [数量1], [光通量])
+  VALUES ('筒灯', 'TD18', '紧凑型荧光灯TD-218配光曲线', '紧凑型荧光灯', 'TC-D 18W/840', 18, 3, 1, '', '', 0, 0, 0, 1200);
 
 CREATE TABLE [古斯位置指数] ([H_R] INT NOT NULL, [0] DOUBLE, [1] DOUBLE, [2] DOUBLE, [3] DOUBLE, [4] DOUBLE, [5] DOUBLE, [6] DOUBLE, [7] DOUBLE, [8] DOUBLE, [9] DOUBLE, [10] DOUBLE, [11] DOUBLE, [12] DOUBLE, [13] DOUBLE, [14] DOUBLE, [15] DOUBLE, [16] DOUBLE, [17] DOUBLE, [18] DOUBLE, [19] DOUBLE, [20] DOUBLE);
 INSERT INTO [古斯位置指数] ([H_R], [0], [1], [2], [3], [4], [5], [6], [7], [8], [9], [10], [11], [12], [13], [14], [15], [16], [17], [18], [19], [20]) VALUES (0, 1.00, 1.04, 1.11, 1.18, 1.27, 1.38, 1.50, 1.62, 1.76, 1.90, 2.05, 2.20, 2.35, 2.50, 2.66, 2.81, 2.95, 3.10, 3.24, 3.38, 3.52);

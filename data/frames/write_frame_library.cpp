@@ -62,6 +62,9 @@ const Sheet kSheets[] = {
 const double kBinding = 25;     // the margin on the binding edge, a
 
 // The texts of a title block: attribute tag, label in the block, default.
+// The scale and the date are left empty: what the sheet is plotted at and
+// when it is issued are the drawing's and the user's to say (ATTEDIT), and
+// a value shipped here would contradict every sheet not at 1:100.
 struct Field {
     const char* tag;
     const char* label;
@@ -71,8 +74,8 @@ const Field kTitleFields[] = {
     {"工程名称", "工程名称", "办公楼电气设计"},
     {"图名", "图名", "照明平面图"},
     {"图号", "图号", "电施-01"},
-    {"比例", "比例", "1:100"},
-    {"日期", "日期", "2026.12"},
+    {"比例", "比例", ""},
+    {"日期", "日期", ""},
 };
 
 OdDbDatabasePtr newDrawing() { return odDbDefaultAppServices()->createDatabase(true); }

@@ -11,6 +11,7 @@
 // over a point column that holds nothing shows nothing. The report writes
 // its sentence below the total row, and inserts rows above the last
 // luminaire row when a room has more luminaires, so that the sums grow.
+// Each prints one page wide, landscape.
 //
 // Usage: point_report_templates <folder>
 #include <cstdio>
@@ -94,6 +95,12 @@ bool write(const Language& language, const std::string& folder) {
     const double widths[12] = {6, 18, 10, 14, 12, 8, 10, 14, 12, 8, 10, 12};
     for (int c = 1; c <= 12; ++c) sheet.setColumnWidth(c, widths[c - 1]);
     for (int c = kFirstPointColumn; c <= lastColumn; ++c) sheet.setColumnWidth(c, 14);
+    // Thirty-two columns: printed across one A4 page turned on its side,
+    // as many pages down as the luminaires take.
+    sheet.print.fitToPage = true;
+    sheet.print.pagesWide = 1;
+    sheet.print.pagesTall = 0;
+    sheet.print.landscape = true;
 
     std::string error;
     const std::string path = folder + "/" + reinterpret_cast<const char*>(language.file);

@@ -13,7 +13,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "KpEnt.h"
 #include "KpGlb.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -248,6 +248,7 @@ void RepairStyleFonts() {
 
 int GetTextBox(OdGeExtents3d& box, OdDbText* text) {
     if (!text) return 0;
+    RepairStyleFont(text->textStyle());
     OdGiTextStyle style;
     if (!text->textStyle().isNull()) giFromDbTextStyle(text->textStyle(), style);
     style.setTextSize(text->height());

@@ -1,11 +1,19 @@
 // KpJigTableEnt: the preview of a material table while it is dragged into
 // place - the table's block definition drawn at the cursor, in colour 2,
-// at the insertion scale. Registered when the library loads, never added
-// to a drawing: the drag holds it.
+// at the insertion scale. A table of more entities than the preview draws
+// (kPreviewEntities) shows its first ones - the first pages - and the
+// outline of the whole table, each where the placed table will have it:
+// the drag records what it draws at every move of the cursor.
+// Registered when the library loads, never added to a drawing: the drag
+// holds it.
 #pragma once
 
 #include "DbEntity.h"
+#include "GeExtents3d.h"
 #include "GePoint3d.h"
+
+// The most entities of the table block a preview draws.
+const int kPreviewEntities = 2000;
 
 class KpJigTableEnt : public OdDbEntity {
     ODRX_DECLARE_MEMBERS(KpJigTableEnt);
@@ -20,6 +28,7 @@ public:
     OdGePoint3d position;      // the point under the cursor
     double scale = 1.0;        // the insertion scale on all three axes
     OdDbObjectId blockId;      // the table block shown
+    OdGeExtents3d outline;     // the box of the block's contents, in its own coordinates; drawn when valid
     OdDbObjectId lineLayerId;  // the caller's layers, kept with the preview
     OdDbObjectId textLayerId;
 };

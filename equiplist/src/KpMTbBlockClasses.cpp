@@ -5,7 +5,7 @@
 #include "KpGlb.h"
 #include "KpMTbEnv.h"
 #include "KpStr.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 #include "sds.h"
 
 namespace {

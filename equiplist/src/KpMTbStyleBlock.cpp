@@ -31,7 +31,7 @@
 #include "TableBlock.h"
 #include "drawing_files.h"
 #include "equiplist/KpMTbStyle.h"
-#include "equiplist/RowComposition.h"
+#include "equiplist_shared/RowComposition.h"
 #include "odre.h"
 #include "sds.h"
 
@@ -77,6 +77,11 @@ OdDbLinePtr gridLine(const OdGePoint3d& from, const OdGePoint3d& to, OdDbObjectI
     return line;
 }
 
+// A page's rows run from page × page size to one page further, counted
+// wide: a page size as large as an int holds would overflow them.
+long long pageStart(int page, int rowsPerPage) { return (long long)page * rowsPerPage; }
+long long pageEnd(int page, int rowsPerPage) { return ((long long)page + 1) * rowsPerPage; }
+
 // What one table build works with.
 struct Build {
     const KpStMTb* style;
@@ -97,7 +102,7 @@ bool drawRows(const Build& b, const TableRows& rows, int page, const OdGePoint3d
               const OdGeVector3d& down, bool drawLines) {
     const OdGeVector3d across(1, 0, 0);
     const double rowHeight = b.style->GetTxtRowH();
-    const int first = page * b.pageSize;
+    const int first = (int)std::min(pageStart(page, b.pageSize), (long long)rows.size());
     const int frames = PageFrameCount((int)rows.size(), page, b.pageSize);
     const int onPage = std::min(b.pageSize, (int)rows.size() - first);
     const int columns = (int)b.widths.GetSize();
@@ -174,7 +179,7 @@ OdDbBlockReferencePtr templateCopy(const Build& b, const OdGePoint3d& at) {
 bool buildRegular(const Build& b, const TableRows& rows) {
     const double width = b.info.GetBlockWidth(), height = b.info.GetBlockHeight();
     const OdGeVector3d down(0, b.info.GetDirection() == 0 ? 1 : -1, 0);
-    const int pages = ((int)rows.size() + b.pageSize - 1) / b.pageSize;
+    const int pages = PageCount((int)rows.size(), b.pageSize);
     for (int p = 0; p < pages; ++p) {
         const double pageX = b.base.x + p * (width + kPageGap);
         OdGeExtents3d extents;
@@ -198,7 +203,7 @@ bool buildA4(const Build& b, const TableRows& rows) {
     OdGeVector3d d;
     if (!templateFrame(b, extents, d)) return false;
     const double pageWidth = extents.maxPoint().x - extents.minPoint().x;
-    const int pages = ((int)rows.size() + b.pageSize - 1) / b.pageSize;
+    const int pages = PageCount((int)rows.size(), b.pageSize);
     for (int p = 0; p < pages; ++p) {
         const double pageX = b.base.x + p * (pageWidth + kPageGap);
         OdDbObjectId referenceId;
@@ -295,6 +300,9 @@ int createTable(OdDbObjectId& blockId, const CString& templateFile, const CStrin
             return 0;
         }
     }
+    // Every text style of the drawing has its missing font files replaced
+    // before the table's own is set up (a text's box repairs its style too).
+    RepairStyleFonts();
     b.textStyle = SetupTableTextStyle(style.GetTxtStyle(), style.GetFont(), style.GetBigFont(),
                                       style.GetTxtWidth() / style.GetTxtHeight(), style.GetCharSet(),
                                       style.GetPitchFamily());
@@ -302,7 +310,6 @@ int createTable(OdDbObjectId& blockId, const CString& templateFile, const CStrin
         sayWith("\n不能建立材料表文字样式:%s.\n", style.GetTxtStyle());
         return 0;
     }
-    RepairStyleFont(b.textStyle);
     b.lineLayer = lineLayerId;
     b.textLayer = textLayerId;
     if (!tableLayer(b.lineLayer, style.GetLineLayer(), style.GetGridColor(), db)) {
@@ -408,7 +415,7 @@ int KpMTbStyle::CreatTbBlock(OdDbObjectId& blockId, CString templateFile, CStrin
     const RowComposer compose = [&rows](TableRows& out, const CStringArray& titles,
                                         const KpStMTCmbParamColumns& combined, const CStringArray& names) {
         CStringArray lines;
-        ComposeRowStrings(lines, rows, titles, combined, names, "$");
+        ComposeRowStrings(lines, rows, titles, CombinedFieldsIn(combined), names, "$");
         splitLines(out, lines, 1);  // line 0 is the title line
     };
     return createTable(blockId, templateFile, blockName, basePoint, style, styleClass, compose, lineLayerId,
@@ -421,7 +428,7 @@ int KpMTbStyle::CreatTbBlock(OdDbObjectId& blockId, CString templateFile, CStrin
     const RowComposer compose = [&rows](TableRows& out, const CStringArray& titles,
                                         const KpStMTCmbParamColumns& combined, const CStringArray& names) {
         KpStTable table;
-        ComposeRowTable(table, rows, titles, combined, names, "$");
+        ComposeRowTable(table, rows, titles, CombinedFieldsIn(combined), names, "$");
         out.clear();
         for (int r = 0; r < table.GetTableLogicSize(); ++r) {
             CStringArray values;
@@ -457,20 +464,25 @@ int KpMTbStyle::CreatTbBlock(OdDbObjectId& blockId, CString blockName, OdGePoint
 
 // --- The builder's pieces
 
+int PageCount(int rowCount, int rowsPerPage) {
+    if (rowCount <= 0 || rowsPerPage <= 0) return 0;
+    return (int)(((long long)rowCount + rowsPerPage - 1) / rowsPerPage);
+}
+
 int PageFrameCount(int rowCount, int page, int rowsPerPage) {
-    int frames = 0;
-    for (int i = page * rowsPerPage; i < (page + 1) * rowsPerPage; ++i) {
-        if (i == rowCount - 1) ++frames;
-        if (i >= rowCount) break;
-        ++frames;
-    }
-    return frames;
+    const long long first = pageStart(page, rowsPerPage);
+    const long long end = std::min(pageEnd(page, rowsPerPage), (long long)rowCount);
+    if (first >= rowCount) return 0;
+    // The rows of the page, and one empty frame below the table's last row.
+    const long long frames = end - first + (end == rowCount ? 1 : 0);
+    return (int)frames;
 }
 
 int GetPageRows(CStringArray& out, const CStringArray& lines, int page, int rowsPerPage) {
     out.RemoveAll();
     const int count = (int)lines.GetSize();
-    for (int i = page * rowsPerPage; i < (page + 1) * rowsPerPage && i < count; ++i) out.Add(lines[i]);
+    const long long end = std::min(pageEnd(page, rowsPerPage), (long long)count);
+    for (long long i = pageStart(page, rowsPerPage); i < end; ++i) out.Add(lines[(INT_PTR)i]);
     return PageFrameCount(count, page, rowsPerPage);
 }
 
@@ -480,9 +492,10 @@ int GetPageRowTable(KpStTable& out, KpStTable& table, int page, int rowsPerPage)
     table.GetLableRecord(label);
     out.SetLableRecord(label);
     const int count = table.GetTableLogicSize();
-    for (int i = page * rowsPerPage; i < (page + 1) * rowsPerPage && i < count; ++i) {
+    const long long end = std::min(pageEnd(page, rowsPerPage), (long long)count);
+    for (long long i = pageStart(page, rowsPerPage); i < end; ++i) {
         KpStRecord record;
-        table.GetValueRecord(record, i);
+        table.GetValueRecord(record, (int)i);
         out.AddValueRecord(record);
     }
     return PageFrameCount(count, page, rowsPerPage);

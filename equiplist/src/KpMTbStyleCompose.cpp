@@ -6,7 +6,7 @@
 #include "KpMTbEnv.h"
 #include "KpStr.h"
 #include "equiplist/KpMTbStyle.h"
-#include "equiplist/RowComposition.h"
+#include "equiplist_shared/RowComposition.h"
 #include "LibraryMessages.h"
 #include "StyleSupport.h"
 
@@ -35,7 +35,7 @@ int compose(KpStTable& out, KpStMTb& style, const CString& templateFile, const C
     StyleFieldNames(names, style, templateFile, styleClass);
     KpStMTCmbParamColumns combined;
     style.GetTecParam(combined);
-    ComposeRowTable(out, data, titles, combined, names, "$");
+    ComposeRowTable(out, data, titles, CombinedFieldsIn(combined), names, "$");
     return 1;
 }
 

@@ -13,9 +13,10 @@
 #include "KpMTbEnv.h"
 #include "KpStr.h"
 #include "ListFill.h"
+#include "StyleLimits.h"
 #include "TecParamDialogs.h"
-#include "equiplist/StyleFileLists.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/StyleFileLists.h"
+#include "equiplist_shared/TableTexts.h"
 #include "equiplist_resource.h"
 #include "sds.h"
 
@@ -674,9 +675,10 @@ void KpMTbStyleDlg::OnLanguage() {
     m_style.SetLanguage(chinese && english ? 2 : chinese ? 1 : 0);
 }
 
-// The number of a rows or row-height edit when it is 1 or more; else the
-// edit's message is said and false.
-bool KpMTbStyleDlg::PositiveNumberOf(CEdit& edit, double& value) {
+// The number of a rows or row-height edit when it is 1 or more and at
+// most most; else the edit's message is said and false, and the style
+// keeps its old value.
+bool KpMTbStyleDlg::PositiveNumberOf(CEdit& edit, double& value, double most) {
     CString text;
     edit.GetWindowText(text);
     if (!finiteNumber(text, value)) {
@@ -687,21 +689,26 @@ bool KpMTbStyleDlg::PositiveNumberOf(CEdit& edit, double& value) {
         Say("请输入正数!");
         return false;
     }
+    if (value > most) {
+        CString message;
+        message.Format("请输入不大于%g的数!", most);
+        Say(message);
+        return false;
+    }
     return true;
 }
 
 void KpMTbStyleDlg::OnRowsChange() {
     double value = 0;
-    if (!PositiveNumberOf(m_rowsEdit, value)) return;
-    // More rows than an int holds are as many as it holds.
-    const int rows = value >= (double)INT_MAX ? INT_MAX : (int)std::floor(value);
+    if (!PositiveNumberOf(m_rowsEdit, value, stylelimits::kMostRowsPerPage)) return;
+    const int rows = (int)std::floor(value);
     m_style.SetMaxRowNo(rows);
     m_style.SetEndRowNo(rows);
 }
 
 void KpMTbStyleDlg::OnRowHeightChange() {
     double value = 0;
-    if (PositiveNumberOf(m_rowHeightEdit, value)) m_style.SetTxtRowH(value);
+    if (PositiveNumberOf(m_rowHeightEdit, value, stylelimits::kMostSize)) m_style.SetTxtRowH(value);
 }
 
 void KpMTbStyleDlg::OnTextSizeChange() {
@@ -711,6 +718,7 @@ void KpMTbStyleDlg::OnTextSizeChange() {
     double height = 0, factor = 0;
     if (!KpStr::IsDigit(&height, heightText) || !KpStr::IsDigit(&factor, factorText)) return;
     if (!std::isfinite(height) || !std::isfinite(factor) || height <= 0 || factor <= 0) return;
+    if (height > stylelimits::kMostSize || factor * height > stylelimits::kMostSize) return;
     m_style.SetTxtHeight(height);
     m_style.SetTxtWidth(factor * height);
 }
@@ -719,7 +727,8 @@ void KpMTbStyleDlg::OnHeightEChange() {
     CString text;
     m_heightEEdit.GetWindowText(text);
     double height = 0;
-    if (KpStr::IsDigit(&height, text) && std::isfinite(height) && height > 0) m_style.SetTxtHeightE(height);
+    if (KpStr::IsDigit(&height, text) && std::isfinite(height) && height > 0 && height <= stylelimits::kMostSize)
+        m_style.SetTxtHeightE(height);
 }
 
 void KpMTbStyleDlg::OnTextStyleEdit() {

@@ -115,7 +115,7 @@ private:
     void TakeAreaRects();
     void TakeParameterOffsets();
     void EditTecParam(int column);
-    bool PositiveNumberOf(CEdit& edit, double& value);
+    bool PositiveNumberOf(CEdit& edit, double& value, double most);
     void Say(const CString& text);
     int AskYesNo(const CString& text);
 

@@ -1,9 +1,8 @@
 // A text as runs of Chinese and of other characters; see KpStLangText.h.
 #include "equiplist/KpStLangText.h"
 
-#include "AccessCommonRegValue.h"
-#include "equiplist/TableTexts.h"
-#include "scribe/words/CWordsLt.h"
+#include "equiplist_shared/LangRuns.h"
+#include "equiplist_shared/TableTexts.h"
 
 KpStLangText::KpStLangText() = default;
 
@@ -37,39 +36,8 @@ int KpStLangText::IsEqual(const KpStLangText& other) const {
     return 1;
 }
 
-CString KpStLangText::WordListFile() {
-    char path[254] = "";
-    AccessCommonRegValue(0, "", "KPWORDSFILE", "C:\\kpWords.wds", path, nullptr, nullptr, sizeof path);
-    return path;
-}
+CString KpStLangText::WordListFile() { return ::WordListFile(); }
 
-int KpStLangText::TranslateToEnglish() {
-    bool hasChinese = false;
-    for (int i = 0; i < GetRunCount() && !hasChinese; ++i) hasChinese = IsChineseRun(m_kinds[i]) != 0;
-    // The registry and the word list are not touched for a text without
-    // Chinese, which is most of a table's numbers.
-    if (!hasChinese) return GetRunCount();
-    return TranslateToEnglish(WordListFile());
-}
+int KpStLangText::TranslateToEnglish() { return TranslateRuns(m_runs, m_kinds); }
 
-int KpStLangText::TranslateToEnglish(CString wordListFile) {
-    CWordsLt words;
-    words.LoadFile(wordListFile);  // a list that does not load finds nothing
-    CStringArray runs, kinds;
-    for (int i = 0; i < GetRunCount(); ++i) {
-        CString run = m_runs[i];
-        CString kind = m_kinds[i];
-        if (IsChineseRun(kind)) {
-            const CString english = words.LookupEnglish(run);
-            if (!english.IsEmpty()) run = english, kind = "E";
-        }
-        const INT_PTR last = runs.GetSize() - 1;
-        if (last >= 0 && kinds[last] == kind) runs[last] += run;
-        else runs.Add(run), kinds.Add(kind);
-    }
-    m_runs.RemoveAll();
-    m_runs.Append(runs);
-    m_kinds.RemoveAll();
-    m_kinds.Append(kinds);
-    return GetRunCount();
-}
+int KpStLangText::TranslateToEnglish(CString wordListFile) { return TranslateRuns(m_runs, m_kinds, wordListFile); }

@@ -3,6 +3,8 @@
 // is in KpStMTbFile.cpp.
 #include "equiplist/KpStMTb.h"
 
+#include <cmath>
+
 #include "KpMTbEnv.h"
 
 namespace {
@@ -138,7 +140,9 @@ int KpStMTb::IsValid() const {
     if (m_tableUse < 0 || m_tableUse > 2 || m_language < 0 || m_language > 2) return 0;
     if (!m_blockInfo.IsValid()) return 0;
     if (m_rowsPerPage < 1 || m_pageBreakRow < 1 || m_pageBreakRow > m_rowsPerPage) return 0;
-    if (!(m_rowHeight > 0.0 && m_textHeight > 0.0 && m_textHeightE > 0.0 && m_textWidth > 0.0)) return 0;
+    // Sizes a table can be drawn with: a height of infinity is none.
+    for (double size : {m_rowHeight, m_textHeight, m_textHeightE, m_textWidth})
+        if (!(size > 0.0 && std::isfinite(size))) return 0;
     if (m_textStyle.IsEmpty() || m_font.IsEmpty() || m_bigFont.IsEmpty()) return 0;
     KpDoubleArray widths;
     const INT_PTR columns = m_blockInfo.GetColWidth(widths);

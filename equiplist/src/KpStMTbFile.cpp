@@ -1,23 +1,28 @@
 // The style file "KpMtbStyle.ini": saving, reading, listing and deleting
 // the styles of a class, and the field lists of its section "字段值".
 // Keys are read and written one at a time through the profile functions,
-// so that an engineer's edit of one key survives a save of another.
+// so that an engineer's edit of one key survives a save of another; a save
+// writes its keys inside one batch of the file, so that the style is on
+// disk whole or not at all.
 #include <afx.h>
+
+#include <climits>
 
 #include "KpGlb.h"
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "KpMTbEnv.h"
 #include "KpStr.h"
+#include "StyleLimits.h"
 #include "drawing_files.h"
 #include "equiplist/KpStMTb.h"
-#include "equiplist/StyleFileLists.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/StyleFileLists.h"
+#include "equiplist_shared/TableTexts.h"
 #include "sds.h"
 
 namespace {
 
 using stylefile::CombinedKey;
-using stylefile::FindName;
 using stylefile::JoinWithDollars;
 using stylefile::Section;
 using stylefile::SplitList;
@@ -45,6 +50,9 @@ int KpStMTb::WriteStyleDataToFile(CString file, CString styleClass) {
         sds_printf("\n样式名称为空.\n");
         return 0;
     }
+    // The style is written as one replacement of the file: all of it, or
+    // the old file as it was.
+    KpIniFileBatch batch(file);
     CStringArray names;
     stylefile::ListName(names, file, styleClass, m_styleName, say);
 
@@ -71,29 +79,35 @@ int KpStMTb::WriteStyleDataToFile(CString file, CString styleClass) {
     KpIniFile::WriteKey(section, "表格图层", m_lineLayer, file);
     KpIniFile::WriteKey(section, "文字颜色", m_textColor, file);
     KpIniFile::WriteKey(section, "表格颜色", m_lineColor, file);
-    stylefile::WriteCombinedFields(file, section, m_tecParams);
-    return 1;
+    stylefile::WriteCombinedColumns(file, section, m_tecParams);
+    return stylefile::CommitStyle(batch, file, m_styleName, say);
 }
 
 int KpStMTb::ReadStyleDataFromFile(OdDbDatabase* templateDb, CString file, CString styleClass, CString styleName) {
     if (file.IsEmpty() || styleName.IsEmpty() || !templateDb) return 0;
     CStringArray names;
     ReadSytleNameFromFile(names, file, styleClass);
-    const int listed = FindName(names, styleName);
-    if (listed < 0) return 0;
+    // A style is read by its name exactly as the list spells it.
+    if (KpStr::FindStrInStrArr(names, styleName, 1) < 0) return 0;
     KpMTbEnv& env = TheMTbEnv();
     env.LoadBlockClasses(KpGlb::TransToCStr(templateDb->getFilename()), 0);
 
-    // The name as the list spells it: the one its section was made with.
-    m_styleName = names[listed];
+    m_styleName = styleName;
     const CString section = Section(styleClass, m_styleName);
     m_tableUse = KpIniFile::ReadKey(section, kTableUseKey, 0, file);
-    m_textHeight = KpIniFile::ReadKey(section, "字体高度", 4.0, file);
-    m_textWidth = KpIniFile::ReadKey(section, "字体宽度", 3.0, file);
-    m_textHeightE = KpIniFile::ReadKey(section, "英文字高", 2.5, file);
-    m_rowHeight = KpIniFile::ReadKey(section, "正文行高", 8.0, file);
+    // Sizes and the page size are believed within what a table can be
+    // drawn with; another value is said and the default stands.
+    using stylelimits::kLeastSize;
+    using stylelimits::kMostSize;
+    m_textHeight = KpIniFile::ReadKeyInRange(section, "字体高度", 4.0, kLeastSize, kMostSize, file);
+    m_textWidth = KpIniFile::ReadKeyInRange(section, "字体宽度", 3.0, kLeastSize, kMostSize, file);
+    m_textHeightE = KpIniFile::ReadKeyInRange(section, "英文字高", 2.5, kLeastSize, kMostSize, file);
+    m_rowHeight = KpIniFile::ReadKeyInRange(section, "正文行高", 8.0, kLeastSize, kMostSize, file);
     m_pageBreakRow = KpIniFile::ReadKey(section, "换页行号", 32, file);
-    m_rowsPerPage = KpIniFile::ReadKey(section, "单页行数", 20, file);
+    // A page size of 0 or less stays for the rules below (a whole-table
+    // block takes its form's rows; another style is not valid).
+    m_rowsPerPage =
+        (int)KpIniFile::ReadKeyInRange(section, "单页行数", 20L, (long)INT_MIN, (long)stylelimits::kMostRowsPerPage, file);
     m_thickLine = KpIniFile::ReadKey(section, "表行加粗", 1, file);
     m_language = KpIniFile::ReadKey(section, "语言", 1, file);
     const CString storedNames = KpIniFile::ReadKey(section, "栏目", CString(), file);

@@ -42,6 +42,8 @@ OdDbObjectId SetupTableTextStyle(CString name, CString font, CString bigFont, do
 // The number of row frames a page of that size draws: its rows, and one
 // empty frame more on the page that holds the last row.
 int PageFrameCount(int rowCount, int page, int rowsPerPage);
+// The pages of rowCount rows, rowsPerPage a page (0 for no rows).
+int PageCount(int rowCount, int rowsPerPage);
 // The rows of one page into out; the number of row frames to draw.
 int GetPageRows(CStringArray& out, const CStringArray& lines, int page, int rowsPerPage);
 int GetPageRowTable(KpStTable& out, KpStTable& table, int page, int rowsPerPage);

@@ -88,6 +88,18 @@ OdDbObjectId BuildPreviewBlock(TableJig* jig) {
     return jig->blockId;
 }
 
+OdGeExtents3d ContentsBox(OdDbObjectId block) {
+    OdGeExtents3d box;
+    OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(block.openObject().get());
+    if (record.isNull()) return box;
+    for (OdDbObjectIteratorPtr it = record->newIterator(); !it->done(); it->step()) {
+        OdDbEntityPtr entity = it->entity();
+        OdGeExtents3d part;
+        if (!entity.isNull() && entity->getGeomExtents(part) == eOk) box.addExt(part);
+    }
+    return box;
+}
+
 int RunTableDrag(TableJig* jig) {
     if (BuildPreviewBlock(jig).isNull()) {
         sds_printf("\n生成图块失败!");
@@ -104,6 +116,7 @@ int RunTableDrag(TableJig* jig) {
     jig->preview->position = jig->currentPoint;
     jig->preview->scale = jig->scale;
     jig->preview->blockId = jig->blockId;
+    jig->preview->outline = ContentsBox(jig->blockId);
     jig->preview->lineLayerId = jig->lineLayerId;
     jig->preview->textLayerId = jig->textLayerId;
     jig->setDispPrompt(OdString("\n请输入材料表的左上角点<右键取消>:"));

@@ -61,6 +61,10 @@ OdDbObjectId BuildPreviewBlock(TableJig* jig);
 // Inserts the table block at the current point, explodes it into model
 // space and gives the references their attributes; the number of ids.
 int CommitTable(TableJig* jig, OdDbObjectIdArray& ids);
+// The box of the geometric extents of a block's entities, in the block's
+// coordinates; not valid for a block without any: the outline of the
+// table the preview draws.
+OdGeExtents3d ContentsBox(OdDbObjectId block);
 // Erases every direct reference of the block, then the block record.
 int DeleteBlockDefinition(OdDbObjectId block);
 // A block reference gets the attributes of its block's attribute

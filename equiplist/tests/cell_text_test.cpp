@@ -9,6 +9,7 @@
 #include "CellText.h"
 #include "DbBlockTable.h"
 #include "DbLine.h"
+#include "DbText.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "KpGlb.h"
@@ -207,4 +208,15 @@ TEST_F(CellTextTest, StylesWhoseFontsCannotBeFoundGetTheDefaultFonts) {
     EXPECT_STREQ(fonts(missing), "txt.shx|hzdx.shx");
     EXPECT_STREQ(fonts(noBigFont), "txt.shx|");  // an empty big font stays empty
     EXPECT_STREQ(fonts(windows), "|");            // a Windows typeface is left alone
+
+    // A text's box is measured with its style repaired first.
+    const OdDbObjectId measured = add("量字体", "nosuch.shx", "", "");
+    OdDbTextPtr text = OdDbText::createObject();
+    text->setDatabaseDefaults(odreGetDatabase());
+    text->setTextStyle(measured);
+    text->setTextString(OdString("AB"));
+    text->setHeight(5);
+    OdGeExtents3d box;
+    ASSERT_EQ(GetTextBox(box, text.get()), 1);
+    EXPECT_STREQ(fonts(measured), "txt.shx|");
 }

@@ -5,7 +5,7 @@
 
 #include "KpMTbEnv.h"
 #include "equiplist/KpMTbStyle.h"
-#include "equiplist/RowComposition.h"
+#include "equiplist_shared/RowComposition.h"
 #include "equiplist_fixture.h"
 
 namespace {
@@ -30,7 +30,7 @@ CString cell(const char* title, const char* line, bool withPower = false, bool w
     if (withModelSpec) names.Add("型号规格");
     KpStMTCmbParamColumns combined;
     CStringArray out;
-    EXPECT_EQ(ComposeRowStrings(out, rows, titles, combined, names, "$"), 2);
+    EXPECT_EQ(ComposeRowStrings(out, rows, titles, CombinedFieldsIn(combined), names, "$"), 2);
     CString text = out.GetSize() == 2 ? out[1] : CString("?");
     return text.Left(text.GetLength() - 1);  // each cell is followed by the separator
 }
@@ -73,7 +73,7 @@ TEST(ComposeRowStrings, TitleLineShortRowsAndTheTypeOfARow) {
     combined.Add(none);
     combined.Add(fields);
     CStringArray out;
-    ASSERT_EQ(ComposeRowStrings(out, rows, titles, combined, names, "$"), 4);
+    ASSERT_EQ(ComposeRowStrings(out, rows, titles, CombinedFieldsIn(combined), names, "$"), 4);
     EXPECT_STREQ(out[0], "名称$技术参数$");
     EXPECT_STREQ(out[1], "灯$灯 X1$");
     EXPECT_STREQ(out[2], "插座$$");  // no type: the column has no pair of the empty type
@@ -81,9 +81,9 @@ TEST(ComposeRowStrings, TitleLineShortRowsAndTheTypeOfARow) {
 
     // Without 设备类型 every row is of the type 其它.
     Texts untyped({"名称$型号", "灯$X1"});
-    ComposeRowStrings(out, untyped, titles, combined, names, "$");
+    ComposeRowStrings(out, untyped, titles, CombinedFieldsIn(combined), names, "$");
     EXPECT_STREQ(out[1], "灯$灯$");
-    EXPECT_EQ(ComposeRowStrings(out, CStringArray(), titles, combined, names, "$"), 0);
+    EXPECT_EQ(ComposeRowStrings(out, CStringArray(), titles, CombinedFieldsIn(combined), names, "$"), 0);
     EXPECT_EQ(out.GetSize(), 0);
 }
 
@@ -96,7 +96,7 @@ TEST(ComposeRowTable, OneRecordPerRowUnderTheTitles) {
     data.AddValueRecord(row2);
     Texts titles({"名称", "型号-规格"});
     Texts names({"名称", "型号", "规格"});
-    EXPECT_EQ(ComposeRowTable(out, data, titles, KpStMTCmbParamColumns(), names, "$"), 2);
+    EXPECT_EQ(ComposeRowTable(out, data, titles, CombinedFieldsIn(KpStMTCmbParamColumns()), names, "$"), 2);
     CStringArray label, cells;
     out.GetLableRecord(label);
     EXPECT_STREQ(label[1], "型号-规格");

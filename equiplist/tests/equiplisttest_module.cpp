@@ -137,8 +137,14 @@ void EqlSheet() {
     const CString workbook = drawingFolder() + "工作簿\\设备材料表.xls";
     const int written = EquipSheet::CreateExcelMtb(rows, textFolder() + "equipsheet.ini", "照明", "设备材料表",
                                                    workbook, 1, 0);
-    sds_printf("\nEQL_SHEET: %d kinds of device %s %s", (int)devices.size(),
-               written ? "written into" : "not written into", workbook.GetString());
+    // The library fills a copy of the template and leaves it open, unsaved,
+    // for the user: the schedule is in the spreadsheet's workbook, not yet
+    // in the copy, which still holds the template alone.
+    if (written)
+        sds_printf("\nEQL_SHEET: %d kinds of device written into the workbook left open in the spreadsheet",
+                   (int)devices.size());
+    else
+        sds_printf("\nEQL_SHEET: %d kinds of device not written into a copy of the template", (int)devices.size());
 }
 
 void EqlStyle() {

@@ -146,3 +146,31 @@ TEST(MaterialTableInTheHost, TheStyleDialogSavesAndDeletesAStyle) {
     EXPECT_EQ(after.find(section), std::string::npos);
     EXPECT_NE(after.find("[照明_灯具设备表]"), std::string::npos);
 }
+
+// The style dialog's 保存 in a session whose files may not grow past 4 KB
+// (a quota, a full disk): the style file is one replacement, which fails
+// whole; the command line says so in the system's words and the file is
+// the one it was, byte for byte.
+TEST(MaterialTableInTheHost, AStyleThatCannotBeWrittenIsSaidAndTheFileStaysAsItWas) {
+    const std::string dir = vaelmor::testing::makeTempDir("equip-limit");
+    const std::string drawing = devicesDrawing(dir);
+    const std::string shipped = vaelmor::testing::readFile(vaelmor::testing::installTree() + "KpTxt/KpMtbStyle.ini");
+    ASSERT_GT(shipped.size(), 4096u);
+    vaelmor::testing::writeFile(dir + "KpMtbStyle.ini", shipped);
+    vaelmor::testing::writeFile(dir + "s.scr", "OPEN " + drawing + "\n"
+                                               "EQL_STYLE\n"
+                                               "@window 201\n"
+                                               "@set 5000 " + vaelmor::gbkToUtf8("新样式甲") + "\n"
+                                               "@click 201\n"
+                                               "@escape\n");
+    std::string output;
+    const int status = vaelmor::testing::runCommand(
+        "trap '' XFSZ; ulimit -f 4; " + vaelmor::testing::installTree() + "arx/cadhost --script " + dir +
+            "s.scr --load " + EQUIPLISTTEST_MODULE + " </dev/null",
+        &output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find(vaelmor::gbkToUtf8("保存失败(文件超过了允许的大小), 原文件未被改动, 样式新样式甲没有保存.")),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(vaelmor::testing::readFile(dir + "KpMtbStyle.ini"), shipped);
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "DbAttribute.h"
 #include "DbBlockReference.h"
@@ -100,6 +102,71 @@ TEST_F(PlacementTest, AtAPointWithoutADragTheTableIsPlainEntitiesOfModelSpace) {
     attributes->step();
     EXPECT_TRUE(attributes->done());
     EXPECT_FALSE(tableBlockLeft());
+}
+
+// A long table's preview draws its first entities, the first pages, and
+// the outline of the whole table: what it draws is where the placed table
+// has it, and the drag does not record the whole table at every move.
+TEST_F(PlacementTest, ALongTablesPreviewShowsItsFirstPagesAndTheOutlineOfTheWhole) {
+    rows_.RemoveAll();
+    rows_.Add("序号$名称$型号$规格$单位$数量");
+    CString line;
+    for (int i = 1; i <= 400; ++i) {
+        line.Format("%d$钢管$SC$20$m$%d", i, i);
+        rows_.Add(line);
+    }
+    mountDragCommand(OdGePoint3d(0, 0, 0), 1.0);
+    ASSERT_TRUE(vaelmor::host::runScript("EQL_DRAG\n~500,300\n500,300\n"));
+    ASSERT_EQ(result_, 1) << console();
+    ASSERT_GT((int)ids_.size(), kPreviewEntities);
+    OdGeExtents3d placed;
+    for (const OdDbObjectId& id : ids_) {
+        OdGeExtents3d part;
+        if (OdDbEntityPtr(id.safeOpenObject())->getGeomExtents(part) == eOk) placed.addExt(part);
+    }
+    const auto& previews = vaelmor::host::lastDragPreviews();
+    ASSERT_FALSE(previews.empty());
+    const auto& primitives = previews.back()->primitives();
+    // Far fewer than the table's entities: the first ones and one outline.
+    EXPECT_LT(primitives.size(), ids_.size() / 2);
+    const auto& outline = primitives.back();
+    ASSERT_EQ(outline.kind, vaelmor::render::RecordedPrimitive::Polyline);
+    ASSERT_EQ(outline.points.size(), 5u);
+    // The outline holds every line and text of the placed table and lies
+    // within what is placed (the header's attributes, added at placement,
+    // may stand above it).
+    const double tolerance = 1e-6;
+    OdGeExtents3d box(outline.points[0], outline.points[2]);
+    for (const OdDbObjectId& id : ids_) {
+        OdDbEntityPtr entity = id.safeOpenObject();
+        if (OdDbBlockReference::cast(entity.get()).get()) continue;
+        OdGeExtents3d part;
+        ASSERT_EQ(entity->getGeomExtents(part), eOk);
+        EXPECT_GE(part.minPoint().x, box.minPoint().x - tolerance);
+        EXPECT_GE(part.minPoint().y, box.minPoint().y - tolerance);
+        EXPECT_LE(part.maxPoint().x, box.maxPoint().x + tolerance);
+        EXPECT_LE(part.maxPoint().y, box.maxPoint().y + tolerance);
+    }
+    EXPECT_GE(box.minPoint().x, placed.minPoint().x - tolerance);
+    EXPECT_GE(box.minPoint().y, placed.minPoint().y - tolerance);
+    EXPECT_LE(box.maxPoint().x, placed.maxPoint().x + tolerance);
+    EXPECT_LE(box.maxPoint().y, placed.maxPoint().y + tolerance);
+    // Every text the preview draws is one the placed table shows.
+    vaelmor::render::RecordingWorldDraw shown;
+    for (const OdDbObjectId& id : ids_) OdDbEntityPtr(id.safeOpenObject())->worldDraw(&shown);
+    std::set<std::pair<long long, long long>> placedTexts;
+    for (const auto& primitive : shown.primitives())
+        if (primitive.kind == vaelmor::render::RecordedPrimitive::Text)
+            placedTexts.insert({std::llround(primitive.position.x * 1000), std::llround(primitive.position.y * 1000)});
+    int texts = 0;
+    for (const auto& primitive : primitives) {
+        if (primitive.kind != vaelmor::render::RecordedPrimitive::Text) continue;
+        ++texts;
+        EXPECT_TRUE(placedTexts.count({std::llround(primitive.position.x * 1000),
+                                       std::llround(primitive.position.y * 1000)}))
+            << primitive.position.x << "," << primitive.position.y;
+    }
+    EXPECT_GT(texts, 100);
 }
 
 TEST_F(PlacementTest, TheDragPlacesTheTableWhereTheUserClicks) {

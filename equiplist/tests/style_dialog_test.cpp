@@ -442,10 +442,13 @@ TEST_F(StyleDialogTest, TheNumberFieldsTestEveryChange) {
         EXPECT_EQ(dialog()->Style().GetMaxRowNo(), 35);
         EXPECT_EQ(dialog()->Style().GetEndRowNo(), 35);
     });
+    // The key filter keeps the places and the range of the height edit;
+    // every keystroke is tested, and a text taller than the longest sheet
+    // is no size: the height is the last one typed within it.
     queue("set 5003 123456.789");
     queue([] {
         EXPECT_STREQ(text(IDC_STYLE_HEIGHT), "12345.78");
-        EXPECT_DOUBLE_EQ(dialog()->Style().GetTxtHeight(), 12345.78);
+        EXPECT_DOUBLE_EQ(dialog()->Style().GetTxtHeight(), 123);
     });
     queue("set 5003 4");
     queue("set 5004 0.5");
@@ -459,11 +462,9 @@ TEST_F(StyleDialogTest, TheNumberFieldsTestEveryChange) {
         d->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("7.9");
         EXPECT_EQ(d->Style().GetMaxRowNo(), 7);
         EXPECT_EQ(d->Style().GetEndRowNo(), 7);
-        d->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("1E+5");
-        EXPECT_EQ(d->Style().GetMaxRowNo(), 100000);
-        // More rows than an int holds are as many as it holds.
-        d->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("1E+20");
-        EXPECT_EQ(d->Style().GetMaxRowNo(), INT_MAX);
+        d->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("1E+3");
+        EXPECT_EQ(d->Style().GetMaxRowNo(), 1000);
+        d->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("7");
         d->GetDlgItem(IDC_STYLE_ROW_HEIGHT)->SetWindowText("7.5");
         EXPECT_DOUBLE_EQ(d->Style().GetTxtRowH(), 7.5);
         // A width factor of 0 or of text changes neither height nor width.
@@ -474,6 +475,7 @@ TEST_F(StyleDialogTest, TheNumberFieldsTestEveryChange) {
         d->GetDlgItem(IDC_STYLE_HEIGHT_E)->SetWindowText("3");
         EXPECT_DOUBLE_EQ(d->Style().GetTxtHeightE(), 3);
         d->GetDlgItem(IDC_STYLE_HEIGHT_E)->SetWindowText("-3");
+        d->GetDlgItem(IDC_STYLE_HEIGHT_E)->SetWindowText("1E+308");
         EXPECT_DOUBLE_EQ(d->Style().GetTxtHeightE(), 3);
     });
     // Each box takes the answer queued behind the action that shows it.
@@ -481,12 +483,22 @@ TEST_F(StyleDialogTest, TheNumberFieldsTestEveryChange) {
     queue("msgbox ok");
     queue([] { dialog()->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("0.5"); });
     queue("msgbox ok");
+    // More rows than a page of the longest sheet holds, however many an
+    // int holds, are refused with the range, and so is a row taller than
+    // that sheet.
+    queue([] { dialog()->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("2147483647"); });
+    queue("msgbox ok");
+    queue([] { dialog()->GetDlgItem(IDC_STYLE_ROWS)->SetWindowText("1E+20"); });
+    queue("msgbox ok");
+    queue([] { dialog()->GetDlgItem(IDC_STYLE_ROW_HEIGHT)->SetWindowText("1E+308"); });
+    queue("msgbox ok");
     // A number too large for a double is no number.
     queue([] { dialog()->GetDlgItem(IDC_STYLE_ROW_HEIGHT)->SetWindowText("1E+400"); });
     queue("msgbox ok");
     queue([] {
         EXPECT_DOUBLE_EQ(dialog()->Style().GetTxtRowH(), 7.5);
-        EXPECT_EQ(dialog()->Style().GetMaxRowNo(), INT_MAX);
+        EXPECT_EQ(dialog()->Style().GetMaxRowNo(), 7);
+        EXPECT_EQ(dialog()->Style().GetEndRowNo(), 7);
     });
     // Emptied by the user: "请输入数字!"; the field becomes 0 when the focus
     // leaves it, which is "请输入正数!".
@@ -495,7 +507,7 @@ TEST_F(StyleDialogTest, TheNumberFieldsTestEveryChange) {
     queue("msgbox ok");
     queue([] {
         EXPECT_STREQ(text(IDC_STYLE_ROWS), "0");
-        EXPECT_EQ(dialog()->Style().GetMaxRowNo(), INT_MAX);
+        EXPECT_EQ(dialog()->Style().GetMaxRowNo(), 7);
     });
     // A blank is no emptiness.
     queue([] {
@@ -509,6 +521,7 @@ TEST_F(StyleDialogTest, TheNumberFieldsTestEveryChange) {
     runDialog();
     EXPECT_TRUE(printedText("请输入数字!")) << console();
     EXPECT_TRUE(printedText("请输入正数!")) << console();
+    EXPECT_TRUE(printedText("请输入不大于1000的数!")) << console();
 }
 
 TEST_F(StyleDialogTest, UntickingBothLanguagesTicksChineseAgain) {

@@ -107,7 +107,7 @@ TEST_F(StyleFileTest, DefaultsOfAReadDifferFromThoseOfANewStyle) {
     EXPECT_STREQ(fresh.GetMTBInfo().GetBlockName(), "BTET1");
 }
 
-TEST_F(StyleFileTest, NamesDifferingInCaseAreOneStyle) {
+TEST_F(StyleFileTest, NamesDifferingInCaseAreListedOnceAndReadAsListed) {
     KpStMTb style = styleNamed("Cable");
     ASSERT_EQ(style.WriteStyleDataToFile(file, "电缆"), 1);
     // Saving under another spelling keeps the listed one and its section.
@@ -119,7 +119,9 @@ TEST_F(StyleFileTest, NamesDifferingInCaseAreOneStyle) {
     EXPECT_STREQ(names[0], "Cable");
     OdDbDatabasePtr templateDb = odDbDefaultAppServices()->readFile(KpGlb::TransToOdStr(templateFile));
     KpStMTb read;
-    EXPECT_NE(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "cable"), 0) << console();
+    // Reading needs the name exactly as listed, as in the Excel table's styles.
+    EXPECT_EQ(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "cable"), 0) << console();
+    EXPECT_NE(read.ReadStyleDataFromFile(templateDb.get(), file, "电缆", "Cable"), 0) << console();
     EXPECT_STREQ(read.GetStyleName(), "Cable");
     EXPECT_EQ(read.GetTxtColor(), 5);
     EXPECT_EQ(KpStMTb::DeleteStyleDataFromFile(file, "电缆", "CaBlE"), 1);
@@ -234,4 +236,78 @@ TEST_F(StyleFileTest, FieldListsOfTheFieldSection) {
     EXPECT_EQ(KpStMTb::ReadSegsNameForAddStatic(names, file, "动力"), 11);
     EXPECT_EQ(KpStMTb::ReadSegsNameForClass(names, file, "照明"), 3);
     EXPECT_EQ(KpStMTb::ReadSegsNameForClass(names, "", "照明"), 0);
+}
+
+// A save is one replacement of the file: one that cannot be made (a full
+// disk, a file-size limit) says so and leaves the old file whole, and the
+// save answers 0; an earlier save's count of combined fields, however large
+// the file says it was, empties only the keys the section holds.
+TEST_F(StyleFileTest, ASaveIsWholeOrNotAtAllAndEmptiesOnlyTheKeysThere) {
+    ASSERT_EQ(styleNamed("甲").WriteStyleDataToFile(file, "材料"), 1);
+    const std::string before = vaelmor::testing::readFile(linuxOf(file));
+    vaelmor::win32::renameHook = [](const char*, const char*) {
+        errno = ENOSPC;
+        return -1;
+    };
+    clearPrinted();
+    const int saved = styleNamed("乙").WriteStyleDataToFile(file, "材料");
+    vaelmor::win32::renameHook = nullptr;
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(printedText("保存失败(磁盘已满), 原文件未被改动, 样式乙没有保存.")) << console();
+    EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), before);
+
+    // An earlier count of two thousand million with the keys 1 to 6 and 9.
+    vaelmor::testing::writeFile(linuxOf(file), before + "[材料_丙]\r\n技术参数=2000000000\r\n组合字段9=灯具-名称\r\n");
+    KpStMTb style = styleNamed("丙");
+    KpStMTCmbParamColumns params;
+    style.GetTecParam(params);
+    params.SetSize(4);
+    style.SetTecParam(params);
+    ASSERT_EQ(style.WriteStyleDataToFile(file, "材料"), 1);
+    const std::string text = vaelmor::testing::readFile(linuxOf(file));
+    const std::string section = text.substr(text.find("[材料_丙]"));
+    EXPECT_NE(section.find("技术参数=4\r\n"), std::string::npos);
+    EXPECT_NE(section.find("组合字段9=\r\n"), std::string::npos) << "a key of the earlier save is emptied";
+    EXPECT_EQ(section.find("组合字段5"), std::string::npos) << "no key is made for the old count";
+    EXPECT_EQ(section.find("组合字段10"), std::string::npos);
+}
+
+// The sizes and the page size of a style are believed as far as a table can
+// be drawn with them: a page of 2147483647 rows or a row of height inf in
+// the file is said once and read as the default; a page size of 0 or less
+// keeps its rules (a whole-table block's own rows, else no valid style).
+TEST_F(StyleFileTest, SizesAndPageSizesBeyondWhatCanBeDrawnReadAsTheDefaults) {
+    KpStMTb style = styleNamed("甲");
+    style.SetTxtHeight(3.5);
+    ASSERT_EQ(style.WriteStyleDataToFile(file, "材料"), 1);
+    const struct {
+        const char* key;
+        const char* value;
+        double height, rowHeight;
+        int rows;
+    } cases[] = {
+        {"单页行数", "2147483647", 3.5, 8.0, 20},
+        {"单页行数", "99999999999", 3.5, 8.0, 20},
+        {"单页行数", "1000", 3.5, 8.0, 1000},
+        {"正文行高", "inf", 3.5, 8.0, 30},
+        {"正文行高", "1e308", 3.5, 8.0, 30},
+        {"字体高度", "nan", 4.0, 8.0, 30},
+        {"字体高度", "0", 4.0, 8.0, 30},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(styleNamed("甲").WriteStyleDataToFile(file, "材料"), 1);
+        WritePrivateProfileStringA("材料_甲", "字体高度", "3.5", file);
+        WritePrivateProfileStringA("材料_甲", c.key, c.value, file);
+        KpStMTb read;
+        read.ReadStyleDataFromFile(file, "材料", "甲");
+        EXPECT_DOUBLE_EQ(read.GetTxtHeight(), c.height) << c.key << "=" << c.value;
+        EXPECT_DOUBLE_EQ(read.GetTxtRowH(), c.rowHeight) << c.key << "=" << c.value;
+        EXPECT_EQ(read.GetMaxRowNo(), c.rows) << c.key << "=" << c.value;
+        EXPECT_EQ(read.GetEndRowNo(), c.rows) << c.key << "=" << c.value;
+    }
+    // A record given a size of infinity through its setters is no style.
+    KpStMTb infinite = styleNamed("甲");
+    ASSERT_EQ(infinite.IsValid(), 1);
+    infinite.SetTxtRowH(INFINITY);
+    EXPECT_EQ(infinite.IsValid(), 0);
 }

@@ -6,6 +6,7 @@
 // left as it was when the table cannot be finished.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -15,6 +16,8 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbText.h"
+#include "DbTextStyleTable.h"
+#include "DbTextStyleTableRecord.h"
 #include "KpBlock.h"
 #include "KpGlb.h"
 #include "KpTable.h"
@@ -179,6 +182,31 @@ TEST_F(TableBlockTest, TwentyRowsAreOnePageWithAnEmptyFrameAndNoRowsNoPage) {
     ASSERT_FALSE(blockId.isNull());
     c = contentsOf(blockId);
     EXPECT_EQ(c.lines.size() + c.texts.size() + c.references.size() + c.others, 0u);
+}
+
+// A caller's style of as many rows a page as an int holds is one page: the
+// page count and the page's rows do not overflow into no page at all.
+TEST_F(TableBlockTest, APageSizeAsLargeAsAnIntHoldsIsOnePage) {
+    CStringArray rows;
+    materialRows(rows, 3);
+    style_.SetMaxRowNo(INT_MAX);
+    style_.SetEndRowNo(INT_MAX);
+    OdDbObjectId blockId;
+    ASSERT_EQ(build(blockId, rows), 1) << console();
+    Contents c = contentsOf(blockId);
+    EXPECT_EQ(c.references.size(), 1u);
+    EXPECT_EQ(c.lines.size(), 4u * 13 + 6);
+
+    EXPECT_EQ(PageCount(3, INT_MAX), 1);
+    EXPECT_EQ(PageCount(INT_MAX, INT_MAX), 1);
+    EXPECT_EQ(PageCount(INT_MAX, 2), 1073741824);
+    EXPECT_EQ(PageCount(0, 20), 0);
+    EXPECT_EQ(PageFrameCount(3, 0, INT_MAX), 4);
+    EXPECT_EQ(PageFrameCount(3, 1, INT_MAX), 0);
+    Texts lines({"a", "b"});
+    CStringArray out;
+    EXPECT_EQ(GetPageRows(out, lines, 1, INT_MAX), 0);
+    EXPECT_EQ(GetPageRows(out, lines, 0, INT_MAX), 3);
 }
 
 TEST_F(TableBlockTest, AnUpwardTableStandsOnTheBasePoint) {
@@ -354,6 +382,24 @@ TEST_F(TableBlockTest, TheLayersGivenAreUsedAndTheStyleOnesNotMade) {
     OdDbLayerTablePtr layers = odreGetDatabase()->getLayerTableId().safeOpenObject();
     EXPECT_FALSE(layers->has(KpGlb::TransToOdStr("电气-表格线")));
     EXPECT_FALSE(layers->has(KpGlb::TransToOdStr("电气-表格文字")));
+}
+
+TEST_F(TableBlockTest, EveryTextStyleOfTheDrawingHasItsMissingFontsReplaced) {
+    OdDbTextStyleTablePtr styles = odreGetDatabase()->getTextStyleTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbTextStyleTableRecordPtr other = OdDbTextStyleTableRecord::createObject();
+    other->setName(OdString("别的样式"));
+    other->setFileName(OdString("nosuch.shx"));
+    other->setBigFontFileName(OdString("nobig.shx"));
+    const OdDbObjectId otherId = styles->add(other.get());
+    styles.release();
+    other.release();
+    CStringArray rows;
+    materialRows(rows, 1);
+    OdDbObjectId blockId;
+    ASSERT_EQ(build(blockId, rows), 1) << console();
+    OdDbTextStyleTableRecordPtr repaired = otherId.safeOpenObject();
+    EXPECT_STREQ(KpGlb::TransToCStr(repaired->fileName()), "txt.shx");
+    EXPECT_STREQ(KpGlb::TransToCStr(repaired->bigFontFileName()), "hzdx.shx");
 }
 
 TEST_F(TableBlockTest, AReferencedBlockOfTheNameIsRedefinedInPlace) {

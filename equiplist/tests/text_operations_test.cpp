@@ -7,7 +7,7 @@
 
 #include "AccessCommonRegValue.h"
 #include "equiplist/KpStLangText.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 #include "equiplist_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "SheetParts.h"
 #include "automation_call.h"
 #include "excel_members.h"
-#include "equiplist/RowComposition.h"
+#include "equiplist_shared/RowComposition.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void sayReadError(const CString& styleFile, const CString& styleName) {
 // The titles, the field names and the combined fields of a style; 0 with
 // the message when the style cannot be used.
 int prepareComposition(KpStExcelMtb& style, const CString& referencePath, const CString& styleClass,
-                       CStringArray& titles, CStringArray& names, KpStMTCmbParamColumns& combined) {
+                       CStringArray& titles, CStringArray& names, KpStExcelMTCmbParamColumns& combined) {
     if (!style.IsValid()) {
         equipsheet::ShowMessage("材料表样式不正确.", equipsheet::kExclamation);
         return 0;
@@ -192,9 +192,9 @@ int EquipSheet::GetMtbTableData(KpStTable& out, KpStExcelMtb& style, CString ref
                                 KpStTable& data) {
     out.RemoveAll();
     CStringArray titles, names;
-    KpStMTCmbParamColumns combined;
+    KpStExcelMTCmbParamColumns combined;
     if (!prepareComposition(style, referencePath, styleClass, titles, names, combined)) return 0;
-    ComposeRowTable(out, data, titles, combined, names, "$");
+    ComposeRowTable(out, data, titles, CombinedFieldsIn(combined), names, "$");
     return 1;
 }
 
@@ -202,9 +202,9 @@ int EquipSheet::GetMtbTableData(CStringArray& out, KpStExcelMtb& style, CString 
                                 CStringArray& rows) {
     out.RemoveAll();
     CStringArray titles, names;
-    KpStMTCmbParamColumns combined;
+    KpStExcelMTCmbParamColumns combined;
     if (!prepareComposition(style, referencePath, styleClass, titles, names, combined)) return 0;
-    ComposeRowStrings(out, rows, titles, combined, names, "$");
+    ComposeRowStrings(out, rows, titles, CombinedFieldsIn(combined), names, "$");
     return 1;
 }
 

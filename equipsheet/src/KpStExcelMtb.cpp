@@ -6,9 +6,10 @@
 
 #include "KpExcelMTbEnv.h"
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "KpStr.h"
 #include "SheetMessages.h"
-#include "equiplist/StyleFileLists.h"
+#include "equiplist_shared/StyleFileLists.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ int KpStExcelMtb::WriteStyleDataToFile(CString file, CString styleClass) {
         say("样式名称为空.");
         return 0;
     }
+    // The style is written as one replacement of the file: all of it, or
+    // the old file as it was.
+    KpIniFileBatch batch(file);
     CStringArray names;
     stylefile::ListName(names, file, styleClass, m_styleName, say);
     const CString section = Section(styleClass, m_styleName);
@@ -125,8 +129,8 @@ int KpStExcelMtb::WriteStyleDataToFile(CString file, CString styleClass) {
     KpIniFile::WriteKey(section, "列号", JoinWithDollars(m_letters), file);
     KpIniFile::WriteKey(section, "Excel文件", m_excelFile, file);
     KpIniFile::WriteKey(section, "Sheet页", m_sheet, file);
-    stylefile::WriteCombinedFields(file, section, m_tecParams);
-    return 1;
+    stylefile::WriteCombinedColumns(file, section, m_tecParams);
+    return stylefile::CommitStyle(batch, file, m_styleName, say);
 }
 
 int KpStExcelMtb::ReadStyleDataFromFile(CString file, CString styleClass, CString styleName) {

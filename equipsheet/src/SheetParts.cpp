@@ -5,7 +5,8 @@
 
 #include "KpStr.h"
 #include "SheetMessages.h"
-#include "equiplist/KpStLangText.h"
+#include "equiplist_shared/LangRuns.h"
+#include "equiplist_shared/TableTexts.h"
 
 CString ExcelCellName(int row, int column) {
     if (column < 0 || column > 256) return CString();
@@ -56,11 +57,11 @@ int GetFileState(CString path) {
 }
 
 CString EnglishCellText(const CString& text) {
-    KpStLangText runs;
-    runs.SetText(text);
-    runs.TranslateToEnglish();
+    CStringArray runs, kinds;
+    SplitTextByLang(runs, kinds, text);
+    TranslateRuns(runs, kinds);
     CString english;
-    for (int i = 0; i < runs.GetRunCount(); ++i) english += runs.GetRunText(i);
+    for (INT_PTR i = 0; i < runs.GetSize(); ++i) english += runs[i];
     return english;
 }
 

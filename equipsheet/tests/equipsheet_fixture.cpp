@@ -19,7 +19,12 @@ using vaelmor::office::Worksheet;
 void EquipSheetTest::SetUp() {
     vaelmor::ui::clearQueuedActions();
     vaelmor::ui::setStrictMessageBoxes(true);
-    vaelmor::ui::setConsole([this](const std::string& gbk) { printed_ += gbk; });
+    vaelmor::ui::setConsole([this](const std::string& gbk) {
+        // The spreadsheet's word of a workbook it kept for the user comes on
+        // this console too; what the tests look at is what the boxes say.
+        if (gbk.rfind("\n未保存的文件已存入 ", 0) == 0) rescuedLines_ += gbk;
+        else printed_ += gbk;
+    });
     // The first reference path of the process fixes the library's folders.
     ASSERT_EQ(TheExcelMTbEnv().FindRootPath(rootWindows() + "KpTxt\\equipsheet.ini"), 1);
     ASSERT_EQ(TheExcelMTbEnv().rootFolder, rootWindows());

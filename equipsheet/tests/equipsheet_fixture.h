@@ -60,4 +60,5 @@ public:
 
 private:
     std::string printed_;
+    std::string rescuedLines_;   // the spreadsheet's lines of workbooks it kept (GBK)
 };

@@ -2,10 +2,13 @@
 // its order and read back, the defaults of a read and of a new record, a
 // read that stops at titles and letters that do not pair up, the lists, a
 // deletion through a private file, the environment's folders and its
-// template, and the shipped style.
+// template, and the shipped style; the library's own combined-field class,
+// and the material-table library that it does not need.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+
 #include <filesystem>
 #include <iterator>
 #include <vector>
@@ -301,4 +304,23 @@ TEST_F(SheetStyleTest, TheShippedStylesReadAndTheirWorkbookIsThere) {
     EXPECT_GT(KpStExcelMtb::ReadSegsNameForPurpose(fields, shipped, "照明", 0), 10);
     EXPECT_GT(KpStExcelMtb::ReadSegsNameForAddStatic(fields, shipped, "照明"), 5);
     EXPECT_EQ(KpStExcelMtb::ReadSegsNameForClass(fields, shipped, "照明"), 4);
+}
+
+TEST(ExcelTableLibrary, HoldsItsOwnCombinedFieldsAndDoesNotNeedTheMaterialTableLibrary) {
+    // The combined-field class is the library's own, and the code it
+    // carries of the material-table library is not exported; nothing
+    // loaded that library for it.
+    void* self = dlopen("equipsheet.so", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(self, nullptr) << dlerror();
+    EXPECT_NE(dlsym(self, "_ZN24KpStExcelMTCmbParamArray11SetCmbParamE7CString"), nullptr);
+    EXPECT_EQ(dlsym(self, "kEquipTypeField"), nullptr);
+    EXPECT_EQ(dlsym(self, "_ZN13combinedfields15kBuiltInTempletE"), nullptr);
+    dlclose(self);
+    EXPECT_EQ(dlopen("equiplist.so", RTLD_LAZY | RTLD_NOLOAD), nullptr);
+
+    KpStExcelMTCmbParamArray pairs;
+    EXPECT_EQ(pairs.SetCmbParam("灯具-编号#名称$开关-型号"), 1);
+    EXPECT_STREQ(pairs.GetCmbNameByType("开关"), "型号");
+    EXPECT_EQ(pairs.SetBuiltInMerged(pairs), 13);
+    EXPECT_STREQ(pairs.GetCmbNameByType("灯具"), "编号#名称");
 }

@@ -95,6 +95,12 @@ BOOL FrameCallDialog::OnInitDialog() {
 
     int x = KpIniFile::ReadKey(kSection, "窗口X", 100, m.settingsFile);
     int y = KpIniFile::ReadKey(kSection, "窗口Y", 50, m.settingsFile);
+    // A place no desktop has (a hand-edited file, the ends of int) would
+    // overflow the window's edges: the dialog goes to its usual place.
+    if (x < -100000 || x > 100000 || y < -100000 || y > 100000) {
+        x = 100;
+        y = 50;
+    }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_lastCategory = KpIniFile::ReadKey(kSection, "图框类别", CString(""), m.settingsFile);
     m_openDrawing = odreGetDatabase();

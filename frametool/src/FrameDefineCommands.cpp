@@ -7,6 +7,7 @@
 
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
+#include "DbBlockTableRecord.h"
 #include "DbLayerTableRecord.h"
 #include "FrameDefinePage.h"
 #include "FrameReplacePage.h"
@@ -182,9 +183,9 @@ FRAMETOOL_COMMAND void FRAMETOOL_TKTOOL_REPLACE() {
     // then.
     OdDbObjectIdArray libraryContents;
     if (!library.isNull() && !chosen.IsEmpty()) {
-        OdDbBlockTablePtr blocks = library->getBlockTableId().safeOpenObject();
-        OdDbObjectId libraryBlock = blocks->getAt(KpGlb::TransToOdStr(chosen));
-        if (!libraryBlock.isNull()) CollectBlockEntities(libraryBlock, libraryContents, "");
+        OdDbObjectId libraryBlock;
+        if (GetRecordId(OdDbBlockTableRecord::desc(), chosen, libraryBlock, library.get()) == 0)
+            CollectBlockEntities(libraryBlock, libraryContents, "");
     }
     if (library.isNull() || libraryContents.empty() || folder.IsEmpty() || !KpStr::IsPath(folder)) {
         sds_printf("\n替换图框出错，退出命令.\n");

@@ -137,13 +137,15 @@ BOOL FrameDefinePage::OnInitDialog() {
     m_comboType.SetCurSel(0);
     OnTypeChange();
 
+    // Without the table no sheet size is offered at all.
     CStdioFile table;
     CString text, line;
+    m_sheetSizes.clear();
     if (table.Open(m.textPath + "tufu.txt", CFile::modeRead | CFile::typeText)) {
         while (table.ReadString(line)) text += line + "\n";
         table.Close();
+        m_sheetSizes = frametool::ParseSheetSizeTable(text);
     }
-    m_sheetSizes = frametool::ParseSheetSizeTable(text);
     for (const auto& g : m_sheetSizes) m_comboSize.AddString(g.name);
     m_comboSize.SetCurSel(0);
     OnSizeChange();
@@ -182,14 +184,13 @@ void FrameDefinePage::OnTypeChange() {
     m_comboBlock.ResetContent();
     if (m_library.isNull()) m_library = ReadFrameDrawing(FrameTool().libraryPath + "table.dwg");
     if (!m_library.isNull() && !prefix.IsEmpty()) {
-        OdDbBlockTablePtr blocks = m_library->getBlockTableId().safeOpenObject();
-        for (OdDbSymbolTableIteratorPtr it = blocks->newIterator(); !it->done(); it->step()) {
-            OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(it->getRecordId().openObject());
-            if (record.isNull()) continue;
-            CString name = KpGlb::TransToCStr(record->getName());
-            if (name.Find(prefix) < 0) continue;
+        OdDbObjectIdArray records;
+        CollectRecordIds(OdDbBlockTableRecord::desc(), records, m_library.get());
+        for (unsigned int i = 0; i < records.size(); ++i) {
+            CString name;
+            if (GetRecordName(records[i], name) != 0 || name.Find(prefix) < 0) continue;
             m_blockNames.Add(name);
-            m_blockDescriptions.Add(KpGlb::TransToCStr(record->comments()));
+            m_blockDescriptions.Add(GetBlockComments(records[i]));
         }
     }
     for (int i = 0; i < m_blockDescriptions.GetSize(); ++i) m_comboBlock.AddString(m_blockDescriptions[i]);

@@ -23,11 +23,21 @@ int IsValidName(const CString& text) {
     if (vaelmor::gbkFindFirstOf(bytes, kPathCharacters) != std::string_view::npos) return 0;
     for (unsigned char c : bytes)
         if (c < 0x20) return 0;
+    // A name ends on a whole character: a lone lead byte at its end would
+    // take the separator after it as its second byte, and the entries
+    // below the name would lie beside it. Bytes that make no character
+    // name nothing the user could read either.
+    const size_t lastChar = vaelmor::gbkLastCharStart(bytes);
+    if (vaelmor::isGbkLeadByte((unsigned char)bytes[lastChar]) && bytes.size() - lastChar < 2) return 0;
+    if (!vaelmor::isValidGbk(bytes)) return 0;
     return 1;
 }
 
 bool LibraryChildPath(const CString& library, const CString& name, const CString& suffix, CString& out) {
-    if (!IsValidName(name) || library.IsEmpty() || library.Right(1) != "\\") return false;
+    // The library's final backslash is a character of its own, not the
+    // second byte of a Chinese character.
+    const std::string_view folder((LPCSTR)library, (size_t)library.GetLength());
+    if (!IsValidName(name) || !vaelmor::endsWithBackslash(folder)) return false;
     CString path = library + name + suffix;
     // What stands between the library and the end is the one name: no
     // separator can have crept in through the suffix either.

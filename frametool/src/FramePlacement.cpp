@@ -1,6 +1,7 @@
 // Frame placement by hand and fitted to a range; see FramePlacement.h.
 #include "FramePlacement.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "DbBlockReference.h"
@@ -65,9 +66,29 @@ void copyFrameInformation(OdDbObjectIdArray& placed) {
     }
 }
 
+// The name the frame is copied under on its way into model space: "temp",
+// or "temp1", "temp2", ... when the drawing already has a block of that
+// name, which is the user's and is left alone.
+CString freeBlockName(OdDbDatabase* db) {
+    CString name = "temp";
+    OdDbObjectId taken;
+    for (int i = 1; GetRecordId(OdDbBlockTableRecord::desc(), name, taken, db) == 0; ++i) name.Format("temp%d", i);
+    return name;
+}
+
 }  // namespace
 
 double FrameScaleRatio(OdDbDatabase* db) { return KpScale::GetDrawScale(db) / KpScale::GetArchScale(db); }
+
+bool FrameScalesUsable(OdDbDatabase* db) {
+    const double plot = KpScale::GetDrawScale(db), condition = KpScale::GetArchScale(db);
+    const double ratio = plot / condition;
+    if (std::isfinite(plot) && plot > 0 && std::isfinite(condition) && condition > 0 && std::isfinite(ratio) &&
+        ratio > 0)
+        return true;
+    sds_printf("\n图纸的出图比例或条件图比例不正确, 请用COM_SCALESET重新设定!\n");
+    return false;
+}
 
 FrameInsertion InsertFrame(const CString& path, const OdGePoint3d& translation, bool drag) {
     FrameInsertion result;
@@ -77,13 +98,17 @@ FrameInsertion InsertFrame(const CString& path, const OdGePoint3d& translation, 
     if (CopyTextStyles(frame.get(), db) != 0) return result;
     const OdDbObjectId layer = frameLayer(db);
     OdDbObjectId temp;
-    if (CopyBlock(temp, frame.get(), db, "*Model_Space", 1, "temp") != 0) return result;
+    if (CopyBlock(temp, frame.get(), db, "*Model_Space", 1, freeBlockName(db)) != 0) return result;
     result.copied = true;
 
     OdDbObjectIdArray sources;
     CollectBlockEntities(temp, sources, "");
     OdDbIdMapping mapping;
     db->deepCloneObjects(sources, db->getModelSpaceId(), mapping);
+    // The copy has served once its entities stand in model space.
+    OdDbObjectPtr copy = temp.openObject(OdDb::kForWrite);
+    if (!copy.isNull()) copy->erase(true);
+    copy.release();
     const OdGeMatrix3d m = OdGeMatrix3d::translation(translation.asVector()) *
                            OdGeMatrix3d::scaling(FrameScaleRatio(db), OdGePoint3d::kOrigin);
     OdDbObjectIdArray placed;
@@ -136,6 +161,10 @@ FRAMETOOL_COMMAND void FRAMETOOL_TKDY_SDFZ() {
         sds_printf("\n%s 文件不存在！", (LPCSTR)dialog->ChosenFramePath());
         return;
     }
+    if (!FrameScalesUsable(odreGetDatabase())) {
+        dialog->ShowWindow(SW_RESTORE);
+        return;
+    }
     activateHost();
     odreGetDocManager();
     FrameInsertion insertion = InsertFrame(path, kFarPoint, true);
@@ -148,6 +177,10 @@ FRAMETOOL_COMMAND void FRAMETOOL_TKDY_ZDFZ() {
     if (!db) return;
     if (!FrameTool().callDialog) {
         sds_printf(kWindowClosed);
+        return;
+    }
+    if (!FrameScalesUsable(db)) {
+        FrameTool().callDialog->ShowWindow(SW_RESTORE);
         return;
     }
     activateHost();

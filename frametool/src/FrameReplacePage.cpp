@@ -56,14 +56,13 @@ BOOL FrameReplacePage::OnInitDialog() {
     m_gallery.init();
     m_gallery.setDwgDb(m_library.get());
     if (!m_library.isNull()) {
-        OdDbBlockTablePtr blocks = m_library->getBlockTableId().safeOpenObject();
-        for (OdDbSymbolTableIteratorPtr it = blocks->newIterator(); !it->done(); it->step()) {
-            OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(it->getRecordId().openObject());
-            if (record.isNull()) continue;
-            CString name = KpGlb::TransToCStr(record->getName());
-            if (name.Find(frametool::kTitleBlockPrefix) < 0) continue;
+        OdDbObjectIdArray records;
+        CollectRecordIds(OdDbBlockTableRecord::desc(), records, m_library.get());
+        for (unsigned int i = 0; i < records.size(); ++i) {
+            CString name;
+            if (GetRecordName(records[i], name) != 0 || name.Find(frametool::kTitleBlockPrefix) < 0) continue;
             m_blockNames.Add(name);
-            m_blockDescriptions.Add(KpGlb::TransToCStr(record->comments()));
+            m_blockDescriptions.Add(GetBlockComments(records[i]));
         }
     }
     if (m_blockDescriptions.GetSize() > 0) {

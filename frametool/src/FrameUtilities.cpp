@@ -7,10 +7,19 @@
 
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
+#include "DbDimStyleTableRecord.h"
 #include "DbHostAppServices.h"
 #include "DbIdMapping.h"
 #include "DbLayerTable.h"
+#include "DbLayerTableRecord.h"
+#include "DbLinetypeTableRecord.h"
+#include "DbRegAppTableRecord.h"
+#include "DbSymbolTable.h"
 #include "DbTextStyleTable.h"
+#include "DbTextStyleTableRecord.h"
+#include "DbUCSTableRecord.h"
+#include "DbViewTableRecord.h"
+#include "DbViewportTableRecord.h"
 #include "FrameToolModule.h"
 #include "ResBuf.h"
 #include "KpEnt.h"
@@ -29,6 +38,24 @@ bool isDwgName(const CString& name, CString& base) {
 }
 
 OdDbDatabase* orCurrent(OdDbDatabase* db) { return db ? db : odreGetDatabase(); }
+
+// The table that holds records of the class, open for reading; null for
+// a class that is no table record's or a drawing without that table.
+OdDbSymbolTablePtr tableOf(OdRxClass* recordClass, OdDbDatabase* db) {
+    if (!recordClass || !db) return OdDbSymbolTablePtr();
+    OdDbObjectId table;
+    if (recordClass == OdDbBlockTableRecord::desc()) table = db->getBlockTableId();
+    else if (recordClass == OdDbDimStyleTableRecord::desc()) table = db->getDimStyleTableId();
+    else if (recordClass == OdDbLayerTableRecord::desc()) table = db->getLayerTableId();
+    else if (recordClass == OdDbLinetypeTableRecord::desc()) table = db->getLinetypeTableId();
+    else if (recordClass == OdDbTextStyleTableRecord::desc()) table = db->getTextStyleTableId();
+    else if (recordClass == OdDbRegAppTableRecord::desc()) table = db->getRegAppTableId();
+    else if (recordClass == OdDbUCSTableRecord::desc()) table = db->getUCSTableId();
+    else if (recordClass == OdDbViewTableRecord::desc()) table = db->getViewTableId();
+    else if (recordClass == OdDbViewportTableRecord::desc()) table = db->getViewportTableId();
+    if (table.isNull()) return OdDbSymbolTablePtr();
+    return OdDbSymbolTable::cast(table.openObject());
+}
 
 }  // namespace
 
@@ -207,12 +234,44 @@ int CollectBlockEntities(OdDbObjectId blockId, OdDbObjectIdArray& out, CString d
     return 0;
 }
 
+int GetRecordId(OdRxClass* recordClass, CString name, OdDbObjectId& out, OdDbDatabase* db) {
+    out = OdDbObjectId();
+    OdDbSymbolTablePtr table = tableOf(recordClass, orCurrent(db));
+    if (table.isNull()) return 5;
+    out = table->getAt(KpGlb::TransToOdStr(name));
+    return out.isNull() ? 5 : 0;
+}
+
+int GetRecordName(OdDbObjectId id, CString& name) {
+    if (id.isNull()) {
+        name = "OdDbObjectId::kNull";
+        return 14;
+    }
+    OdDbSymbolTableRecordPtr record = OdDbSymbolTableRecord::cast(id.openObject());
+    if (record.isNull()) return 5;
+    name = KpGlb::TransToCStr(record->getName());
+    return 0;
+}
+
+CString GetBlockComments(OdDbObjectId blockId) {
+    OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(blockId.openObject());
+    return record.isNull() ? CString() : KpGlb::TransToCStr(record->comments());
+}
+
+int CollectRecordIds(OdRxClass* recordClass, OdDbObjectIdArray& out, OdDbDatabase* db) {
+    OdDbSymbolTablePtr table = tableOf(recordClass, db);
+    if (table.isNull()) return 5;
+    for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) out.push_back(it->getRecordId());
+    return 0;
+}
+
 OdDbObjectId GetCurrentLayerId() {
     CString name;
     OdDbDatabase* db = odreGetDatabase();
     if (!db || !GetSysVarText("CLAYER", name)) return OdDbObjectId();
-    OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject();
-    return layers->getAt(KpGlb::TransToOdStr(name));
+    OdDbObjectId layer;
+    GetRecordId(OdDbLayerTableRecord::desc(), name, layer, db);
+    return layer;
 }
 
 int SelectionToIds(const sds_name set, OdDbObjectIdArray& out) {

@@ -58,6 +58,22 @@ int WriteXDataStrings(OdDbObjectId entity, const CStringArray& applications, con
 // block cannot be opened.
 int CollectBlockEntities(OdDbObjectId blockId, OdDbObjectIdArray& out, CString dxfFilter);
 
+// The symbol table that holds records of the class (block, dimension
+// style, layer, linetype, text style, registered application, UCS, view
+// or viewport table record), in db or the current drawing.
+
+// The record of that name: 0 and its id, or 5 (and the null id) when the
+// table has none or cannot be opened.
+int GetRecordId(OdRxClass* recordClass, CString name, OdDbObjectId& out, OdDbDatabase* db = nullptr);
+// The name of a symbol-table record and 0; for the null id the text
+// "OdDbObjectId::kNull" and 14; 5 when the id is no symbol-table record.
+int GetRecordName(OdDbObjectId id, CString& name);
+// The comments of a block table record; "" for anything else.
+CString GetBlockComments(OdDbObjectId blockId);
+// Appends the ids of every record of that table, in table order; 0 when
+// done, 5 when the table cannot be opened.
+int CollectRecordIds(OdRxClass* recordClass, OdDbObjectIdArray& out, OdDbDatabase* db);
+
 // The layer named by CLAYER in the current drawing.
 OdDbObjectId GetCurrentLayerId();
 

@@ -8,6 +8,7 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbIdMapping.h"
+#include "FrameUtilities.h"
 #include "KpGlb.h"
 
 namespace {
@@ -30,9 +31,8 @@ bool IsTitleBlockName(const CString& name) { return name.GetLength() > 2 && name
 
 bool ReplaceTitleBlocks(OdDbDatabase* drawing, OdDbDatabase* library, const CString& chosenBlock) {
     if (!drawing || !library) return false;
-    OdDbBlockTablePtr blocks = drawing->getBlockTableId().safeOpenObject();
-    OdDbObjectId target = blocks->getAt(KpGlb::TransToOdStr(chosenBlock));
-    const bool named = !target.isNull();
+    OdDbObjectId target;
+    const bool named = GetRecordId(OdDbBlockTableRecord::desc(), chosenBlock, target, drawing) == 0;
 
     // The title-block references and the definitions they use.
     std::vector<OdDbObjectId> references;
@@ -46,7 +46,6 @@ bool ReplaceTitleBlocks(OdDbDatabase* drawing, OdDbDatabase* library, const CStr
         references.push_back(it->objectId());
     }
     space.release();
-    blocks.release();
     if (target.isNull()) return false;
 
     std::set<OdDbObjectId> old;
@@ -57,15 +56,33 @@ bool ReplaceTitleBlocks(OdDbDatabase* drawing, OdDbDatabase* library, const CStr
         ref->setBlockTableRecord(target);
         old.insert(used);
     }
+    // An old title block may stand in a layout or inside another block as
+    // well: those references show the new title block too. The ones inside
+    // the definition that is refilled go with its contents.
     for (const OdDbObjectId& id : old) {
-        eraseContents(id);
+        OdDbBlockTableRecordPtr definition = OdDbBlockTableRecord::cast(id.openObject());
+        if (definition.isNull()) continue;
+        OdDbObjectIdArray users;
+        definition->getBlockReferenceIds(users);
+        definition.release();
+        for (unsigned int i = 0; i < users.size(); ++i) {
+            OdDbBlockReferencePtr ref = OdDbBlockReference::cast(users[i].openObject(OdDb::kForWrite));
+            if (ref.isNull() || ref->ownerId() == target) continue;
+            ref->setBlockTableRecord(target);
+        }
+    }
+
+    // The definition is emptied before the old ones go, so that a
+    // reference it held no longer uses them; an old definition is erased
+    // whole, and one that something still uses stays as it is.
+    eraseContents(target);
+    for (const OdDbObjectId& id : old) {
         OdDbObjectPtr definition = id.openObject(OdDb::kForWrite);
         if (!definition.isNull()) definition->erase(true);
     }
 
-    // The definition is emptied and refilled from the library; a new name
-    // goes through its table.
-    eraseContents(target);
+    // The definition is refilled from the library; a new name goes through
+    // its table.
     if (!named) {
         OdDbBlockTablePtr table = drawing->getBlockTableId().safeOpenObject(OdDb::kForWrite);
         OdDbBlockTableRecordPtr definition = target.safeOpenObject(OdDb::kForWrite);

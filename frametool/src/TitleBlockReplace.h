@@ -3,7 +3,10 @@
 // name begins with "BTA", in any case) is made to use one definition, the
 // drawing's block of the chosen name or else its first title block,
 // which is emptied and refilled with the library block's entities and
-// takes the chosen name; the other old title-block definitions go.
+// takes the chosen name. The title blocks are those placed in model space;
+// every other reference to an old one, in a layout or inside a block, is
+// made to use the new definition as well. The other old title-block
+// definitions go, each whole; one still in use stays whole.
 #pragma once
 
 #include <afx.h>

@@ -18,6 +18,9 @@ TEST(FrameNames, OnlyANameOfOneLibraryEntryIsValid) {
         // A Chinese character whose second byte is a backslash (0x5C) is one
         // character, not a separator.
         {"\xD5\x5C", 1},
+        // A name ends on a whole character: a lone lead byte at its end
+        // would swallow the separator after it.
+        {"abc\x81", 0}, {"\x81", 0}, {"\xB9\xFA\xB1", 0}, {"a\x81" "Z", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(IsValidName(c.name), c.valid) << "[" << c.name << "]";
 }
@@ -39,6 +42,12 @@ TEST(FrameNames, LibraryPathsStayDirectChildren) {
     EXPECT_TRUE(LibraryChildPath(library, "\xD5\x5C", ".dwg", out));
     EXPECT_STREQ(out, "Z:\\root\\Lib\\frametool\\\xD5\x5C.dwg");
     EXPECT_FALSE(LibraryChildPath("Z:\\root\\Lib\\frametool", "A", "", out));   // no final backslash
+    // A category that ends in a lone lead byte: it and the separator after
+    // it make one character, so the frame would lie beside the category.
+    out = "unchanged";
+    EXPECT_FALSE(LibraryChildPath(library, "abc\x81", "", out));
+    EXPECT_FALSE(LibraryChildPath(library + "abc\x81\\", "A1", ".dwg", out));
+    EXPECT_STREQ(out, "unchanged");
     const struct {
         const char* text;
         int ok;

@@ -1,15 +1,20 @@
 // Placing library frames: by hand at plot scale 200 over condition scale
 // 100 (twice the frame's size), every entity on the frame layer and in one
 // anonymous group, the title block carrying the information point's
-// values; a cancelled drag that leaves only the block "temp" and the text
-// styles; and the frame fitted to a dragged range.
+// values; a cancelled drag that leaves only the text styles; the user's
+// own blocks left alone; drawing scales that cannot scale a frame refused;
+// and the frame fitted to a dragged range.
 #include "frametool_fixture.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
+#include "DbAttribute.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
+#include "DbCircle.h"
 #include "DbDictionary.h"
 #include "DbGroup.h"
 #include "DbHostAppServices.h"
@@ -102,6 +107,17 @@ TEST_F(FramePlacement, ByHandTheFrameIsScaledLayeredGroupedAndItsTitleBlockTagge
             EXPECT_EQ(KpXData::GetEntXData(value, id, frametool::kInfoApplications[i]), eOk);
             EXPECT_STREQ(value, expected[i]);
         }
+        // Placed at 1:200, the shipped title block does not say another
+        // scale, nor a date: both are left for the user.
+        std::map<std::string, std::string> values;
+        for (OdDbObjectIteratorPtr a = ref->attributeIterator(); !a->done(); a->step()) {
+            OdDbAttributePtr attribute = a->objectId().safeOpenObject();
+            values[attribute->tag().toNarrow()] = attribute->textString().toNarrow();
+        }
+        EXPECT_EQ(values.size(), 5u);
+        EXPECT_EQ(values["比例"], "");
+        EXPECT_EQ(values["日期"], "");
+        EXPECT_EQ(values["工程名称"], "办公楼电气设计");
     }
     EXPECT_EQ(titleBlocks, 1);
 
@@ -145,12 +161,12 @@ TEST_F(FramePlacement, ValuesTheInformationPointLacksGoToTheTitleBlockAsDefaults
     EXPECT_EQ(titleBlocks, 1);
 }
 
-TEST_F(FramePlacement, ACancelledDragLeavesOnlyTheBlockAndTheTextStyles) {
+TEST_F(FramePlacement, ACancelledDragLeavesOnlyTheTextStyles) {
     openDialogOn("国标横式图框", "A3");
     ASSERT_TRUE(vaelmor::host::runScript("@click 243\nESC\n"));
     EXPECT_TRUE(modelSpace(db).empty());
     OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject();
-    EXPECT_FALSE(blocks->getAt(OdString("temp")).isNull());
+    EXPECT_TRUE(blocks->getAt(OdString("temp")).isNull());
     OdDbTextStyleTablePtr styles = db->getTextStyleTableId().safeOpenObject();
     EXPECT_FALSE(styles->getAt(OdString("图框文字")).isNull());
     EXPECT_FALSE(printed("\n插入成功!\n"));
@@ -186,4 +202,55 @@ TEST_F(FramePlacement, TheFrameFittedToTheRangeHasTheFirstCornerAsItsCorner) {
     if (audit.empty()) GTEST_SKIP() << "dxf-audit is not on this machine";
     std::string output;
     EXPECT_EQ(vaelmor::testing::runCommand(audit + " '" + root + "fitted.dxf'", &output), 0) << output;
+}
+
+TEST_F(FramePlacement, TheUsersOwnBlockNamedTempIsLeftAlone) {
+    OdDbObjectId own;
+    {
+        OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbBlockTableRecordPtr temp = OdDbBlockTableRecord::createObject();
+        temp->setName(OdString("temp"));
+        own = blocks->add(temp);
+        temp->appendOdDbEntity(new OdDbCircle(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 50));
+    }
+    OdDbObjectId placedOwn;
+    {
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+        placedOwn = space->appendOdDbEntity(new OdDbBlockReference(OdGePoint3d(-5000, -5000, 0), own));
+    }
+    openDialogOn("国标横式图框", "A4");
+    for (int round = 0; round < 2; ++round) {
+        vaelmor::host::clearTranscript();
+        ASSERT_TRUE(vaelmor::host::runScript("@click 243\n1000,500\n")) << vaelmor::host::transcript();
+        EXPECT_TRUE(printed("\n插入成功!\n")) << vaelmor::host::transcript();
+    }
+    OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject();
+    EXPECT_EQ(blocks->getAt(OdString("temp")), own);
+    EXPECT_TRUE(blocks->getAt(OdString("temp1")).isNull()) << "the frame's own copy is gone";
+    OdDbBlockTableRecordPtr temp = own.safeOpenObject();
+    std::vector<std::string> kinds;
+    for (OdDbObjectIteratorPtr it = temp->newIterator(); !it->done(); it->step())
+        kinds.push_back((LPCSTR)KpGlb::TransToCStr(it->entity()->isA()->name()));
+    EXPECT_EQ(kinds, std::vector<std::string>{"AcDbCircle"});
+    EXPECT_EQ(OdDbBlockReference::cast(placedOwn.safeOpenObject())->blockTableRecord(), own);
+}
+
+TEST_F(FramePlacement, ScalesThatCannotScaleAFrameAreRefused) {
+    const struct {
+        const char* condition;
+        const char* plot;
+    } cases[] = {{"100", "inf"}, {"inf", "100"}, {"inf", "inf"}, {"1e-320", "1e300"}, {"1e300", "1e-300"}};
+    openDialogOn("国标横式图框", "A4");
+    for (const auto& c : cases) {
+        setScales(db, c.condition, c.plot);
+        for (const char* button : {"243", "244"}) {
+            vaelmor::host::clearTranscript();
+            vaelmor::host::runScript(std::string("@click ") + button + "\n1000,500\n2000,1000\n");
+            EXPECT_TRUE(printed("\n图纸的出图比例或条件图比例不正确, 请用COM_SCALESET重新设定!\n"))
+                << c.condition << " " << c.plot << " " << button << vaelmor::host::transcript();
+            EXPECT_FALSE(printed("\n插入成功!\n")) << c.condition << " " << c.plot << " " << button;
+            EXPECT_TRUE(modelSpace(db).empty()) << c.condition << " " << c.plot << " " << button;
+            EXPECT_FALSE(FrameTool().callDialog->IsIconic()) << c.condition << " " << c.plot << " " << button;
+        }
+    }
 }

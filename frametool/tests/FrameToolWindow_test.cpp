@@ -137,6 +137,17 @@ TEST_F(FrameToolWindow, TheHolderModuleIsOutWhileTheDefinitionPageExists) {
     EXPECT_EQ(count, 4u) << said;
 }
 
+TEST_F(FrameToolWindow, WithoutTheSheetSizeTableNoSizeIsOffered) {
+    fs::remove(root + "KpTxt/tufu.txt");
+    open();
+    EXPECT_TRUE(define().m_sheetSizes.empty());
+    EXPECT_EQ(define().m_comboSize.GetCount(), 0);
+    EXPECT_EQ(define().m_comboFactor.GetCount(), 0);
+    EXPECT_TRUE(define().m_strA1.IsEmpty());
+    EXPECT_TRUE(define().m_strRows.IsEmpty());
+    EXPECT_TRUE(define().m_strColumns.IsEmpty());
+}
+
 // Every name that could lead outside the library is refused by the page
 // before anything is created, deleted or written.
 TEST_F(FrameToolWindow, NoDeleteOrSaveReachesOutsideTheLibrary) {

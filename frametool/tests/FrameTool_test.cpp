@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <set>
 
+#include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
+#include "DbLayerTableRecord.h"
 #include "DbPoint.h"
+#include "DbTextStyleTableRecord.h"
 #include "FrameCallDialog.h"
 #include "FrameToolModule.h"
 #include "FrameUtilities.h"
@@ -17,6 +20,7 @@
 #include "KpEnt.h"
 #include "KpEntZdfztk.h"
 #include "KpGlb.h"
+#include "KpIniFile.h"
 #include "KpJigPointEntity.h"
 #include "KpXData.h"
 #include "OdTestHooks.h"
@@ -214,4 +218,48 @@ TEST_F(FrameToolModuleTest, TheCallDialogRemembersItsPlaceAndCategory) {
     dialog->GetWindowRect(&where);
     EXPECT_EQ(where.left, 300);
     EXPECT_EQ(where.top, 200);
+    ASSERT_TRUE(ui::run("close")) << ui::lastError();
+
+    // A place no desktop has, as a hand-edited file may hold, is not taken:
+    // the window's edges would overflow.
+    KpIniFile::WriteKey("图框调用", "窗口X", 2147483647, FrameTool().settingsFile);
+    KpIniFile::WriteKey("图框调用", "窗口Y", -2147483647 - 1, FrameTool().settingsFile);
+    ASSERT_TRUE(vaelmor::host::runScript("FRAMETOOL_TKDY\n"));
+    dialog = FrameTool().callDialog;
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetWindowRect(&where);
+    EXPECT_EQ(where.TopLeft(), CPoint(100, 50));
+}
+
+TEST_F(FrameToolModuleTest, SymbolTableRecordsAreFoundNamedAndListedByTheirClass) {
+    OdDbObjectId layer, style, missing;
+    EXPECT_EQ(GetRecordId(OdDbLayerTableRecord::desc(), "0", layer), 0);
+    EXPECT_FALSE(layer.isNull());
+    EXPECT_EQ(GetRecordId(OdDbTextStyleTableRecord::desc(), "Standard", style, db), 0);
+    EXPECT_EQ(GetRecordId(OdDbLayerTableRecord::desc(), "no such layer", missing, db), 5);
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_EQ(GetRecordId(OdDbPoint::desc(), "0", missing, db), 5) << "no table holds points";
+
+    CString name;
+    EXPECT_EQ(GetRecordName(layer, name), 0);
+    EXPECT_STREQ(name, "0");
+    EXPECT_EQ(GetRecordName(OdDbObjectId(), name), 14);
+    EXPECT_STREQ(name, "OdDbObjectId::kNull");
+
+    OdDbObjectIdArray layers;
+    EXPECT_EQ(CollectRecordIds(OdDbLayerTableRecord::desc(), layers, db), 0);
+    EXPECT_TRUE(layers.contains(layer));
+    EXPECT_EQ(CollectRecordIds(OdDbPoint::desc(), layers, db), 5);
+
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(OdString("BTA-注释"));
+    block->setComments(KpGlb::TransToOdStr("标准图戳"));
+    OdDbObjectId blockId;
+    {
+        OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        blockId = blocks->add(block);
+    }
+    block.release();
+    EXPECT_STREQ(GetBlockComments(blockId), "标准图戳");
+    EXPECT_STREQ(GetBlockComments(layer), "");
 }

@@ -100,6 +100,18 @@ TEST_F(EffectDialog, AKnownInitialNameIsShownAndTheSavedPlaceIsUsed) {
     EXPECT_EQ(setting("窗口X"), "240");
 }
 
+// A place no desktop has (the ends of int, as a hand-edited file may hold)
+// would overflow the window's edges: the dialog opens at its usual place.
+TEST_F(EffectDialog, ASavedPlaceNoDesktopHasIsNotTaken) {
+    KpIniFile::WriteKey("效果设置", "窗口X", CString("2147483647"), luxpaint::folders().settings);
+    KpIniFile::WriteKey("效果设置", "窗口Y", CString("-2147483648"), luxpaint::folders().settings);
+    RECT where{};
+    ui::queueAction([&where] { GetWindowRect(ui::findWindow((UINT)234), &where); });
+    EXPECT_EQ(run("走廊", {"click 387"}), 1);
+    EXPECT_EQ(where.left, 100);
+    EXPECT_EQ(where.top, 50);
+}
+
 TEST_F(EffectDialog, EscapeDoesNotCancelTheCloseBoxDoes) {
     EXPECT_EQ(run("走廊", {"escape", "enter", "click 387"}), 1);
     EXPECT_STREQ(name, "走廊");

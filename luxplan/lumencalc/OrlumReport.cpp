@@ -14,6 +14,7 @@
 #include "file_checks.h"
 #include "luxplan/common/DialogTools.h"
 #include "luxplan/common/LuxModuleGlobals.h"
+#include "luxplan/common/PointCommandTools.h"
 #include "suite_caption.h"
 
 namespace {
@@ -55,8 +56,10 @@ double COrlumDlg::CalcRoomIndex() {
 
 void COrlumDlg::WriteWordReport() {
     const bool english = m_nReportLanguage == 1;
-    // The document is an Office Open XML one, and its name says so.
-    const CString proposed = LuxGlobals().txtPath + (english ? "照度计算书(英文).docx" : "照度计算书.docx");
+    // The document is an Office Open XML one, and its name says so. It is
+    // proposed beside the drawing it reports on, as the point method's
+    // report is, not among the install tree's files.
+    const CString proposed = english ? "照度计算书(英文).docx" : "照度计算书.docx";
     CStringArray templateLines;
     ReadReportTemplate(templateOf(m_nReportLanguage), templateLines);
 
@@ -132,7 +135,9 @@ void COrlumDlg::WriteWordReport() {
         if (judged) document.Add(verdict);
     }
 
-    CFileDialog save(FALSE, "docx", proposed, OFN_HIDEREADONLY, "Microsoft Word 工作簿 (*.docx)|*.docx||", nullptr);
+    CFileDialog save(FALSE, "docx", proposed, OFN_HIDEREADONLY, "Microsoft Word 文档 (*.docx)|*.docx||", nullptr);
+    const CString folder = DrawingFolder();
+    if (!folder.IsEmpty()) save.m_ofn.lpstrInitialDir = folder;
     if (save.DoModal() != IDOK) return;
     const CString path = save.GetPathName();
     // The question is about the file the save writes (the path names it as

@@ -1,6 +1,8 @@
 // The shared builders of the annotations; see AnnotationBuilders.h.
 #include "rovadad/builders/AnnotationBuilders.h"
 
+#include <map>
+
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDictionary.h"
@@ -86,15 +88,47 @@ OdDbObjectId AnnotationWriter::addText(const OdGePoint3d& position, const CStrin
     return append(entity.get());
 }
 
+namespace {
+
+// The group counter of a drawing: the group dictionary it counts in, the
+// number to try next and the last one given.
+struct GroupCounter {
+    OdDbObjectId dictionary;
+    int next = 0;
+    int last = -1;
+};
+
+std::map<OdDbDatabase*, GroupCounter>& groupCounters() {
+    static std::map<OdDbDatabase*, GroupCounter> counters;
+    return counters;
+}
+
+CString groupName(int n) {
+    CString name;
+    name.Format("gonggongrovadad%d", n);
+    return name;
+}
+
+}  // namespace
+
 CString GroupAnnotation(OdDbDatabase* db, const OdDbObjectIdArray& ids) {
     if (ids.isEmpty() || !db) return "";
-    OdDbDictionaryPtr groups = db->getGroupDictionaryId(true).openObject(OdDb::kForWrite);
+    const OdDbObjectId dictionaryId = db->getGroupDictionaryId(true);
+    OdDbDictionaryPtr groups = dictionaryId.openObject(OdDb::kForWrite);
     if (groups.isNull()) return "";
-    CString name;
-    for (int n = 0;; ++n) {
-        name.Format("gonggongrovadad%d", n);
-        if (!groups->has(KpGlb::TransToOdStr(name))) break;
+    // A drawing met for the first time is counted from 0; so is one whose
+    // group dictionary is another than the one counted in, or that no
+    // longer has the group last given (a drawing in the place of a closed
+    // one, or groups erased).
+    GroupCounter& counter = groupCounters()[db];
+    if (counter.dictionary != dictionaryId ||
+        (counter.last >= 0 && !groups->has(KpGlb::TransToOdStr(groupName(counter.last))))) {
+        counter.dictionary = dictionaryId;
+        counter.next = 0;
     }
+    CString name = groupName(counter.next);
+    while (groups->has(KpGlb::TransToOdStr(name))) name = groupName(++counter.next);
+    counter.last = counter.next++;
     OdDbGroupPtr group = OdDbGroup::createObject();
     groups->setAt(KpGlb::TransToOdStr(name), group.get());
     for (unsigned int i = 0; i < ids.size(); ++i) group->append(ids[i]);
@@ -104,12 +138,12 @@ CString GroupAnnotation(OdDbDatabase* db, const OdDbObjectIdArray& ids) {
 AnnotationTextRules CurrentTextRules() {
     AnnotationTextRules r;
     AnnotationDragState& state = DragState();
-    state.scaleRatio = CurrentScaleRatio();
+    state.scaleFactor = CurrentScaleRatio();
     const TextSettings settings = ReadTextSettings();
     state.textHeight = settings.textHeight;
     state.englishTextHeight = settings.englishTextHeight;
     state.widthFactor = settings.widthFactor;
-    r.sizes.scaleRatio = state.scaleRatio;
+    r.sizes.scaleRatio = state.scaleFactor;
     r.sizes.textHeight = settings.textHeight;
     r.sizes.englishTextHeight = settings.englishTextHeight;
     r.sizes.widthFactor = settings.widthFactor;

@@ -14,7 +14,7 @@ OdGePoint3d middleOf(const OdGePoint3d& a, const OdGePoint3d& b) {
 }  // namespace
 
 ArrowPlaceResult PlaceArrow(const OdGePoint3d& start, const OdGePoint3d& end, const OdGePoint3dArray& vertices,
-                            const OdGePoint3dArray& crossings, const OdGeExtents3d& range, ArrowPlace& place) {
+                            const OdGePoint3dArray& crossings, const OdGeExtents3d& range, ArrowItem& place) {
     const OdGeVector3d d = end - start;
     const bool many = vertices.size() > 2;  // only these are looked at vertex by vertex
     const unsigned int n = vertices.size();

@@ -42,7 +42,7 @@ bool firstCrossing(const OdDbSpline* spline, const OdGePoint3d& c, double degree
 }
 
 // One half of a circular or ring symbol from p0 through p1 to p2.
-void symbolHalf(BreakSymbolFigure& f, BreakShape shape, const OdGePoint3d& p0, const OdGePoint3d& p1,
+void BuildSymbolHalf(BreakSymbolFigure& f, BreakShape shape, const OdGePoint3d& p0, const OdGePoint3d& p1,
                 const OdGePoint3d& p2, int lens, double theta) {
     const double d = p0.distanceTo(p2);
     const std::vector<OdGePoint3d> first = {p0, flat(p1 + unit(theta - 90) * (d / 4)), p2};
@@ -96,8 +96,8 @@ BreakSymbolFigure ComputeBreakSymbol(BreakShape shape, const OdGePoint3d& s, con
     switch (shape) {
     case kCircularBreak:
     case kRingBreak:
-        symbolHalf(f, shape, s, midpoint(s, m), m, 2, theta);
-        symbolHalf(f, shape, m, midpoint(m, e), e, 1, theta);
+        BuildSymbolHalf(f, shape, s, midpoint(s, m), m, 2, theta);
+        BuildSymbolHalf(f, shape, m, midpoint(m, e), e, 1, theta);
         break;
     case kLengthBreak: {
         const OdGePoint3d a1 = flat(s + unit(theta) * (3 * r)), b1 = flat(m + unit(theta) * (2 * r));
@@ -119,7 +119,9 @@ BreakSymbolFigure ComputeBreakSymbol(BreakShape shape, const OdGePoint3d& s, con
     return f;
 }
 
-DrawnAnnotation WriteBreakSymbol(AnnotationWriter& writer, const BreakSymbolFigure& figure) {
+DrawnAnnotation DrawBreakSymbol(AnnotationWriter& writer, BreakShape shape, const OdGePoint3d& s, const OdGePoint3d& m,
+                                const OdGePoint3d& e, double r) {
+    const BreakSymbolFigure figure = ComputeBreakSymbol(shape, s, m, e, r);
     DrawnAnnotation drawn;
     OdDbDatabase* db = writer.database();
     for (const std::vector<OdGePoint3d>& fit : figure.splines) {
@@ -131,4 +133,27 @@ DrawnAnnotation WriteBreakSymbol(AnnotationWriter& writer, const BreakSymbolFigu
     for (const SymbolLine& l : figure.lines) drawn.ids.append(writer.addLine(l.from, l.to));
     drawn.group = GroupAnnotation(db, drawn.ids);
     return drawn;
+}
+
+void DrawSingleBreakSymbol(OdDbDatabase* db, int kind, const OdGePoint3d& p1, const OdGePoint3d& p2, double r) {
+    OdGePoint3d s, m, e;
+    OrderBreakPoints(p1, p2, s, m, e);
+    AnnotationWriter writer(db, CurrentTextRules());
+    DrawBreakSymbol(writer, BreakShapeOf(kind), s, m, e, r);
+}
+
+void DrawTwinBreakSymbols(OdDbDatabase* db, int kind, const OdGePoint3d& p1, const OdGePoint3d& p2,
+                          const OdGePoint3d& q1, const OdGePoint3d& q2, double r) {
+    DrawSingleBreakSymbol(db, kind, p1, p2, r);
+    // The second symbol: mirrored for the circular and ring shapes, repeated
+    // for the length and square ones.
+    OdGePoint3d s, m, e;
+    OrderBreakPoints(p1, p2, s, m, e);
+    const bool firstHigher = s.isEqualTo(p1);
+    const OdGePoint3d qh = firstHigher ? q1 : q2, ql = firstHigher ? q2 : q1;
+    const OdGePoint3d n((q1.x + q2.x) / 2, (q1.y + q2.y) / 2, 0.0);
+    AnnotationWriter second(db, CurrentTextRules());
+    const BreakShape shape = BreakShapeOf(kind);
+    if (kind == 18 || kind == 19) DrawBreakSymbol(second, shape, ql, n, qh, r);
+    else DrawBreakSymbol(second, shape, qh, n, ql, r);
 }

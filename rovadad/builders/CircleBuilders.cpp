@@ -90,19 +90,30 @@ CString IncrementPairText(const CString& text) {
     return text;
 }
 
-DrawnAnnotation WriteUnderline(AnnotationWriter& writer, const OdGePoint3d& p, const CString& upper,
-                               const CString& lower, const OdGiTextStyle& measure) {
-    const double r = writer.rules().sizes.scaleRatio;
-    const OdGePoint3d lineEnd(p.x + 30 * r, p.y, p.z);
-    writer.addLine(p, lineEnd);
-    if (!upper.IsEmpty()) writer.addText(CentreTextPosition(p, lineEnd, kPi, kPi / 2, upper, measure), upper, 0.0);
-    const OdGePoint3d topStart(p.x, p.y + 1.5 * r, p.z), topEnd(p.x + 30 * r, p.y + 1.5 * r, p.z);
-    writer.addPolyline(pair(topStart, topEnd), 0.2, false);
-    if (!lower.IsEmpty()) {
-        OdGePoint3d at = CentreTextPosition(topStart, topEnd, kPi, 3 * kPi / 2, lower, measure);
-        at.y -= 6 * r;
-        writer.addText(at, lower, 0.0);
+UnderlineFigure ComputeUnderlineFigure(const OdGePoint3d& p, const CString& upper, const CString& scale, double k,
+                                       const OdGiTextStyle& measure) {
+    UnderlineFigure f;
+    f.line[0] = p;
+    f.line[1] = OdGePoint3d(p.x + 30 * k, p.y, p.z);
+    f.bar[0] = OdGePoint3d(p.x, p.y + 1.5 * k, p.z);
+    f.bar[1] = OdGePoint3d(p.x + 30 * k, p.y + 1.5 * k, p.z);
+    f.upper = upper;
+    if (!upper.IsEmpty()) f.upperAt = CentreTextPosition(f.bar[0], f.bar[1], kPi, kPi / 2, upper, measure);
+    if (!scale.IsEmpty() && scale != "0") {
+        f.lower = "1: " + scale;
+        f.lowerAt = CentreTextPosition(f.line[0], f.line[1], kPi, 3 * kPi / 2, f.lower, measure);
+        f.lowerAt.y -= 6 * k;
     }
+    return f;
+}
+
+DrawnAnnotation WriteUnderline(AnnotationWriter& writer, const OdGePoint3d& p, const CString& upper,
+                               const CString& scale, const OdGiTextStyle& measure) {
+    const UnderlineFigure f = ComputeUnderlineFigure(p, upper, scale, writer.rules().sizes.scaleRatio, measure);
+    writer.addLine(f.line[0], f.line[1]);
+    if (!f.upper.IsEmpty()) writer.addText(f.upperAt, f.upper, 0.0);
+    writer.addPolyline(pair(f.bar[0], f.bar[1]), 0.2, false);
+    if (!f.lower.IsEmpty()) writer.addText(f.lowerAt, f.lower, 0.0);
     return grouped(writer);
 }
 
@@ -167,7 +178,7 @@ void BuildUnderlineAnnotation() {
     AnnotationDragState& state = DragState();
     PaletteState& settings = Palette();
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-    WriteUnderline(writer, state.firstPoint, settings.sectionLeft, settings.sectionRight, state.previewTextStyle);
+    WriteUnderline(writer, state.anchorPoint, settings.sectionLeft, settings.sectionRight, state.previewTextStyle);
     sds_regenall();
 }
 
@@ -177,8 +188,8 @@ void BuildCircleAnnotation() {
     AnnotationPalette* palette = RovadadGlobals().annotationPalette;
     CircleParts parts;
     parts.kind = settings.activeKind;
-    parts.start = state.firstPoint;
-    parts.end = state.secondPoint;
+    parts.start = state.anchorPoint;
+    parts.end = state.bendPoint;
     parts.diameter = state.circleDiameter;
     parts.mode = settings.circleTextMode;
     if (palette) {
@@ -201,6 +212,6 @@ void BuildCircleChain() {
     std::vector<CString> texts;
     for (int i = 0; i < Palette().upperLines.GetSize(); ++i) texts.push_back(Palette().upperLines[i]);
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-    WriteCircleChain(writer, state.firstPoint, state.secondPoint, state.circleDiameter, texts);
+    WriteCircleChain(writer, state.anchorPoint, state.bendPoint, state.circleDiameter, texts);
     sds_regenall();
 }

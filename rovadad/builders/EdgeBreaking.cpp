@@ -17,6 +17,7 @@ const char kEdgesCross[] = "\nCommand:此时不能生成折断线";
 const char kTooSteep[] = "\nCommand:夹角过大,不能产生折断线";
 const char kNoEndAhead[] = "\nCommand:此种情况不能自动断线";
 const char kTooNarrow[] = "\nCommand:距离太小无法同时生成两个平行折断线";
+const char kBeyondSecondEdge[] = "\nCommand:第二条边上的折断点超出其端点,不能生成折断线";
 
 double directionOf(const OdGePoint3d& from, const OdGePoint3d& to) {
     double a = std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi;
@@ -49,17 +50,33 @@ void orderEnds(const EdgePiece& s, OdGePoint3d& low, OdGePoint3d& high) {
 
 OdGePoint3d flat(const OdGePoint3d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
 
-bool containsPoint(const std::vector<OdGePoint3d>& run, const OdGePoint3d& p) {
-    for (const OdGePoint3d& q : run)
-        if (q.isEqualTo(p)) return true;
-    return false;
+// Whether a point of the piece's line lies between its ends (in the plane,
+// with a little room for rounding).
+bool withinPiece(const EdgePiece& s, const OdGePoint3d& p) {
+    const double dx = s.end.x - s.start.x, dy = s.end.y - s.start.y;
+    const double squared = dx * dx + dy * dy;
+    if (squared == 0) return p.x == s.start.x && p.y == s.start.y;
+    const double t = ((p.x - s.start.x) * dx + (p.y - s.start.y) * dy) / squared;
+    const double room = 1e-9;
+    return t >= -room && t <= 1 + room;
 }
 
 void addOnce(std::vector<OdGePoint3d>& run, const OdGePoint3d& p) {
-    if (!containsPoint(run, p)) run.push_back(p);
+    size_t at = 0;
+    if (!FindPointInList(run, p, at, 0)) run.push_back(p);
 }
 
 }  // namespace
+
+bool FindPointInList(const std::vector<OdGePoint3d>& points, const OdGePoint3d& point, size_t& index, size_t start) {
+    for (size_t i = start; i < points.size(); ++i) {
+        if (points[i].isEqualTo(point)) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
 
 double DirectionAngleBetween(double a, double b) {
     const double d = std::fabs(a - b);
@@ -101,6 +118,12 @@ LineBreakPlan PlanLineBreak(const LineBreakRequest& q) {
     plan.p1 = p1;
     plan.p2 = p2;
     if (p1.isEqualTo(p2)) return plan;
+    // The break point of the second edge is found on its line: one beyond
+    // the edge's ends would lengthen the edge or draw a piece outside it.
+    if (!withinPiece(q.b, p2)) {
+        plan.message = kBeyondSecondEdge;
+        return plan;
+    }
 
     const OdGePoint3d& farA = p1.distanceTo(q.a.start) > p1.distanceTo(q.a.end) ? q.a.start : q.a.end;
     const double angA = directionOf(p1, farA);
@@ -174,10 +197,13 @@ void AddGapPoints(std::vector<OdGePoint3d>& before, std::vector<OdGePoint3d>& af
 
 void AddTrimPoints(std::vector<OdGePoint3d>& before, std::vector<OdGePoint3d>& after, const OdGePoint3d& s1,
                    const OdGePoint3d& e1) {
-    if (!before.empty() && before.back().isEqualTo(s1) && !containsPoint(before, e1)) before.push_back(e1);
-    else if (!before.empty() && before.back().isEqualTo(e1) && !containsPoint(before, s1)) before.push_back(s1);
-    if (!after.empty() && after.front().isEqualTo(s1) && !containsPoint(after, e1)) after.insert(after.begin(), e1);
-    else if (!after.empty() && after.front().isEqualTo(e1) && !containsPoint(after, s1)) after.insert(after.begin(), s1);
+    size_t at = 0;
+    if (!before.empty() && before.back().isEqualTo(s1) && !FindPointInList(before, e1, at, 0)) before.push_back(e1);
+    else if (!before.empty() && before.back().isEqualTo(e1) && !FindPointInList(before, s1, at, 0)) before.push_back(s1);
+    if (!after.empty() && after.front().isEqualTo(s1) && !FindPointInList(after, e1, at, 0))
+        after.insert(after.begin(), e1);
+    else if (!after.empty() && after.front().isEqualTo(e1) && !FindPointInList(after, s1, at, 0))
+        after.insert(after.begin(), s1);
 }
 
 PolylinePiece RebuildPolylinePiece(const std::vector<PolyVertex>& old, const std::vector<OdGePoint3d>& points,

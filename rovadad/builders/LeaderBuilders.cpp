@@ -93,10 +93,10 @@ void BuildElevationMark() {
     // Between 120 and 280 degrees the value is turned half a turn, so that it
     // reads upright.
     const double rotation = state.elevationTextSide == 0 ? settings.angleRadians + kPi : settings.angleRadians;
-    WriteElevationMark(writer, state.symbolPoints, settings.elevationText, rotation);
+    WriteElevationMark(writer, state.recordedPoints, settings.elevationText, rotation);
     if (RovadadGlobals().annotationPalette && settings.elevationBaseSet == 0) {
         settings.elevationBaseValue = settings.elevationValue;
-        state.elevationBasePoint = state.firstPoint;
+        state.elevationBasePoint = state.anchorPoint;
         settings.elevationBaseSet = 1;
     }
     if (unlocked) paths.SetLayerLock(kAnnotationLayer, 1);
@@ -106,9 +106,9 @@ void BuildSingleLeader() {
     AnnotationDragState& state = DragState();
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
     ShelfLeaderParts parts;
-    parts.starts.append(state.firstPoint);
-    parts.end = state.secondPoint;
-    parts.shelf = state.shelfPoints;
+    parts.starts.append(state.anchorPoint);
+    parts.end = state.bendPoint;
+    parts.shelf = state.recordedEnds;
     parts.shelfWidth = shelfWidthFromPalette(2, 1066);
     parts.upperPoints = state.upperTextPoints;
     parts.lowerPoints = state.lowerTextPoints;
@@ -123,8 +123,8 @@ void BuildMultiStartLeader() {
     ShelfLeaderParts parts;
     parts.starts = state.startPoints;
     parts.startLines = true;
-    parts.end = state.secondPoint;
-    parts.shelf = state.shelfPoints;
+    parts.end = state.bendPoint;
+    parts.shelf = state.recordedEnds;
     parts.shelfWidth = shelfWidthFromPalette(3, 1066);
     parts.upperPoints = state.upperTextPoints;
     parts.lowerPoints = state.lowerTextPoints;
@@ -139,8 +139,8 @@ void BuildMultiLineLeader() {
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
     RowLeaderParts parts;
     parts.starts = state.startPoints;
-    parts.end = state.secondPoint;
-    parts.textPoints = state.shelfPoints;
+    parts.end = state.bendPoint;
+    parts.textPoints = state.recordedEnds;
     parts.rows = TextsOf(Palette().upperLines);
     parts.shelfStarts = state.upperTextPoints;
     parts.shelfEnds = state.lowerTextPoints;

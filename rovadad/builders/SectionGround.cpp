@@ -78,8 +78,18 @@ SectionFigure ComputeSectionFigure(const OdGePoint3d& s1, const OdGePoint3d& s2,
     return f;
 }
 
+bool GroundTicksFit(const OdGePoint3d& a, const OdGePoint3d& b, double r) {
+    if (!std::isfinite(r) || !(r > 0)) return false;
+    const double length = a.distanceTo(b);
+    if (!std::isfinite(length)) return false;
+    // Four ticks to every 14r, and a run begun at the end.
+    const double ticks = 4 * (length / (14 * r) + 1);
+    return ticks <= double(kMostGroundTicks);
+}
+
 std::vector<SymbolLine> GroundTicks(const OdGePoint3d& a, const OdGePoint3d& b, double r) {
     std::vector<SymbolLine> ticks;
+    if (!GroundTicksFit(a, b, r)) return ticks;
     const double alpha = angleOf(a, b) * 180 / kPi;
     const double length = a.distanceTo(b);
     const double beta = (within(alpha, 0, 90) || (alpha > 270 && alpha < 360)) ? alpha - 135 : alpha + 45;

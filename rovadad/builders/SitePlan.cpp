@@ -10,6 +10,7 @@
 #include "KpGlb.h"
 #include "KpXData.h"
 #include "ResBuf.h"
+#include "rovadad/module/HostServices.h"
 #include "sds.h"
 
 const char kPlanBaseApplication[] = "PlanBase";
@@ -207,6 +208,9 @@ DrawnAnnotation WriteCoordinateAnnotation(OdDbDatabase* db, int mode, const OdGe
             if (!shown) continue;
             const CString old = KpGlb::TransToCStr(shown->textString());
             shown->setTextString(KpGlb::TransToOdStr(RebasedCoordinateText(old, oldOrigin, origin, s)));
+            OdDbEntityPtr changed = OdDbEntity::cast(object.get());
+            object.release();
+            RefreshEntity(changed);
         }
     }
     KpXData::SetEntsXData(drawn.ids, kPlanApplication, mode == 1 ? kPlanBaseAnnotation : kPlanCoordinateAnnotation);

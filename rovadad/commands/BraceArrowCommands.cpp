@@ -130,7 +130,7 @@ void arrowCommand() {
         return;
     }
     palette->UpdateData(TRUE);
-    const double arrowLength = palette->m_arrowLength;
+    const double arrowLength = palette->arrowLength;
 
     OdDbPolylinePtr outline = OdDbPolyline::createObject();
     const OdGePoint2d corners[4] = {{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}};
@@ -146,7 +146,7 @@ void arrowCommand() {
         OdGePoint3d start, end;
         curve->getStartPoint(start);
         curve->getEndPoint(end);
-        ArrowPlace place;
+        ArrowItem place;
         switch (PlaceArrow(start, end, polylineVertices(curve.get()), crossings, range, place)) {
         case kEndArrowPlace: endPlaces.push_back(place); break;
         case kMiddleArrowPlace: middlePlaces.push_back(place); break;
@@ -179,7 +179,7 @@ void arrowCommand() {
     if (!endPlaces.empty()) {
         ArrowItemArray all = endPlaces;
         all.insert(all.end(), middlePlaces.begin(), middlePlaces.end());
-        for (const ArrowPlace& place : all) {
+        for (const ArrowItem& place : all) {
             // The y axis along the line at a start, against it at an end or a middle.
             const OdGePoint3d x = place.kind == 0 ? place.point - place.direction : place.point + place.direction;
             OdDbObjectId id;

@@ -49,16 +49,7 @@ bool breakPaletteOpen() { return RovadadGlobals().breakLinePalette != nullptr; }
 
 OdGePoint3d flat(const OdGePoint3d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
 
-// The lines a multiline explodes into, in memory.
-OdRxObjectPtrArray explodedLines(const OdDbMline* mline) {
-    OdRxObjectPtrArray pieces, lines;
-    if (mline->explode(pieces) != eOk) return lines;
-    for (auto& p : pieces)
-        if (OdDbLine::cast(p.get()).get()) lines.push_back(p);
-    return lines;
-}
-
-bool isOnPolylineSegment(const OdDbPolyline* p, unsigned int i, const OdGePoint2d& point) {
+bool IsOnPolylineSegment(const OdDbPolyline* p, unsigned int i, const OdGePoint2d& point) {
     if (p->segType(i) == OdDbPolyline::kLine) {
         OdGeLineSeg2d seg;
         p->getLineSegAt(i, seg);
@@ -74,8 +65,9 @@ bool isOnPolylineSegment(const OdDbPolyline* p, unsigned int i, const OdGePoint2
 
 enum PickOutcome { kPicked, kEnd, kRestart };
 
-// One edge picked and checked; the prompts repeat until an edge is taken.
-PickOutcome pickEdge(bool first, Edge& edge, OdGePoint3d& pick) {
+// One edge picked and checked, the first or the second: the prompts repeat
+// until an edge is taken.
+PickOutcome takeEdge(bool first, Edge& edge, OdGePoint3d& pick) {
     const char* prompt = first ? "\nCommand:选择第一条边:" : "\nCommand:选择第二条边";
     const char* notFound = first ? "\nCommand:未找到第一条边,请继续选择" : "\nCommand:未找到第二条边,请继续选择";
     const char* offLine = first ? "\nCommand:第一条边应选在线上,请继续选择" : "\nCommand:第二条边应选在线上,请继续选择";
@@ -104,7 +96,7 @@ PickOutcome pickEdge(bool first, Edge& edge, OdGePoint3d& pick) {
             bool found = false;
             const unsigned int segments = p->numVerts() == 0 ? 0 : p->numVerts() - (p->isClosed() ? 0 : 1);
             for (unsigned int i = 0; i < segments && !found; ++i)
-                if (isOnPolylineSegment(p, i, OdGePoint2d(pick.x, pick.y))) {
+                if (IsOnPolylineSegment(p, i, OdGePoint2d(pick.x, pick.y))) {
                     edge.segment = i;
                     found = true;
                 }
@@ -123,20 +115,8 @@ PickOutcome pickEdge(bool first, Edge& edge, OdGePoint3d& pick) {
             OdDbMlineStylePtr style = OdDbMlineStyle::cast(mline->style().openObject().get());
             // The lines of the multiline, in memory: the drawing keeps the
             // multiline until the break is drawn.
-            const OdRxObjectPtrArray lines = explodedLines(mline);
-            double best = 0;
-            int nearest = -1;
             OdGePoint3d onLine;
-            for (size_t i = 0; i < lines.size(); ++i) {
-                const OdDbLine* l = OdDbLine::cast(lines[i].get()).get();
-                const OdGePoint3d c = OdGeLineSeg3d(l->startPoint(), l->endPoint()).closestPointTo(pick);
-                if (nearest < 0 || c.distanceTo(pick) < best) {
-                    best = c.distanceTo(pick);
-                    nearest = (int)i;
-                    onLine = c;
-                }
-            }
-            if (nearest >= 0) pick = flat(onLine);
+            if (NearestPointOnExplodedLines(mline, pick, onLine)) pick = flat(onLine);
             if (!style.isNull() && style->filled()) {
                 sds_printf("%s", offLine);
                 continue;
@@ -145,13 +125,15 @@ PickOutcome pickEdge(bool first, Edge& edge, OdGePoint3d& pick) {
                 sds_printf("%s", kClosedPalette);
                 return kEnd;
             }
-            if (nearest < 0) {
+            const OdRxObjectPtrArray lines = ExplodedLines(mline);
+            const int through = FindExplodedLineThrough(lines, pick);
+            if (through < 0) {
                 sds_printf("%s", offLine);
                 continue;
             }
-            const OdDbLine* l = OdDbLine::cast(lines[(size_t)nearest].get()).get();
+            const OdDbLine* l = OdDbLine::cast(lines[(size_t)through].get()).get();
             edge.kind = Edge::kMultiline;
-            edge.explodedIndex = nearest;
+            edge.explodedIndex = through;
             edge.piece = {l->startPoint(), l->endPoint()};
             return kPicked;
         }
@@ -201,23 +183,18 @@ public:
         return space.isNull() ? OdDbObjectId() : space->appendOdDbEntity(e);
     }
 
-    static void erase(const OdDbObjectId& id) {
-        OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-        if (!o.isNull() && !o->isErased()) o->erase(true);
-    }
-
 private:
     std::vector<OdDbObjectId> explode(const OdDbObjectId& mlineId) {
         std::vector<OdDbObjectId> ids;
         OdDbMlinePtr mline = OdDbMline::cast(mlineId.openObject().get());
         if (mline.isNull()) return ids;
-        for (auto& piece : explodedLines(mline.get())) {
+        for (auto& piece : ExplodedLines(mline.get())) {
             OdDbEntity* e = OdDbEntity::cast(piece.get()).get();
             copyLook(mline.get(), e);
             ids.push_back(append(e));
         }
         mline.release();
-        erase(mlineId);
+        EraseEntity(mlineId);
         return ids;
     }
 
@@ -254,23 +231,6 @@ void addBreakPoints(std::vector<OdGePoint3d>& before, std::vector<OdGePoint3d>& 
     else AddTrimPoints(before, after, flat(trimmed.start), flat(trimmed.end));
 }
 
-void drawSymbols(OdDbDatabase* db, const LineBreakPlan& plan, int kind, double r) {
-    AnnotationWriter writer(db, CurrentTextRules());
-    const BreakShape shape = BreakShapeOf(kind);
-    OdGePoint3d s, m, e;
-    OrderBreakPoints(plan.p1, plan.p2, s, m, e);
-    WriteBreakSymbol(writer, ComputeBreakSymbol(shape, s, m, e, r));
-    if (kind < 18) return;
-    // The second symbol: mirrored for the circular and ring shapes, repeated
-    // for the length and square ones.
-    const bool firstHigher = s.isEqualTo(plan.p1);
-    const OdGePoint3d qh = firstHigher ? plan.q1 : plan.q2, ql = firstHigher ? plan.q2 : plan.q1;
-    const OdGePoint3d n((plan.q1.x + plan.q2.x) / 2, (plan.q1.y + plan.q2.y) / 2, 0.0);
-    AnnotationWriter second(db, CurrentTextRules());
-    if (kind == 18 || kind == 19) WriteBreakSymbol(second, ComputeBreakSymbol(shape, ql, n, qh, r));
-    else WriteBreakSymbol(second, ComputeBreakSymbol(shape, qh, n, ql, r));
-}
-
 void applyToLine(BreakWriter& writer, const OdDbObjectId& line, const EdgePiece& trimmed,
                  const std::vector<EdgePiece>& pieces, bool twin) {
     if (line.isNull()) return;
@@ -279,13 +239,90 @@ void applyToLine(BreakWriter& writer, const OdDbObjectId& line, const EdgePiece&
         if (l.isNull()) return;
         l->setStartPoint(trimmed.start);
         l->setEndPoint(trimmed.end);
+        OdDbEntityPtr changed = l.get();
+        l.release();
+        RefreshEntity(changed);
         return;
     }
     for (const EdgePiece& piece : pieces) writer.addLikeOf(line, piece);
-    BreakWriter::erase(line);
+    EraseEntity(line);
 }
 
-void dispatchBreak(const Edge& first, const Edge& second) {
+// One polyline edge broken: its vertex chain split at the picked segment
+// into the runs either side, with its break points, each run a new
+// polyline; the old one goes.
+void breakPolylineEdge(BreakWriter& writer, const LineBreakPlan& plan, const Edge& e, bool isFirst, bool twin) {
+    OdDbPolylinePtr old = OdDbPolyline::cast(e.id.openObject().get());
+    if (old.isNull()) return;
+    const std::vector<PolyVertex> v = verticesOf(old.get());
+    std::vector<OdGePoint3d> before, after;
+    SplitVertexChain(v, old->isClosed(), e.segment, before, after);
+    addBreakPoints(before, after, e.piece, isFirst ? plan.a : plan.b, isFirst ? plan.p1 : plan.p2,
+                   isFirst ? plan.q1 : plan.q2, twin);
+    if (before.size() > 1) rebuild(writer, old.get(), v, before, e.segment);
+    if (after.size() > 1) rebuild(writer, old.get(), v, after, e.segment);
+    old.release();
+    EraseEntity(e.id);
+}
+
+// Both edges on one polyline: three runs of its chain.
+void breakPolylineTwice(BreakWriter& writer, const LineBreakPlan& plan, const Edge& first, const Edge& second,
+                        bool twin) {
+    OdDbPolylinePtr old = OdDbPolyline::cast(first.id.openObject().get());
+    if (old.isNull()) return;
+    const std::vector<PolyVertex> v = verticesOf(old.get());
+    const bool firstLower = first.segment < second.segment;
+    const Edge& lo = firstLower ? first : second;
+    const Edge& hi = firstLower ? second : first;
+    const EdgePiece& loTrim = firstLower ? plan.a : plan.b;
+    const EdgePiece& hiTrim = firstLower ? plan.b : plan.a;
+    const OdGePoint3d loP = firstLower ? plan.p1 : plan.p2, loQ = firstLower ? plan.q1 : plan.q2;
+    const OdGePoint3d hiP = firstLower ? plan.p2 : plan.p1, hiQ = firstLower ? plan.q2 : plan.q1;
+    std::vector<OdGePoint3d> r1, r2, r3, unused;
+    SplitVertexChain(v, false, lo.segment, r1, unused);
+    std::vector<OdGePoint3d> middle, rest;
+    SplitVertexChain(v, false, hi.segment, middle, rest);
+    for (unsigned int i = lo.segment + 1; i <= hi.segment && i < v.size(); ++i)
+        r2.push_back(OdGePoint3d(v[i].point.x, v[i].point.y, 0.0));
+    r3 = rest;
+    if (r3.empty() && !v.empty()) r3.push_back(OdGePoint3d(v[0].point.x, v[0].point.y, 0.0));
+    addBreakPoints(r1, r2, lo.piece, loTrim, loP, loQ, twin);
+    addBreakPoints(r2, r3, hi.piece, hiTrim, hiP, hiQ, twin);
+    size_t at = 0;
+    const bool r1HoldsPick = FindPointInList(r1, plan.p1, at, 0) || FindPointInList(r1, plan.p2, at, 0);
+    if (r1.size() > 2 || (r1.size() == 2 && (twin || r1HoldsPick))) rebuild(writer, old.get(), v, r1, lo.segment);
+    if (r2.size() > (twin ? 1u : 2u)) rebuild(writer, old.get(), v, r2, hi.segment);
+    if (r3.size() > 1) {
+        if (old->isClosed() && !r1.empty() && !FindPointInList(r3, r1.front(), at, 0)) r3.push_back(r1.front());
+        rebuild(writer, old.get(), v, r3, hi.segment);
+    }
+    old.release();
+    EraseEntity(first.id);
+}
+
+// A line and a lightweight polyline: the line trimmed or cut, the
+// polyline rebuilt; lineFirst when the line was the first edge.
+void BreakLineAndPolyline(BreakWriter& writer, const LineBreakPlan& plan, const Edge& line, const Edge& polyline,
+                          bool lineFirst, bool twin) {
+    applyToLine(writer, writer.lineOf(line), lineFirst ? plan.a : plan.b, lineFirst ? plan.aPieces : plan.bPieces,
+                twin);
+    breakPolylineEdge(writer, plan, polyline, !lineFirst, twin);
+}
+
+// Two lightweight polylines, or two segments of one.
+void BreakBetweenPolylines(BreakWriter& writer, const LineBreakPlan& plan, const Edge& first, const Edge& second,
+                           bool twin) {
+    if (first.id == second.id) {
+        breakPolylineTwice(writer, plan, first, second, twin);
+        return;
+    }
+    breakPolylineEdge(writer, plan, first, true, twin);
+    breakPolylineEdge(writer, plan, second, false, twin);
+}
+
+// The break worked out for the two edges and, when it is drawn, the edges
+// changed by their classes and the symbols drawn.
+void DispatchBreakLine(const Edge& first, const Edge& second) {
     BreakLineState& state = BreakState();
     if (!breakPaletteOpen()) {
         sds_printf("%s", kClosedPalette);
@@ -307,7 +344,7 @@ void dispatchBreak(const Edge& first, const Edge& second) {
     q.kind = kind;
     BreakLinePalette* palette = RovadadGlobals().breakLinePalette;
     q.autoTrim = kind <= 14 && palette->AutomaticBreak();
-    q.r = DragState().scaleRatio;
+    q.r = DragState().scaleFactor;
     const LineBreakPlan plan = PlanLineBreak(q);
     if (!plan.drawn) {
         if (!plan.message.IsEmpty()) sds_printf("%s", plan.message.GetString());
@@ -320,69 +357,44 @@ void dispatchBreak(const Edge& first, const Edge& second) {
     const bool twin = kind >= 18;
     OdDbDatabase* db = odreGetDatabase();
     BreakWriter writer(db);
-    const bool changesEdges = twin || q.autoTrim;
-    if (changesEdges) {
-        if (!firstPoly) applyToLine(writer, writer.lineOf(first), plan.a, plan.aPieces, twin);
-        if (!secondPoly) applyToLine(writer, writer.lineOf(second), plan.b, plan.bPieces, twin);
-        if (firstPoly || secondPoly) {
-            const bool samePolyline = firstPoly && secondPoly && first.id == second.id;
-            std::vector<OdDbObjectId> polylines;
-            if (firstPoly) polylines.push_back(first.id);
-            if (secondPoly && !samePolyline) polylines.push_back(second.id);
-            for (const OdDbObjectId& id : polylines) {
-                OdDbPolylinePtr old = OdDbPolyline::cast(id.openObject().get());
-                if (old.isNull()) continue;
-                const std::vector<PolyVertex> v = verticesOf(old.get());
-                if (samePolyline) {
-                    // Both edges on one polyline: three runs of its chain.
-                    const bool firstLower = first.segment < second.segment;
-                    const Edge& lo = firstLower ? first : second;
-                    const Edge& hi = firstLower ? second : first;
-                    const EdgePiece& loTrim = firstLower ? plan.a : plan.b;
-                    const EdgePiece& hiTrim = firstLower ? plan.b : plan.a;
-                    const OdGePoint3d loP = firstLower ? plan.p1 : plan.p2, loQ = firstLower ? plan.q1 : plan.q2;
-                    const OdGePoint3d hiP = firstLower ? plan.p2 : plan.p1, hiQ = firstLower ? plan.q2 : plan.q1;
-                    std::vector<OdGePoint3d> r1, r2, r3, unused;
-                    SplitVertexChain(v, false, lo.segment, r1, unused);
-                    std::vector<OdGePoint3d> middle, rest;
-                    SplitVertexChain(v, false, hi.segment, middle, rest);
-                    for (unsigned int i = lo.segment + 1; i <= hi.segment && i < v.size(); ++i)
-                        r2.push_back(OdGePoint3d(v[i].point.x, v[i].point.y, 0.0));
-                    r3 = rest;
-                    if (r3.empty() && !v.empty()) r3.push_back(OdGePoint3d(v[0].point.x, v[0].point.y, 0.0));
-                    addBreakPoints(r1, r2, lo.piece, loTrim, loP, loQ, twin);
-                    addBreakPoints(r2, r3, hi.piece, hiTrim, hiP, hiQ, twin);
-                    auto holdsPick = [&](const std::vector<OdGePoint3d>& run) {
-                        for (const OdGePoint3d& p : run)
-                            if (p.isEqualTo(plan.p1) || p.isEqualTo(plan.p2)) return true;
-                        return false;
-                    };
-                    if (r1.size() > 2 || (r1.size() == 2 && (twin || holdsPick(r1)))) rebuild(writer, old.get(), v, r1, lo.segment);
-                    if (r2.size() > (twin ? 1u : 2u)) rebuild(writer, old.get(), v, r2, hi.segment);
-                    if (r3.size() > 1) {
-                        if (old->isClosed() && !r1.empty()) {
-                            bool has = false;
-                            for (const OdGePoint3d& p : r3) has = has || p.isEqualTo(r1.front());
-                            if (!has) r3.push_back(r1.front());
-                        }
-                        rebuild(writer, old.get(), v, r3, hi.segment);
-                    }
-                } else {
-                    const bool isFirst = id == first.id && firstPoly;
-                    const Edge& e = isFirst ? first : second;
-                    std::vector<OdGePoint3d> before, after;
-                    SplitVertexChain(v, old->isClosed(), e.segment, before, after);
-                    addBreakPoints(before, after, e.piece, isFirst ? plan.a : plan.b, isFirst ? plan.p1 : plan.p2,
-                                   isFirst ? plan.q1 : plan.q2, twin);
-                    if (before.size() > 1) rebuild(writer, old.get(), v, before, e.segment);
-                    if (after.size() > 1) rebuild(writer, old.get(), v, after, e.segment);
-                }
-                old.release();
-                BreakWriter::erase(id);
-            }
+    if (twin || q.autoTrim) {
+        switch (state.edgePair) {
+        case kLineAndLine:
+            applyToLine(writer, writer.lineOf(first), plan.a, plan.aPieces, twin);
+            applyToLine(writer, writer.lineOf(second), plan.b, plan.bPieces, twin);
+            break;
+        case kLineAndPolyline: BreakLineAndPolyline(writer, plan, first, second, true, twin); break;
+        case kPolylineAndLine: BreakLineAndPolyline(writer, plan, second, first, false, twin); break;
+        default: BreakBetweenPolylines(writer, plan, first, second, twin); break;
         }
     }
-    drawSymbols(db, plan, kind, q.r);
+    if (twin) DrawTwinBreakSymbols(db, kind, plan.p1, plan.p2, plan.q1, plan.q2, q.r);
+    else DrawSingleBreakSymbol(db, kind, plan.p1, plan.p2, q.r);
+}
+
+// The second edge, and the break once it is taken: kRestart when the user
+// picked empty space, which starts over with the first edge.
+PickOutcome PickSecondEdge(const Edge& first) {
+    BreakLineState& state = BreakState();
+    Edge second;
+    const PickOutcome outcome = takeEdge(false, second, state.secondPick);
+    if (outcome != kPicked) return outcome;
+    state.secondEdge = second.id;
+    state.secondSegment = second.segment;
+    DispatchBreakLine(first, second);
+    return kPicked;
+}
+
+// The first edge, then the second and the break.
+void PickFirstEdge() {
+    BreakLineState& state = BreakState();
+    for (;;) {
+        Edge first;
+        if (takeEdge(true, first, state.firstPick) != kPicked) return;
+        state.firstEdge = first.id;
+        state.firstSegment = first.segment;
+        if (PickSecondEdge(first) != kRestart) return;
+    }
 }
 
 }  // namespace
@@ -394,6 +406,49 @@ BreakLineState& BreakState() {
 
 bool IsBreakKind(int kind) { return (kind >= 11 && kind <= 14) || (kind >= 18 && kind <= 21); }
 
+void MakeAnnotationLayerCurrent(const CString& meaning) {
+    if (meaning.IsEmpty()) return;
+    KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", meaning, "", "", odreGetDatabase(), 1);
+}
+
+OdRxObjectPtrArray ExplodedLines(const OdDbEntity* entity) {
+    OdRxObjectPtrArray pieces, lines;
+    if (!entity || entity->explode(pieces) != eOk) return lines;
+    for (auto& p : pieces)
+        if (OdDbLine::cast(p.get()).get()) lines.push_back(p);
+    return lines;
+}
+
+bool NearestPointOnExplodedLines(const OdDbEntity* entity, const OdGePoint3d& point, OdGePoint3d& out) {
+    bool found = false;
+    double best = 0;
+    for (const auto& piece : ExplodedLines(entity)) {
+        const OdDbLine* l = OdDbLine::cast(piece.get()).get();
+        const OdGePoint3d c = OdGeLineSeg3d(l->startPoint(), l->endPoint()).closestPointTo(point);
+        if (!found || c.distanceTo(point) < best) {
+            best = c.distanceTo(point);
+            out = c;
+            found = true;
+        }
+    }
+    return found;
+}
+
+int FindExplodedLineThrough(const OdRxObjectPtrArray& lines, const OdGePoint3d& point) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const OdDbLine* l = OdDbLine::cast(lines[i].get()).get();
+        if (l && OdGeLineSeg3d(l->startPoint(), l->endPoint()).isOn(point)) return (int)i;
+    }
+    return -1;
+}
+
+int EraseEntity(const OdDbObjectId& id) {
+    if (id.isNull() || id.isErased() || !id.isValid()) return 0;
+    sds_name name;
+    if (odreGetSdsName(name, id) != RTNORM) return 0;
+    return sds_entdel(name) == RTNORM ? 1 : 0;
+}
+
 ROVADAD_COMMAND void SYBONEmain() {
     const PaletteState& settings = Palette();
     // The break palette's kinds share their numbers with the annotation
@@ -402,22 +457,8 @@ ROVADAD_COMMAND void SYBONEmain() {
     if (!breakPaletteOpen() || !IsBreakKind(settings.activeKind) ||
         settings.activeKindWriter != kBreakLinePaletteWrote)
         return;
-    DragState().scaleRatio = CurrentScaleRatio();
-    OdDbDatabase* db = odreGetDatabase();
-    KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", "电气-标注", "", "", db, 1);
-    BreakLineState& state = BreakState();
-    for (;;) {
-        Edge first, second;
-        if (pickEdge(true, first, state.firstPick) != kPicked) break;
-        state.firstEdge = first.id;
-        state.firstSegment = first.segment;
-        const PickOutcome outcome = pickEdge(false, second, state.secondPick);
-        if (outcome == kRestart) continue;
-        if (outcome == kEnd) break;
-        state.secondEdge = second.id;
-        state.secondSegment = second.segment;
-        dispatchBreak(first, second);
-        break;
-    }
+    DragState().scaleFactor = CurrentScaleRatio();
+    MakeAnnotationLayerCurrent("电气-标注");
+    PickFirstEdge();
     sds_regenall();
 }

@@ -148,7 +148,7 @@ void alongCurveLoop() {
 void onePointLoop(const char* prompt, void (*build)(), bool checkPalette) {
     for (;;) {
         if (checkPalette && !PaletteIsOpen()) return;
-        if (DragPreviewPoint(kPhaseFirstPoint, prompt) != kAccepted) return;
+        if (DragPreviewPoint(kStageFirstPoint, prompt) != kAccepted) return;
         build();
     }
 }
@@ -160,9 +160,9 @@ void circleLoop() { onePointLoop("\nCommand:确定标注点", BuildCircleAnnotat
 void twoPointLoop(void (*build)()) {
     for (;;) {
         if (!PaletteIsOpen()) return;
-        if (DragPreviewPoint(kPhaseFirstPoint, "\nCommand:确定标注起点:") != kAccepted) return;
+        if (DragPreviewPoint(kStageFirstPoint, "\nCommand:确定标注起点:") != kAccepted) return;
         if (!PaletteIsOpen()) return;
-        const int answer = DragPreviewPoint(kPhaseSecondPoint, "\nCommand:确定标注终点");
+        const int answer = DragPreviewPoint(kStageSecondPoint, "\nCommand:确定标注终点");
         if (answer == kCancelled) return;
         if (answer == kAccepted) build();
     }

@@ -44,7 +44,7 @@ void matchCurrentTextStyle() {
     OdGiTextStyle style;
     style.setFileName(OdString("txt.shx"));
     style.setBigFontFileName(OdString("hztxt.shx"));
-    style.setTextSize(state.textHeight * state.scaleRatio);
+    style.setTextSize(state.textHeight * state.scaleFactor);
     style.setXScale(state.widthFactor);
     OdDbObjectId id;
     SyncTextStyleRecord(odreGetDatabase(), style, state.currentTextStyleName, id);
@@ -53,9 +53,9 @@ void matchCurrentTextStyle() {
 void elevationLoop() {
     for (;;) {
         if (!PaletteIsOpen()) return;
-        if (DragPreviewPoint(kPhaseFirstPoint, "\nCommand:确定标高标注点:") != kAccepted) return;
+        if (DragPreviewPoint(kStageFirstPoint, "\nCommand:确定标高标注点:") != kAccepted) return;
         if (!PaletteIsOpen()) return;
-        const int answer = DragPreviewPoint(kPhaseSecondPoint, "\nCommand:确定标注方式");
+        const int answer = DragPreviewPoint(kStageSecondPoint, "\nCommand:确定标注方式");
         if (answer == kCancelled) return;
         if (answer == kAccepted) {
             BuildElevationMark();
@@ -72,11 +72,11 @@ void singleLeaderLoop() {
             step = kEnd;
         } else if (step == kEnd) {
             if (!PaletteIsOpen()) return;
-            const int answer = DragPreviewPoint(kPhaseSecondPoint, "\nCommand:确定标注终点:");
+            const int answer = DragPreviewPoint(kStageSecondPoint, "\nCommand:确定标注终点:");
             if (answer == kCancelled) return;
             step = answer == kAccepted ? kDirection : kStart;
         } else {
-            const int answer = DragPreviewPoint(kPhaseDirection, "\nCommand:确定标注方向");
+            const int answer = DragPreviewPoint(kStageDirection, "\nCommand:确定标注方向");
             if (answer == kCancelled) return;
             if (answer == kAccepted) {
                 BuildSingleLeader();
@@ -105,10 +105,10 @@ void multiStartLeaderLoop() {
         if (state.startPoints.isEmpty()) return;
         for (bool again = true; again;) {
             if (!PaletteIsOpen()) return;
-            const int end = DragPreviewPoint(kPhaseEndOfMany, "\nCommand:确定标注终点(按右键取消本步操作)");
+            const int end = DragPreviewPoint(kStageEndOfMany, "\nCommand:确定标注终点(按右键取消本步操作)");
             if (end == kCancelled) return;
             if (end == kOtherAnswer) break;  // back to the start points
-            const int direction = DragPreviewPoint(kPhaseDirectionOfMany, "\nCommand:确定方向点");
+            const int direction = DragPreviewPoint(kStageDirectionOfMany, "\nCommand:确定方向点");
             if (direction == kCancelled) return;
             if (direction == kAccepted) {
                 BuildMultiStartLeader();
@@ -125,8 +125,8 @@ bool takeRowLeaderStarts() {
     state.startPoints.clear();
     if (!palette->IsChecked(1015)) {
         state.startPointMode = 1;
-        if (DragPreviewPoint(kPhaseFirstPoint, "\nCommand:确定标注起点:") != kAccepted) return false;
-        state.startPoints.append(state.firstPoint);
+        if (DragPreviewPoint(kStageFirstPoint, "\nCommand:确定标注起点:") != kAccepted) return false;
+        state.startPoints.append(state.anchorPoint);
         return true;
     }
     state.startPointMode = 2;
@@ -157,11 +157,11 @@ void rowLeaderLoop() {
         matchCurrentTextStyle();
         for (bool again = true; again;) {
             if (!PaletteIsOpen()) return;
-            const int end = DragPreviewPoint(kPhaseSecondPoint, "\nCommand:确定标注终点:");
+            const int end = DragPreviewPoint(kStageSecondPoint, "\nCommand:确定标注终点:");
             if (end == kCancelled) return;
             if (end == kOtherAnswer) break;  // back to the start
             if (!PaletteIsOpen()) return;
-            const int direction = DragPreviewPoint(kPhaseDirection, "\nCommand:确定标注方向");
+            const int direction = DragPreviewPoint(kStageDirection, "\nCommand:确定标注方向");
             if (direction == kCancelled) return;
             if (direction == kAccepted) {
                 BuildMultiLineLeader();
@@ -175,16 +175,16 @@ void rowLeaderLoop() {
 
 bool PaletteIsOpen() { return RovadadGlobals().annotationPalette != nullptr; }
 
-int DragPreviewPoint(int phase, const char* prompt) {
-    DragState().phase = phase;
+int DragPreviewPoint(int stage, const char* prompt) {
+    DragState().stage = stage;
     AsdkLineJig jig(OdGeVector3d(0, 0, 1), odreGetUiBase());
     return jig.drag(prompt);
 }
 
 bool AcquireStartPoint() {
-    DragState().phase = kPhaseFirstPoint;
+    DragState().stage = kStageFirstPoint;
     if (!PaletteIsOpen()) return false;
-    return DragPreviewPoint(kPhaseFirstPoint, "\nCommand:确定标注起点:") == kAccepted;
+    return DragPreviewPoint(kStageFirstPoint, "\nCommand:确定标注起点:") == kAccepted;
 }
 
 void RunPaletteCommand(int kind, void (*pointLoop)()) {
@@ -195,7 +195,7 @@ void RunPaletteCommand(int kind, void (*pointLoop)()) {
     AnnotationPaths& paths = RovadadGlobals().paths;
     const int unlocked = paths.SetLayerLock(kAnnotationLayer, 0);
     AnnotationDragState& state = DragState();
-    state.scaleRatio = CurrentScaleRatio();
+    state.scaleFactor = CurrentScaleRatio();
     const TextSettings settings = ReadTextSettings();
     state.textHeight = settings.textHeight;
     state.englishTextHeight = settings.englishTextHeight;

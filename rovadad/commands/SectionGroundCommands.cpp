@@ -61,7 +61,7 @@ bool takeSection(double& theta) {
         theta = std::atan2(state.secondPick.y - state.firstPick.y, state.secondPick.x - state.firstPick.x);
         if (theta < 0) theta += 2 * 3.14159265358979323846;
         state.secondPick = SnapSectionPoint(state.firstPick, state.secondPick);
-        if (DragPreviewPoint(kPhaseSecondPoint, "\nCommand:选择剖面方向点") == 1 && DragState().symbolPoints.size() >= 3)
+        if (DragPreviewPoint(kStageSecondPoint, "\nCommand:选择剖面方向点") == 1 && DragState().recordedPoints.size() >= 3)
             return true;
     }
 }
@@ -71,15 +71,15 @@ void buildSection(double theta) {
     AnnotationDragState& drag = DragState();
     PaletteState& settings = Palette();
     AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-    writer.addPolyline(pair(state.firstPick, drag.symbolPoints[0]), 0.2, false);
-    writer.addPolyline(pair(drag.symbolPoints[0], drag.symbolPoints[1]), 0.0, false);
-    writer.addPolyline(pair(state.secondPick, drag.shelfPoints[0]), 0.2, false);
-    writer.addPolyline(pair(drag.shelfPoints[0], drag.shelfPoints[1]), 0.0, false);
+    writer.addPolyline(pair(state.firstPick, drag.recordedPoints[0]), 0.2, false);
+    writer.addPolyline(pair(drag.recordedPoints[0], drag.recordedPoints[1]), 0.0, false);
+    writer.addPolyline(pair(state.secondPick, drag.recordedEnds[0]), 0.2, false);
+    writer.addPolyline(pair(drag.recordedEnds[0], drag.recordedEnds[1]), 0.0, false);
     const double phi = SectionLabelAngle(state.firstPick, state.secondPick, theta);
     if (!settings.sectionLeft.IsEmpty())
-        writer.addText(drag.symbolPoints[drag.symbolPoints.size() - 1], settings.sectionLeft, phi);
+        writer.addText(drag.recordedPoints[drag.recordedPoints.size() - 1], settings.sectionLeft, phi);
     if (!settings.sectionRight.IsEmpty())
-        writer.addText(drag.shelfPoints[drag.shelfPoints.size() - 1], settings.sectionRight, phi);
+        writer.addText(drag.recordedEnds[drag.recordedEnds.size() - 1], settings.sectionRight, phi);
     GroupAnnotation(writer.database(), writer.drawn());
 }
 
@@ -99,14 +99,29 @@ bool pickGroundStart(OdDbObjectId& id, CString& kind, OdGePoint3d& a) {
         return true;
     }
     if (kind == "AcDbMline") {
-        OdDbMlinePtr mline = OdDbMline::cast(e.get());
-        if (mline->getClosestPointTo(pick, a, false, true) == eOk) return true;
+        if (NearestPointOnExplodedLines(e.get(), pick, a)) return true;
     }
     sds_printf("\n第一点应选在线上");
     return false;
 }
 
-void groundCommand() {
+// The ticks from a towards b, in one group; a line too long for its scale
+// (or a scale that is no scale) is refused.
+void DrawGroundTicks(const OdGePoint3d& a, const OdGePoint3d& b) {
+    const double r = DragState().scaleFactor;
+    if (!GroundTicksFit(a, b, r)) {
+        sds_printf("\nCommand:地平线太长或比例太小,不能绘制地皮符号");
+        return;
+    }
+    // One symbol, one group of all its ticks.
+    AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
+    for (const SymbolLine& tick : GroundTicks(a, b, r)) writer.addLine(tick.from, tick.to);
+    GroupAnnotation(writer.database(), writer.drawn());
+}
+
+// The prompts of the ground symbol and the choice of its line, then the
+// ticks.
+void PickGroundLine() {
     for (;;) {
         OdDbObjectId id;
         CString kind;
@@ -138,28 +153,19 @@ void groundCommand() {
         } else {
             // The multiline's line under the first point, in memory: the
             // multiline itself is left as it is.
-            OdDbMlinePtr mline = OdDbMline::cast(e.get());
-            OdRxObjectPtrArray pieces;
-            mline->explode(pieces);
-            bool found = false;
-            for (auto& piece : pieces) {
-                const OdDbLine* l = OdDbLine::cast(piece.get()).get();
-                if (!l) continue;
-                const OdGeLineSeg3d seg(l->startPoint(), l->endPoint());
-                if (!seg.isOn(a)) continue;
-                b = seg.closestPointTo(towards);
-                found = true;
-                break;
+            const OdRxObjectPtrArray lines = ExplodedLines(e.get());
+            const int through = FindExplodedLineThrough(lines, a);
+            const bool found = through >= 0;
+            if (found) {
+                const OdDbLine* l = OdDbLine::cast(lines[through].get()).get();
+                b = OdGeLineSeg3d(l->startPoint(), l->endPoint()).closestPointTo(towards);
             }
             if (!found) {
                 sds_printf("\n第一点应选在线上");
                 return;
             }
         }
-        // One symbol, one group of all its ticks.
-        AnnotationWriter writer(odreGetDatabase(), CurrentTextRules());
-        for (const SymbolLine& tick : GroundTicks(a, b, DragState().scaleRatio)) writer.addLine(tick.from, tick.to);
-        GroupAnnotation(writer.database(), writer.drawn());
+        DrawGroundTicks(a, b);
         return;
     }
 }
@@ -172,7 +178,7 @@ ROVADAD_COMMAND void Command_SYB_PouMian() {
     // palette's section button starts a section.
     if (!PaletteIsOpen() || settings.activeKind != 11 || settings.activeKindWriter != kAnnotationPaletteWrote) return;
     AnnotationDragState& drag = DragState();
-    drag.scaleRatio = CurrentScaleRatio();
+    drag.scaleFactor = CurrentScaleRatio();
     const TextSettings text = ReadTextSettings();
     drag.textHeight = text.textHeight;
     drag.englishTextHeight = text.englishTextHeight;
@@ -194,9 +200,9 @@ ROVADAD_COMMAND void Command_SYB_PouMian() {
 }
 
 ROVADAD_COMMAND void SYBSIXmain() {
-    DragState().scaleRatio = CurrentScaleRatio();
-    KpLayerSetup::GetLayerId(RovadadGlobals().moduleFolder + "\\", kAnnotationLayer, "", "", odreGetDatabase(), 1);
-    groundCommand();
+    DragState().scaleFactor = CurrentScaleRatio();
+    MakeAnnotationLayerCurrent(kAnnotationLayer);
+    PickGroundLine();
     sds_regenall();
 }
 

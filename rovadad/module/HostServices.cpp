@@ -80,8 +80,8 @@ TextSettings ReadTextSettings() {
 }
 
 CString FormatReal(double value, int decimals) {
-    char text[64] = {};
-    sds_rtos(value, 2, decimals, text);
+    char text[SDS_RTOS_SIZE] = {};
+    if (sds_rtos(value, 2, decimals, text) != RTNORM) return CString();
     return text;
 }
 
@@ -89,4 +89,16 @@ double CurrentScaleRatio() {
     OdDbDatabase* db = odreGetDatabase();
     if (!db) return 1.0;
     return KpScale::GetDrawScale(db) / KpScale::GetArchScale(db);
+}
+
+int RefreshEntity(OdDbEntityPtr& entity) {
+    if (entity.isNull()) return 0;
+    const OdDbObjectId id = entity->objectId();
+    entity.release();
+    if (id.isNull() || id.isErased() || !id.isValid()) return 0;
+    sds_name name;
+    if (odreGetSdsName(name, id) != RTNORM) return 0;
+    sds_entupd(name);
+    sds_redraw(name, 1);
+    return 1;
 }

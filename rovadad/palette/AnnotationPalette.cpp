@@ -129,9 +129,9 @@ void AnnotationPalette::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ARROW_LENGTH, m_arrowLengthEdit);
     DDX_Control(pDX, IDC_SHELF_WIDTH, m_shortLineWidthEdit);
     DDX_Control(pDX, IDC_MULTI_WIDTH, m_multiWidthEdit);
-    DDX_Text(pDX, IDC_MULTI_WIDTH, m_multiShortLineWidth);
-    DDX_Text(pDX, IDC_SHELF_WIDTH, m_shortLineWidth);
-    DDX_Text(pDX, IDC_ARROW_LENGTH, m_arrowLength);
+    DDX_Text(pDX, IDC_MULTI_WIDTH, multiShortLineWidth);
+    DDX_Text(pDX, IDC_SHELF_WIDTH, shortLineWidth);
+    DDX_Text(pDX, IDC_ARROW_LENGTH, arrowLength);
 }
 
 BOOL AnnotationPalette::PreTranslateMessage(MSG* pMsg) {
@@ -399,8 +399,17 @@ void AnnotationPalette::OnUnitCloseUp() {
     const int n = units ? units->GetCurSel() : -1;
     if (n >= 0 && n != state.unitIndex) {
         const double power = std::pow(10.0, n - state.unitIndex);
+        const CString converted = FormatReal(atof(ControlText(IDC_ELEVATION)) * power, 1);
+        if (converted.IsEmpty()) {
+            // A value too long to be written in the new unit: the unit
+            // stays and so does the value.
+            units->SetCurSel(state.unitIndex);
+            sds_printf("标高值数据有误应为实数");
+            FocusHostWindow();
+            return;
+        }
         state.elevationBaseValue *= power;
-        SetDlgItemText(IDC_ELEVATION, FormatReal(atof(ControlText(IDC_ELEVATION)) * power, 1));
+        SetDlgItemText(IDC_ELEVATION, converted);
         state.unitIndex = n;
     }
     FocusHostWindow();

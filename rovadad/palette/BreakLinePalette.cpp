@@ -42,11 +42,6 @@ BEGIN_MESSAGE_MAP(BreakLinePalette, CDialog)
     ON_MESSAGE(kQueryAliveMessage, OnQueryAlive)
 END_MESSAGE_MAP()
 
-int& BreakLayoutMode() {
-    static int mode = 1;
-    return mode;
-}
-
 BreakLinePalette::BreakLinePalette() : CDialog((UINT)IDD, nullptr) {}
 
 BreakLinePalette::~BreakLinePalette() {
@@ -83,7 +78,7 @@ BOOL BreakLinePalette::OnInitDialog() {
         if (m_loading.LoadBitmap((UINT)b.bitmap)) button->SetBitmap((HBITMAP)m_loading.Detach());
     }
     m_tooltip.Activate(TRUE);
-    BreakLayoutMode() = 1;
+    RovadadGlobals().breakLayoutMode = 1;
     ShowBreakOptions();
     return TRUE;
 }
@@ -93,7 +88,7 @@ void BreakLinePalette::ShowBreakOptions() {
     if (check) check->ShowWindow(SW_HIDE);
     GetWindowRect(&m_windowRect);
     const int width = m_windowRect.right - m_windowRect.left;
-    if (BreakLayoutMode() == 1) {
+    if (RovadadGlobals().breakLayoutMode == 1) {
         SetWindowPos(nullptr, 0, 0, width, 123, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (check) {
             check->ShowWindow(SW_SHOW);
@@ -107,8 +102,8 @@ void BreakLinePalette::ShowBreakOptions() {
 void BreakLinePalette::OnBreakButton(UINT id) {
     const BreakButton* b = buttonOf((int)id);
     if (!b) return;
-    if (BreakLayoutMode() != b->row) {
-        BreakLayoutMode() = b->row;
+    if (RovadadGlobals().breakLayoutMode != b->row) {
+        RovadadGlobals().breakLayoutMode = b->row;
         ShowBreakOptions();
     }
     PaletteState& state = Palette();

@@ -79,12 +79,12 @@ bool AsdkLine::worldDraw(OdGiWorldDraw* worldDraw) const {
     frame.worldDraw = worldDraw;
     frame.cursor = state.cursorPoint;
     frame.normal = state.normal;
-    state.scaleRatio = CurrentScaleRatio();
+    state.scaleFactor = CurrentScaleRatio();
     const TextSettings settings = ReadTextSettings();
     state.textHeight = settings.textHeight;
     state.englishTextHeight = settings.englishTextHeight;
     state.widthFactor = settings.widthFactor;
-    frame.sizes.scaleRatio = state.scaleRatio;
+    frame.sizes.scaleRatio = state.scaleFactor;
     frame.sizes.textHeight = state.textHeight;
     frame.sizes.englishTextHeight = state.englishTextHeight;
     frame.sizes.widthFactor = state.widthFactor;
@@ -92,7 +92,7 @@ bool AsdkLine::worldDraw(OdGiWorldDraw* worldDraw) const {
     state.previewTextStyle = OdGiTextStyle();
     state.previewTextStyle.setFileName(OdString("txt.shx"));
     state.previewTextStyle.setBigFontFileName(OdString("hztxt.shx"));
-    state.previewTextStyle.setTextSize(state.textHeight * state.scaleRatio);
+    state.previewTextStyle.setTextSize(state.textHeight * state.scaleFactor);
     state.previewTextStyle.setXScale(state.widthFactor);
     state.previewTextStyle.loadStyleRec(odreGetDatabase());
     worldDraw->subEntityTraits().setColor(7);

@@ -40,13 +40,13 @@ int AsdkLineJig::drag(const char* prompt) {
 
 OdEdJig::DragStatus AsdkLineJig::sampler() {
     AnnotationDragState& state = DragState();
-    if (state.phase == kPhaseFirstPoint) setUserInputControls(kFirstPointControls);
-    else if (state.phase >= kPhaseSecondPoint && state.phase <= kPhaseDirectionOfMany)
+    if (state.stage == kStageFirstPoint) setUserInputControls(kFirstPointControls);
+    else if (state.stage >= kStageSecondPoint && state.stage <= kStageDirectionOfMany)
         setUserInputControls(kLaterPointControls);
     DragStatus status = acquirePoint(m_point);
     if (status == kNormal) {
-        if (state.phase == kPhaseSecondPoint || state.phase == kPhaseEndOfMany) state.secondPoint = m_point;
-        else if (state.phase == kPhaseFirstPoint) state.firstPoint = m_point;
+        if (state.stage == kStageSecondPoint || state.stage == kStageEndOfMany) state.bendPoint = m_point;
+        else if (state.stage == kStageFirstPoint) state.anchorPoint = m_point;
     }
     if (m_point.isEqualTo(previousSample())) return status == kNormal ? kNoChange : status;
     previousSample() = m_point;

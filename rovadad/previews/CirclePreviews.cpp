@@ -101,25 +101,15 @@ bool DrawUnderlinePreview(const PreviewFrame& frame) {
     PaletteState& settings = Palette();
     settings.sectionLeft = trimmedText(palette, 1030);
     settings.sectionRight = trimmedText(palette, 1032);
-    if (DragState().phase != kPhaseFirstPoint) return true;
+    if (DragState().stage != kStageFirstPoint) return true;
     const double k = frame.sizes.scaleRatio;
-    const OdGePoint3d& c = frame.cursor;
-    // The scale "0" stands for none.
-    const CString lower = settings.sectionRight == "0" ? CString() : settings.sectionRight;
     OdGiTextStyle& style = styleAt(6 * k, 0.8);
-    const OdGePoint3d end(c.x + 30 * k, c.y, c.z);
-    frame.line(c, end);
-    if (!lower.IsEmpty()) {
-        const CString scale = "1: " + lower;
-        OdGePoint3d at = CentreTextPosition(c, end, kPi, 3 * kPi / 2, scale, style);
-        at.y -= 6 * k;
-        drawText(frame, at, 6 * k, 0.8, scale);
-    }
-    const OdGePoint3d top(c.x, c.y + 1.5 * k, c.z), topEnd(end.x, end.y + 1.5 * k, end.z);
-    frame.line(top, topEnd);
-    if (!settings.sectionLeft.IsEmpty())
-        drawText(frame, CentreTextPosition(top, topEnd, kPi, kPi / 2, settings.sectionLeft, style), 6 * k, 0.8,
-                 settings.sectionLeft);
+    const UnderlineFigure f =
+        ComputeUnderlineFigure(frame.cursor, settings.sectionLeft, settings.sectionRight, k, style);
+    frame.line(f.line[0], f.line[1]);
+    if (!f.lower.IsEmpty()) drawText(frame, f.lowerAt, 6 * k, 0.8, f.lower);
+    frame.line(f.bar[0], f.bar[1]);
+    if (!f.upper.IsEmpty()) drawText(frame, f.upperAt, 6 * k, 0.8, f.upper);
     return true;
 }
 
@@ -140,15 +130,15 @@ bool DrawCirclePreview(const PreviewFrame& frame, int kind) {
     parts.diameter = state.circleDiameter;
     OdGePoint3d o;
     if (kind == 7) {
-        if (state.phase != kPhaseFirstPoint) return true;
+        if (state.stage != kStageFirstPoint) return true;
         parts.start = c;
         o = CircleCentre(parts, k);
-    } else if (state.phase == kPhaseFirstPoint) {
+    } else if (state.stage == kStageFirstPoint) {
         frame.line(c, KpGeo::Polar(c, kPi / 4, 1.5 * dk));
         o = KpGeo::Polar(c, kPi / 4, dk / 2);
     } else {
-        frame.line(state.firstPoint, c);
-        parts.start = state.firstPoint;
+        frame.line(state.anchorPoint, c);
+        parts.start = state.anchorPoint;
         parts.end = c;
         o = CircleCentre(parts, k);
     }
@@ -163,8 +153,8 @@ bool DrawCircleChainPreview(const PreviewFrame& frame) {
     const double dk = readDiameter(palette, 1079, 0, k);
     palette->ReadMultiLineText();
     const OdGePoint3d& c = frame.cursor;
-    const OdGePoint3d start = state.phase == kPhaseFirstPoint ? c : state.firstPoint;
-    const OdGePoint3d end = state.phase == kPhaseFirstPoint ? OdGePoint3d(c.x + 10 * k, c.y + 10 * k, c.z) : c;
+    const OdGePoint3d start = state.stage == kStageFirstPoint ? c : state.anchorPoint;
+    const OdGePoint3d end = state.stage == kStageFirstPoint ? OdGePoint3d(c.x + 10 * k, c.y + 10 * k, c.z) : c;
     frame.line(start, end);
     const double a = std::atan2(end.y - start.y, end.x - start.x);
     OdGePoint3d o = end;

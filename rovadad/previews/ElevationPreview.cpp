@@ -40,8 +40,8 @@ bool DrawElevationPreview(const PreviewFrame& frame) {
     if (unit >= 0) settings.unitIndex = unit;
 
     ElevationMarkInput in;
-    in.choosingSide = state.phase == kPhaseSecondPoint;
-    in.markPoint = state.phase == kPhaseFirstPoint ? frame.cursor : state.firstPoint;
+    in.choosingSide = state.stage == kStageSecondPoint;
+    in.markPoint = state.stage == kStageFirstPoint ? frame.cursor : state.anchorPoint;
     in.cursor = frame.cursor;
     in.angleDegrees = settings.angleDegrees;
     in.angleRadians = settings.angleRadians;
@@ -52,12 +52,14 @@ bool DrawElevationPreview(const PreviewFrame& frame) {
 
     // A run's later marks show their height above the first: the value goes
     // into the palette's field and is shown from the next draw on.
-    if (state.phase == kPhaseFirstPoint && settings.elevationBaseSet) {
+    if (state.stage == kStageFirstPoint && settings.elevationBaseSet) {
         const double value =
             RelativeElevation(frame.cursor.y, state.elevationBasePoint.y, settings.elevationBaseValue,
                               KpScale::GetArchScale(odreGetDatabase()), palette->ControlText(kUnitList));
         const int decimals = selectionOf(palette, kPrecisionList);
-        palette->SetControlText(kElevationField, FormatReal(value, decimals < 0 ? 0 : decimals));
+        // A value too long to be written leaves the field as it was.
+        const CString shown = FormatReal(value, decimals < 0 ? 0 : decimals);
+        if (!shown.IsEmpty()) palette->SetControlText(kElevationField, shown);
     }
 
     const ElevationMarkFigure f = ComputeElevationMark(in);
@@ -67,6 +69,6 @@ bool DrawElevationPreview(const PreviewFrame& frame) {
     frame.line(f.valueLine[0], f.valueLine[1]);
     frame.text(f.textBase, f.textDirection, f.textSize, frame.sizes.widthFactor, in.text);
     if (f.hasBar) frame.line(f.bar[0], f.bar[1]);
-    if (state.phase == kPhaseSecondPoint) state.symbolPoints = f.recordedPoints();
+    if (state.stage == kStageSecondPoint) state.recordedPoints = f.recordedPoints();
     return true;
 }

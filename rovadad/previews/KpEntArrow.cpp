@@ -24,7 +24,7 @@ bool paletteArrowLength(double& length) {
     AnnotationPalette* palette = RovadadGlobals().annotationPalette;
     if (!palette) return false;
     palette->UpdateData(TRUE);
-    length = palette->m_arrowLength;
+    length = palette->arrowLength;
     return true;
 }
 
@@ -35,7 +35,7 @@ ArrowDragState& ArrowState() {
     return state;
 }
 
-OdGeVector3d ArrowSide(const ArrowPlace& place, const OdGePoint3d& cursor) {
+OdGeVector3d ArrowSide(const ArrowItem& place, const OdGePoint3d& cursor) {
     OdGeVector3d d = place.direction;
     if ((cursor - place.point).dotProduct(d) < 0) d = -d;
     if (!d.isZeroLength()) d.normalize();
@@ -62,21 +62,23 @@ void KpEntArrow::set(const OdDbObjectId& blockId, const ArrowItemArray& places, 
     m_directionPoint = directionPoint;
 }
 
-OdGePoint3d KpEntArrow::PreviewPoint(const ArrowPlace& place, const OdGePoint3d& cursor, double scale,
-                                     double referenceLength) {
-    return place.point + ArrowSide(place, cursor) * (scale * referenceLength);
+ArrowPlacement PlaceArrowOnSide(const ArrowItem& place, const OdGePoint3d& cursor) {
+    ArrowPlacement placed;
+    placed.position = place.point;
+    placed.rotation = ArrowRotation(place.point + ArrowSide(place, cursor), place.point);
+    return placed;
 }
 
 bool KpEntArrow::worldDraw(OdGiWorldDraw* worldDraw) const {
     ArrowDragState& state = ArrowState();
     if (!paletteArrowLength(state.arrowLength)) return false;
     state.scale = m_referenceLength > 0 ? CurrentScaleRatio() * state.arrowLength / m_referenceLength : 0.0;
-    for (const ArrowPlace& place : m_places) {
-        const OdGePoint3d at = PreviewPoint(place, m_directionPoint, state.scale, m_referenceLength);
+    for (const ArrowItem& place : m_places) {
+        const ArrowPlacement placed = PlaceArrowOnSide(place, m_directionPoint);
         OdDbBlockReferencePtr arrow = OdDbBlockReference::createObject();
         arrow->setBlockTableRecord(m_blockId);
-        arrow->setPosition(at);
-        arrow->setRotation(ArrowRotation(at, place.point));
+        arrow->setPosition(placed.position);
+        arrow->setRotation(placed.rotation);
         arrow->setScaleFactors(OdGeScale3d(state.scale, state.scale, state.scale));
         arrow->worldDraw(worldDraw);
     }
@@ -102,11 +104,11 @@ int KpEntArrowJig::Run() {
 
 OdDbObjectIdArray KpEntArrowJig::InsertArrows() {
     OdDbObjectIdArray ids;
-    for (const ArrowPlace& place : m_places) {
-        const OdGePoint3d q = place.point + ArrowSide(place, m_cursor) * (m_arrowLength * m_blockScale);
+    for (const ArrowItem& place : m_places) {
+        const ArrowPlacement placed = PlaceArrowOnSide(place, m_cursor);
         OdDbObjectId id;
-        KpBlock::InsertBlockRef(id, m_blockId, place.point, OdGeScale3d(m_blockScale, m_blockScale, m_blockScale),
-                                ArrowRotation(q, place.point), 256, "");
+        KpBlock::InsertBlockRef(id, m_blockId, placed.position, OdGeScale3d(m_blockScale, m_blockScale, m_blockScale),
+                                placed.rotation, 256, "");
         if (!id.isNull()) ids.append(id);
     }
     return ids;

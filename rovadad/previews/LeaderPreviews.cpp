@@ -1,5 +1,5 @@
 // Kinds 2, 3 and 5 of the palette preview: the single-line leaders with one
-// or several start points and the multi-line leader, drawn for the phase
+// or several start points and the multi-line leader, drawn for the stage
 // the command is in and, at the direction point, recorded for the builders.
 #include "DbText.h"
 #include "GeMatrix3d.h"
@@ -36,7 +36,7 @@ bool DrawShelfLeaderPreview(const PreviewFrame& frame, int kind) {
     AnnotationDragState& state = DragState();
     PaletteState& settings = Palette();
     palette->SplitLeaderTexts();
-    state.shelfPoints.clear();
+    state.recordedEnds.clear();
     state.upperTextPoints.clear();
     state.lowerTextPoints.clear();
 
@@ -45,18 +45,18 @@ bool DrawShelfLeaderPreview(const PreviewFrame& frame, int kind) {
     OdGePoint3d bend;
     bool choosingSide = false;
     if (kind == 2) {
-        if (state.phase == kPhaseFirstPoint) {
+        if (state.stage == kStageFirstPoint) {
             starts.append(c);
             bend = FirstLegBend(c, frame.sizes.scaleRatio);
         } else {
-            starts.append(state.firstPoint);
-            choosingSide = state.phase == kPhaseDirection;
-            bend = choosingSide ? state.secondPoint : c;
+            starts.append(state.anchorPoint);
+            choosingSide = state.stage == kStageDirection;
+            bend = choosingSide ? state.bendPoint : c;
         }
     } else {
         starts = state.startPoints;
-        choosingSide = state.phase == kPhaseDirectionOfMany;
-        bend = choosingSide ? state.secondPoint : c;
+        choosingSide = state.stage == kStageDirectionOfMany;
+        bend = choosingSide ? state.bendPoint : c;
     }
 
     ShelfLeaderInput in;
@@ -83,7 +83,7 @@ bool DrawShelfLeaderPreview(const PreviewFrame& frame, int kind) {
     drawTexts(frame, f.upper);
     drawTexts(frame, f.lower);
     if (choosingSide) {
-        state.shelfPoints = shelf;
+        state.recordedEnds = shelf;
         recordBases(state.upperTextPoints, f.upper);
         recordBases(state.lowerTextPoints, f.lower);
     }
@@ -119,7 +119,7 @@ bool DrawRowLeaderPreview(const PreviewFrame& frame) {
     if (!palette) return false;
     AnnotationDragState& state = DragState();
     palette->ReadMultiLineText();
-    state.shelfPoints.clear();
+    state.recordedEnds.clear();
     state.upperTextPoints.clear();
     state.lowerTextPoints.clear();
     const OdGePoint3d& c = frame.cursor;
@@ -131,7 +131,7 @@ bool DrawRowLeaderPreview(const PreviewFrame& frame) {
     in.sizes = frame.sizes;
     const int rows = (int)in.rows.size();
 
-    if (state.phase == kPhaseFirstPoint) {
+    if (state.stage == kStageFirstPoint) {
         const OdGePoint3d e(c.x + 4 * k, c.y + 4 * k, c.z);
         if (rows == 0) {
             OdGePoint3dArray leader;
@@ -154,8 +154,8 @@ bool DrawRowLeaderPreview(const PreviewFrame& frame) {
         return true;
     }
 
-    const bool choosingSide = state.phase == kPhaseDirection;
-    const OdGePoint3d bend = choosingSide ? state.secondPoint : c;
+    const bool choosingSide = state.stage == kStageDirection;
+    const OdGePoint3d bend = choosingSide ? state.bendPoint : c;
     if (!choosingSide)
         state.stackUpwards = StackUpwards(c.y, state.highestStart.y, state.lowestStart.y, state.stackUpwards != 0);
     for (const OdGePoint3d& start : state.startPoints) frame.line(start, bend);
@@ -167,7 +167,7 @@ bool DrawRowLeaderPreview(const PreviewFrame& frame) {
     for (unsigned int i = 0; i < f.shelfStarts.size(); ++i) frame.line(f.shelfStarts[i], f.shelfEnds[i]);
     drawRowTexts(frame, f, in.base);
     if (choosingSide) {
-        for (const FigureText& t : f.texts) state.shelfPoints.append(t.base);
+        for (const FigureText& t : f.texts) state.recordedEnds.append(t.base);
         state.upperTextPoints = f.shelfStarts;
         state.lowerTextPoints = f.shelfEnds;
     }

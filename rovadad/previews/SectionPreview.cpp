@@ -1,8 +1,8 @@
 // Kind 11 of the palette preview, the section symbol: the two thick cut
 // strokes at the picked points, and, when the cursor lies off the cut line,
 // the view strokes to its side with the two labels; their points are left
-// for the builder (the first end's in symbolPoints, the second's in
-// shelfPoints). Kind 15 belongs to a section button the break-line palette
+// for the builder (the first end's in recordedPoints, the second's in
+// recordedEnds). Kind 15 belongs to a section button the break-line palette
 // does not have; it draws nothing.
 #include "preview_kinds.h"
 #include "rovadad/builders/SectionGround.h"
@@ -16,8 +16,8 @@ bool DrawSectionPreview(const PreviewFrame& frame) {
     if (!palette) return false;
     AnnotationDragState& state = DragState();
     PaletteState& settings = Palette();
-    state.symbolPoints.clear();
-    state.shelfPoints.clear();
+    state.recordedPoints.clear();
+    state.recordedEnds.clear();
     palette->ReadSectionLabel();
     const BreakLineState& picks = BreakState();
     const SectionFigure f = ComputeSectionFigure(picks.firstPick, picks.secondPick, frame.cursor, settings.sectionLeft,
@@ -31,7 +31,7 @@ bool DrawSectionPreview(const PreviewFrame& frame) {
         frame.text(f.label1, f.labelDirection, f.label1Size, frame.sizes.widthFactor, settings.sectionLeft);
     if (!settings.sectionRight.IsEmpty())
         frame.text(f.label2, f.labelDirection, f.label2Size, frame.sizes.widthFactor, settings.sectionRight);
-    for (const OdGePoint3d& p : {f.cutEnd1, f.viewEnd1, f.label1}) state.symbolPoints.append(p);
-    for (const OdGePoint3d& p : {f.cutEnd2, f.viewEnd2, f.label2}) state.shelfPoints.append(p);
+    for (const OdGePoint3d& p : {f.cutEnd1, f.viewEnd1, f.label1}) state.recordedPoints.append(p);
+    for (const OdGePoint3d& p : {f.cutEnd2, f.viewEnd2, f.label2}) state.recordedEnds.append(p);
     return true;
 }

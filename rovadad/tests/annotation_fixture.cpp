@@ -119,10 +119,10 @@ void AnnotationTest::setRegistryValue(const char* name, const char* value) {
 
 bool AnnotationTest::openPalette() { return run("COM_BZ\n") && RovadadGlobals().annotationPalette != nullptr; }
 
-int AnnotationTest::dragPreview(int phase, const std::string& answers) {
+int AnnotationTest::dragPreview(int stage, const std::string& answers) {
     int result = -1;
     vaelmor::host::addCommand("T_DRAG", "ROVADAD_TESTS", [&] {
-        DragState().phase = phase;
+        DragState().stage = stage;
         AsdkLineJig jig(OdGeVector3d(0, 0, 1), odreGetUiBase());
         result = jig.drag("\nCommand:确定标高标注点:");
     });

@@ -3,7 +3,7 @@
 // (its ExModuleLoad: the commands of the table mounted and found by their
 // handler exports, which this program exports) and its folders pointed at
 // the built install tree, whose layer standard names the annotation layer.
-// Helpers run script lines, drag the palette preview in a phase, and read
+// Helpers run script lines, drag the palette preview in a stage, and read
 // the command line.
 #pragma once
 
@@ -37,10 +37,10 @@ protected:
 
     // Opens the palette (COM_BZ); false when it did not open.
     bool openPalette();
-    // Drags the AsdkLine preview once in the phase, answering with the lines
+    // Drags the AsdkLine preview once in the stage, answering with the lines
     // given (cursor moves "~x,y", then a click "x,y", or "ESC"); the drag's
     // answer (1, 2 or 0).
-    int dragPreview(int phase, const std::string& answers);
+    int dragPreview(int stage, const std::string& answers);
 
     // The annotation layer's record.
     OdDbObjectId annotationLayer() const;

@@ -24,6 +24,7 @@
 #include "rovadad/previews/KpEntParentheis.h"
 #include "sds.h"
 #include "vaelmor/host.h"
+#include "vaelmor/hostdrag.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
 
@@ -102,7 +103,7 @@ TEST(Brace, TheSevenPointsBulgeTowardsTheCursor) {
 
 TEST(ArrowPlaces, AnArrowGoesWhereALineEndsInsideOrRunsThrough) {
     const OdGeExtents3d range = rangeOf(0, 0, 10, 10);
-    ArrowPlace place;
+    ArrowItem place;
     // Out of the range through its left side: an arrow at the start inside.
     EXPECT_EQ(PlaceArrow(OdGePoint3d(5, 5, 0), OdGePoint3d(20, 5, 0), {}, points({{10, 5, 0}}), range, place),
               kEndArrowPlace);
@@ -136,19 +137,19 @@ TEST(ArrowPlaces, AnArrowGoesWhereALineEndsInsideOrRunsThrough) {
 }
 
 // The arrow turns with the side of the cursor along its line; a cursor on
-// the plane across the line counts as in front. The preview stands it off
-// by k x L, which doubles with the arrow length.
-TEST(ArrowPlaces, TheCursorsSideTurnsTheArrowAndTheOffsetFollowsTheLength) {
-    const ArrowPlace place{OdGePoint3d(10, 0, 0), 2, OdGeVector3d(1, 0, 0)};
+// the plane across the line counts as in front. It stands on its place,
+// whatever its length.
+TEST(ArrowPlaces, TheCursorsSideTurnsTheArrowOnItsPlace) {
+    const ArrowItem place{OdGePoint3d(10, 0, 0), 2, OdGeVector3d(1, 0, 0)};
     EXPECT_EQ(ArrowSide(place, OdGePoint3d(20, 5, 0)), OdGeVector3d(1, 0, 0));
     EXPECT_EQ(ArrowSide(place, OdGePoint3d(0, 5, 0)), OdGeVector3d(-1, 0, 0));
     EXPECT_EQ(ArrowSide(place, OdGePoint3d(10, 5, 0)), OdGeVector3d(1, 0, 0));
-    const double k = 100, width = 1;
-    for (double length : {2.5, 5.0}) {
-        const double s = k * length / width;
-        const OdGePoint3d at = KpEntArrow::PreviewPoint(place, OdGePoint3d(20, 5, 0), s, width);
-        EXPECT_NEAR(at.x - 10, k * length, 1e-9) << length;
-    }
+    const ArrowPlacement right = PlaceArrowOnSide(place, OdGePoint3d(20, 5, 0));
+    EXPECT_EQ(right.position, place.point);
+    EXPECT_NEAR(right.rotation, kPi / 2, 1e-12) << "the y axis from the right towards the point";
+    const ArrowPlacement left = PlaceArrowOnSide(place, OdGePoint3d(0, 5, 0));
+    EXPECT_EQ(left.position, place.point);
+    EXPECT_NEAR(left.rotation, -kPi / 2, 1e-12);
     EXPECT_NEAR(ArrowRotation(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)), -kPi / 2, 1e-12);
     EXPECT_NEAR(ArrowRotation(OdGePoint3d(0, 1, 0), OdGePoint3d(0, 0, 0)), kPi, 1e-12);
 }
@@ -235,6 +236,17 @@ TEST_F(ArrowCommand, ARangeOverALinesMiddleAsksForTheDirection) {
     // The arrow points to the side the cursor chose: its tip on the site,
     // its base 3 x 2.5 to the right along the line.
     expectBox(a[0].get(), 50, -1.25, 57.5, 1.25, "pointing left, to the cursor");
+    // What the drag showed at the accepted point is the arrow inserted.
+    const auto& samples = vaelmor::host::lastDragPreviews();
+    ASSERT_FALSE(samples.empty());
+    OdGeExtents3d shown;
+    for (const auto& p : samples.back()->primitives())
+        for (const OdGePoint3d& q : p.points) shown.addPoint(q);
+    ASSERT_TRUE(shown.isValidExtents());
+    EXPECT_NEAR(shown.minPoint().x, 50, 1e-9);
+    EXPECT_NEAR(shown.minPoint().y, -1.25, 1e-9);
+    EXPECT_NEAR(shown.maxPoint().x, 57.5, 1e-9);
+    EXPECT_NEAR(shown.maxPoint().y, 1.25, 1e-9);
     ASSERT_TRUE(run("ZOOM W 30,-20 70,20\nPNG " + outputDir + "arrow-middle.png\n"));
 }
 
@@ -300,7 +312,7 @@ TEST_F(ArrowCommand, AMissingLibraryOrAFlatArrowDrawsNothingAndSaysSo) {
 TEST(ArrowLibrary, TheShippedArrowIsOneWideWithItsTipAtTheOrigin) {
     OdGeExtents3d extents;
     ASSERT_EQ(KpBlock::getBlockExtents(extents, "ARROW",
-                                       CString(vaelmor::toWindowsPath(std::string(VAELMOR_SHIPPED_ROOT) + "/Lib/RovaDad.dwg").c_str())),
+                                       CString(vaelmor::toWindowsPath(VAELMOR_SHIPPED_ROOT "/Lib/RovaDad.dwg").c_str())),
               eOk);
     EXPECT_NEAR(extents.maxPoint().x - extents.minPoint().x, 1.0, 1e-12);
     EXPECT_NEAR(extents.minPoint().y, 0.0, 1e-12);

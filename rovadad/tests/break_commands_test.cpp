@@ -106,6 +106,19 @@ TEST_F(BreakCommands, TwoLinesAreTrimmedAtTheBreakOrLeftAsTheyWere) {
     EXPECT_TRUE(hasLine(60, 10, 0, 10));
 }
 
+TEST_F(BreakCommands, ABreakBeyondTheSecondEdgesEndIsRefused) {
+    addLine(0, 500, 100, 500);
+    addLine(50, 510, 150, 510);
+    for (const char* button : {"3457", "3464"}) {
+        clearPrinted();
+        ASSERT_TRUE(run(std::string("@check 1069\n@click ") + button + "\n20,500\n70,510\nESC\n")) << printed();
+        EXPECT_TRUE(shows("第二条边上的折断点超出其端点,不能生成折断线")) << button << printed();
+        EXPECT_TRUE(hasLine(0, 500, 100, 500)) << button;
+        EXPECT_TRUE(hasLine(50, 510, 150, 510)) << button;
+        EXPECT_EQ(kinds()["AcDbLine"], 2) << button;
+    }
+}
+
 TEST_F(BreakCommands, KindTwentyCutsAGapAndDrawsTwoSymbols) {
     addLine(0, 0, 100, 0);
     addLine(0, 10, 100, 10);
@@ -236,6 +249,14 @@ TEST_F(BreakCommands, AGroundLineGetsItsTicksInOneGroup) {
     ASSERT_EQ(groups->numEntries(), 1u);
     OdDbDictionaryIteratorPtr it = groups->newIterator();
     EXPECT_EQ(OdDbGroupPtr(it->getObject())->numEntities(), 9u);
+    // A plot scale of a ten-millionth of the condition scale would ask for
+    // some 10^8 ticks on this line: refused, nothing drawn.
+    setScales(1e-5, 100);
+    clearPrinted();
+    ASSERT_TRUE(run("SYB_SIX\n0,0\n30,0\n")) << printed();
+    EXPECT_TRUE(shows("地平线太长或比例太小,不能绘制地皮符号")) << printed();
+    EXPECT_EQ(kinds()["AcDbLine"], 1 + 9);
+    setScales(1, 1);
     clearPrinted();
     ASSERT_TRUE(run("SYB_SIX\n500,500\n")) << printed();
     ASSERT_TRUE(run("ZOOM W -5,-5 35,5\nPNG " + outputDir + "ground.png\n"));

@@ -35,6 +35,15 @@ OdGePoint3d at(double x, double y) { return OdGePoint3d(x, y, 0); }
 
 }  // namespace
 
+TEST(EdgeBreaking, ABreakPointOnTheSecondEdgesEndIsTaken) {
+    LineBreakRequest q = parallelLines(13, true);
+    q.b = {{20, 10, 0}, {100, 10, 0}};
+    const LineBreakPlan p = PlanLineBreak(q);
+    ASSERT_TRUE(p.drawn) << p.message.GetString();
+    EXPECT_EQ(p.p2, at(20, 10));
+    expectPiece(p.b, 20, 10, 100, 10, "B as it was");
+}
+
 TEST(EdgeBreaking, TheSecondBreakPointIsTheFootNotThePick) {
     const LineBreakPlan off = PlanLineBreak(parallelLines(13, false));
     ASSERT_TRUE(off.drawn) << off.message.GetString();
@@ -78,7 +87,25 @@ TEST(EdgeBreaking, ABreakIsRefusedWithItsReason) {
     crossing.b = {{0, -10, 0}, {100, 10, 0}};
     LineBreakRequest shortEdge = parallelLines(21, false);
     shortEdge.firstPick = OdGePoint3d(97, 0, 0);
+    // The second edge begins at x = 50: the foot of (20, 500) on its line
+    // lies beyond its start, whatever the kind.
+    auto beyond = [](int kind, bool trim) {
+        LineBreakRequest q = parallelLines(kind, trim);
+        q.a = {{0, 500, 0}, {100, 500, 0}};
+        q.b = {{50, 510, 0}, {150, 510, 0}};
+        q.firstPick = OdGePoint3d(20, 500, 0);
+        q.secondPick = OdGePoint3d(70, 510, 0);
+        return q;
+    };
+    LineBreakRequest beyondEnd = beyond(13, true);
+    beyondEnd.b = {{150, 510, 0}, {50, 510, 0}};
+    const char* const beyondMessage = "\nCommand:第二条边上的折断点超出其端点,不能生成折断线";
     const Case cases[] = {
+        {beyond(13, true), beyondMessage},
+        {beyond(13, false), beyondMessage},
+        {beyond(20, false), beyondMessage},
+        {beyond(18, false), beyondMessage},
+        {beyondEnd, beyondMessage},
         {narrow, "\nCommand:距离太小无法同时生成两个平行折断线"},
         {steep, "\nCommand:夹角过大,不能产生折断线"},
         {crossing, "\nCommand:此时不能生成折断线"},
@@ -217,4 +244,23 @@ TEST(GroundSymbol, RunsOfFourTicksSlantDownEitherWayPicked) {
     EXPECT_NEAR(back[0].to.x - back[0].from.x, -std::sqrt(2.0), 1e-9) << "the same slant";
     EXPECT_NEAR(back[0].to.y, -std::sqrt(2.0), 1e-9);
     EXPECT_TRUE(GroundTicks(at(0, 0), at(1.5, 0), 1).empty());
+}
+
+TEST(GroundSymbol, ALineTooLongForItsScaleHasNoTicks) {
+    const struct {
+        double length, r;
+        bool fits;
+    } cases[] = {
+        {30, 1, true},         {100, 0.1, true},          {34000, 1, true},      {35000, 1, false},
+        {100, 1e-7, false},    {100, 0, false},           {100, -1, false},      {100, std::nan(""), false},
+        {100, INFINITY, false}, {INFINITY, 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GroundTicksFit(at(0, 0), at(c.length, 0), c.r), c.fits) << c.length << " at " << c.r;
+        const std::vector<SymbolLine> ticks = GroundTicks(at(0, 0), at(c.length, 0), c.r);
+        if (!c.fits) {
+            EXPECT_TRUE(ticks.empty()) << c.length << " at " << c.r;
+        }
+        EXPECT_LE(ticks.size(), kMostGroundTicks);
+    }
 }

@@ -118,6 +118,10 @@ TEST_F(AnnotationBuilders, PolylineWidthsFollowK) {
     EXPECT_FALSE(single->isClosed());
 }
 
+namespace {
+std::string groupNameOf(int n) { return "gonggongrovadad" + std::to_string(n); }
+}  // namespace
+
 TEST_F(AnnotationBuilders, GroupsTakeTheFirstFreeNumber) {
     OdDbObjectIdArray a, b;
     a.append(AddLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)));
@@ -142,6 +146,33 @@ TEST_F(AnnotationBuilders, GroupsTakeTheFirstFreeNumber) {
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0], b[0]);
     EXPECT_EQ(members[1], b[1]);
+}
+
+// The next name comes from a counter kept for the drawing: a group of that
+// name made meanwhile is passed over, and a drawing whose last group is
+// gone is counted afresh.
+TEST_F(AnnotationBuilders, GroupNamesComeFromTheDrawingsCounter) {
+    auto one = [&] {
+        OdDbObjectIdArray ids;
+        ids.append(AddLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)));
+        return ids;
+    };
+    for (int n = 0; n < 5; ++n) EXPECT_STREQ(GroupAnnotation(db, one()), groupNameOf(n).c_str()) << n;
+    {
+        OdDbDictionaryPtr groups = db->getGroupDictionaryId(true).safeOpenObject(OdDb::kForWrite);
+        OdDbGroupPtr g = OdDbGroup::createObject();
+        groups->setAt(OdString("gonggongrovadad5"), g.get());
+    }
+    EXPECT_STREQ(GroupAnnotation(db, one()), "gonggongrovadad6");
+    // Groups 0 and 6 erased: the last one given is gone, so the first free
+    // number from 0 is taken again.
+    {
+        OdDbDictionaryPtr groups = db->getGroupDictionaryId(true).safeOpenObject(OdDb::kForWrite);
+        for (const char* name : {"gonggongrovadad0", "gonggongrovadad6"}) groups->remove(OdString(name));
+    }
+    EXPECT_STREQ(GroupAnnotation(db, one()), "gonggongrovadad0");
+    EXPECT_STREQ(GroupAnnotation(db, one()), "gonggongrovadad6");
+    EXPECT_STREQ(GroupAnnotation(db, one()), "gonggongrovadad7");
 }
 
 TEST_F(AnnotationBuilders, TheDrawingsTextStyleIsMadeToMatchThePreviewsStyle) {

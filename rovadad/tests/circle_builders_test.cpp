@@ -84,14 +84,24 @@ TEST_F(CircleBuilders, TheUnderlineIsTwoLinesWithTheirTexts) {
     double w0 = 0, w1 = 0;
     p.polylines[0]->getWidthsAt(0, w0, w1);
     EXPECT_DOUBLE_EQ(w0, 20);
-    ASSERT_EQ(p.texts.size(), 2u);
-    for (const OdDbTextPtr& t : p.texts) {
-        EXPECT_DOUBLE_EQ(t->height(), 600);
-        EXPECT_DOUBLE_EQ(t->widthFactor(), 0.8);
-    }
-    EXPECT_EQ(KpGlb::TransToCStr(p.texts[1]->textString()), "0") << "the builder draws a lower 0";
-    EXPECT_GT(p.texts[0]->position().y, 0);
-    EXPECT_LT(p.texts[1]->position().y, 0);
+    // A scale of "0" is none: only the upper text.
+    ASSERT_EQ(p.texts.size(), 1u);
+    EXPECT_EQ(KpGlb::TransToCStr(p.texts[0]->textString()), "A-A");
+    EXPECT_DOUBLE_EQ(p.texts[0]->height(), 600);
+    EXPECT_DOUBLE_EQ(p.texts[0]->widthFactor(), 0.8);
+    EXPECT_GT(p.texts[0]->position().y, 150) << "above the second line";
+
+    // A scale is written as the palette's label reads it, "1: 30", under
+    // the first line, where the figure the preview draws puts it.
+    AnnotationWriter again(db, rules);
+    const Parts q = partsOf(WriteUnderline(again, OdGePoint3d(0, 0, 0), "A-A", "30", rules.measureStyle));
+    ASSERT_EQ(q.texts.size(), 2u);
+    EXPECT_EQ(KpGlb::TransToCStr(q.texts[1]->textString()), "1: 30");
+    const UnderlineFigure f = ComputeUnderlineFigure(OdGePoint3d(0, 0, 0), "A-A", "30", 100, rules.measureStyle);
+    EXPECT_EQ(f.lower, "1: 30");
+    EXPECT_TRUE(q.texts[0]->position().isEqualTo(f.upperAt)) << "the upper text where the preview shows it";
+    EXPECT_TRUE(q.texts[1]->position().isEqualTo(f.lowerAt)) << "the scale where the preview shows it";
+    EXPECT_LT(q.texts[1]->position().y, -600);
 }
 
 TEST_F(CircleBuilders, CircleTextsAreSqueezedToTheirBytes) {

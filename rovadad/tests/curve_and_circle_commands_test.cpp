@@ -97,7 +97,7 @@ TEST_F(KindCommands, TextsAlongALineACircleAndAnEllipse) {
 TEST_F(KindCommands, TheUnderlineTakesItsTwoLists) {
     setScales(10, 1);
     ASSERT_TRUE(run("@click 3405\n0,0\nESC\n")) << printed();
-    EXPECT_EQ(texts(), (std::vector<std::string>{"A-A", "30"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"A-A", "1: 30"})) << "the scale as the palette's label reads it";
     EXPECT_EQ(count(OdDbLine::desc()), 1);
     EXPECT_EQ(groupSizes(), (std::vector<unsigned>{4}));
     picture("kind6.png", "-20,-120 320,120");

@@ -165,11 +165,11 @@ TEST_F(ElevationPreview, TheDraggedMarkIsDrawnAndRecordedAtTheAcceptedPoint) {
     AnnotationPalette* palette = RovadadGlobals().annotationPalette;
     palette->SetControlText(1011, "3.5");
     Palette().activeKind = 1;
-    EXPECT_EQ(dragPreview(kPhaseFirstPoint, "~100,100\n~150,120\n200,200\n"), 1);
-    EXPECT_EQ(DragState().firstPoint, OdGePoint3d(200, 200, 0));
+    EXPECT_EQ(dragPreview(kStageFirstPoint, "~100,100\n~150,120\n200,200\n"), 1);
+    EXPECT_EQ(DragState().anchorPoint, OdGePoint3d(200, 200, 0));
     EXPECT_EQ(vaelmor::host::lastDragPreviews().size(), 3u);
 
-    EXPECT_EQ(dragPreview(kPhaseSecondPoint, "~210,230\n~215,260\n215,260\n"), 1);
+    EXPECT_EQ(dragPreview(kStageSecondPoint, "~210,230\n~215,260\n215,260\n"), 1);
     const auto& samples = vaelmor::host::lastDragPreviews();
     ASSERT_FALSE(samples.empty());
     const auto& last = samples.back()->primitives();
@@ -184,7 +184,7 @@ TEST_F(ElevationPreview, TheDraggedMarkIsDrawnAndRecordedAtTheAcceptedPoint) {
     }
     EXPECT_EQ(texts, 1);
     EXPECT_GE(polylines, 3);  // the triangle, the value line, the bar
-    const OdGePoint3dArray& points = DragState().symbolPoints;
+    const OdGePoint3dArray& points = DragState().recordedPoints;
     ASSERT_EQ(points.size(), 8u);
     expectNear(points[0], 200, 200, "apex at the elevation point");
     EXPECT_GT(points[1].y, 200.0) << "the cursor above chose the upper side";
@@ -199,11 +199,11 @@ TEST_F(ElevationPreview, TheDraggedMarkIsDrawnAndRecordedAtTheAcceptedPoint) {
 // an elevation that is no number does the same.
 TEST_F(ElevationPreview, AClosedPaletteOrABadElevationEndsTheDrag) {
     Palette().activeKind = 1;
-    EXPECT_EQ(dragPreview(kPhaseFirstPoint, "~100,100\n100,100\n"), 2);
+    EXPECT_EQ(dragPreview(kStageFirstPoint, "~100,100\n100,100\n"), 2);
     ASSERT_TRUE(openPalette());
     Palette().activeKind = 1;
     RovadadGlobals().annotationPalette->SetControlText(1011, "3-2");
-    EXPECT_EQ(dragPreview(kPhaseFirstPoint, "~110,110\n120,120\n"), 2);
+    EXPECT_EQ(dragPreview(kStageFirstPoint, "~110,110\n120,120\n"), 2);
     EXPECT_TRUE(shows("标高值数据有误应为实数")) << printed();
 }
 
@@ -217,6 +217,6 @@ TEST_F(ElevationPreview, ARunsLaterMarkWritesItsValueIntoThePalette) {
     Palette().elevationBaseSet = 1;
     Palette().elevationBaseValue = 3.0;
     DragState().elevationBasePoint = OdGePoint3d(0, 1000, 0);
-    EXPECT_EQ(dragPreview(kPhaseFirstPoint, "~0,4000\n0,4000\n"), 1);
+    EXPECT_EQ(dragPreview(kStageFirstPoint, "~0,4000\n0,4000\n"), 1);
     EXPECT_STREQ(palette->ControlText(1011), "6.000");
 }

@@ -94,7 +94,7 @@ TEST_F(PaletteCommands, AnEmptyAnswerAtTheSidePointStartsTheMarkAgain) {
     const auto g = groups();
     ASSERT_EQ(g.size(), 1u);
     // The mark that was built stands at the point taken after the empty answer.
-    EXPECT_EQ(DragState().symbolPoints[0], OdGePoint3d(600, 600, 0));
+    EXPECT_EQ(DragState().recordedPoints[0], OdGePoint3d(600, 600, 0));
 }
 
 TEST_F(PaletteCommands, AMarkAtHalfATurnReadsUpright) {
@@ -148,8 +148,8 @@ TEST_F(PaletteCommands, EscAfterTwoStartPointsStillGoesOnToTheEndPoint) {
     const Drawn d = drawn();
     EXPECT_EQ(d.lines, 2);
     EXPECT_EQ(d.texts, (std::vector<std::string>{"N1"}));
-    ASSERT_EQ(DragState().shelfPoints.size(), 2u);
-    EXPECT_LT(DragState().shelfPoints[1].x, 200) << "the shelf runs to the left";
+    ASSERT_EQ(DragState().recordedEnds.size(), 2u);
+    EXPECT_LT(DragState().recordedEnds[1].x, 200) << "the shelf runs to the left";
     clearPrinted();
     ASSERT_TRUE(run("@click 3402\nESC\n"));
     EXPECT_EQ(drawn().lines, 2) << "Esc before any start point ends the command";

@@ -127,7 +127,7 @@ TEST_F(PaletteTest, APagesDefaultsComeBackOnlyWhenAnotherPageWasShown) {
     EXPECT_EQ(text(1032), "30");
     run("@click 3413\n");
     EXPECT_EQ(text(1084), "2.5");
-    EXPECT_DOUBLE_EQ(palette->m_arrowLength, 2.5);
+    EXPECT_DOUBLE_EQ(palette->arrowLength, 2.5);
 }
 
 TEST_F(PaletteTest, TheElevationIsReadIntoTheTextThatWillBeWritten) {
@@ -173,6 +173,22 @@ TEST_F(PaletteTest, ChangingTheUnitRescalesTheElevation) {
     EXPECT_DOUBLE_EQ(Palette().elevationBaseValue, 200);
     run("@select 1013 cm\n");
     EXPECT_EQ(text(1011), "350.0");
+}
+
+TEST_F(PaletteTest, AnElevationTooLongForTheNewUnitKeepsItsUnit) {
+    const std::string huge = "1" + std::string(70, '0');
+    Palette().elevationBaseValue = 2;
+    run("@set 1011 " + huge + "\n");
+    run("@select 1013 mm\n");
+    EXPECT_TRUE(shows("标高值数据有误应为实数"));
+    EXPECT_EQ(text(1011), huge);
+    EXPECT_EQ(Palette().unitIndex, 0);
+    EXPECT_EQ(text(1013), "m");
+    EXPECT_DOUBLE_EQ(Palette().elevationBaseValue, 2);
+    // One that fits is converted as ever.
+    run("@set 1011 3.5\n");
+    run("@select 1013 mm\n");
+    EXPECT_EQ(text(1011), "3500.0");
 }
 
 TEST_F(PaletteTest, LeaderTextsAreSplitWhenManyLinesAreChosen) {

@@ -3,6 +3,9 @@
 // the block parameters last written to the registry, and the wires'
 // ends follow it (scalekit/BlockWires.h does the geometry). The host's
 // side - selection, the user coordinate system, redrawing - is here.
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "DbArc.h"
@@ -13,6 +16,7 @@
 #include "DbPolyline.h"
 #include "KpEnt.h"
 #include "KpScale.h"
+#include "CDlgSetBlockParam.h"
 #include "ScaleKitModule.h"
 #include "odre.h"
 #include "scalekit/BlockWires.h"
@@ -127,34 +131,185 @@ scalekit::ToObjectCoords objectCoordsOf(const OdGeVector3d& normal) {
 
 }  // namespace
 
+namespace {
+
+// The wires of one rescale, each opened for writing once, with their ends
+// kept in a grid of square cells so that a block finds the ends on its box
+// without walking every wire. An end is filed under the cell it lies in
+// when it is read and again whenever its wire is moved; an entry left in
+// a cell the end has since left only makes that wire a candidate, and the
+// wire's own ends decide.
+class WireEnds {
+public:
+    // The wires come in as they are opened, count of them in all.
+    WireEnds(std::vector<OdDbEntityPtr>& wires, size_t count) : m_wires(wires), m_ends(count), m_seen(count, 0) {}
+
+    // The cell size, from the first block's box: a block of that size
+    // covers a few cells.
+    void setCellSize(const scalekit::BlockBox& box) {
+        if (!box.extents.isValidExtents()) return;
+        const OdGeVector3d size = box.extents.maxPoint() - box.extents.minPoint();
+        const double side = size.x > size.y ? size.x : size.y;
+        if (std::isfinite(side) && side > 0) m_cell = side;
+    }
+
+    // Reads the wire's ends again and files them.
+    void file(size_t wire) {
+        Ends& ends = m_ends[wire];
+        ends.count = 0;
+        OdDbEntity* entity = m_wires[wire].get();
+        if (OdDbLine* line = OdDbLine::cast(entity).get()) {
+            ends.point[ends.count++] = line->startPoint();
+            ends.point[ends.count++] = line->endPoint();
+        } else if (OdDbArc* arc = OdDbArc::cast(entity).get()) {
+            scalekit::ArcPoints p = scalekit::PointsOfArc(*arc);
+            ends.point[ends.count++] = p.start;
+            ends.point[ends.count++] = p.end;
+        } else if (OdDbPolyline* polyline = OdDbPolyline::cast(entity).get()) {
+            unsigned int n = polyline->numVerts();
+            if (n > 0) {
+                polyline->getPointAt(0, ends.point[ends.count++]);
+                polyline->getPointAt(n - 1, ends.point[ends.count++]);
+            }
+        }
+        for (int i = 0; i < ends.count; ++i) {
+            const OdGePoint3d& p = ends.point[i];
+            // An end no box can hold is not filed.
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            Cell cell;
+            if (cellOf(p.x, p.y, cell)) m_grid[key(cell)].push_back(wire);
+            else m_far.push_back(wire);
+        }
+    }
+
+    // The wires with an end on the box, each once, in no particular order.
+    void onBox(const scalekit::BlockBox& box, std::vector<size_t>& found) {
+        found.clear();
+        if (!box.extents.isValidExtents()) return;
+        ++m_round;
+        auto consider = [&](size_t wire) {
+            if (m_seen[wire] == m_round) return;
+            m_seen[wire] = m_round;
+            const Ends& ends = m_ends[wire];
+            for (int i = 0; i < ends.count; ++i) {
+                if (box.holds(ends.point[i])) {
+                    found.push_back(wire);
+                    return;
+                }
+            }
+        };
+        for (size_t wire : m_far) consider(wire);
+        const OdGePoint3d& lo = box.extents.minPoint();
+        const OdGePoint3d& hi = box.extents.maxPoint();
+        Cell from, to;
+        const bool inGrid = cellOf(lo.x, lo.y, from) && cellOf(hi.x, hi.y, to);
+        const double cells = inGrid ? double(to.x - from.x + 1) * double(to.y - from.y + 1) : 0;
+        if (!inGrid || cells > double(m_grid.size())) {
+            // A box over more cells than hold ends: the filled cells are
+            // fewer to look at.
+            for (const auto& entry : m_grid)
+                for (size_t wire : entry.second) consider(wire);
+            return;
+        }
+        for (int64_t x = from.x; x <= to.x; ++x) {
+            for (int64_t y = from.y; y <= to.y; ++y) {
+                auto it = m_grid.find(key({x, y}));
+                if (it == m_grid.end()) continue;
+                for (size_t wire : it->second) consider(wire);
+            }
+        }
+    }
+
+private:
+    struct Ends {
+        OdGePoint3d point[2];
+        int count = 0;
+    };
+    struct Cell {
+        int64_t x, y;
+    };
+    // Cells are numbered within ±2^30 in each direction; an end beyond
+    // that is kept apart and looked at by every block.
+    bool cellOf(double x, double y, Cell& cell) const {
+        const double limit = 1073741824.0;
+        const double cx = std::floor(x / m_cell), cy = std::floor(y / m_cell);
+        if (!(std::fabs(cx) < limit && std::fabs(cy) < limit)) return false;
+        cell = {int64_t(cx), int64_t(cy)};
+        return true;
+    }
+    static uint64_t key(const Cell& cell) { return (uint64_t(cell.x) << 32) ^ (uint64_t(cell.y) & 0xffffffffu); }
+
+    std::vector<OdDbEntityPtr>& m_wires;
+    std::vector<Ends> m_ends;
+    std::vector<unsigned> m_seen;   // the round in which a wire was last looked at
+    unsigned m_round = 0;
+    double m_cell = 1.0;
+    std::unordered_map<uint64_t, std::vector<size_t>> m_grid;
+    std::vector<size_t> m_far;
+};
+
+}  // namespace
+
 void COM_CBLKS() {
     Selected selected;
     if (!selectBlocksAndWires(selected)) return;
-    const double coefficient = KpScale::GetBlockScaleModulus();
-    for (const OdDbObjectId& blockId : selected.blocks) {
+    double coefficient = 1.0;
+    if (!ReadBlockScale(coefficient)) {
+        sds_printf("\n图块插入系数应在0.001与1000之间, 请用COM_BLOCKSET重新设定!\n");
+        return;
+    }
+    OdGeVector3d normal;
+    GetUcsNormal(normal);
+    const scalekit::ToObjectCoords toObject = objectCoordsOf(normal);
+
+    // Each wire is opened once, by the first block, and stays open to the
+    // end of the command; the ones that moved are then shown.
+    std::vector<OdDbEntityPtr> wires;
+    wires.reserve(selected.wires.size());
+    std::vector<char> moved(selected.wires.size(), 0);
+    auto finish = [&] {
+        for (size_t i = 0; i < wires.size(); ++i) wires[i].release();
+        for (size_t i = 0; i < wires.size(); ++i)
+            if (moved[i]) redraw(selected.wires[i]);
+    };
+    WireEnds ends(wires, selected.wires.size());
+    std::vector<size_t> onBox;
+    for (size_t b = 0; b < selected.blocks.size(); ++b) {
+        const OdDbObjectId& blockId = selected.blocks[b];
         OdDbBlockReferencePtr reference = OdDbBlockReference::cast(blockId.openObject(OdDb::kForWrite));
         if (reference.isNull()) {
             sds_printf("\n读取实体数据出错！\n");
+            finish();
             return;
         }
         const OdGePoint3d insertion = reference->position();
         scalekit::Rescale rescale = scalekit::RescaleBlock(*reference, coefficient);
         handOver(*reference, blockId);
         reference.release();
-        OdGeVector3d normal;
-        GetUcsNormal(normal);
-        const scalekit::ToObjectCoords toObject = objectCoordsOf(normal);
-        for (const OdDbObjectId& wireId : selected.wires) {
-            OdDbEntityPtr wire = OdDbEntity::cast(wireId.openObject(OdDb::kForWrite));
-            if (wire.isNull()) {
-                sds_printf("\n错误的读取实体数据\n");
-                return;
+        if (b == 0) {
+            for (const OdDbObjectId& wireId : selected.wires) {
+                OdDbEntityPtr wire = OdDbEntity::cast(wireId.openObject(OdDb::kForWrite));
+                if (wire.isNull()) {
+                    sds_printf("\n错误的读取实体数据\n");
+                    finish();
+                    return;
+                }
+                if (scalekit::FollowRescale(*wire, rescale, insertion, toObject)) moved[wires.size()] = 1;
+                wires.push_back(wire);
             }
-            bool written = scalekit::FollowRescale(*wire, rescale, insertion, toObject);
-            wire.release();
-            if (written) redraw(wireId);
+            ends.setCellSize(rescale.oldBox);
+            for (size_t i = 0; i < wires.size(); ++i) ends.file(i);
+            continue;
+        }
+        // Only a wire with an end on the old box follows; the others would
+        // be written back as they are.
+        ends.onBox(rescale.oldBox, onBox);
+        for (size_t i : onBox) {
+            if (scalekit::FollowRescale(*wires[i], rescale, insertion, toObject)) moved[i] = 1;
+            ends.file(i);
         }
     }
+    finish();
 }
 
 void COM_CBLKR() {

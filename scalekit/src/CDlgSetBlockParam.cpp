@@ -14,6 +14,9 @@
 namespace {
 
 const char kWindowName[] = "CDlgSetBlockParam";
+const char kCaption[] = "Vaelmor软件";
+const char kScaleRange[] = "图块插入系数应在0.001与1000之间!";
+const char kAngleRange[] = "图块角度应在0与360之间!";
 
 // The longest text a box is read with.
 const int kBoxText = 63;
@@ -36,7 +39,21 @@ void activateHost() {
     }
 }
 
+// A registry value as the window writes it: the text is read back with
+// the window's own rule, so that a value put there by hand that the
+// window would have refused is no value at all.
+bool readBlockValue(const char* name, const char* defaultText, bool (*accept)(const CString&, double&),
+                    double& value) {
+    char text[256] = "";
+    if (AccessCommonRegValue(0, "", name, defaultText, text, nullptr, nullptr, sizeof text) != 0) return false;
+    return accept(text, value);
+}
+
 }  // namespace
+
+bool ReadBlockScale(double& scale) { return readBlockValue("BlockScale", "1", scalekit::AcceptBlockScale, scale); }
+
+bool ReadBlockAngle(double& angle) { return readBlockValue("BlockAngle", "0", scalekit::AcceptBlockAngle, angle); }
 
 BEGIN_MESSAGE_MAP(CDlgSetBlockParam, CDialog)
     ON_EN_SETFOCUS(IDC_BLOCK_ANGLE, OnAngleSetFocus)
@@ -53,8 +70,12 @@ BEGIN_MESSAGE_MAP(CDlgSetBlockParam, CDialog)
 END_MESSAGE_MAP()
 
 CDlgSetBlockParam::CDlgSetBlockParam(CWnd* parent) : CDialog(IDD, parent) {
-    m_dAngle = KpScale::GetBlockAngle();
-    m_dScale = KpScale::GetBlockScaleModulus();
+    // A value the window could not have written shows as the default.
+    m_dAngle = 0.0;
+    m_dScale = 1.0;
+    double value = 0;
+    if (ReadBlockAngle(value)) m_dAngle = value;
+    if (ReadBlockScale(value)) m_dScale = value;
 }
 
 CDlgSetBlockParam::~CDlgSetBlockParam() {
@@ -110,8 +131,11 @@ void CDlgSetBlockParam::OnAngleKillFocus() {
     if (scalekit::AcceptBlockAngle(text, m_dAngle)) {
         storeValue("BlockAngle", "0", m_dAngle);
         ShowScaleStatus();
+        UpdateData(FALSE);
+        return;
     }
     UpdateData(FALSE);
+    MessageBox(kAngleRange, kCaption, MB_OK | MB_ICONERROR);
 }
 
 void CDlgSetBlockParam::OnScaleKillFocus() {
@@ -120,14 +144,20 @@ void CDlgSetBlockParam::OnScaleKillFocus() {
     if (scalekit::AcceptBlockScale(text, m_dScale)) {
         storeValue("BlockScale", "1", m_dScale);
         ShowScaleStatus();
+        UpdateData(FALSE);
+        return;
     }
     UpdateData(FALSE);
+    MessageBox(kScaleRange, kCaption, MB_OK | MB_ICONERROR);
 }
 
 void CDlgSetBlockParam::spin(CEdit& box, bool angle, int delta) {
     CString text = boxText(box);
     if (text.IsEmpty()) return;
-    double value = atof(text);
+    // A text the box would refuse steps from the value the window holds.
+    double value = angle ? m_dAngle : m_dScale;
+    if (angle) scalekit::AcceptBlockAngle(text, value);
+    else scalekit::AcceptBlockScale(text, value);
     if (angle) {
         m_dAngle = scalekit::SpinBlockAngle(value, delta);
         storeValue("BlockAngle", "0", m_dAngle);

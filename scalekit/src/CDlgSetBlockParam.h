@@ -55,3 +55,8 @@ private:
     void spin(CEdit& box, bool angle, int delta);
     void startCommand(const char* command);
 };
+
+// The registry values BlockScale and BlockAngle when they hold what the
+// window could have written; false (and the value unchanged) otherwise.
+bool ReadBlockScale(double& scale);
+bool ReadBlockAngle(double& angle);

@@ -38,11 +38,7 @@ void SetScaleStatusLine(const CString& archScale, const CString& drawScale) {
     // user's own setting comes back afterwards.
     sds_resbuf echo;
     bool haveEcho = sds_getvar("CMDECHO", &echo) == RTNORM && echo.restype == RTSHORT;
-    sds_resbuf off;
-    off.rbnext = nullptr;
-    off.restype = RTSHORT;
-    off.resval.rint = 0;
-    sds_setvar("CMDECHO", &off);
+    SetSysVarShort("CMDECHO", 0);
     CString text = scalekit::ScaleStatusText(archScale, drawScale);
     sds_command(RTSTR, "modemacro", RTSTR, (LPCSTR)text, RTNONE);
     if (haveEcho) sds_setvar("CMDECHO", &echo);
@@ -91,6 +87,7 @@ BOOL CDlgSysParam::OnInitDialog() {
 
     m_comboDrawScale.SetWindowText(formatG(m_dDrawScale));
     m_comboArchScale.SetWindowText(formatG(m_dArchScale));
+    m_strArchChecked = controlText(m_comboArchScale);
     m_bNoPrompt = KpIniFile::ReadKey(kSection, kNoPromptKey, 1, ScaleKit().iniFile) != 0;
     UpdateData(FALSE);
 
@@ -152,7 +149,16 @@ void CDlgSysParam::checkArchScale(const CString& text) {
     }
 }
 
-void CDlgSysParam::OnArchScaleKillFocus() { checkArchScale(controlText(m_comboArchScale)); }
+// The dialog opens with the focus in the condition-scale box, so a look at
+// the dialog ends with this box losing the focus: only a condition scale
+// that was edited since it was last checked is checked and copied into the
+// plot scale, and a plot scale set apart from it stays.
+void CDlgSysParam::OnArchScaleKillFocus() {
+    const CString text = controlText(m_comboArchScale);
+    if (text == m_strArchChecked) return;
+    checkArchScale(text);
+    m_strArchChecked = controlText(m_comboArchScale);
+}
 
 void CDlgSysParam::OnArchScaleSelChange() {
     int selected = m_comboArchScale.GetCurSel();
@@ -160,6 +166,8 @@ void CDlgSysParam::OnArchScaleSelChange() {
     CString entry;
     m_comboArchScale.GetLBText(selected, entry);
     checkArchScale(entry);
+    // The box shows the entry once the choice is made.
+    m_strArchChecked = entry;
 }
 
 bool CDlgSysParam::storeRecord() {

@@ -47,6 +47,7 @@ private:
     void fitHeight(int height);
 
     CRect m_rcFull;                 // the whole window in its client coordinates, as built
+    CString m_strArchChecked;       // the condition-scale box's text when it was last checked (or shown)
 };
 
 // Shows the current drawing's two scales ("%g") in the status line.

@@ -2,6 +2,7 @@
 // see scalekit/DwgInfoRecord.h.
 #include "scalekit/DwgInfoRecord.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "DbObject.h"
@@ -12,6 +13,8 @@
 namespace scalekit {
 
 const char kDwgInfoApplication[] = "KP_DWGINFO";
+const double kSmallestScale = 0.0001;
+const double kLargestScale = 1000000.0;
 
 namespace {
 
@@ -54,11 +57,17 @@ ConditionScaleCheck CheckConditionScale(const CString& text, CString& trimmed) {
     trimmed = text;
     trimmed.Trim();
     if (trimmed.IsEmpty()) return ConditionScaleCheck::Empty;
-    double value = 0;
-    if (!KpStr::IsDigit(&value, trimmed) || !(value > 0)) return ConditionScaleCheck::NotAScale;
+    if (!IsStorableScale(trimmed)) return ConditionScaleCheck::NotAScale;
     return ConditionScaleCheck::Valid;
 }
 
-bool IsStorableScale(const CString& text) { return atof(text) >= 0.0001; }
+bool IsStorableScale(const CString& text) {
+    // A plain decimal number only: the readers take the text with atof,
+    // which would read "0x10" as 16, "inf" as infinity and "1/2" as 1.
+    double value = 0;
+    if (!KpStr::IsDigit(&value, text) || text.Find('/') >= 0) return false;
+    value = atof(text);
+    return std::isfinite(value) && value >= kSmallestScale && value <= kLargestScale;
+}
 
 }  // namespace scalekit

@@ -60,3 +60,11 @@ void ScaleKitUnload() {
         dialog->DestroyWindowAndForget();
     }
 }
+
+bool SetSysVarShort(const char* name, short value) {
+    sds_resbuf variable;
+    variable.rbnext = nullptr;
+    variable.restype = RTSHORT;
+    variable.resval.rint = value;
+    return sds_setvar(name, &variable) == RTNORM;
+}

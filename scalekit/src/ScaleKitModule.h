@@ -32,6 +32,9 @@ int ScaleKitLoad(HINSTANCE instance);
 // Unmounts the group and frees the block-parameter window when it is open.
 void ScaleKitUnload();
 
+// Sets a host variable that holds a short; true when the host takes it.
+bool SetSysVarShort(const char* name, short value);
+
 // The command handlers.
 extern "C" {
 void COM_SCALESET();

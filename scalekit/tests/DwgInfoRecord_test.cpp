@@ -59,11 +59,16 @@ TEST_F(DwgInfoRecord, WritesSixItemsKeepingTheLastThreeAndOtherApplications) {
     EXPECT_FALSE(ms->xData(OdString("OTHER")).isNull());
 }
 
-TEST_F(DwgInfoRecord, LettersZeroAndNegativesAreNoScaleToStore) {
+TEST_F(DwgInfoRecord, OnlyADecimalScaleADrawingCanHaveIsStored) {
     const struct {
         const char* text;
         bool storable;
-    } cases[] = {{"100", true}, {"1 ", true}, {"0.0001", true}, {"0", false}, {"abc", false}, {"", false}, {"-2", false}, {"-0.5", false}, {"0.00009", false}};
+    } cases[] = {
+        {"100", true},          {"1 ", true},           {"0.0001", true},      {"1000000", true},   {"1e+3", true},
+        {"0", false},           {"abc", false},         {"", false},           {"-2", false},       {"-0.5", false},
+        {"0.00009", false},     {"1000001", false},     {"99999999999", false}, {"1e308", false},   {"inf", false},
+        {"nan", false},         {"0x10", false},        {"1/2", false},        {"1.2.3", false},
+    };
     for (const auto& c : cases) EXPECT_EQ(IsStorableScale(c.text), c.storable) << c.text;
 }
 
@@ -76,6 +81,8 @@ TEST_F(DwgInfoRecord, TheConditionScaleCheckTrimsAndRefuses) {
         {"  ", ConditionScaleCheck::Empty, ""},        {"abc", ConditionScaleCheck::NotAScale, "abc"},
         {"0", ConditionScaleCheck::NotAScale, "0"},    {"-5", ConditionScaleCheck::NotAScale, "-5"},
         {"1 ", ConditionScaleCheck::Valid, "1"},       {" 100 ", ConditionScaleCheck::Valid, "100"},
+        {"inf", ConditionScaleCheck::NotAScale, "inf"}, {"1e308", ConditionScaleCheck::NotAScale, "1e308"},
+        {"0x10", ConditionScaleCheck::NotAScale, "0x10"},
     };
     for (const auto& c : cases) {
         CString trimmed;

@@ -61,6 +61,15 @@ int shortVar(const char* name) {
     return sds_getvar(name, &v) == RTNORM ? v.resval.rint : -1;
 }
 
+// The status line as the host holds it (printed only when it changes).
+std::string statusLine() {
+    sds_resbuf v;
+    if (sds_getvar("MODEMACRO", &v) != RTNORM || v.restype != RTSTR) return "";
+    std::string text = v.resval.rstring ? v.resval.rstring : "";
+    free(v.resval.rstring);
+    return text;
+}
+
 }  // namespace
 
 using ScaleDialog = ScaleKitTest;
@@ -114,17 +123,38 @@ TEST_F(ScaleDialog, AChosenConditionScaleIsCopiedAndAPlotChangeAfterwardsStays) 
     EXPECT_TRUE(printed("条件图比例<1:100> 出图比例<1:100> "));
 }
 
+// The dialog opens with the focus in the condition-scale box; a look at it
+// that ends with OK or the close box leaves a plot scale set apart from the
+// condition scale as it was.
+TEST_F(ScaleDialog, ALookAtTheDialogChangesNoScale) {
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@window 1109\n@set 1066 100\n@set 1067 200\n@click IDOK\n"))
+        << vaelmor::host::transcript();
+    ASSERT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""}));
+    for (const char* ending : {"@click IDOK", "@close"}) {
+        vaelmor::host::clearTranscript();
+        ASSERT_TRUE(vaelmor::host::runScript(std::string("COM_SCALESET\n@window 1109\n") + ending + "\n"));
+        EXPECT_EQ(record(db), (std::vector<std::string>{"100", "200", "", "", ""})) << ending;
+        EXPECT_EQ(statusLine(), "条件图比例<1:100> 出图比例<1:200> ") << ending << vaelmor::host::transcript();
+        EXPECT_FALSE(printed("出图比例<1:100>")) << ending;
+    }
+    // An edit of the condition scale is still copied, a retyped same one too.
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@window 1109\n@set 1066 50\n@click IDOK\n"));
+    EXPECT_EQ(record(db), (std::vector<std::string>{"50", "50", "", "", ""}));
+}
+
 TEST_F(ScaleDialog, TheFirstEntryIsStoredWithItsBlank) {
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 #0\n@click IDOK\n")) << vaelmor::host::transcript();
     EXPECT_EQ(record(db), (std::vector<std::string>{"1 ", "1", "", "", ""}));
     EXPECT_TRUE(printed("条件图比例<1:1 > 出图比例<1:1> "));
 }
 
-TEST_F(ScaleDialog, LettersZeroAndNegativesAreRefusedAndTheGoodRecordStays) {
+TEST_F(ScaleDialog, NoScaleADrawingCanHaveIsStoredAndTheGoodRecordStays) {
     ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@select 1066 100\n@click IDOK\n"));
     ASSERT_EQ(record(db)[1], "100");
     ui::setStrictMessageBoxes(true);
-    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@set 1067 abc\n@click IDOK\n@msgbox ok\n")) << vaelmor::host::transcript();
+    // Refused at OK, and again as the window goes.
+    ASSERT_TRUE(vaelmor::host::runScript("COM_SCALESET\n@set 1067 abc\n@click IDOK\n@msgbox ok\n@close\n@msgbox ok\n"))
+        << vaelmor::host::transcript();
     ui::setStrictMessageBoxes(false);
     EXPECT_TRUE(printed("您输入的比例值无效!"));
     EXPECT_EQ(record(db), (std::vector<std::string>{"100", "100", "", "", ""}));
@@ -134,7 +164,8 @@ TEST_F(ScaleDialog, LettersZeroAndNegativesAreRefusedAndTheGoodRecordStays) {
     const struct {
         const char* bad;
         const char* good;
-    } cases[] = {{"abc", "50"}, {"0", "60"}, {"-100", "200"}};
+    } cases[] = {{"abc", "50"},  {"0", "60"},           {"-100", "200"},  {"inf", "300"}, {"nan", "400"},
+                 {"1e308", "500"}, {"99999999999", "600"}, {"0x10", "700"}, {"1/2", "800"}};
     for (const auto& c : cases) {
         bool stillOpen = false;
         vaelmor::host::clearTranscript();
@@ -155,7 +186,9 @@ TEST_F(ScaleDialog, ABadConditionScaleResetsBothBoxes) {
     const struct {
         const char* typed;
         const char* message;
-    } cases[] = {{"abc", "建筑条件图比例值不正确!"}, {"0", "建筑条件图比例值不正确!"}, {" ", "建筑条件图比例比能为空!"}};
+    } cases[] = {{"abc", "建筑条件图比例值不正确!"},  {"0", "建筑条件图比例值不正确!"},
+                 {" ", "建筑条件图比例比能为空!"},     {"inf", "建筑条件图比例值不正确!"},
+                 {"1e308", "建筑条件图比例值不正确!"}, {"0x10", "建筑条件图比例值不正确!"}};
     for (const auto& c : cases) {
         std::string arch, draw;
         vaelmor::host::clearTranscript();
@@ -237,24 +270,47 @@ TEST_F(BlockDialog, SpinsAndTypedValuesGoToTheRegistry) {
         EXPECT_EQ(registryValue(s.value), s.stored) << s.from << " " << s.delta;
     }
 
-    // Typed values: a refused one shows the value before it again.
+    // Typed values: a refused one is told, and shows the value before it again.
+    const char* const angleRange = "图块角度应在0与360之间!";
+    const char* const scaleRange = "图块插入系数应在0.001与1000之间!";
     const struct {
         const char* box;
         const char* typed;
         const char* shown;
         const char* value;
         const char* stored;
+        const char* message;
     } typed[] = {
-        {"1061", "45", "45", "BlockAngle", "45.000000"},
-        {"1061", "-5", "45", "BlockAngle", "45.000000"},
-        {"1060", "0", "1.1", "BlockScale", "1.100000"},
-        {"1060", "2.5", "2.5", "BlockScale", "2.500000"},
+        {"1061", "45", "45", "BlockAngle", "45.000000", nullptr},
+        {"1061", "-5", "45", "BlockAngle", "45.000000", angleRange},
+        {"1061", "400", "45", "BlockAngle", "45.000000", angleRange},
+        {"1061", "1e308", "45", "BlockAngle", "45.000000", angleRange},
+        {"1060", "0", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "-1", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "nan", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "inf", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "1e308", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "1e-308", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "0x10", "1.1", "BlockScale", "1.100000", scaleRange},
+        {"1060", "2.5", "2.5", "BlockScale", "2.500000", nullptr},
     };
     for (const auto& t : typed) {
+        vaelmor::host::clearTranscript();
+        if (t.message) ui::queueAction("msgbox ok");
         ASSERT_TRUE(ui::run(std::string("set ") + t.box + " " + t.typed)) << ui::lastError();
         EXPECT_EQ(text(d, atoi(t.box)), t.shown) << t.typed;
         EXPECT_EQ(registryValue(t.value), t.stored) << t.typed;
+        if (t.message) {
+            EXPECT_TRUE(printed(t.message)) << t.typed << vaelmor::host::transcript();
+        }
+        EXPECT_EQ(ui::queuedActions(), 0u) << t.typed;
+        ui::clearQueuedActions();
     }
+    // A spin on a refused text steps from the value the window holds.
+    ::SetWindowTextA(::GetDlgItem(d, IDC_BLOCK_SCALE), "inf");
+    sendSpin(d, IDC_BLOCK_SCALE_SPIN, -1);
+    EXPECT_EQ(text(d, IDC_BLOCK_SCALE), "2.6");
+    EXPECT_EQ(registryValue("BlockScale"), "2.600000");
     ASSERT_TRUE(ui::run("png " + dir + "block-dialog.png")) << ui::lastError();
 
     // A second COM_BLOCKSET brings the same window back.
@@ -273,4 +329,24 @@ TEST_F(BlockDialog, SpinsAndTypedValuesGoToTheRegistry) {
     ASSERT_TRUE(ui::close(d));
     EXPECT_EQ(ScaleKit().blockDialog, nullptr);
     EXPECT_FALSE(::IsWindow(d));
+}
+
+TEST_F(BlockDialog, ValuesTheWindowCouldNotHaveWrittenShowAsTheDefaults) {
+    const struct {
+        const char* scale;
+        const char* angle;
+        const char* shownScale;
+        const char* shownAngle;
+    } cases[] = {{"-2", "-30", "1", "0"},  {"1e308", "1e308", "1", "0"}, {"0x10", "720", "1", "0"},
+                 {"2.5", "90", "2.5", "90"}, {"0.0001", "nan", "1", "0"}};
+    for (const auto& c : cases) {
+        AccessCommonRegValue(1, "", "BlockScale", "", (char*)c.scale, nullptr, nullptr);
+        AccessCommonRegValue(1, "", "BlockAngle", "", (char*)c.angle, nullptr, nullptr);
+        ASSERT_TRUE(vaelmor::host::runScript("COM_BLOCKSET\n")) << vaelmor::host::transcript();
+        ASSERT_NE(ScaleKit().blockDialog, nullptr);
+        HWND d = ScaleKit().blockDialog->GetSafeHwnd();
+        EXPECT_EQ(text(d, IDC_BLOCK_SCALE), c.shownScale) << c.scale;
+        EXPECT_EQ(text(d, IDC_BLOCK_ANGLE), c.shownAngle) << c.angle;
+        ASSERT_TRUE(ui::close(d));
+    }
 }

@@ -27,6 +27,7 @@
 #include "scribe/input/CommandInput.h"
 #include "scribe/module/TextCommands.h"
 #include "scribe/module/TextModule.h"
+#include "scribe/text/ReadingOrder.h"
 #include "scribe/text/StringFields.h"
 #include "sds.h"
 
@@ -43,19 +44,6 @@ struct PickedText {
     double top() const { return position.y + height / 2; }
     double bottom() const { return position.y - height / 2; }
 };
-
-bool BandsOverlap(const PickedText& a, const PickedText& b) { return a.bottom() < b.top() && b.bottom() <= a.top(); }
-
-// Before the first entry whose line lies below the new one's, or that
-// shares its line and stands right of it.
-void InsertInReadingOrder(std::vector<PickedText>& order, const PickedText& picked) {
-    auto at = order.begin();
-    for (; at != order.end(); ++at) {
-        if (picked.bottom() >= at->top()) break;
-        if (BandsOverlap(picked, *at) && picked.position.x < at->position.x) break;
-    }
-    order.insert(at, picked);
-}
 
 // The texts of one line joined directly, the lines by "\r\n".
 CString JoinInReadingOrder(const std::vector<PickedText>& order) {
@@ -193,7 +181,7 @@ void textcmd::pick() {
     if (selected != RTNORM) return;
     long length = 0;
     sds_sslength(set, &length);
-    std::vector<PickedText> order;
+    std::vector<PickedText> picks;
     for (long i = 0; i < length; ++i) {
         sds_name entity;
         OdDbObjectId id;
@@ -208,10 +196,16 @@ void textcmd::pick() {
             sds_ssfree(set);
             return;
         }
-        InsertInReadingOrder(order, picked);
+        picks.push_back(picked);
     }
     sds_ssfree(set);
-    if (order.empty()) return;
+    if (picks.empty()) return;
+    std::vector<TextBand> bands;
+    bands.reserve(picks.size());
+    for (const PickedText& p : picks) bands.push_back({p.position.x, p.position.y, p.height});
+    std::vector<PickedText> order;
+    order.reserve(picks.size());
+    for (size_t i : ReadingOrder(bands)) order.push_back(picks[i]);
     if (TextWindowDlg* window = TextModule().textWindow) window->m_editor.ReplaceSel(JoinInReadingOrder(order), FALSE);
 }
 
@@ -244,6 +238,11 @@ void textcmd::editok() {
         sds_printf("\n对话框已经关闭,命令被取消.\n");
         return;
     }
+    // The text loaded may be of a drawing since closed or replaced (NEW,
+    // OPEN): it is then no text to write over.
+    if (!window->m_editedText.isNull() &&
+        (!IsLiveId(window->m_editedText) || window->m_editedText.database() != odreGetDatabase()))
+        window->m_editedText = OdDbObjectId();
     if (window->m_editedText.isNull()) {
         sds_printf("\n请先选择需要替换的文本.\n");
         return;

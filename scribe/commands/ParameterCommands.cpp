@@ -27,6 +27,7 @@
 #include "scribe/drawing/EntityServices.h"
 #include "scribe/drawing/GroupedTexts.h"
 #include "scribe/drawing/Groups.h"
+#include "scribe/drawing/IdSet.h"
 #include "scribe/drawing/LayerLocks.h"
 #include "scribe/drawing/ObjectAccess.h"
 #include "scribe/drawing/TextGeometry.h"
@@ -238,12 +239,6 @@ void MatchMText(const OdDbObjectId& id, const Target& t) {
     ShowEntityChange(id);
 }
 
-bool Contains(const OdDbObjectIdArray& ids, const OdDbObjectId& id) {
-    for (const OdDbObjectId& each : ids)
-        if (each == id) return true;
-    return false;
-}
-
 }  // namespace
 
 void textcmd::tiqu() {
@@ -307,20 +302,27 @@ void textcmd::match() {
         if (IsObjectOfClass(id, "AcDbMText", 0)) MatchMText(id, t);
         else singles.append(id);
     }
-    OdDbObjectIdArray done;
+    // Each text once: the lines of a group are done with the first of
+    // them met; the default row spacing is read once for all.
+    IdSet done;
+    done.reserve(singles.size());
+    const double defaultSpacing = DefaultRowSpacing();
     for (const OdDbObjectId& id : singles) {
-        if (Contains(done, id)) continue;
-        const double spacing = GetTextRowSpacing(id);
+        if (!done.insert(id)) continue;
+        if (FindEntityGroup(id).isNull()) {
+            ReplaceSingleText(id, t);
+            continue;
+        }
+        const double spacing = GetTextRowSpacing(id, defaultSpacing);
         OdDbObjectId first;
         OdDbObjectIdArray lines;
         double rowHeight = 0.0;
-        const OdDbObjectId group = GetTextGroupLines(id, first, lines, rowHeight);
-        done.append(id);
+        const OdDbObjectId group = GetTextGroupLines(id, first, lines, rowHeight, defaultSpacing);
         if (group.isNull()) {
             ReplaceSingleText(first.isNull() ? id : first, t);
             continue;
         }
-        for (const OdDbObjectId& line : lines) done.append(line);
+        for (const OdDbObjectId& line : lines) done.insert(line);
         RebuildGroup(group, first, lines, rowHeight, spacing, t);
     }
     RelockLayers(unlocked);

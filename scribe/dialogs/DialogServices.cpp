@@ -12,6 +12,7 @@
 #include "scribe/module/TextModule.h"
 #include "sds.h"
 #include "vaelmor/codepage.h"
+#include "winerror.h"
 
 void FocusHostWindow() {
     if (HWND host = sds_getmainhwnd()) ::SetFocus(host);
@@ -48,4 +49,14 @@ BOOL ToolTipFromStringTable(NMHDR* header, LRESULT* result) {
     }
     if (result) *result = 0;
     return TRUE;
+}
+
+void ReportFailedSave(CWnd* dialog, const char* what, const CString& path) {
+    const DWORD error = ::GetLastError();
+    const char* reason = "请检查磁盘空间和文件是否只读。";
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) reason = "磁盘空间不足，请腾出空间后再保存。";
+    else if (error == ERROR_ACCESS_DENIED) reason = "文件或它所在的文件夹不允许写入。";
+    CString text;
+    text.Format("%s %s 保存失败！原文件未被改动。\n%s", what, (LPCSTR)path, reason);
+    ::MessageBox(dialog ? dialog->GetSafeHwnd() : nullptr, text, "Vaelmor软件", MB_OK | MB_ICONSTOP);
 }

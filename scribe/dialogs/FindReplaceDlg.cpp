@@ -6,6 +6,7 @@
 #include "KpGeo.h"
 #include "KpGlb.h"
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "dialogs/scribe_resource.h"
 #include "odre.h"
 #include "scribe/dialogs/DialogServices.h"
@@ -101,6 +102,7 @@ void FindReplaceDlg::LoadSettings() {
 
 void FindReplaceDlg::SaveSettings() {
     const CString section = SettingsSection();
+    KpIniFileBatch batch(DialogSettingsFile());
     KpIniFile::SaveWindowPos(this, section, DialogSettingsFile());
     UpdateData(TRUE);
     UpdateData(FALSE);
@@ -111,6 +113,7 @@ void FindReplaceDlg::SaveSettings() {
     WriteDialogInt(section, "bMatchWord", m_matchWord);
     WriteDialogInt(section, "bSelBlock", m_searchAttributes);
     WriteDialogInt(section, "bSerText", m_searchTexts);
+    batch.Commit();
 }
 
 BOOL FindReplaceDlg::DestroyWindow() {

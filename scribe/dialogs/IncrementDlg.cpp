@@ -1,12 +1,14 @@
 // The increment dialog; see IncrementDlg.h.
 #include "scribe/dialogs/IncrementDlg.h"
 
-#include <cstdlib>
+#include <climits>
 
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "odre.h"
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
+#include "scribe/dialogs/FieldChecks.h"
 #include "scribe/module/TextModule.h"
 #include "scribe/placement/PlacementSettings.h"
 #include "scribe/settings/DialogSettings.h"
@@ -17,21 +19,21 @@ namespace {
 const char kCopyTitle[] = "复制—Vaelmor软件";
 const char kIncrementTitle[] = "增量—Vaelmor软件";
 
-bool ParseInt(const CString& text, int& value) {
-    CString t = text;
-    t.Trim();
-    if (t.IsEmpty() || !IsIntegerText(t)) return false;
-    value = std::atoi(t);
-    return true;
+// What each field takes: a count of copies from 1 to as many as a
+// placement makes, a whole step of either sign, a spacing of 0 or more (the
+// count's rule writes the spacing it gives back, 0 for a short drag).
+CString CountCondition() {
+    CString condition;
+    condition.Format("> 0 && <= %d", kMostCopies);
+    return condition;
 }
-
-bool ParseReal(const CString& text, double& value) {
-    CString t = text;
-    t.Trim();
-    if (t.IsEmpty() || !IsRealText(t)) return false;
-    value = std::atof(t);
-    return true;
+CString CountWords() {
+    CString words;
+    words.Format("1到%d之间", kMostCopies);
+    return words;
 }
+const char kSpacingCondition[] = ">= 0";
+const char kSpacingWords[] = "不小于0";
 
 }  // namespace
 
@@ -40,6 +42,9 @@ BEGIN_MESSAGE_MAP(IncrementDlg, CDialog)
     ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_INC_USE_SPACING, OnUseSpacing)
     ON_BN_CLICKED(IDC_INC_USE_COUNT, OnUseCount)
+    ON_EN_KILLFOCUS(IDC_INC_COUNT, OnCountLeft)
+    ON_EN_KILLFOCUS(IDC_INC_STEP, OnStepLeft)
+    ON_EN_KILLFOCUS(IDC_INC_SPACING, OnSpacingLeft)
     ON_NOTIFY(UDN_DELTAPOS, IDC_INC_COUNT_SPIN, OnCountSpin)
     ON_NOTIFY(UDN_DELTAPOS, IDC_INC_STEP_SPIN, OnStepSpin)
     ON_MESSAGE(WM_SCRIBE_PING, OnPing)
@@ -59,10 +64,13 @@ void IncrementDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_INC_SPACING, m_distText);
     DDX_Text(pDX, IDC_INC_COUNT, m_countText);
     DDX_Text(pDX, IDC_INC_STEP, m_addText);
+    // The drags take the data at every sample: a field that holds nothing
+    // the dialog takes keeps its value here without a word; leaving the
+    // field says so.
     if (pDX->m_bSaveAndValidate) {
-        ParseReal(m_distText, m_dDist);
-        ParseInt(m_countText, m_nCount);
-        ParseInt(m_addText, m_nAddValue);
+        TestRealField(m_distText, kSpacingCondition, &m_dDist);
+        TestIntField(m_countText, CountCondition(), &m_nCount);
+        TestIntField(m_addText, "", &m_nAddValue);
     }
 }
 
@@ -86,10 +94,10 @@ BOOL IncrementDlg::OnInitDialog() {
     m_chkDist = ReadDialogInt(section, "ChkDist", 0) ? 1 : 0;
     m_chkCount = ReadDialogInt(section, "ChkCount", 1) ? 1 : 0;
     if (!m_chkDist && !m_chkCount) m_chkCount = 1;
-    m_nAddValue = ReadDialogInt(section, "AddValue", m_nAddValue);
-    m_nCount = ReadDialogInt(section, "Count", m_nCount);
-    double dist = m_dDist;
-    if (ParseReal(ReadDialogString(section, "Dist", FormatNumber(m_dDist)), dist)) m_dDist = dist;
+    // What the file holds is taken as the fields take it.
+    TestIntField(ReadDialogString(section, "AddValue", ""), "", &m_nAddValue);
+    TestIntField(ReadDialogString(section, "Count", ""), CountCondition(), &m_nCount);
+    TestRealField(ReadDialogString(section, "Dist", ""), kSpacingCondition, &m_dDist);
     Show();
     return TRUE;
 }
@@ -130,18 +138,36 @@ void IncrementDlg::KeepOneTicked(int clicked) {
 void IncrementDlg::OnUseSpacing() { KeepOneTicked(IDC_INC_USE_SPACING); }
 void IncrementDlg::OnUseCount() { KeepOneTicked(IDC_INC_USE_COUNT); }
 
+void IncrementDlg::OnCountLeft() {
+    UpdateData(TRUE);
+    if (!CheckIntField(m_countText, CountCondition(), CountWords(), &m_nCount)) Show();
+}
+
+void IncrementDlg::OnStepLeft() {
+    UpdateData(TRUE);
+    if (!CheckIntField(m_addText, "", "", &m_nAddValue)) Show();
+}
+
+void IncrementDlg::OnSpacingLeft() {
+    UpdateData(TRUE);
+    if (!CheckRealField(m_distText, kSpacingCondition, kSpacingWords, &m_dDist)) Show();
+}
+
+// Each spin stops at the ends of its range: the count at 1 and at the most
+// copies a placement makes, the step at the ends of int.
 void IncrementDlg::OnCountSpin(NMHDR* header, LRESULT* result) {
     *result = 0;
     UpdateData(TRUE);
-    const int next = m_nCount + (((NMUPDOWN*)header)->iDelta <= 0 ? 1 : -1);
-    if (next >= 1) m_nCount = next;
+    const long long next = (long long)m_nCount + (((NMUPDOWN*)header)->iDelta <= 0 ? 1 : -1);
+    if (next >= 1 && next <= kMostCopies) m_nCount = (int)next;
     Show();
 }
 
 void IncrementDlg::OnStepSpin(NMHDR* header, LRESULT* result) {
     *result = 0;
     UpdateData(TRUE);
-    m_nAddValue += ((NMUPDOWN*)header)->iDelta <= 0 ? 1 : -1;
+    const long long next = (long long)m_nAddValue + (((NMUPDOWN*)header)->iDelta <= 0 ? 1 : -1);
+    if (next >= INT_MIN && next <= INT_MAX) m_nAddValue = (int)next;
     Show();
 }
 
@@ -158,6 +184,7 @@ void IncrementDlg::OnClose() { DestroyWindow(); }
 
 void IncrementDlg::OnDestroy() {
     const CString section = Title();
+    KpIniFileBatch batch(DialogSettingsFile());
     KpIniFile::SaveWindowPos(this, section, DialogSettingsFile());
     UpdateData(TRUE);
     WriteDialogInt(section, "ChkDist", m_chkDist);
@@ -167,6 +194,7 @@ void IncrementDlg::OnDestroy() {
     CString dist;
     dist.Format("%f", m_dDist);
     WriteDialogString(section, "Dist", dist);
+    batch.Commit();
     CDialog::OnDestroy();
 }
 

@@ -5,6 +5,7 @@
 
 #include <shlobj.h>
 
+#include "KpIniFileBatch.h"
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
 #include "scribe/input/CommandInput.h"
@@ -104,7 +105,7 @@ BOOL PhraseLibraryDlg::OnInitDialog() {
     m_strWordsPath = module.globals.rootFolder + "kpWords.wds";
     {
         CWordsLt words;
-        module.wordListAvailable = words.LoadFile(m_strWordsPath) ? 1 : 0;
+        module.WordListAvailable = words.LoadFile(m_strWordsPath) ? 1 : 0;
     }
     m_strFile = KpRegGetTextCzFile(module.globals.rootFolder + "word\\" + kDefaultCategory);
     const struct {
@@ -130,6 +131,9 @@ BOOL PhraseLibraryDlg::OnInitDialog() {
     rect.right = ReadDialogInt(kSettingsSection, "right", noted.right);
     rect.top = ReadDialogInt(kSettingsSection, "top", noted.top);
     rect.bottom = ReadDialogInt(kSettingsSection, "bottom", noted.bottom);
+    // A saved rectangle that no window can have (edges of INT_MIN and
+    // INT_MAX, a right edge left of the left one) is as if none were saved.
+    if (!IsRestorableWindowRect(rect.left, rect.top, rect.right, rect.bottom)) rect = noted;
     double share = std::atof(ReadDialogString(kSettingsSection, "fen", "0.5"));
     if (!(share > 0.0 && share < 1.0)) share = 0.5;
     const int width = rect.Width();
@@ -168,7 +172,7 @@ void PhraseLibraryDlg::LoadPhraseFile() {
     if (!ReadPhraseFile(m_strFile, phrases)) return;
     m_phraseList.DeleteAllItems();
     CWordsLt words;
-    const bool english = TextModule().wordListAvailable == 1;
+    const bool english = TextModule().WordListAvailable == 1;
     if (english && !words.LoadFile(m_strWordsPath)) return;
     for (INT_PTR i = 0; i < phrases.GetSize(); ++i) {
         Row row;
@@ -186,7 +190,11 @@ std::vector<NumberedPhrase> PhraseLibraryDlg::Rows() const {
     return rows;
 }
 
-void PhraseLibraryDlg::SavePhraseFile() { WritePhraseFile(m_strFile, Rows()); }
+bool PhraseLibraryDlg::SavePhraseFile() {
+    if (WritePhraseFile(m_strFile, Rows())) return true;
+    ReportFailedSave(this, "词组文件", m_strFile);
+    return false;
+}
 
 int PhraseLibraryDlg::RowNumber(int row) const { return std::atoi(m_phraseList.GetItemText(row, 2)); }
 
@@ -344,7 +352,7 @@ void PhraseLibraryDlg::OnAddCategory() {
     if (name.IsEmpty() || FindCategory(name) >= 0) return;
     m_categoryList.AddString(name);
     const CString file = m_strFolder + name + ".txt";
-    if (!FileExists(file)) vaelmor::replaceWholeFile((LPCSTR)file, "");
+    if (!FileExists(file) && !vaelmor::replaceWholeFile((LPCSTR)file, "")) ReportFailedSave(this, "词组文件", file);
 }
 
 void PhraseLibraryDlg::OnDeleteCategory() {
@@ -369,6 +377,7 @@ void PhraseLibraryDlg::OnDeleteCategory() {
 void PhraseLibraryDlg::OnAddPhrase() {
     if (IsSameTrimmed(" ", m_strChinese)) return;
     const bool known = ListHoldsPhrase(m_strChinese);
+    bool saved = true;
     if (!known) {
         const int count = m_phraseList.GetItemCount();
         if (m_nSelRow == -1) m_nSelRow = count;
@@ -385,18 +394,21 @@ void PhraseLibraryDlg::OnAddPhrase() {
         }
         row.number.Format("%d", number);
         InsertRow(at, row);
-        SavePhraseFile();
+        saved = SavePhraseFile();
     }
     bool wordsWritten = false;
-    if (!m_strEnglish.IsEmpty() && TextModule().wordListAvailable == 1 &&
+    if (!m_strEnglish.IsEmpty() && TextModule().WordListAvailable == 1 &&
         MessageBox("是否同时添加到中、英文词库?", kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         CWordsLt words;
         if (words.LoadFile(m_strWordsPath)) {
             words.SetWord(m_strChinese, m_strEnglish);
             wordsWritten = words.SaveFile(m_strWordsPath) != 0;
+            if (!wordsWritten) ReportFailedSave(this, "词库文件", m_strWordsPath);
         }
     }
-    if (!known || wordsWritten) LoadPhraseFile();
+    // A phrase the file did not take stays listed as added, not lost to a
+    // reload from the old file.
+    if (saved && (!known || wordsWritten)) LoadPhraseFile();
 }
 
 void PhraseLibraryDlg::OnDeletePhrase() {
@@ -418,7 +430,7 @@ void PhraseLibraryDlg::OnDeletePhrase() {
 void PhraseLibraryDlg::OnChineseBox() { m_bChinese = IsDlgButtonChecked(IDC_PHR_USE_CHINESE) == BST_CHECKED; }
 
 void PhraseLibraryDlg::OnEnglishBox() {
-    if (TextModule().wordListAvailable == 1) {
+    if (TextModule().WordListAvailable == 1) {
         m_bEnglish = IsDlgButtonChecked(IDC_PHR_USE_ENGLISH) == BST_CHECKED;
         return;
     }
@@ -455,6 +467,7 @@ void PhraseLibraryDlg::OnClose() {
     CancelHostCommand();
     CRect window;
     GetWindowRect(&window);
+    KpIniFileBatch batch(DialogSettingsFile());
     WriteDialogInt(kSettingsSection, "left", window.left);
     WriteDialogInt(kSettingsSection, "right", window.right);
     WriteDialogInt(kSettingsSection, "top", window.top);
@@ -462,6 +475,7 @@ void PhraseLibraryDlg::OnClose() {
     CString share;
     share.Format("%f", window.Width() > 0 ? (double)m_phraseList.GetColumnWidth(0) / window.Width() : 0.5);
     WriteDialogString(kSettingsSection, "fen", share);
+    batch.Commit();
     DestroyWindow();
 }
 

@@ -3,6 +3,8 @@
 
 #include <afxcmn.h>
 
+#include <climits>
+
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
 #include "scribe/dialogs/FieldChecks.h"
@@ -101,11 +103,13 @@ void TextOptionsDlg::OnDistanceKillFocus() { CheckField(m_distanceText, m_distan
 
 void TextOptionsDlg::Step(NMHDR* header, LRESULT* result, CString& text, int& value) {
     // The up arrow proposes a negative change in the spin's default range.
+    // A step beyond either end of the range (1 up to the largest int) is
+    // refused, as one below 1 always was.
     const auto* change = (NMUPDOWN*)header;
-    const int stepped = value + (change->iDelta < 0 ? 1 : -1);
+    const long long stepped = (long long)value + (change->iDelta < 0 ? 1 : -1);
     *result = 0;
-    if (stepped < 1) return;
-    value = stepped;
+    if (stepped < 1 || stepped > INT_MAX) return;
+    value = (int)stepped;
     text.Format("%d", value);
     UpdateData(FALSE);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "KpIniFileBatch.h"
 #include "dialogs/scribe_resource.h"
 #include "scribe/dialogs/DialogServices.h"
 #include "scribe/dialogs/FieldChecks.h"
@@ -32,15 +33,16 @@ const FlagKey kFlagKeys[] = {
     {"m_bCheckWidthFac", &TextParamDlg::m_applyWidthRatio},  {"m_bCheckEngZg", &TextParamDlg::m_applyEnglishHeight},
 };
 
-// The number of a text that is a number above 0; false for any other.
-bool PositiveNumber(const CString& text, double& value) {
-    if (IsSameTrimmed(" ", text) || !IsRealText(text)) return false;
-    char* end = nullptr;
-    const double number = std::strtod(text, &end);
-    if (end == (const char*)text || !(number > 0.0)) return false;
-    value = number;
-    return true;
-}
+// Each of the four numbers lies above 0 and within the spins' range: a
+// height of 0, of 0.0000001 (which the registry keeps as 0.000000) or of
+// 400 digits (infinity) is no text a placement can write.
+const char kNumberCondition[] = "> 0 && <= 32767";
+const char kNumberWords[] = "大于0且不大于32767";
+const double kLargest = 32767.0;
+
+// The number of an edit's text when the dialog would accept it; false for
+// any other text, which keeps the value there was.
+bool AcceptedNumber(const CString& text, double& value) { return TestRealField(text, kNumberCondition, &value) != 0; }
 
 }  // namespace
 
@@ -183,7 +185,12 @@ void TextParamDlg::ReadFormats() {
     if (list) list->ResetContent();
     for (const NamedFormat& format : m_formats) {
         if (list) list->AddString(format.name);
-        CreateTextStyle(format.style, std::atof(format.chineseHeight), std::atof(format.widthRatio));
+        // A field that holds no number the dialog takes gives the style no
+        // fixed height, and the drawing's usual width.
+        double height = 0.0, width = 1.0;
+        AcceptedNumber(format.chineseHeight, height);
+        AcceptedNumber(format.widthRatio, width);
+        CreateTextStyle(format.style, height, width);
     }
 }
 
@@ -222,8 +229,9 @@ void TextParamDlg::LayOutFold() {
 }
 
 void TextParamDlg::Commit() {
-    // A number edit that holds no number above 0 (left blank, or a
-    // format's field) keeps its last value rather than write 0.
+    // A number edit that holds no number the dialog takes (left blank, a
+    // format's field, or a text not yet checked on leaving its edit) keeps
+    // its last value rather than write 0 or a value out of range.
     struct Number {
         CString& text;
         double& value;
@@ -232,7 +240,7 @@ void TextParamDlg::Commit() {
                    {m_rowSpacingText, m_rowSpacing},
                    {m_widthRatioText, m_widthRatio}};
     for (Number& n : numbers)
-        if (!PositiveNumber(n.text, n.value)) n.text = FormatNumber(n.value);
+        if (!AcceptedNumber(n.text, n.value)) n.text = FormatNumber(n.value);
     UpdateData(FALSE);
     KpRegSetTextStyle(m_styleName);
     KpRegSetTextHeight(m_chineseHeight);
@@ -243,7 +251,7 @@ void TextParamDlg::Commit() {
 }
 
 void TextParamDlg::CheckNumber(CString& text, double& value) {
-    if (!CheckRealField(text, "> 0", "大于0", &value)) UpdateData(FALSE);
+    if (!CheckRealField(text, kNumberCondition, kNumberWords, &value)) UpdateData(FALSE);
 }
 
 void TextParamDlg::OnStyleChosen() {
@@ -305,7 +313,11 @@ int TextParamDlg::FindFormat(const CString& name) const {
     return -1;
 }
 
-void TextParamDlg::WriteFormats() { WriteNamedFormats(m_formatsFile, m_formats); }
+// The formats stay in the dialog when the file cannot take them, and the
+// engineer is told so.
+void TextParamDlg::WriteFormats() {
+    if (!WriteNamedFormats(m_formatsFile, m_formats)) ReportFailedSave(this, "格式文件", m_formatsFile);
+}
 
 void TextParamDlg::OnSaveFormat() {
     UpdateData(TRUE);
@@ -378,11 +390,12 @@ void TextParamDlg::OnWidthRatioLeft() {
 void TextParamDlg::Step(NMHDR* header, LRESULT* result, CString& text, double& value) {
     *result = 0;
     UpdateData(TRUE);
-    // From what the edit shows when it is a number above 0.
-    PositiveNumber(text, value);
+    // From what the edit shows when the dialog takes it; a spin stops at
+    // either end of its range.
+    AcceptedNumber(text, value);
     const auto* change = (NMUPDOWN*)header;
     const double stepped = value + (change->iDelta > 0 ? kStep : -kStep);
-    if (stepped < kSmallest) return;
+    if (stepped < kSmallest || stepped > kLargest) return;
     value = stepped;
     text = FormatNumber(value);
     Commit();
@@ -417,12 +430,14 @@ void TextParamDlg::OnClose() {
     Commit();
     if (UpdateData(TRUE)) {
         const CString section = SettingsSection();
+        KpIniFileBatch batch(DialogSettingsFile());
         for (const FlagKey& k : kFlagKeys) WriteDialogInt(section, k.key, this->*k.flag);
         CString chosen;
         GetDlgItemText(IDC_PARAM_FORMAT, chosen);
         WriteDialogString(section, "m_cComboStyle", chosen);
         SaveDialogRect(this);
         WriteDialogInt(section, "m_bCheckSetparam", m_showFormats);
+        batch.Commit();
     }
     DestroyWindow();
 }

@@ -195,14 +195,37 @@ void TextWindowDlg::OnReadFile() {
     CFileDialog dialog(TRUE, "txt", nullptr, kTextFileOptions, kTextFileFilter, this);
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK) return;
+    const CString path = dialog.GetPathName();
     CStringArray lines;
-    if (!ReadTextLines(lines, dialog.GetPathName())) return;
+    if (!scribe::ReadTextLines(lines, path)) return;
     CString joined;
     for (int i = 0; i < lines.GetSize(); ++i) {
         if (i > 0) joined += "\r\n";
         joined += lines[i];
     }
+    // The editor holds as much as its limit: what does not fit is cut, and
+    // the engineer is told how much, rather than find it missing later.
+    int start = 0, end = 0;
+    m_editor.GetSel(start, end);
+    const long long kept = (long long)m_editor.GetWindowTextLength() - (end - start);
     m_editor.ReplaceSel(joined);
+    const long long inserted = (long long)m_editor.GetWindowTextLength() - kept;
+    if (inserted >= joined.GetLength()) return;
+    m_cutFiles.Add(path);
+    int linesIn = 1;
+    for (const char* p = joined; p < (const char*)joined + inserted; ++p)
+        if (*p == '\n') ++linesIn;
+    CString text;
+    text.Format("文件 %s 超出了文本窗口的容量（最多 %u 个字节）：只读入了前 %lld 个字节（到第 %d 行），"
+                "其余 %lld 个字节没有读入。\n保存为这个文件时会先征得同意，以免截断的文字覆盖原文件。",
+                (LPCSTR)path, m_editor.GetLimitText(), inserted, linesIn, (long long)joined.GetLength() - inserted);
+    MessageBox(text, "Vaelmor软件", MB_OK | MB_ICONWARNING);
+}
+
+bool TextWindowDlg::CameCutFrom(const CString& path) const {
+    for (INT_PTR i = 0; i < m_cutFiles.GetSize(); ++i)
+        if (m_cutFiles[i].CompareNoCase(path) == 0) return true;
+    return false;
 }
 
 void TextWindowDlg::OnSaveFile() {
@@ -210,9 +233,24 @@ void TextWindowDlg::OnSaveFile() {
     CFileDialog dialog(FALSE, "txt", nullptr, kTextFileOptions, kTextFileFilter, this);
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK) return;
+    const CString path = dialog.GetPathName();
+    // The window holds only the first part of that file: written over it,
+    // the rest would be gone. Only on the engineer's word.
+    if (CameCutFrom(path)) {
+        CString question;
+        question.Format("文本窗口中只有文件 %s 的前一部分，保存将以它覆盖原文件，没有读入的部分会丢失。\n"
+                        "是否仍要覆盖?",
+                        (LPCSTR)path);
+        if (MessageBox(question, "Vaelmor软件", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
+    }
     CStringArray lines;
     SplitTextLines(m_text, lines);
-    WriteTextLines(lines, dialog.GetPathName());
+    if (!scribe::WriteTextLines(lines, path)) {
+        ReportFailedSave(this, "文件", path);
+        return;
+    }
+    for (INT_PTR i = m_cutFiles.GetSize() - 1; i >= 0; --i)
+        if (m_cutFiles[i].CompareNoCase(path) == 0) m_cutFiles.RemoveAt(i);
 }
 
 void TextWindowDlg::OnEditUpdate() {

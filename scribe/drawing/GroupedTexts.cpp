@@ -78,13 +78,19 @@ double DefaultRowSpacing() {
 
 OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdDbObjectIdArray& lines,
                                double& rowSpacing) {
+    return GetTextGroupLines(textId, firstLine, lines, rowSpacing, -1.0);
+}
+
+OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdDbObjectIdArray& lines,
+                               double& rowSpacing, double defaultSpacing) {
+    const auto fallback = [defaultSpacing] { return defaultSpacing >= 0.0 ? defaultSpacing : DefaultRowSpacing(); };
     rowSpacing = -1.0;
     const OdDbObjectId groupId = FindEntityGroup(textId);
     if (groupId.isNull()) {
         // A text in no group, or an id that opens as no entity.
         if (OpenForRead<OdDbEntity>(textId).isNull()) return OdDbObjectId();
         firstLine = textId;
-        rowSpacing = DefaultRowSpacing();
+        rowSpacing = fallback();
         return OdDbObjectId();
     }
     OdDbObjectIdArray others;
@@ -100,7 +106,7 @@ OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdD
     spacingOfFirstTwo(lines, down, rowSpacing);
     if (!lines.empty()) firstLine = lines[0];
     for (const OdDbObjectId& other : others) lines.push_back(other);
-    if (rowSpacing < 0.0) rowSpacing = DefaultRowSpacing();
+    if (rowSpacing < 0.0) rowSpacing = fallback();
     return groupId;
 }
 
@@ -113,7 +119,9 @@ OdDbObjectIdArray GetGroupTexts(OdDbObjectId entity) {
     return texts;
 }
 
-double GetTextRowSpacing(OdDbObjectId textId) {
+double GetTextRowSpacing(OdDbObjectId textId) { return GetTextRowSpacing(textId, -1.0); }
+
+double GetTextRowSpacing(OdDbObjectId textId, double defaultSpacing) {
     const OdDbObjectId groupId = FindEntityGroup(textId);
     if (groupId.isNull()) return 0.0;
     OdDbObjectIdArray lines = membersOf(groupId);
@@ -122,7 +130,8 @@ double GetTextRowSpacing(OdDbObjectId textId) {
     const OdGeVector3d down = downFor(text->rotation());
     orderTopDown(lines, text->position(), down);
     double spacing = 0.0;
-    return spacingOfFirstTwo(lines, down, spacing) ? spacing : DefaultRowSpacing();
+    if (spacingOfFirstTwo(lines, down, spacing)) return spacing;
+    return defaultSpacing >= 0.0 ? defaultSpacing : DefaultRowSpacing();
 }
 
 void CollectCellTexts(OdGePoint3d corner1, OdGePoint3d corner2, OdDbObjectIdArray& ids) {

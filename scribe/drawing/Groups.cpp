@@ -15,11 +15,24 @@
 OdDbObjectId FindEntityGroup(OdDbObjectId entity) {
     OdDbDatabase* db = odreGetDatabase();
     if (!db) return OdDbObjectId();
-    OdDbDictionaryPtr groups = OpenForWrite<OdDbDictionary>(db->getGroupDictionaryId(true));
-    if (groups.isNull()) return OdDbObjectId();
+    const OdDbObjectId dictionary = db->getGroupDictionaryId(true);
     // A stale or erased id, or one of no entity, is in no group.
-    if (OpenForRead<OdDbEntity>(entity).isNull()) return OdDbObjectId();
-    // The dictionary keeps its entries in name order.
+    OdDbEntityPtr member = OpenForRead<OdDbEntity>(entity);
+    if (member.isNull()) return OdDbObjectId();
+    // A group is among the reactors of each of its members, so the groups
+    // that hold the entity are found among a few reactors rather than by
+    // asking every group of the drawing. One holder is the answer; of
+    // several, the first in the dictionary's name order is.
+    OdDbObjectIdArray holders;
+    for (const OdDbObjectId& reactor : member->getPersistentReactors()) {
+        if (holders.contains(reactor)) continue;
+        OdDbGroupPtr group = OpenForRead<OdDbGroup>(reactor);
+        if (!group.isNull() && group->ownerId() == dictionary && group->has(entity)) holders.append(reactor);
+    }
+    member.release();
+    if (holders.size() <= 1) return holders.isEmpty() ? OdDbObjectId() : holders[0];
+    OdDbDictionaryPtr groups = OpenForRead<OdDbDictionary>(dictionary);
+    if (groups.isNull()) return OdDbObjectId();
     for (OdDbDictionaryIteratorPtr it = groups->newIterator(); !it->done(); it->next()) {
         OdDbGroupPtr group = OpenForRead<OdDbGroup>(it->objectId());
         if (!group.isNull() && group->has(entity)) return it->objectId();

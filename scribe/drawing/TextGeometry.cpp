@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
 #include "DbMText.h"
 #include "DbText.h"
 #include "GeExtents3d.h"
@@ -121,18 +123,56 @@ int PickSubText(OdDbObjectId textId, OdGePoint3d first, OdGePoint3d second, OdGe
 
 namespace {
 
-// The entities crossing the window twice the view's size around its
-// centre, in the host's order.
-OdDbObjectIdArray entitiesAroundTheView() {
-    OdDbObjectIdArray ids;
+// A box in the plan of the drawing (world x and y).
+struct PlanBox {
+    double minX, minY, maxX, maxY;
+};
+
+// The plan of a point the host was given in the current UCS, as the host
+// turns a window's corner into the plan.
+OdGePoint3d ucsToWorld(double x, double y) {
+    sds_resbuf from{}, to{};
+    from.restype = RTSHORT;
+    from.resval.rint = 1;
+    to.restype = RTSHORT;
+    to.resval.rint = 0;
+    sds_point ucs = {x, y, 0.0}, world = {x, y, 0.0};
+    sds_trans(ucs, &from, &to, 0, world);
+    return OdGePoint3d(world[0], world[1], world[2]);
+}
+
+OdGePoint3d worldToUcs(double x, double y) {
+    sds_resbuf from{}, to{};
+    from.restype = RTSHORT;
+    from.resval.rint = 0;
+    to.restype = RTSHORT;
+    to.resval.rint = 1;
+    sds_point world = {x, y, 0.0}, ucs = {x, y, 0.0};
+    sds_trans(world, &from, &to, 0, ucs);
+    return OdGePoint3d(ucs[0], ucs[1], ucs[2]);
+}
+
+// The window twice the view's size around its centre, in the plan; false
+// when the host cannot tell its view.
+bool viewWindow(PlanBox& box) {
     sds_resbuf size{}, centre{}, screen{};
     if (sds_getvar("viewsize", &size) != RTNORM || sds_getvar("viewctr", &centre) != RTNORM ||
         sds_getvar("screensize", &screen) != RTNORM || screen.resval.rpoint[1] <= 0.0)
-        return ids;
+        return false;
     const double h = size.resval.rreal;
     const double w = h * screen.resval.rpoint[0] / screen.resval.rpoint[1];
     const double cx = centre.resval.rpoint[0], cy = centre.resval.rpoint[1];
-    sds_point corner1 = {cx - w, cy + h, 0.0}, corner2 = {cx + w, cy - h, 0.0};
+    const OdGePoint3d a = ucsToWorld(cx - w, cy + h), b = ucsToWorld(cx + w, cy - h);
+    box = {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
+    return true;
+}
+
+// The entities the host finds crossing the box, in its order; the drawing
+// regenerated after the selection, whatever its outcome.
+OdDbObjectIdArray entitiesCrossing(const PlanBox& box) {
+    OdDbObjectIdArray ids;
+    const OdGePoint3d low = worldToUcs(box.minX, box.minY), high = worldToUcs(box.maxX, box.maxY);
+    sds_point corner1 = {low.x, low.y, low.z}, corner2 = {high.x, high.y, high.z};
     sds_name set;
     const int result = sds_ssget("c", corner1, corner2, nullptr, set);
     sds_regenall();
@@ -162,9 +202,67 @@ bool nearAngle(double a, double b) { return std::fabs(a - b) <= 0.01; }
 
 }  // namespace
 
-OdDbObjectId FindTextAtPoint(OdGePoint3d point, int kind) {
+TextReach::TextReach(int kind) : m_kind(kind) {
+    OdDbDatabase* db = odreGetDatabase();
+    if (!db || (kind != 1 && kind != 2)) return;
+    for (const OdDbObjectId& spaceId : {db->getModelSpaceId(), db->getPaperSpaceId()}) {
+        OdDbBlockTableRecordPtr space = OpenForRead<OdDbBlockTableRecord>(spaceId);
+        if (space.isNull()) continue;
+        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) {
+            OdDbEntityPtr entity = it->entity();
+            if (!entity.isNull()) Include(*entity);
+        }
+    }
+}
+
+void TextReach::Include(const OdDbObjectId& id) {
+    OdDbEntityPtr entity = OpenForRead<OdDbEntity>(id);
+    if (!entity.isNull()) Include(*entity);
+}
+
+void TextReach::Include(const OdDbEntity& entity) {
+    double width = 0.0, height = 0.0;
+    if (m_kind != 1 && m_kind != 2) return;
+    if (m_kind == 1) {
+        if (!entity.isKindOf(OdDbText::desc())) return;
+    } else if (const OdDbMText* text = OdDbMText::cast(&entity).get()) {
+        width = text->actualWidth();
+        height = text->actualHeight();
+    } else {
+        return;
+    }
+    OdGeExtents3d extents;
+    if (entity.cachedGeomExtents(extents) == eOk && extents.isValidExtents()) {
+        width = std::fmax(width, extents.maxPoint().x - extents.minPoint().x);
+        height = std::fmax(height, extents.maxPoint().y - extents.minPoint().y);
+    }
+    // A size that is no number holds no point; an infinite one reaches all.
+    if (!std::isnan(width)) m_reach = std::fmax(m_reach, std::fabs(width));
+    if (!std::isnan(height)) m_reach = std::fmax(m_reach, std::fabs(height));
+}
+
+OdDbObjectId FindTextAtPoint(OdGePoint3d point, int kind) { return FindTextAtPoint(point, kind, TextReach(kind)); }
+
+OdDbObjectId FindTextAtPoint(OdGePoint3d point, int kind, const TextReach& reach) {
     if (kind != 1 && kind != 2) return OdDbObjectId();
-    for (const OdDbObjectId& id : entitiesAroundTheView()) {
+    PlanBox view;
+    if (!viewWindow(view)) return OdDbObjectId();
+    // A text whose box holds the point lies, with its outline, within its
+    // reach of the point: of the entities crossing the view window, the
+    // ones crossing that much of it around the point are the texts to try,
+    // in the host's order. Twice the reach leaves room for an outline a
+    // little wider than the text's box.
+    const double r = 2.0 * reach.Reach() + 0.01;
+    PlanBox near = {std::fmax(view.minX, point.x - r), std::fmax(view.minY, point.y - r),
+                    std::fmin(view.maxX, point.x + r), std::fmin(view.maxY, point.y + r)};
+    // No text's box holds a point that is no number, or one farther from
+    // the view than any text reaches.
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || std::isnan(near.minX) || std::isnan(near.minY) ||
+        std::isnan(near.maxX) || std::isnan(near.maxY) || near.minX > near.maxX || near.minY > near.maxY) {
+        sds_regenall();
+        return OdDbObjectId();
+    }
+    for (const OdDbObjectId& id : entitiesCrossing(near)) {
         if (kind == 1) {
             OdDbTextPtr text = OpenForRead<OdDbText>(id);
             OdGeExtents3d extents;

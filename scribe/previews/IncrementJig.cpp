@@ -9,6 +9,7 @@
 #include "odre.h"
 #include "scribe/dialogs/IncrementDlg.h"
 #include "scribe/drawing/EntityServices.h"
+#include "scribe/drawing/IdSet.h"
 #include "scribe/drawing/ObjectAccess.h"
 #include "scribe/drawing/TextGeometry.h"
 #include "scribe/module/DialogLaunchers.h"
@@ -71,8 +72,9 @@ void IncrementJig::Commit() {
     OdDbTextPtr source = OpenForRead<OdDbText>(m_source);
     if (source.isNull()) return;
     // The source and what this placement writes are never written over.
-    OdDbObjectIdArray written;
-    written.append(m_source);
+    IdSet written;
+    written.insert(m_source);
+    TextReach reach(1);
     bool refused = false;
     for (int i = 1; i <= layout.copies; ++i) {
         bool stopped = false;
@@ -80,22 +82,24 @@ void IncrementJig::Commit() {
         refused = refused || stopped;
         const CString string = m_prefix + m_part + m_suffix;
         const OdGePoint3d at = layout.CopyAt(m_base, i);
-        const OdDbObjectId found = FindTextAtPoint(LandingPoint(m_source, at - m_base), 1);
+        const OdDbObjectId found = FindTextAtPoint(LandingPoint(m_source, at - m_base), 1, reach);
         if (!found.isNull() && !written.contains(found) && IsObjectOfClass(found, "AcDbText", 0)) {
             OdDbTextPtr target = OpenForWrite<OdDbText>(found);
             if (!target.isNull()) {
                 target->setTextString(KpGlb::TransToOdStr(string));
                 target->adjustAlignment(odreGetDatabase());
+                reach.Include(*target);
                 target.release();
                 ShowEntityChange(found);
-                written.append(found);
+                written.insert(found);
                 continue;
             }
         }
         OdDbTextPtr copy = MakeIncrementCopy(*source, string, at);
         OdDbObjectId id;
         if (copy.isNull() || !IsLiveId(AppendToModelSpace(id, copy.get()))) break;
-        written.append(id);
+        written.insert(id);
+        reach.Include(*copy);
     }
     if (refused) sds_printf("\n计数已到下限（数字不低于0，汉字数字不低于一），保留原值。");
 }

@@ -1,6 +1,8 @@
 // The copy's drag; see TextCopyJig.h.
 #include "scribe/previews/TextCopyJig.h"
 
+#include <vector>
+
 #include "DbMText.h"
 #include "DbText.h"
 #include "KpGlb.h"
@@ -10,6 +12,7 @@
 #include "scribe/drawing/EntityServices.h"
 #include "scribe/drawing/GroupedTexts.h"
 #include "scribe/drawing/Groups.h"
+#include "scribe/drawing/IdSet.h"
 #include "scribe/drawing/ObjectAccess.h"
 #include "scribe/drawing/TextGeometry.h"
 #include "scribe/module/DialogLaunchers.h"
@@ -30,50 +33,65 @@ OdDbObjectId MovedCopy(const OdDbObjectId& source, const OdGeVector3d& offset) {
     return copy;
 }
 
-// The copies of one place, by the offset; `untouchable` holds what may not
-// be written over and grows by what this writes.
-void PlaceOneCopy(OdDbObjectIdArray list, const OdGeVector3d& offset, OdDbObjectIdArray& untouchable) {
+// Where the copies of a placement may land and what they may not write
+// over: the reach of the drawing's texts of each kind (the MTEXTs' asked
+// for only when there are MTEXTs to copy), and the texts copied, written
+// or made so far.
+struct Landing {
+    explicit Landing(bool mtexts) : texts(1), mtexts(mtexts ? 2 : 0) {}
+    TextReach texts, mtexts;
+    IdSet untouchable;
+    void Wrote(const OdDbObjectId& id) {
+        untouchable.insert(id);
+        texts.Include(id);
+        mtexts.Include(id);
+    }
+};
+
+// The copies of one place, by the offset, each entry in its order once.
+void PlaceOneCopy(const OdDbObjectIdArray& list, const OdGeVector3d& offset, Landing& landing) {
     // The MTEXTs: into an MTEXT where the copy lands, else copied.
-    for (unsigned i = 0; i < list.size();) {
-        const OdDbObjectId entry = list[i];
+    std::vector<OdDbObjectId> rest;
+    rest.reserve(list.size());
+    for (const OdDbObjectId& entry : list) {
         if (!IsObjectOfClass(entry, "AcDbMText", 0)) {
-            ++i;
+            if (IsObjectOfClass(entry, "AcDbText", 0)) rest.push_back(entry);
             continue;
         }
         OdDbMTextPtr source = OpenForRead<OdDbMText>(entry);
         if (source.isNull()) {
-            ++i;
+            rest.push_back(entry);
             continue;
         }
         const OdString contents = source->contents();
         source.release();
-        const OdDbObjectId found = FindTextAtPoint(LandingPoint(entry, offset), 2);
+        const OdDbObjectId found = FindTextAtPoint(LandingPoint(entry, offset), 2, landing.mtexts);
         OdDbMTextPtr target;
-        if (!found.isNull() && !untouchable.contains(found)) target = OpenForWrite<OdDbMText>(found);
+        if (!found.isNull() && !landing.untouchable.contains(found)) target = OpenForWrite<OdDbMText>(found);
         if (!target.isNull()) {
             target->setContents(contents);
             target.release();
             ShowEntityChange(found);
-            untouchable.append(found);
+            landing.Wrote(found);
         } else {
             const OdDbObjectId copy = MovedCopy(entry, offset);
-            if (!copy.isNull()) untouchable.append(copy);
+            if (!copy.isNull()) landing.Wrote(copy);
         }
-        list.removeAt(i);
     }
-    for (unsigned i = list.size(); i-- > 0;)
-        if (!IsObjectOfClass(list[i], "AcDbText", 0) && !IsObjectOfClass(list[i], "AcDbMText", 0)) list.removeAt(i);
     // The TEXTs: one of no group into a TEXT where it lands, else copied; a
-    // group's lines copied into a new group.
-    while (!list.isEmpty()) {
-        const OdDbObjectId entry = list[0];
+    // group's lines copied into a new group, once for all its lines.
+    IdSet done;
+    done.reserve(rest.size());
+    for (const OdDbObjectId& entry : rest) {
+        if (!done.insert(entry)) continue;
         OdDbObjectId firstLine;
         OdDbObjectIdArray lines;
         double rowSpacing = 0.0;
-        if (GetTextGroupLines(entry, firstLine, lines, rowSpacing).isNull()) {
-            const OdDbObjectId found = FindTextAtPoint(LandingPoint(entry, offset), 1);
+        if (FindEntityGroup(entry).isNull() ||
+            GetTextGroupLines(entry, firstLine, lines, rowSpacing, 0.0).isNull()) {
+            const OdDbObjectId found = FindTextAtPoint(LandingPoint(entry, offset), 1, landing.texts);
             OdDbTextPtr target;
-            if (!found.isNull() && !untouchable.contains(found) && IsObjectOfClass(found, "AcDbText", 0) &&
+            if (!found.isNull() && !landing.untouchable.contains(found) && IsObjectOfClass(found, "AcDbText", 0) &&
                 IsObjectOfClass(entry, "AcDbText", 0))
                 target = OpenForWrite<OdDbText>(found);
             OdDbTextPtr source = OpenForRead<OdDbText>(entry);
@@ -82,27 +100,25 @@ void PlaceOneCopy(OdDbObjectIdArray list, const OdGeVector3d& offset, OdDbObject
                 target->adjustAlignment(odreGetDatabase());
                 target.release();
                 ShowEntityChange(found);
-                untouchable.append(found);
+                landing.Wrote(found);
             } else {
                 target.release();
                 source.release();
                 const OdDbObjectId copy = MovedCopy(entry, offset);
-                if (!copy.isNull()) untouchable.append(copy);
+                if (!copy.isNull()) landing.Wrote(copy);
             }
-            list.remove(entry);
             continue;
         }
         OdDbObjectIdArray kept;
         for (const OdDbObjectId& line : lines) {
+            done.insert(line);
             if (!IsObjectOfClass(line, "AcDbText", 0) && !IsObjectOfClass(line, "AcDbMText", 0)) continue;
             const OdDbObjectId copy = MovedCopy(line, offset);
             if (!copy.isNull()) {
                 kept.append(copy);
-                untouchable.append(copy);
+                landing.Wrote(copy);
             }
         }
-        for (const OdDbObjectId& line : lines) list.remove(line);
-        if (!list.isEmpty() && list[0] == entry) list.removeAt(0);
         if (!kept.isEmpty()) CreateAnonymousGroup(kept);
     }
 }
@@ -133,8 +149,12 @@ OdDbObjectId TextCopyJig::commitCopies() {
     IncrementDlg* dialog = OpenIncrementDialog();
     if (!dialog || (!dialog->m_chkDist && !dialog->m_chkCount)) return OdDbObjectId();
     const CopyLayout layout = dialog->LayOut(m_base, m_placement, true);
-    OdDbObjectIdArray untouchable = m_texts;
-    for (int j = 1; j <= layout.copies; ++j) PlaceOneCopy(m_texts, layout.CopyAt(m_base, j) - m_base, untouchable);
+    bool mtexts = false;
+    for (const OdDbObjectId& id : m_texts) mtexts = mtexts || IsObjectOfClass(id, "AcDbMText", 0);
+    Landing landing(mtexts);
+    landing.untouchable.reserve(m_texts.size() * (layout.copies + 1));
+    for (const OdDbObjectId& id : m_texts) landing.untouchable.insert(id);
+    for (int j = 1; j <= layout.copies; ++j) PlaceOneCopy(m_texts, layout.CopyAt(m_base, j) - m_base, landing);
     sds_regenall();
     return OdDbObjectId();
 }

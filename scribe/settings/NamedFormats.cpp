@@ -27,7 +27,7 @@ CString NamedFormatsFile() { return TextModule().globals.rootFolder + "st.syl"; 
 bool ReadNamedFormats(const CString& path, std::vector<NamedFormat>& formats) {
     formats.clear();
     CStringArray lines;
-    if (!ReadTextLines(lines, path)) return false;
+    if (!scribe::ReadTextLines(lines, path)) return false;
     if (lines.GetSize() == 0) return true;
     const long announced = std::strtol(lines[0], nullptr, 10);
     const INT_PTR held = lines.GetSize() - 1;
@@ -51,7 +51,7 @@ bool WriteNamedFormats(const CString& path, const std::vector<NamedFormat>& form
         NamedFormat copy = format;
         for (int field = 0; field < kFieldsPerFormat; ++field) lines.Add(*fieldOf(copy, field));
     }
-    return WriteTextLines(lines, path) != 0;
+    return scribe::WriteTextLines(lines, path) != 0;
 }
 
 bool CreateEmptyFormatsFile(const CString& path) {

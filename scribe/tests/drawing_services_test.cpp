@@ -8,6 +8,7 @@
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
+#include "DbDictionary.h"
 #include "DbGroup.h"
 #include "DbHostAppServices.h"
 #include "DbLayerTableRecord.h"
@@ -155,6 +156,25 @@ TEST_F(DrawingServices, GroupsFoundInNameOrderAndMadeAnew) {
     namedGroup.release();
     EXPECT_EQ(FindEntityGroup(b), named);
     EXPECT_EQ(FindEntityGroup(a), first);
+    // A member taken out, or its group erased, is no longer found there;
+    // a group kept elsewhere than the group dictionary is no group of it.
+    namedGroup = named.openObject(OdDb::kForWrite);
+    namedGroup->remove(b);
+    namedGroup.release();
+    EXPECT_EQ(FindEntityGroup(b), first);
+    OdDbGroupPtr(first.openObject(OdDb::kForWrite))->erase();
+    EXPECT_EQ(FindEntityGroup(a), OdDbObjectId());
+    EXPECT_EQ(FindEntityGroup(b), second);
+    OdDbDatabase* db = odreGetDatabase();
+    OdDbDictionaryPtr elsewhere = OdDbDictionary::createObject();
+    OdDbObjectId elsewhereId = OdDbDictionaryPtr(db->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite))
+                                   ->setAt(KpGlb::TransToOdStr("其他"), elsewhere);
+    elsewhere.release();
+    OdDbGroupPtr stray = OdDbGroup::createObject();
+    OdDbDictionaryPtr(elsewhereId.openObject(OdDb::kForWrite))->setAt(KpGlb::TransToOdStr("G"), stray);
+    stray->append(loose);
+    stray.release();
+    EXPECT_TRUE(FindEntityGroup(loose).isNull());
 }
 
 TEST_F(DrawingServices, BlockReferencesAndTextStyles) {

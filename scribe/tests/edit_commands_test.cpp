@@ -13,6 +13,7 @@
 #include "DbMText.h"
 #include "DbText.h"
 #include "KpGlb.h"
+#include "odre.h"
 #include "scribe/dialogs/TextWindowDlg.h"
 #include "scribe/drawing/EntityServices.h"
 #include "scribe/drawing/Groups.h"
@@ -103,6 +104,22 @@ TEST_F(EditCommands, EditLoadsTheGroupAndEditOkWritesItsLinesBack) {
     EXPECT_TRUE(window->m_editedText.isNull());
     EXPECT_GT(console().rfind(vaelmor::gbkToUtf8("请点取需要编辑的文字")), console().find("QMX_HZ_EDITOK"));
     EXPECT_EQ(window->m_toolBar.GetCount(), 9) << "ended by Escape, the normal toolbar";
+}
+
+TEST_F(EditCommands, ATextLoadedFromADrawingSinceReplacedIsNoTextToWrite) {
+    // Picked for editing, then the drawing replaced by a new one: the text
+    // is gone with its drawing, and 确定 asks for a text to be picked.
+    threeLines();
+    ASSERT_TRUE(run("QMX_HZ_EDIT\n0.8,-4\nESC\nNEW\n")) << console();
+    ASSERT_FALSE(window->m_editedText.isNull());
+    EXPECT_FALSE(window->m_editedText.isValid()) << "an id of the drawing replaced";
+    db = odreGetDatabase();
+    setWindowText("改过的");
+    clearPrinted();
+    ASSERT_TRUE(run("QMX_HZ_EDITOK\nESC\n")) << console();
+    EXPECT_TRUE(printedText("请先选择需要替换的文本."));
+    EXPECT_TRUE(window->m_editedText.isNull());
+    EXPECT_TRUE(texts().empty()) << "nothing written into the new drawing";
 }
 
 TEST_F(EditCommands, OkInTheWindowEndsThePickAndWritesOneLineWithoutGroup) {

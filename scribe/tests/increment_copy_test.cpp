@@ -215,6 +215,59 @@ TEST_F(IncrementCopy, TheDialogKeepsOneBoxTickedAndItsArrowsTheirLimits) {
     EXPECT_EQ(ReadDialogInt(kIncrementTitle, "Count", 0), 3);
 }
 
+// A count from 1 to as many as a placement makes, a step within int, a
+// spacing of 0 or more: what lies beyond is refused with the message and
+// changes nothing, the arrows stop at the ends (no overflow at INT_MAX), and
+// what a hand-edited file holds beyond them is not taken.
+TEST_F(IncrementCopy, TheFieldsTakeOnlyWhatAPlacementCanDrawAndTheArrowsStopAtTheirEnds) {
+    WriteDialogString(kIncrementTitle, "Count", "99999999999");
+    WriteDialogString(kIncrementTitle, "AddValue", "2147483648");
+    WriteDialogString(kIncrementTitle, "Dist", "1e400");
+    ASSERT_NE(ShowIncrementDialog(), nullptr);
+    act(std::string("window ") + kIncrementTitle);
+    IncrementDlg* dialog = OpenIncrementDialog();
+    EXPECT_EQ(dialog->m_nCount, 1);
+    EXPECT_EQ(dialog->m_nAddValue, 10);
+    EXPECT_DOUBLE_EQ(dialog->m_dDist, 1.0);
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+    } refused[] = {{"1065", "99999999999", "请输入一个1到1000之间的整数"},
+                   {"1065", "1001", "请输入一个1到1000之间的整数"},
+                   {"1065", "0", "请输入一个1到1000之间的整数"},
+                   {"1066", "99999999999", "请输入一个整数"},
+                   {"1066", "1-2", "请输入一个整数"},
+                   {"1064", "-1", "请输入一个不小于0的实数"},
+                   {"1064", "1.2.3", "请输入一个不小于0的实数"}};
+    act("set 1065 5");
+    for (const auto& r : refused) {
+        clearPrinted();
+        act(std::string("set ") + r.field + " " + r.typed);
+        // Leaving the field for another, set to what it holds, runs its check.
+        act(std::string(r.field) == "1065" ? "set 1066 10" : "set 1065 5");
+        EXPECT_TRUE(printedText(r.message)) << r.typed << ": " << console();
+        EXPECT_EQ(dialog->m_nCount, 5) << r.typed;
+        EXPECT_EQ(dialog->m_nAddValue, 10) << r.typed;
+        EXPECT_DOUBLE_EQ(dialog->m_dDist, 1.0) << r.typed;
+    }
+    // The drags take the data at every sample: a refused text there is kept
+    // out silently.
+    dialog->SetDlgItemText(1065, "99999999999");
+    dialog->Refresh();
+    EXPECT_EQ(dialog->m_nCount, 5);
+    act("set 1065 1000");
+    act("spin 1067 up");
+    EXPECT_EQ(dialog->m_nCount, 1000) << "no more copies than a placement makes";
+    act("set 1066 2147483647");
+    act("spin 1068 up");
+    EXPECT_EQ(dialog->m_nAddValue, 2147483647);
+    act("set 1066 -2147483648");
+    act("spin 1068 down");
+    EXPECT_EQ(dialog->m_nAddValue, -2147483647 - 1);
+    act("close");
+}
+
 TEST_F(IncrementCopy, TheCopyFormHasItsTitleNoStepAndItsOwnSettings) {
     TextModule().globals.copyMode = kPlacementCopy;
     ASSERT_NE(ShowIncrementDialog(), nullptr);

@@ -75,6 +75,24 @@ TEST_F(OptionsDialog, TheSpinsStepByOneAndStopAtOne) {
     EXPECT_STREQ(textOf(1018), "2");
 }
 
+TEST_F(OptionsDialog, ANumberBeyondIntIsRefusedAndTheSpinsStopAtItsEnd) {
+    clearPrinted();
+    ASSERT_TRUE(ui::run("set 1017 99999999999")) << ui::lastError();
+    ASSERT_TRUE(ui::run("set 1018 2")) << ui::lastError();
+    EXPECT_TRUE(printedText("请输入一个大于0的整数")) << console();
+    EXPECT_EQ(options->m_count, 1);
+    EXPECT_STREQ(textOf(1017), "1");
+    ASSERT_TRUE(ui::run("set 1017 2147483647")) << ui::lastError();
+    ASSERT_TRUE(ui::run("set 1018 2147483647")) << ui::lastError();
+    ASSERT_TRUE(ui::run("spin 1026 up")) << ui::lastError();
+    ASSERT_TRUE(ui::run("spin 1027 up")) << ui::lastError();
+    EXPECT_EQ(options->m_count, 2147483647);
+    EXPECT_EQ(options->m_increment, 2147483647);
+    EXPECT_STREQ(textOf(1018), "2147483647");
+    ASSERT_TRUE(ui::run("spin 1027 down")) << ui::lastError();
+    EXPECT_EQ(options->m_increment, 2147483646);
+}
+
 TEST_F(OptionsDialog, TheCloseBoxAndEscapeLeaveItOpen) {
     ASSERT_TRUE(ui::run("close")) << ui::lastError();
     EXPECT_TRUE(options->IsWindowVisible());

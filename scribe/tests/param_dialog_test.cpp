@@ -15,10 +15,22 @@
 #include "scribe/settings/TextParameters.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace ui = vaelmor::ui;
 
 namespace {
+
+// A disk that is full when the file is renamed into place.
+struct FullDisk {
+    FullDisk() {
+        vaelmor::win32::renameHook = [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        };
+    }
+    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
+};
 
 const char kTitle[] = "设置参数—Vaelmor软件";
 
@@ -132,17 +144,53 @@ TEST_F(ParamDialog, ANumberEditRefusesWhatIsNoNumberAboveZero) {
     open();
     clearPrinted();
     act("set 1006 3a");
-    EXPECT_TRUE(printedText("请输入一个大于0的实数")) << console();
+    EXPECT_TRUE(printedText("请输入一个大于0且不大于32767的实数")) << console();
     EXPECT_STREQ(textOf(1006), "5");
     EXPECT_DOUBLE_EQ(KpRegGetTextRowHei(), 5.0);
     clearPrinted();
     act("set 1002 0");
-    EXPECT_TRUE(printedText("请输入一个大于0的实数")) << console();
+    EXPECT_TRUE(printedText("请输入一个大于0且不大于32767的实数")) << console();
     EXPECT_STREQ(textOf(1002), "2.8");
     // A blank edit passes the check but never writes a height of 0.
     act("set 1002  ");
     EXPECT_DOUBLE_EQ(KpRegGetTextHeight(), 2.8);
     EXPECT_STREQ(textOf(1002), "2.8");
+}
+
+// What no placement can write is refused with the message and changes
+// nothing: a height beyond the spins' range, one that reads as infinity, one
+// the registry would keep as 0, and a text that holds more than a number.
+TEST_F(ParamDialog, ANumberEditStoresOnlyAFiniteNumberWithinItsRange) {
+    open();
+    const std::string nines(400, '9');
+    const char* refused[] = {"99999999999", nines.c_str(), "0.0000001", "1.2.3", "32767.5", "-", "+"};
+    for (const char* text : refused) {
+        clearPrinted();
+        act(std::string("set 1002 ") + text);
+        EXPECT_TRUE(printedText("请输入一个大于0且不大于32767的实数")) << text << ": " << console();
+        EXPECT_STREQ(textOf(1002), "2.8") << text;
+        EXPECT_DOUBLE_EQ(KpRegGetTextHeight(), 2.8) << text;
+        EXPECT_DOUBLE_EQ(dialog->m_chineseHeight, 2.8) << text;
+    }
+    // A text typed and not yet checked never reaches the registry either:
+    // the close commits what the dialog takes.
+    act("set 1010 32767");
+    EXPECT_DOUBLE_EQ(KpRegGetTextEngHeight(), 32767.0);
+    dialog->SetDlgItemText(1010, "0.0000001");
+    dialog->SetDlgItemText(1006, nines.c_str());
+    act("close");
+    EXPECT_DOUBLE_EQ(KpRegGetTextEngHeight(), 32767.0);
+    EXPECT_DOUBLE_EQ(KpRegGetTextRowHei(), 5.0);
+}
+
+TEST_F(ParamDialog, ASpinStopsAtTheTopOfItsRange) {
+    open();
+    act("set 1002 32767");
+    act("spin 1004 up");
+    EXPECT_STREQ(textOf(1002), "32767");
+    EXPECT_DOUBLE_EQ(KpRegGetTextHeight(), 32767.0);
+    act("spin 1004 down");
+    EXPECT_STREQ(textOf(1002), "32766.9");
 }
 
 TEST_F(ParamDialog, TwoFormatsMakeFifteenLinesAndASaveUnderAnOldNameOverwritesIt) {
@@ -171,6 +219,31 @@ TEST_F(ParamDialog, TwoFormatsMakeFifteenLinesAndASaveUnderAnOldNameOverwritesIt
     EXPECT_EQ(dialog->m_formats.size(), 3u);
     auto* list = (CComboBox*)dialog->GetDlgItem(1012);
     EXPECT_EQ(list->GetCount(), 3);
+}
+
+// "st.syl" that cannot be written (a full disk): the dialog says so and
+// keeps the format, which the next save writes.
+TEST_F(ParamDialog, AFormatTheFileCannotTakeIsToldAndKeptInTheDialog) {
+    open();
+    act("click 1072");
+    saveFormat("A", "3", "2.5");
+    const std::string before = formatsFile();
+    clearPrinted();
+    {
+        FullDisk full;
+        saveFormat("B", "4", "3.5");
+    }
+    EXPECT_TRUE(printedText("格式文件")) << console();
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_EQ(formatsFile(), before);
+    auto* list = (CComboBox*)dialog->GetDlgItem(1012);
+    EXPECT_EQ(list->GetCount(), 2);
+    saveFormat("A", "3", "2.5");
+    std::vector<NamedFormat> formats;
+    ASSERT_TRUE(ReadNamedFormats(TextModule().globals.rootFolder + "st.syl", formats));
+    ASSERT_EQ(formats.size(), 2u);
+    EXPECT_STREQ(formats[1].name, "B");
+    EXPECT_STREQ(formats[1].chineseHeight, "4");
 }
 
 TEST_F(ParamDialog, DeletingTheFirstOfThreeKeepsTheOtherTwoWhole) {
@@ -212,7 +285,7 @@ TEST_F(ParamDialog, ChoosingAFormatAppliesItsFieldsAndRefusesAHeightOfZero) {
     EXPECT_EQ(KpRegGetTextBase(), 2);
     clearPrinted();
     act("select 1012 flat");
-    EXPECT_TRUE(printedText("请输入一个大于0的实数")) << console();
+    EXPECT_TRUE(printedText("请输入一个大于0且不大于32767的实数")) << console();
     EXPECT_DOUBLE_EQ(KpRegGetTextHeight(), 3.5) << "the height of 0 is refused, the old kept";
     EXPECT_DOUBLE_EQ(KpRegGetTextEngHeight(), 2.0) << "the other fields still apply";
     EXPECT_EQ(KpRegGetTextBase(), 1);

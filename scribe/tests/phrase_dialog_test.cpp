@@ -18,10 +18,22 @@
 #include "scribe/words/CWordsLt.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace ui = vaelmor::ui;
 
 namespace {
+
+// A disk that is full when the file is renamed into place.
+struct FullDisk {
+    FullDisk() {
+        vaelmor::win32::renameHook = [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        };
+    }
+    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
+};
 
 const char kTitle[] = "词组调用—Vaelmor软件";
 
@@ -143,6 +155,39 @@ TEST_F(PhraseDialog, APhraseAddedAfterTheClickedRowIsStoredRightAfterIt) {
     EXPECT_EQ(rows().size(), 5u);
 }
 
+// A phrase file that cannot be written (a full disk): the dialog says so,
+// the phrase stays listed where it was added and the file is as it was; the
+// next change that saves writes it too.
+TEST_F(PhraseDialog, AFailedSaveSaysSoAndKeepsTheChangeInTheDialog) {
+    category("照明", "A\r\nB\r\n");
+    open();
+    act("select 1026 照明");
+    act("set 1018 X");
+    clearPrinted();
+    {
+        FullDisk full;
+        act("click 1022");
+    }
+    EXPECT_TRUE(printedText("词组文件")) << console();
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_TRUE(printedText("磁盘空间不足")) << console();
+    EXPECT_EQ(fileOf("照明"), "A\r\nB\r\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A#0", "B#1", "X#2"}));
+    act("set 1018 Y");
+    act("click 1022");
+    EXPECT_EQ(fileOf("照明"), "A\r\nB\r\nX\r\nY\r\n\r\n");
+    // A deletion the file cannot take stays made in the list.
+    act("select 1027 #0");
+    clearPrinted();
+    {
+        FullDisk full;
+        act("click 1023");
+    }
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(fileOf("照明"), "A\r\nB\r\nX\r\nY\r\n\r\n");
+}
+
 TEST_F(PhraseDialog, APhraseWithEnglishMayGoIntoTheWordList) {
     writeWords({{"照明", "lighting"}});
     category("照明", "照明\r\n");
@@ -249,7 +294,7 @@ TEST_F(PhraseDialog, WithoutTheWordListEnglishCannotBeTicked) {
     std::remove(linuxOf(rootWindows + "kpWords.wds").c_str());
     category("照明", "照明\r\n");
     open();
-    EXPECT_EQ(TextModule().wordListAvailable, 0);
+    EXPECT_EQ(TextModule().WordListAvailable, 0);
     ASSERT_TRUE(run("@check 1029\n@msgbox ok\n")) << console();
     EXPECT_EQ(dialog->IsDlgButtonChecked(1029), BST_UNCHECKED);
     EXPECT_EQ(dialog->m_bEnglish, 0);
@@ -350,4 +395,26 @@ TEST_F(PhraseDialog, ItGrowsAndKeepsItsRectangleOverAClose) {
     dialog->GetWindowRect(&again);
     EXPECT_EQ(again, grown);
     EXPECT_TRUE(rows().empty());
+}
+
+// The hand-edited or damaged rectangle of "记忆" (edges at the ends of int,
+// whose width overflows) is as if none were saved: the dialog opens where
+// its template puts it, its columns sized from that.
+TEST_F(PhraseDialog, ASavedRectangleNoWindowCanHaveIsNotRestored) {
+    category("照明", "A\r\n");
+    open();
+    CRect designed;
+    dialog->GetWindowRect(&designed);
+    act("close");
+    WriteDialogString("记忆", "left", "-2147483648");
+    WriteDialogString("记忆", "right", "2147483647");
+    WriteDialogString("记忆", "top", "0");
+    WriteDialogString("记忆", "bottom", "100");
+    open();
+    CRect opened;
+    dialog->GetWindowRect(&opened);
+    EXPECT_EQ(opened, designed);
+    EXPECT_GT(dialog->m_phraseList.GetColumnWidth(0), 0);
+    EXPECT_LT(dialog->m_phraseList.GetColumnWidth(0), designed.Width());
+    act("close");
 }

@@ -10,6 +10,9 @@
 #include "scribe/settings/DialogSettings.h"
 #include "scribe/settings/TextParameters.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -92,7 +95,8 @@ TEST_F(DialogSettings, ReadsGiveTheDefaultUntilAValueIsThere) {
     const struct {
         const char* stored;
         int read;
-    } numbers[] = {{"12abc", 12}, {"abc", 0}, {"-3", -3}};
+    } numbers[] = {{"12abc", 12}, {"abc", 0}, {"-3", -3}, {"2147483647", 2147483647}, {"99999999999", 99},
+                   {"-2147483649", 99}};
     for (const auto& n : numbers) {
         WriteDialogString("s", "k", n.stored);
         EXPECT_EQ(ReadDialogInt("s", "k", 99), n.read) << n.stored;
@@ -128,7 +132,71 @@ TEST_F(DialogSettings, TheWindowRectangleRoundTripsAnEdgeAtZeroIncluded) {
     LoadDialogRect(&window);
     window.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, -40);
+
+    // A rectangle no window can have stays unused, whatever sums it would
+    // make: edges at the ends of int, a number beyond int, a size past any
+    // screen.
+    const struct {
+        const char *cx, *cy, *x, *y;
+    } absurd[] = {{"2147483647", "100", "2147483647", "0"},   {"100", "100", "-2147483648", "-2147483648"},
+                  {"99999999999", "100", "0", "0"},            {"100", "4294967396", "0", "0"},
+                  {"100", "2147483647", "0", "2147483647"},    {"200000", "100", "0", "0"}};
+    for (const auto& a : absurd) {
+        WriteDialogString(section, "CX", a.cx);
+        WriteDialogString(section, "CY", a.cy);
+        WriteDialogString(section, "X", a.x);
+        WriteDialogString(section, "Y", a.y);
+        window.MoveWindow(200, 150, 100, 80, FALSE);
+        LoadDialogRect(&window);
+        window.GetWindowRect(&rect);
+        EXPECT_EQ(rect, CRect(200, 150, 300, 230)) << a.cx << " " << a.cy << " " << a.x << " " << a.y;
+    }
+    EXPECT_TRUE(IsRestorableWindowRect(-40, 0, 80, 200));
+    EXPECT_FALSE(IsRestorableWindowRect(-2147483648LL, 0, 2147483647LL, 100));
+    EXPECT_FALSE(IsRestorableWindowRect(100, 0, 50, 100)) << "a right edge left of the left one";
     window.DestroyWindow();
     LoadDialogRect(nullptr);
     SaveDialogRect(&window);
+}
+
+// A dialog closing writes its settings as one replacement of the file, not
+// one rewrite of the whole file per key.
+namespace {
+int settingsRewrites = 0;
+std::string settingsFileName;
+int countRewrite(const char* from, const char* to) {
+    if (std::string(to).find(settingsFileName) != std::string::npos) ++settingsRewrites;
+    return std::rename(from, to);
+}
+}  // namespace
+
+using ClosingDialogs = TextCommandTest;
+
+TEST_F(ClosingDialogs, WriteTheirSettingsAsOneReplacementOfTheFile) {
+    const OdDbObjectId source = addText("A1", OdGePoint3d(0, 0, 0));
+    struct Count {
+        Count() {
+            const CString file = DialogSettingsFile();
+            settingsFileName = file.Mid(file.ReverseFind('\\') + 1).GetString();
+            settingsRewrites = 0;
+            vaelmor::win32::renameHook = countRewrite;
+        }
+        ~Count() { vaelmor::win32::renameHook = nullptr; }
+    } count;
+    const struct {
+        const char* name;
+        std::string script;
+    } closes[] = {
+        {"设置参数", "QMX_HZ_SZ\n@window 设置参数—Vaelmor软件\n@close\n"},
+        {"词组调用", "QMX_HZ_CZ\n@window 词组调用—Vaelmor软件\n@close\n"},
+        {"查找替换", "QMX_HZ_FIND\n@window 查找替换文本—Vaelmor软件\n@close\n"},
+        {"文本", "QMX_HZ_WB\n@window 文本—Vaelmor软件\n@close\n"},
+        {"增量", "QMX_HZ_DZ\n0.5,0\n@window 增量—Vaelmor软件\n@close\nESC\n"},
+    };
+    for (const auto& c : closes) {
+        settingsRewrites = 0;
+        ASSERT_TRUE(run(c.script)) << c.name << ": " << console();
+        EXPECT_EQ(settingsRewrites, 1) << c.name;
+    }
+    (void)source;
 }

@@ -68,6 +68,42 @@ TEST(StringFields, FormatNumberAndTheNumberTexts) {
     EXPECT_EQ(IsSameTrimmed("A", "a"), 0);
 }
 
+// The lines of a text, in one pass: each what GetSeparatedField gives for
+// its index, but for a last rest that is a line break alone, which is an
+// empty line (the break separates, it is no line's text).
+TEST(StringFields, TextLinesAreTheSeparatedFieldsOfTheirBreaks) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\r\na", {"", "a"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\nb\r", {"a\nb\r"}},
+        {"照明\r\n插座\r\n", {"照明", "插座"}},
+        {"乗\r\nx", {"乗", "x"}},
+    };
+    for (const auto& c : cases) {
+        CStringArray lines;
+        lines.Add("old");
+        SplitTextLines(c.text, lines);
+        ASSERT_EQ((size_t)lines.GetSize(), c.lines.size()) << c.text;
+        for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[(INT_PTR)i].GetString(), c.lines[i]) << c.text;
+        const std::string text = c.text;
+        const bool lastRestIsABreak =
+            text == "\r\n" || (text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0);
+        if (lastRestIsABreak) continue;  // the edge above
+        EXPECT_EQ(CountSeparatedFields(c.text, "\r\n"), (int)c.lines.size()) << c.text;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(GetSeparatedField(c.text, "\r\n", (int)i).GetString(), c.lines[i]) << c.text << " " << i;
+    }
+}
+
 TEST(StringFields, LinesWrittenWithCrLfAndReadBack) {
     const std::string linux = vaelmor::testing::makeTempDir("lines") + vaelmor::gbkToUtf8("说明.txt");
     const CString path = vaelmor::toWindowsPath(linux).c_str();
@@ -75,25 +111,53 @@ TEST(StringFields, LinesWrittenWithCrLfAndReadBack) {
     lines.Add("照明");
     lines.Add("");
     lines.Add("插座");
-    ASSERT_EQ(WriteTextLines(lines, path), 1);
+    ASSERT_EQ(scribe::WriteTextLines(lines, path), 1);
     EXPECT_EQ(vaelmor::testing::readFile(linux), "照明\r\n\r\n插座\r\n");
     CStringArray back;
     back.Add("old");
-    ASSERT_EQ(ReadTextLines(back, path), 1);
+    ASSERT_EQ(scribe::ReadTextLines(back, path), 1);
     ASSERT_EQ(back.GetSize(), 3);
     EXPECT_STREQ(back[1], "");
     EXPECT_STREQ(back[2], "插座");
     CStringArray none;
-    ASSERT_EQ(WriteTextLines(none, path), 1);
+    ASSERT_EQ(scribe::WriteTextLines(none, path), 1);
     EXPECT_EQ(vaelmor::testing::readFile(linux), "\r\n");
     vaelmor::testing::writeFile(linux, "a\nb");
-    ASSERT_EQ(ReadTextLines(back, path), 1);
+    ASSERT_EQ(scribe::ReadTextLines(back, path), 1);
     ASSERT_EQ(back.GetSize(), 2);
     EXPECT_STREQ(back[1], "b");
-    EXPECT_EQ(ReadTextLines(back, ""), 0);
-    EXPECT_EQ(ReadTextLines(back, path + ".none"), 0);
+    EXPECT_EQ(scribe::ReadTextLines(back, ""), 0);
+    EXPECT_EQ(scribe::ReadTextLines(back, path + ".none"), 0);
     EXPECT_EQ(back.GetSize(), 2);
-    EXPECT_EQ(WriteTextLines(lines, ""), 0);
+    EXPECT_EQ(scribe::WriteTextLines(lines, ""), 0);
+}
+
+// lightsys's reader of the same name and arguments, as a program that links
+// lightsys beside the text tools holds it: it trims each line's left end
+// and drops the empty ones. Defined here, it would clash with a reader of
+// the text tools at global scope, or take over its calls.
+int ReadTextLines(CStringArray& lines, CString path) {
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeText)) return 0;
+    CString line;
+    while (file.ReadString(line)) {
+        line.TrimLeft();
+        if (!line.IsEmpty()) lines.Add(line);
+    }
+    return 1;
+}
+
+TEST(StringFields, TheTextToolsReadTheirOwnLinesBesideLightsysReader) {
+    const std::string linux = vaelmor::testing::makeTempDir("both") + "phrases.txt";
+    const CString path = vaelmor::toWindowsPath(linux).c_str();
+    vaelmor::testing::writeFile(linux, "  a\r\n\r\nb\r\n");
+    CStringArray own, other;
+    ASSERT_EQ(scribe::ReadTextLines(own, path), 1);
+    ASSERT_EQ(ReadTextLines(other, path), 1);
+    ASSERT_EQ(own.GetSize(), 3) << "the empty line is kept";
+    EXPECT_STREQ(own[0], "  a");
+    ASSERT_EQ(other.GetSize(), 2);
+    EXPECT_STREQ(other[0], "a");
 }
 
 TEST(CharClasses, CountByWholeCharacters) {

@@ -4,11 +4,19 @@
 // within twice the view, and the character units of a content.
 #include "scribe_fixture.h"
 
+#include <cmath>
+#include <random>
+
 #include "DbAttributeDefinition.h"
 #include "DbBlockTableRecord.h"
 #include "DbMText.h"
 #include "DbText.h"
+#include "GeExtents3d.h"
+#include "GePoint3dArray.h"
 #include "KpGlb.h"
+#include "odre.h"
+#include "scribe/drawing/EntityServices.h"
+#include "scribe/drawing/Geometry.h"
 #include "scribe/drawing/TextGeometry.h"
 #include "scribe/text/TextUnits.h"
 
@@ -150,4 +158,94 @@ TEST_F(TextGeometry, TheTextUnderAPointWithinTwiceTheView) {
         turned->setRotation(M_PI / 6);
     }
     EXPECT_TRUE(FindTextAtPoint(OdGePoint3d(31, 29, 0), 2).isNull());
+}
+
+namespace {
+
+// The text under a point as found by trying every entity crossing the
+// window twice the view's size, the way the search always went.
+OdDbObjectId FoundAroundTheView(const OdGePoint3d& point, int kind) {
+    sds_resbuf size{}, centre{}, screen{};
+    sds_getvar("viewsize", &size);
+    sds_getvar("viewctr", &centre);
+    sds_getvar("screensize", &screen);
+    const double h = size.resval.rreal, w = h * screen.resval.rpoint[0] / screen.resval.rpoint[1];
+    const double cx = centre.resval.rpoint[0], cy = centre.resval.rpoint[1];
+    sds_point a = {cx - w, cy + h, 0.0}, b = {cx + w, cy - h, 0.0};
+    sds_name set;
+    if (sds_ssget("c", a, b, nullptr, set) != RTNORM) return OdDbObjectId();
+    long length = 0;
+    sds_sslength(set, &length);
+    OdDbObjectId found;
+    for (long i = 0; i < length && found.isNull(); ++i) {
+        sds_name name;
+        OdDbObjectId id;
+        if (sds_ssname(set, i, name) != RTNORM || odreGetObjectId(id, name) != RTNORM) continue;
+        OdDbEntityPtr entity = id.openObject();
+        OdGeExtents3d e;
+        if (entity->getGeomExtents(e) != eOk || !e.isValidExtents()) continue;
+        double width = e.maxPoint().x - e.minPoint().x, height = e.maxPoint().y - e.minPoint().y;
+        if (kind == 1 && !entity->isKindOf(OdDbText::desc())) continue;
+        if (kind == 2) {
+            OdDbMTextPtr text = OdDbMText::cast(entity.get());
+            if (text.isNull() || !IsObjectOfClass(id, "AcDbMText", 0)) continue;
+            const double r = text->rotation();
+            if (std::fabs(r) > 0.01 && std::fabs(r - M_PI) > 0.01) continue;
+            width = text->actualWidth();
+            height = text->actualHeight();
+        }
+        const OdGePoint3d m = e.minPoint();
+        OdGePoint3dArray box;
+        box.append(m);
+        box.append(OdGePoint3d(m.x + width, m.y, m.z));
+        box.append(OdGePoint3d(m.x + width, m.y + height, m.z));
+        box.append(OdGePoint3d(m.x, m.y + height, m.z));
+        if (PointInPolygonByRay(box, point) > 0) found = id;
+    }
+    sds_ssfree(set);
+    return found;
+}
+
+}  // namespace
+
+// The search asks the host only about the entities within the reach of
+// the point and finds the text the view-wide search finds: turned texts
+// whose upright box holds the point, long texts reaching far, texts half
+// out of the view, MTEXTs, texts one over another (the first in the
+// host's order wins), points on no text.
+TEST_F(TextGeometry, TheTextUnderAPointIsTheOneTheViewWideSearchFinds) {
+    ASSERT_TRUE(run("_.zoom W 0,0 100,75 \n")) << console();
+    std::mt19937 random(89);
+    std::vector<OdDbObjectId> texts, mtexts;
+    for (int i = 0; i < 150; ++i) {
+        const OdGePoint3d at((int)(random() % 300) - 100, (int)(random() % 220) - 70, 0);
+        const double height = 1.0 + random() % 6;
+        const double rotation = (random() % 4 == 0) ? (random() % 360) * M_PI / 180 : 0.0;
+        const std::string content = std::string(1 + random() % (i % 10 == 0 ? 40 : 6), 'W');
+        if (i % 5 == 0) mtexts.push_back(addMText(content.c_str(), at, height));
+        else texts.push_back(addText(content.c_str(), at, height, rotation));
+    }
+    addLine(OdGePoint3d(-50, -50, 0), OdGePoint3d(150, 100, 0));
+    const TextReach textReach(1), mtextReach(2);
+    int hits = 0;
+    for (int probe = 0; probe < 600; ++probe) {
+        // Points anywhere, and points in and about the box of a text.
+        OdGePoint3d point((random() % 40000) / 100.0 - 150, (random() % 30000) / 100.0 - 110, 0);
+        if (probe % 3 != 0) {
+            const OdDbObjectId near = probe % 3 == 1 ? texts[random() % texts.size()] : mtexts[random() % mtexts.size()];
+            OdGeExtents3d e;
+            OdDbEntityPtr(near.openObject())->getGeomExtents(e);
+            const OdGeVector3d size = e.maxPoint() - e.minPoint();
+            point = e.minPoint() + OdGeVector3d(size.x * ((int)(random() % 140) - 20) / 100.0,
+                                                size.y * ((int)(random() % 140) - 20) / 100.0, 0);
+        }
+        for (int kind : {1, 2}) {
+            const OdDbObjectId expected = FoundAroundTheView(point, kind);
+            EXPECT_EQ(FindTextAtPoint(point, kind, kind == 1 ? textReach : mtextReach), expected)
+                << kind << " at " << point.x << "," << point.y;
+            EXPECT_EQ(FindTextAtPoint(point, kind), expected);
+            hits += !expected.isNull();
+        }
+    }
+    EXPECT_GT(hits, 60) << "the probes hit texts";
 }

@@ -17,10 +17,22 @@
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
 #include "vaelmor/testing.h"
+#include "vaelmor/whole_file.h"
 
 namespace ui = vaelmor::ui;
 
 namespace {
+
+// A disk that is full when the file is renamed into place.
+struct FullDisk {
+    FullDisk() {
+        vaelmor::win32::renameHook = [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        };
+    }
+    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
+};
 
 class TextWindow : public TextCommandTest {
 protected:
@@ -163,6 +175,52 @@ TEST_F(TextWindow, TextFilesAreReadAndSavedWithCrLf) {
     // A file that does not open changes nothing.
     EXPECT_TRUE(run("@click 1035\n@file " + vaelmor::toWindowsPath(dir + "missing.txt") + "\n")) << console();
     EXPECT_EQ(editorText(), "");
+}
+
+// A file longer than the editor holds: what was cut is told, and the cut
+// text is never written over that file unasked (a save elsewhere is not
+// asked about). A save that fails says so and keeps the text.
+TEST_F(TextWindow, AFileLongerThanTheWindowIsToldAndNeverSavedOverUnasked) {
+    const std::string dir = vaelmor::testing::makeTempDir("longfile");
+    std::string bytes;
+    for (int i = 1; i <= 2500; ++i) bytes += "第" + std::to_string(1000000 + i) + "行照明\r\n";  // 17 bytes a line
+    ASSERT_GT(bytes.size(), 30000u);
+    vaelmor::testing::writeFile(dir + "long.txt", bytes);
+    const std::string path = vaelmor::toWindowsPath(dir + "long.txt");
+    clearPrinted();
+    EXPECT_TRUE(run("@click 从文件读取\n@file " + path + "\n")) << console();
+    // The editor's limit, by whole characters: 29999 bytes, the next
+    // character would not fit.
+    const int held = window->m_editor.GetWindowTextLength();
+    EXPECT_EQ(held, 29999);
+    EXPECT_TRUE(printedText("超出了文本窗口的容量（最多 30000 个字节）")) << console();
+    EXPECT_TRUE(printedText("只读入了前 29999 个字节（到第 1765 行），其余 12499 个字节没有读入")) << console();
+
+    // The file dialog's own question (the file exists) is answered yes;
+    // then the window's: no, or no answer, keeps the file.
+    clearPrinted();
+    EXPECT_TRUE(run("@click 保存为文件\n@file " + path + "\n@msgbox yes\n@msgbox no\n")) << console();
+    EXPECT_TRUE(printedText("是否仍要覆盖?")) << console();
+    EXPECT_EQ(vaelmor::testing::readFile(dir + "long.txt"), bytes);
+    EXPECT_TRUE(run("@click 保存为文件\n@file " + path + "\n@msgbox yes\n")) << console();
+    EXPECT_EQ(vaelmor::testing::readFile(dir + "long.txt"), bytes);
+    clearPrinted();
+    EXPECT_TRUE(run("@click 保存为文件\n@file " + vaelmor::toWindowsPath(dir + "part.txt") + "\n")) << console();
+    EXPECT_FALSE(printedText("是否仍要覆盖")) << console();
+    EXPECT_EQ(fileBytes(dir + "part.txt").size(), (size_t)held + 2);
+
+    clearPrinted();
+    {
+        FullDisk full;
+        EXPECT_TRUE(run("@click 保存为文件\n@file " + vaelmor::toWindowsPath(dir + "other.txt") + "\n")) << console();
+    }
+    EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();
+    EXPECT_FALSE(vaelmor::testing::fileExists(dir + "other.txt"));
+    EXPECT_EQ(window->m_editor.GetWindowTextLength(), held);
+
+    // Asked and answered yes, the engineer's choice is made.
+    EXPECT_TRUE(run("@click 保存为文件\n@file " + path + "\n@msgbox yes\n@msgbox yes\n")) << console();
+    EXPECT_EQ(fileBytes(dir + "long.txt").size(), (size_t)held + 2);
 }
 
 TEST_F(TextWindow, ClosingKeepsTheOptionAndNothingElse) {

@@ -26,10 +26,10 @@ struct ClassOf {
 
 ClassOf ClassFor(IncrementKind kind) {
     switch (kind) {
-    case kIncrementDigit: return {kDigits, 1, true};
-    case kIncrementStem: return {kStems, 2, false};
-    case kIncrementLetter: return {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 1, false};
-    case kIncrementNumeral: return {kNumerals, 2, true};
+    case kDigit: return {kDigits, 1, true};
+    case kStem: return {kStems, 2, false};
+    case kLetter: return {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 1, false};
+    case kNumeral: return {kNumerals, 2, true};
     default: return {kCapitals, 2, true};
     }
 }
@@ -51,7 +51,7 @@ bool IsBlank(const CString& text) {
 
 // The numeral members of a kind: index 0..8 the digits 1..9, 9 the zero,
 // 10..13 the units ten, hundred, thousand, ten thousand.
-const char* NumeralsOf(IncrementKind kind) { return kind == kIncrementCapitalNumeral ? kCapitals : kNumerals; }
+const char* NumeralsOf(IncrementKind kind) { return kind == kCapitalNumeral ? kCapitals : kNumerals; }
 int DigitOf(int index) { return index == 9 ? 0 : index + 1; }
 CString NumeralChar(IncrementKind kind, int index) { return CString(NumeralsOf(kind) + index * 2, 2); }
 CString DigitChar(IncrementKind kind, int digit) { return NumeralChar(kind, digit == 0 ? 9 : digit - 1); }
@@ -205,7 +205,7 @@ CString StepCharClassRun(CString text, IncrementKind kind, int n, bool* refused)
         return text;
     };
     switch (kind) {
-    case kIncrementDigit: {
+    case kDigit: {
         long long value = 0;
         for (int i = 0; i < text.GetLength(); ++i) {
             if (text[i] < '0' || text[i] > '9') return refuse();
@@ -216,12 +216,12 @@ CString StepCharClassRun(CString text, IncrementKind kind, int n, bool* refused)
         if (value < 0) return refuse();
         return Padded(value, text.GetLength());
     }
-    case kIncrementStem:
-    case kIncrementLetter: {
-        const char* members = kind == kIncrementStem ? kStems
+    case kStem:
+    case kLetter: {
+        const char* members = kind == kStem ? kStems
                               : (!text.IsEmpty() && text[0] >= 'A' && text[0] <= 'Z') ? kUpper
                                                                                        : kLower;
-        const int width = kind == kIncrementStem ? 2 : 1;
+        const int width = kind == kStem ? 2 : 1;
         const int count = (int)(std::char_traits<char>::length(members) / (size_t)width);
         int index = MemberIndex(members, width, text, (size_t)text.GetLength());
         if (index < 0) index = count;

@@ -10,7 +10,7 @@
 
 bool ReadPhraseFile(const CString& path, CStringArray& phrases) {
     CStringArray lines;
-    if (!ReadTextLines(lines, path)) return false;
+    if (!scribe::ReadTextLines(lines, path)) return false;
     phrases.RemoveAll();
     std::set<std::string> seen;
     for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
@@ -27,7 +27,7 @@ bool WritePhraseFile(const CString& path, const std::vector<NumberedPhrase>& phr
     lines.SetSize((INT_PTR)phrases.size() + 1);
     for (const NumberedPhrase& p : phrases)
         if (p.number >= 0 && p.number <= (int)phrases.size()) lines[p.number] = p.text;
-    return WriteTextLines(lines, path) != 0;
+    return scribe::WriteTextLines(lines, path) != 0;
 }
 
 int CompareGbkBytes(const CString& a, const CString& b) {

@@ -51,10 +51,29 @@ int CountSeparatedFields(CString text, CString separator) {
     return count;
 }
 
+// One pass over the text, each line cut where its break begins: the lines
+// that GetSeparatedField gives for every index CountSeparatedFields counts,
+// without scanning the text again from its start for each of them (the
+// placement's preview splits the text window's lines at every drag
+// sample). A line break's bytes are never a double-byte character's trail
+// byte, so a plain search finds only whole breaks.
 void SplitTextLines(CString text, CStringArray& lines) {
     lines.RemoveAll();
-    const int count = CountSeparatedFields(text, "\r\n");
-    for (int i = 0; i < count; ++i) lines.Add(GetSeparatedField(text, "\r\n", i));
+    const std::string_view all((LPCSTR)text, (size_t)text.GetLength());
+    const std::string_view brk("\r\n");
+    size_t at = 0;
+    while (at < all.size()) {
+        const std::string_view rest = all.substr(at);
+        // A rest no longer than the break holds no further line end: it is
+        // the last line, or, when it is the break itself, an empty one.
+        const size_t found = rest.size() > brk.size() ? rest.find(brk) : (rest == brk ? 0 : std::string_view::npos);
+        if (found == std::string_view::npos) {
+            lines.Add(CString(rest.data(), (int)rest.size()));
+            break;
+        }
+        lines.Add(CString(rest.data(), (int)found));
+        at += found + brk.size();
+    }
 }
 
 CString ReplaceAll(CString text, CString pattern, CString replacement) {
@@ -110,6 +129,8 @@ int IsIntegerText(CString text) { return isNumberText(text, false); }
 
 int IsRealText(CString text) { return isNumberText(text, true); }
 
+namespace scribe {
+
 int WriteTextLines(CStringArray& lines, CString path) {
     if (path.IsEmpty()) return 0;
     std::string bytes;
@@ -146,3 +167,5 @@ int ReadTextLines(CStringArray& lines, CString path) {
     }
     return 1;
 }
+
+}  // namespace scribe

@@ -1,7 +1,9 @@
 // The word list: its entries, its look-ups and its file; see CWordsLt.h.
 #include "scribe/words/CWordsLt.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "vaelmor/codepage.h"
 #include "vaelmor/whole_file.h"
@@ -20,7 +22,7 @@ CString shifted(const CString& text, int delta) {
     return out;
 }
 
-void shiftEntries(CStringArray& entries, int delta) {
+void shiftEntries(CWordEntries& entries, int delta) {
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) entries[i] = shifted(entries[i], delta);
 }
 
@@ -39,9 +41,43 @@ CString withoutBlanks(CString text) {
 
 }  // namespace
 
-CWordsLt::CWordsLt() { m_entries.SetSize(0, 128); }
+// The look-up tables of the entries as they stood at `changes`: the
+// English part of the first entry of each key (the Chinese part without
+// ASCII blanks), and the first entry of each Chinese part as it stands.
+struct CWordsLt::Index {
+    struct Found {
+        INT_PTR entry;
+        CString english;
+    };
+    unsigned long long changes = 0;
+    std::unordered_map<std::string, Found> byKey;
+    std::unordered_map<std::string, INT_PTR> byChinese;
+};
 
-CWordsLt::~CWordsLt() { m_entries.RemoveAll(); }
+CWordsLt::CWordsLt() = default;
+
+CWordsLt::~CWordsLt() = default;
+
+const CWordsLt::Index& CWordsLt::CurrentIndex() const {
+    if (m_index && m_index->changes == m_entries.Changes()) return *m_index;
+    auto index = std::make_unique<Index>();
+    const INT_PTR count = m_entries.GetSize();
+    index->byKey.reserve((size_t)count);
+    index->byChinese.reserve((size_t)count);
+    // The parts of an entry without "@" are those of the entry before it,
+    // as the list has always been read: such an entry is never the first
+    // of its parts, but for one that stands before every entry with "@".
+    CString chinese, english, sequence;
+    for (INT_PTR i = 0; i < count; ++i) {
+        SplitEntry(m_entries[i], chinese, english, sequence);
+        index->byChinese.emplace(std::string((LPCSTR)chinese, (size_t)chinese.GetLength()), i);
+        const CString key = withoutBlanks(chinese);
+        index->byKey.emplace(std::string((LPCSTR)key, (size_t)key.GetLength()), Index::Found{i, english});
+    }
+    index->changes = m_entries.Changes();
+    m_index = std::move(index);
+    return *m_index;
+}
 
 void CWordsLt::Serialize(CArchive& ar) {
     CObject::Serialize(ar);
@@ -53,8 +89,12 @@ void CWordsLt::AssertValid() const {}
 void CWordsLt::Dump(CDumpContext&) const {}
 
 CWordsLt& CWordsLt::CopyFrom(const CWordsLt& other) {
+    if (&other == this) return *this;
+    // Room for all at once: no copy of the array as it grows.
+    const INT_PTR count = other.m_entries.GetSize();
     m_entries.RemoveAll();
-    for (INT_PTR i = 0; i < other.m_entries.GetSize(); ++i) m_entries.Add(other.m_entries[i]);
+    m_entries.SetSize(count);
+    for (INT_PTR i = 0; i < count; ++i) m_entries[i] = other.m_entries[i];
     return *this;
 }
 
@@ -81,29 +121,40 @@ void CWordsLt::DecodeEntries() { shiftEntries(m_entries, (int)kFileByteOffset); 
 CString CWordsLt::LookupEnglish(CString chinese) const {
     if (chinese.IsEmpty() || m_entries.GetSize() == 0) return CString();
     const CString key = withoutBlanks(chinese);
-    // The parts of an entry without "@" are those of the entry before it,
-    // as the list has always been read.
-    CString entryChinese, english, sequence;
-    for (INT_PTR i = 0; i < m_entries.GetSize(); ++i) {
-        SplitEntry(m_entries[i], entryChinese, english, sequence);
-        if (withoutBlanks(entryChinese) == key) return english;
-    }
-    return CString();
+    const Index& index = CurrentIndex();
+    const auto found = index.byKey.find(std::string((LPCSTR)key, (size_t)key.GetLength()));
+    return found == index.byKey.end() ? CString() : found->second.english;
 }
 
 void CWordsLt::SetWord(CString chinese, CString english) {
+    CurrentIndex();
+    Index& index = *m_index;
     const INT_PTR count = m_entries.GetSize();
-    CString entryChinese, entryEnglish, sequence;
-    for (INT_PTR i = 0; i < count; ++i) {
+    const std::string exact((LPCSTR)chinese, (size_t)chinese.GetLength());
+    const CString blankless = withoutBlanks(chinese);
+    const std::string key((LPCSTR)blankless, (size_t)blankless.GetLength());
+    const auto found = index.byChinese.find(exact);
+    if (found != index.byChinese.end()) {
+        // The entry's own parts; one without "@" (before every entry with
+        // one, so its parts are empty) has the chinese part "" and no number.
+        const INT_PTR i = found->second;
+        CString entryChinese, entryEnglish, sequence;
         SplitEntry(m_entries[i], entryChinese, entryEnglish, sequence);
-        if (entryChinese == chinese) {
-            m_entries[i] = entryChinese + "@" + english + "@" + sequence;
-            return;
-        }
+        m_entries[i] = entryChinese + "@" + english + "@" + sequence;
+        const auto first = index.byKey.find(key);
+        if (first != index.byKey.end() && first->second.entry == i) first->second.english = english;
+        index.changes = m_entries.Changes();
+        return;
     }
     CString number;
     number.Format("%d", (int)count);
+    // The list grows by as much as it holds: an append costs the same at
+    // any size.
+    if (count >= 128) m_entries.SetSize(count, count);
     m_entries.Add(chinese + "@" + english + "@" + number);
+    index.byChinese.emplace(exact, count);
+    index.byKey.emplace(key, Index::Found{count, english});
+    index.changes = m_entries.Changes();
 }
 
 int CWordsLt::LoadFile(CString path) {
@@ -124,7 +175,11 @@ int CWordsLt::LoadFile(CString path) {
         return 0;
     }
     file.Close();
-    CopyFrom(read);
+    // The entries read are taken over, not copied one by one.
+    const INT_PTR count = read.m_entries.GetSize();
+    m_entries.RemoveAll();
+    m_entries.SetSize(count);
+    for (INT_PTR i = 0; i < count; ++i) m_entries[i] = std::move(read.m_entries[i]);
     DecodeEntries();
     return 1;
 }
@@ -138,7 +193,12 @@ int CWordsLt::SaveFile(CString path) {
     encoded.EncodeEntries();
     std::string bytes;
     try {
-        CMemFile memory;
+        // Room for the whole archive at once: the count, and each entry with
+        // its longest length prefix.
+        size_t room = 6;
+        for (INT_PTR i = 0; i < encoded.m_entries.GetSize(); ++i)
+            room += 7 + (size_t)encoded.m_entries[i].GetLength();
+        CMemFile memory((UINT)std::min<size_t>(room, 0x7fffffff));
         {
             CArchive archive(&memory, CArchive::store, 4096);
             encoded.Serialize(archive);

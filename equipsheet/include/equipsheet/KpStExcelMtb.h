@@ -8,20 +8,16 @@
 // Styles live in the style file "equipsheet.ini" of the text folder,
 // organised as the material tables' "KpMtbStyle.ini": one list section per
 // style class, one section class + "_" + name per style, and the field
-// lists of the section "字段值". The combined fields are those of the
-// material-table library (KpStMTCmbParamArray), under this library's names.
+// lists of the section "字段值". The combined fields of a column are a
+// KpStExcelMTCmbParamArray.
 #pragma once
 
 #include <afx.h>
 #include <afxcoll.h>
 #include <afxtempl.h>
 
-#include "equiplist/KpStMTCmbParamArray.h"
+#include "equipsheet/KpStExcelMTCmbParamArray.h"
 #include "equipsheet/equipsheet_export.h"
-
-typedef KpStMTCmbParam KpStExcelMTCmbParam;
-typedef KpStMTCmbParamArray KpStExcelMTCmbParamArray;
-typedef CArray<KpStExcelMTCmbParamArray, const KpStExcelMTCmbParamArray&> KpStExcelMTCmbParamColumns;
 
 class EQUIPSHEET_API KpStExcelMtb {
 public:

@@ -2,7 +2,9 @@
 // paths built from them. A name becomes one folder or file directly inside
 // the frame library, so it must not be able to name anything else: empty
 // names, "." and "..", names that begin or end with a blank or a dot (which
-// the file system drops) and names with path characters are refused.
+// the file system drops), names with path characters and names that are
+// no whole GBK characters (a lone lead byte at the end above all) are
+// refused.
 #pragma once
 
 #include <afx.h>
@@ -13,7 +15,7 @@ namespace frametool {
 int IsValidName(const CString& text);
 
 // The path of a direct child of the library folder (which ends with a
-// backslash): library + name, with suffix appended ("" or ".dwg"). False,
+// backslash of its own, not a Chinese character's second byte): library + name, with suffix appended ("" or ".dwg"). False,
 // and out left alone, when the name is not valid or the result would not
 // lie directly inside the library.
 bool LibraryChildPath(const CString& library, const CString& name, const CString& suffix, CString& out);

@@ -11,8 +11,10 @@
 //
 // It reads what it draws from its arguments alone: the box, its style and
 // the drawing's context (LsDiagramContext.h).
+#include <algorithm>
 #include <cstdlib>
 
+#include "DbBlockReference.h"
 #include "DbLine.h"
 #include "DbPolyline.h"
 #include "DbText.h"
@@ -64,6 +66,24 @@ void tagRow(const OdDbObjectIdArray& ids, const LsDrawnBox& box) {
         const bool isText = id.objectClass() && id.objectClass()->isDerivedFrom(OdDbText::desc());
         TagDiagramEntity(id, box.creationStamp, isText ? kLsTypeCircuitText : kLsTypeCircuit, box.boxNumber);
     }
+}
+
+// How far right a row's component symbols reach with their labels: each
+// symbol is followed in the row's list by the label written above it, which
+// is often wider than the symbol ("DZ47LE-63-1P/16A 30mA" over a breaker).
+double componentsRightEdge(const OdDbObjectIdArray& ids, double rightEdge) {
+    bool afterSymbol = false;
+    for (const OdDbObjectId& id : ids) {
+        OdDbEntityPtr entity = OdDbEntity::cast(id.openObject().get());
+        if (entity.isNull()) continue;
+        const bool symbol = entity->isKindOf(OdDbBlockReference::desc());
+        const bool label = afterSymbol && entity->isKindOf(OdDbText::desc());
+        afterSymbol = symbol;
+        OdGeExtents3d box;
+        if ((symbol || label) && entity->getGeomExtents(box) == eOk && box.maxPoint().x > rightEdge)
+            rightEdge = box.maxPoint().x;
+    }
+    return rightEdge;
 }
 
 }  // namespace
@@ -172,6 +192,7 @@ int LsDrawnBox::drawInto(LsDrawnDiagram& diagram, const LsDiagramContext& contex
     diagram.circuitTextColumn = labelEstimate * s;
     diagram.columnLaidOut = true;
 
+    double componentsRight = p1.x;
     for (INT_PTR i = 0; i < n; ++i) {
         const OdGePoint3d start = horizontal ? OdGePoint3d(p1.x, p1.y - (i + 0.5) * spacing, 0)
                                              : OdGePoint3d(p1.x + (i + 0.5) * spacing, p1.y, 0);
@@ -181,10 +202,15 @@ int LsDrawnBox::drawInto(LsDrawnDiagram& diagram, const LsDiagramContext& contex
         if (result != 0) return made.Abandon(result);
         tagRow(rowIds, *this);
         for (const OdDbObjectId& id : rowIds) made.Add(id);
+        componentsRight = componentsRightEdge(rowIds, componentsRight);
     }
 
     {
-        const OdGePoint3d opposite = horizontal ? OdGePoint3d(rowEnd.x - labelEstimate * s + 6.0 * s, frameEdge, 0)
+        // The frame holds the box's components: four units past the last
+        // symbol of the rows, and past the widest label above a symbol too,
+        // which would otherwise stand across the frame's edge.
+        const double right = std::max(rowEnd.x - labelEstimate * s + 6.0 * s, componentsRight + 2.0 * s);
+        const OdGePoint3d opposite = horizontal ? OdGePoint3d(right, frameEdge, 0)
                                                 : OdGePoint3d(frameEdge, rowEnd.y + labelEstimate * s, 0);
         OdDbObjectId frame;
         int result = DrawDiagramFrame(context, frame, &style, frameCorner, opposite, settled.get(), db);

@@ -428,3 +428,51 @@ TEST_F(LayoutEngine, AShippedSchemeReadsAsASingleLineDiagram) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame of a labelled horizontal diagram holds the box: every component
+// symbol of the rows with the label above it, the widest being a residual
+// current breaker's ("DZ47LE-63-1P/16A 30mA"); the circuit labels stand
+// outside it, right of its edge.
+TEST_F(LayoutEngine, TheFrameHoldsTheComponentsAndTheirLabels) {
+    LsDistBox box = shippedScheme("办公照明配电箱");
+    box.styleName = "横排标注";
+    ASSERT_EQ(box.ReadStyle(), 1);
+    ASSERT_TRUE(box.style.drawFrame && box.style.drawMode && box.style.drawDirection);
+    ASSERT_EQ(draw(box), 0);
+    OdDbDatabasePtr back = saved("framed-scheme");
+    OdGeExtents3d frame;
+    int frames = 0;
+    for (const OdDbEntityPtr& e : ofType(back.get(), nullptr)) {
+        if (OdDbPolyline::cast(e.get()).isNull() || !OdDbPolyline::cast(e.get())->isClosed()) continue;
+        ++frames;
+        ASSERT_EQ(e->getGeomExtents(frame), eOk);
+    }
+    ASSERT_EQ(frames, 1);
+    int symbols = 0, labels = 0, circuitLabels = 0;
+    for (const OdDbEntityPtr& e : ofType(back.get(), "回路")) {
+        if (!e->isKindOf(OdDbBlockReference::desc())) continue;
+        OdGeExtents3d extents;
+        ASSERT_EQ(e->getGeomExtents(extents), eOk);
+        EXPECT_LT(extents.maxPoint().x, frame.maxPoint().x);
+        ++symbols;
+    }
+    for (const OdDbEntityPtr& e : ofType(back.get(), "回路文字")) {
+        OdGeExtents3d extents;
+        ASSERT_EQ(e->getGeomExtents(extents), eOk);
+        const std::string text = KpGlb::TransToCStr(OdDbText::cast(e.get())->textString()).GetString();
+        if (text.rfind("C65N", 0) == 0 || text.rfind("DZ47LE", 0) == 0) {
+            EXPECT_LT(extents.maxPoint().x, frame.maxPoint().x) << text;
+            ++labels;
+        } else if (text.find("BV-450") != std::string::npos) {
+            EXPECT_GT(extents.minPoint().x, frame.maxPoint().x) << text;
+            ++circuitLabels;
+        }
+    }
+    EXPECT_EQ(symbols, 7);
+    EXPECT_EQ(labels, 7);
+    EXPECT_EQ(circuitLabels, 7);
+}
+
+}  // namespace

@@ -82,9 +82,9 @@ TEST(FloorPlanInTheHost, DevicesAreTaggedAndLabelledRowByRowAndRoomByRoom) {
             }
             EXPECT_EQ(xdataOf(device.get(), "配电箱编号"), "1AL1");
             const double y = device->position().y;
-            const char* expected = name == "CZ" ? "WL4" : name != "YG2-2" ? "WL3" : y < 3000 ? "WL1" : "WL2";
+            const char* expected = name == "CZ" ? "WL4" : name != "YGD-YG22" ? "WL3" : y < 3000 ? "WL1" : "WL2";
             EXPECT_EQ(circuit, expected);
-            EXPECT_EQ(xdataOf(device.get(), "回路相序"), name == "CZ" ? "L1" : name != "YG2-2" ? "L3" : y < 3000 ? "L1" : "L2");
+            EXPECT_EQ(xdataOf(device.get(), "回路相序"), name == "CZ" ? "L1" : name != "YGD-YG22" ? "L3" : y < 3000 ? "L1" : "L2");
             ++tagged;
             // Its label names it back, and says its box and circuit.
             OdDbObjectId labelId = db->getOdDbObjectId(OdDbHandle(xdataOf(device.get(), "平面标注").c_str()));

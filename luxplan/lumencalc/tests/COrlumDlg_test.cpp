@@ -163,8 +163,9 @@ TEST_F(LumenDialogTest, AMaintenanceFactorOutOfRangeIsRefusedAndTheFactorKept) {
     for (const char* typed : {"1.2", "0", "-1", "1e308", "", "inf", "nan", "0x10"}) {
         forget();
         act(std::string("set 221 ") + typed);
-        if (std::string(typed).find_first_of("inx") == std::string::npos)
+        if (std::string(typed).find_first_of("inx") == std::string::npos) {
             EXPECT_NE(said().find("请输入"), std::string::npos) << typed << ": " << vaelmor::gbkToUtf8(said());
+        }
         EXPECT_EQ(text(IDC_ORLUM_MAINTENANCE), "0.7") << typed;
         EXPECT_EQ(dialog()->m_dMaintenance, 0.7) << typed;
     }

@@ -16,17 +16,19 @@ TEST(LumenReportInTheHost, TheSampleSchemeGivesTheShippedReportWithItsVerdict) {
     const std::string root = vaelmor::testing::makeInstallTree("suite");
     const std::string dir = vaelmor::testing::makeTempDir("report");
     const std::string document = vaelmor::toWindowsPath(dir) + "照度计算书.doc";
-    const std::string script = "KPOrlum_LYXS\n@window 215\n@click 239\n@click 238\n@file " + document + "\n@click 341\n";
+    // The drawing lies in the report's folder.
+    const std::string script = "SAVEAS " + dir + "room.dxf\nKPOrlum_LYXS\n@window 215\n@click 239\n@click 238\n@file " +
+                               document + "\n@click 341\n";
     const vaelmor::testing::CadhostRun run =
         vaelmor::testing::runCadhost(vaelmor::gbkToUtf8(script), "--root '" + root + "' --load luxplan");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find(vaelmor::gbkToUtf8("[打开] " + vaelmor::toWindowsPath(root) + "KpTxt\\report.txt")),
               std::string::npos)
         << run.output;
-    // The document is proposed in the text folder, as the report's files
-    // lie there, and its name and type say what is written: a .docx.
-    vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("类型：Microsoft Word 工作簿 (*.docx)  文件名：" +
-                                                         vaelmor::toWindowsPath(root) + "KpTxt\\照度计算书.docx"));
+    // The document is proposed beside the drawing, and its name and type
+    // say what is written: a Word document, .docx.
+    vaelmor::testing::positionIn(run, vaelmor::gbkToUtf8("[另存为] 目录：" + vaelmor::toWindowsPath(dir) +
+                                                         "  类型：Microsoft Word 文档 (*.docx)  文件名：照度计算书.docx"));
 
     const std::string stored = vaelmor::resolveWindowsPath(document);
     // Read by the office suite where it is installed (a conversion that

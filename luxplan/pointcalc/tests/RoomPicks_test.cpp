@@ -198,10 +198,11 @@ TEST_F(RoomPickTest, AppendToBlockEraseAndZoom) {
     clearPrinted();
     ZoomWindow(OdGePoint3d(1000, 2000, 0), OdGePoint3d(5000, 4000, 0));
     ASSERT_TRUE(run("")) << utf8(printed());
-    // The running command cancelled, then the text typed, each word echoed
-    // as the host reads it.
+    // No command was running, so the Escapes cancel nothing (and say
+    // nothing); then the text typed, each word echoed as the host reads it.
     const std::string shown = printed();
-    size_t at = shown.find("*Cancel*");
+    EXPECT_EQ(shown.find("*Cancel*"), std::string::npos) << shown;
+    size_t at = 0;
     for (const char* word : {"Command: _.zoom\n", ": W\n", ": 1000.000000,2000.000000\n", ": 5000.000000,4000.000000\n"}) {
         at = shown.find(word, at == std::string::npos ? at : at + 1);
         EXPECT_NE(at, std::string::npos) << word << shown;

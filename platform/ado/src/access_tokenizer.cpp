@@ -135,7 +135,11 @@ std::string quoteSqlString(std::string_view text) {
 }
 
 std::string bracketName(std::string_view name) {
-    if (name.find(']') == std::string_view::npos) return "[" + std::string(name) + "]";
+    if (name.find(']') == std::string_view::npos) {
+        std::string out = "[";
+        out += name;
+        return out += ']';
+    }
     std::string out = "\"";
     for (char c : name) {
         if (c == '"') out += '"';

@@ -109,7 +109,9 @@ void translateLiterals(Tokens& t) {
             // left, so every operand keeps its place.
             token.text = "* 1.0 /";
         } else if (isWord(token, "MOD")) {
-            token.text = "%";
+            // Moved in whole: GCC 12 takes the copy of a short literal over
+            // the longer text that it replaces for an overflow.
+            token.text = std::string("%");
             token.kind = TokenKind::Operator;
             token.value = token.text;
         }
@@ -149,7 +151,7 @@ void rewriteConcatenation(Tokens& t, size_t begin, size_t end) {
             if (first >= chainEnd || last == npos || last < first || ampersands.front() == first ||
                 ampersands.back() == last)
                 throw TranslationError("\"&\" needs a value on both sides");
-            for (size_t a : ampersands) t[a].text = ",";
+            for (size_t a : ampersands) t[a].text = std::string(",");
             t[first].text = std::string(kConcatFunction) + "(" + t[first].text;
             t[last].text += ")";
         }

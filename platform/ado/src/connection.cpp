@@ -258,7 +258,8 @@ ConnectionObject::Outcome ConnectionObject::makeTable(const std::string& target,
             const std::string declared = query.declaredType(i);
             const ColumnType type = columnTypeFromDeclared(declared);
             if (declared.empty() || type.type == JetType::Unknown) continue;
-            create += " " + canonicalDeclaredType(type);
+            create += ' ';
+            create += canonicalDeclaredType(type);
             if (isTextType(type.type)) create += " COLLATE NOCASE";
         }
         create += ")";

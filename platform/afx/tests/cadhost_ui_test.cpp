@@ -90,3 +90,41 @@ TEST(CadhostUi, AModuleStartsAProgramWhoseDialogTakesItsOwnScript) {
     EXPECT_LT(style, at(r, "UT_MODAL IDOK 9"));
     EXPECT_TRUE(vaelmor::testing::fileExists(dir + "style.png"));
 }
+
+TEST(CadhostUi, AFileDialogTakesALinuxPathAndARefusedNameFailsTheRun) {
+    std::string dir = makeTempDir("save");
+    // A Linux path names the file there, not a folder of that name inside
+    // the dialog's own folder.
+    HostRun saved = cadhost("UT_SAVE\n@file " + dir + "报告.txt\n");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_EQ(readFile(dir + vaelmor::gbkToUtf8("报告.txt")), "saved\n") << saved.output;
+    at(saved, "UT_SAVE Z:");
+    // A folder that does not exist: the dialog says so and waits; the run
+    // hears of the answer that was not taken, and the dialog then ends as
+    // cancelled.
+    HostRun refused = cadhost("UT_SAVE\n@file " + dir + "没有/报告.txt\nUT_ASK\n");
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    size_t why = at(refused, "路径不存在");
+    size_t failed = at(refused, "文件对话框没有接受");
+    EXPECT_LT(why, failed);
+    EXPECT_LT(failed, at(refused, "UT_SAVE cancelled"));
+}
+
+TEST(CadhostUi, DialogsSayWhenTheyOpenAndCloseAndMessageBoxesNameTheButtonTaken) {
+    HostRun r = cadhost("UT_PALETTE\n@close\nUT_MODAL\nUT_MSG\n@click 否\nUT_MSG\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t opened = at(r, "[对话框 “照明工具” 打开]");
+    size_t how = at(r, "@print 看它的控件");
+    size_t closed = at(r, "[对话框 “照明工具” 关闭]");
+    EXPECT_LT(opened, how);
+    EXPECT_LT(how, closed);
+    EXPECT_LT(at(r, "[对话框 “灯具数量” 打开]"), at(r, "[对话框 “灯具数量” 关闭]"));
+    // A message box is no dialog to announce: it prints its own text. A
+    // click on one of its buttons answers it; with no answer it names the
+    // default button it takes.
+    EXPECT_EQ(r.output.find(vaelmor::gbkToUtf8("[对话框 “cadhost”")), std::string::npos) << r.output;
+    size_t no = at(r, "UT_MSG IDNO");
+    size_t taken = at(r, "没有后续操作，按默认按钮“是(Y)”关闭]");
+    EXPECT_LT(no, taken);
+    EXPECT_LT(taken, at(r, "UT_MSG IDYES"));
+}

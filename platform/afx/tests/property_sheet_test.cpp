@@ -58,6 +58,7 @@ class AgreementPage : public CPropertyPage {
 public:
     explicit AgreementPage(Log& log) : CPropertyPage(kFirstPage), log_(log) {}
     CString shownText;
+    bool richIsOfItsClass = false;
 
 protected:
     BOOL OnInitDialog() override {
@@ -66,6 +67,9 @@ protected:
         HRSRC found = ::FindResource(nullptr, MAKEINTRESOURCE(31104), "RTF");
         std::string bytes((const char*)::LockResource(::LoadResource(nullptr, found)), ::SizeofResource(nullptr, found));
         EDITSTREAM stream{(DWORD_PTR)&bytes, 0, readResource};
+        // The CWnd of a rich edit is of its control class, as MFC code
+        // that casts it takes it to be.
+        richIsOfItsClass = GetDlgItem(kRich)->IsKindOf(RUNTIME_CLASS(CRichEditCtrl));
         auto* rich = (CRichEditCtrl*)GetDlgItem(kRich);
         rich->StreamIn(SF_RTF, stream);
         rich->GetWindowText(shownText);
@@ -207,6 +211,7 @@ TEST_F(PropertySheetTest, WizardGoesBackAndForthAsThePagesAllow) {
         "next 2", "kill 2", "init 3", "active 3", "finish 3"};
     EXPECT_EQ(log.entries, expected);
     EXPECT_STREQ(agreement.shownText, "Licence\r\nUse it\twell 中 文.\r\n");
+    EXPECT_TRUE(agreement.richIsOfItsClass);
 }
 
 TEST_F(PropertySheetTest, CancelAndEscapeEndTheWizardWithCancel) {

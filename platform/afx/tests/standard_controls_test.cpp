@@ -109,6 +109,30 @@ TEST_F(StandardControlsTest, TypingIsHeldToTheLimitAndTheStyle) {
 
     ASSERT_TRUE(ui::setText(edit(IDC_NUMBER).m_hWnd, "3a5"));
     EXPECT_EQ(text(IDC_NUMBER), "35");
+    // A digits-only edit takes no sign, point or letter; the console names
+    // what it refused, as the system's balloon tells a person.
+    struct NumberCase {
+        const char* typed;
+        const char* kept;
+        const char* refused;
+    };
+    const NumberCase numbers[] = {
+        {"1e308", "1308", "不能接受的字符 “e”："},
+        {"0x10", "010", "不能接受的字符 “x”："},
+        {"-1", "1", "不能接受的字符 “-”："},
+        {"2.5", "25", "不能接受的字符 “.”："},
+        {"一2", "2", "不能接受的字符 “一”："},
+    };
+    for (const NumberCase& c : numbers) {
+        printed.clear();
+        ASSERT_TRUE(ui::setText(edit(IDC_NUMBER).m_hWnd, c.typed));
+        EXPECT_EQ(text(IDC_NUMBER), c.kept) << c.typed;
+        EXPECT_TRUE(printedText(c.refused)) << c.typed << ": " << console();
+        EXPECT_TRUE(printedText((std::string("接受了 “") + c.kept + "”").c_str())) << c.typed << ": " << console();
+    }
+    printed.clear();
+    ASSERT_TRUE(ui::setText(edit(IDC_NUMBER).m_hWnd, "42"));
+    EXPECT_EQ(printed, "") << "nothing refused, nothing said";
 
     edit(IDC_NAME).SetReadOnly(TRUE);
     EXPECT_FALSE(ui::setText(edit(IDC_NAME).m_hWnd, "x"));

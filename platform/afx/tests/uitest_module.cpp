@@ -2,11 +2,13 @@
 // extension module with its own dialog templates, a modal dialog command,
 // a modeless palette that stays up across commands (its button cancels the
 // running command with WM_COPYDATA Esc Esc and types a command of its own),
-// a command that asks the palette through a message, a message box, and a
-// command that starts the sample program as the style editor is started.
+// a command that asks the palette through a message, a message box, a save
+// dialog, and a command that starts the sample program as the style editor
+// is started.
 #include <cstring>
 
 #include "afxwin.h"
+#include "commdlg.h"
 #include "odre.h"
 #include "sds.h"
 #include "vaelmor/paths.h"
@@ -136,6 +138,34 @@ void UtAskDelete() {
     sds_printf("\nUT_MSG %s", r == IDYES ? "IDYES" : r == IDNO ? "IDNO" : "other");
 }
 
+// A report's save dialog, as the lumen method's 另存为 asks for its
+// document: the folder given as a Windows path, the name chosen written.
+void UtSave() {
+    char file[MAX_PATH] = "报告.txt";
+    const std::string folder = vaelmor::toWindowsPath(".");
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = sds_getmainhwnd();
+    ofn.lpstrFilter = "文本文件 (*.txt)\0*.txt\0";
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrInitialDir = folder.c_str();
+    ofn.lpstrDefExt = "txt";
+    ofn.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    if (!GetSaveFileNameA(&ofn)) {
+        sds_printf("\nUT_SAVE cancelled");
+        return;
+    }
+    CFile out;
+    if (!out.Open(file, CFile::modeCreate | CFile::modeWrite)) {
+        sds_printf("\nUT_SAVE cannot write %s", file);
+        return;
+    }
+    out.Write("saved\n", 6);
+    out.Close();
+    sds_printf("\nUT_SAVE %s", file);
+}
+
 // As the design dialog hands its style to the style editor: the name in a
 // named mapping, the program started and waited for, the name read back.
 void UtStyle() {
@@ -177,6 +207,7 @@ void ExModuleLoad() {
     odreMountCommand("UT_WAIT", "UITEST", "UtWait", 0, 0, 0, 0);
     odreMountCommand("UT_MSG", "UITEST", "UtAskDelete", 0, 0, 0, 0);
     odreMountCommand("UT_STYLE", "UITEST", "UtStyle", 0, 0, 0, 0);
+    odreMountCommand("UT_SAVE", "UITEST", "UtSave", 0, 0, 0, 0);
 }
 
 void ExModuleUnload() {

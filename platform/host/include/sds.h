@@ -142,6 +142,11 @@ int sds_trans(const sds_point point, const struct sds_resbuf* from, const struct
 sds_real sds_angle(const sds_point from, const sds_point to);
 sds_real sds_distance(const sds_point from, const sds_point to);
 void sds_polar(const sds_point from, sds_real angle, sds_real distance, sds_point result);
+// sds_rtos writes at most SDS_RTOS_SIZE bytes, its terminating NUL
+// included, so a buffer of that size always holds what it writes; a value
+// whose text would be longer (a huge one in decimal notation, say) is
+// RTERROR with an empty result.
+enum { SDS_RTOS_SIZE = 64 };
 int sds_rtos(sds_real value, int unit, int precision, char* result);
 int sds_distof(const char* text, int unit, sds_real* result);
 

@@ -9,45 +9,11 @@
 
 #include "handleapi.h"
 #include "synchapi.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/host.h"
 #include "vaelmor/hostinstance.h"
 
 namespace {
-
-const char kUsage[] =
-    "Usage: cadhost [--root DIR] [--load MODULE]... [--script FILE] [--png-size WxH] [DRAWING]\n"
-    "\n"
-    "Opens DRAWING (a .dxf, or a .dwg stored as .dxf) or a new drawing, loads\n"
-    "each MODULE (\"lightsys\", \"holderscan.arx\", \"x.dll\" or a path; found in\n"
-    "the arx folder of the install tree), then runs the commands of FILE, or\n"
-    "reads commands from the terminal when there is no script.\n"
-    "\n"
-    "  --root DIR      the install tree (default: the folder above cadhost's own)\n"
-    "  --load MODULE   load a module before the first command (repeatable)\n"
-    "  --script FILE   read the command line from FILE\n"
-    "  --png-size WxH  the size in pixels of the pictures PNG writes (default\n"
-    "                  1000x750), 16 to 20000 each way: a larger one for a\n"
-    "                  diagram whose labels are to be read\n"
-    "  --help          show this text\n"
-    "  --version       show the version\n"
-    "\n"
-    "A script line is typed as on a CAD command line: a blank or the line end\n"
-    "ends a command name or an answer (only the line end, where a text with\n"
-    "blanks is asked for). Answers: x,y or x,y,z (a click), a number, a\n"
-    "keyword, an empty line (Enter), ESC (cancel), ~x,y (a cursor move without\n"
-    "a click, one drag sample). A line starting with @ is an action of the UI\n"
-    "driver. A script that ends while a command waits cancels that command.\n"
-    "A DRAWING that does not open is reported, and no command is run.\n"
-    "\n"
-    "Built-in commands: OPEN file, NEW, CLOSE (leaves no drawing open), SAVE,\n"
-    "SAVEAS file.dxf, PNG [Preview] file.png (the drawing, or with the last\n"
-    "drag's preview), ZOOM, REDRAW, REGEN, EXPLODE, MTEDIT (a multi-line text's\n"
-    "new contents on one line, \\P between paragraphs), APPLOAD module, ARX, QUIT.\n"
-    "File names are Windows paths, or Linux paths when they start with /.\n"
-    "\n"
-    "Exit status: 0 when everything succeeded; 1 when a module did not load,\n"
-    "a command was unknown or failed, or the script ended while a command\n"
-    "waited; 2 for a wrong command line.\n";
 
 int usageError(const char* what) {
     std::fprintf(stderr, "cadhost: %s\nTry 'cadhost --help'.\n", what);
@@ -66,7 +32,7 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(vaelmor::gbkToUtf8(vaelmor::host::usageText()).c_str(), stdout);
             return 0;
         }
         if (arg == "--version") {

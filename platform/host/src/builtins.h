@@ -15,6 +15,8 @@ void registerBuiltinCommands(Session& session);
 void registerModuleCommands(Session& session);    // APPLOAD, ARX, QUIT
 void registerViewCommands(Session& session);      // ZOOM, and VIEWSIZE and VIEWCTR
 void registerDrawingCommands(Session& session);   // OPEN, NEW, CLOSE, SAVE, SAVEAS, PNG, REDRAW, REGEN, INSERT, EXPLODE, MTEDIT
+void registerHelpCommands(Session& session);      // HELP, ?
+void registerEditCommands(Session& session);      // -LAYER (LAYER), ATTEDIT
 
 // Mounts a built-in command of the group "CADHOST".
 void mountBuiltin(Session& session, const char* name, std::function<void()> command);
@@ -22,6 +24,15 @@ void mountBuiltin(Session& session, const char* name, std::function<void()> comm
 // Asks for a name that may hold blanks (a file, a module); quotes around
 // it are dropped. "" when the answer was empty or cancelled.
 std::string askTypedName(const char* prompt);
+
+// SAVE: the drawing under its file's name, else under a name asked for.
+// False when it was not saved (refused, failed, or no name given).
+bool saveDrawing(Session& session);
+
+// What QUIT does at a terminal with unsaved work, and what the end of a
+// session stopped by a signal does: the drawing written into a recovery
+// file beside it, and the console says where.
+void keepUnsavedWork(Session& session);
 
 // Opens the drawing named on the command line (Windows or Linux path, UTF-8),
 // or a new one when the name is empty; false with a message when it fails,

@@ -57,9 +57,28 @@ void openCommand(Session& s) {
     s.print("\nOpened " + name + ".");
 }
 
+// SAVE and SAVEAS write drawings: a name with another extension would
+// give a DXF file under a name that says it is something else.
+bool isDrawingFileName(const std::string& name) {
+    const size_t slash = name.find_last_of("\\/");
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+    const std::string extension = upperAscii(name.substr(dot));
+    return extension == ".DXF" || extension == ".DWG";
+}
+
+bool refuseOtherFile(Session& s, const std::string& name) {
+    if (isDrawingFileName(name)) return false;
+    s.fail(name + " is not a drawing file: SAVE and SAVEAS write drawings (.dxf, or .dwg stored as DXF); "
+           "a picture of the drawing is written with PNG.");
+    return true;
+}
+
 void saveAs(Session& s, const std::string& typed) {
     if (typed.empty()) return;
-    std::string path = windowsPathOfTyped(withDrawingExtension(typed));
+    const std::string named = withDrawingExtension(typed);
+    if (refuseOtherFile(s, named)) return;
+    std::string path = windowsPathOfTyped(named);
     std::string message;
     if (!docs().save(path, message)) {
         s.fail(message);
@@ -68,15 +87,26 @@ void saveAs(Session& s, const std::string& typed) {
     s.print("\nSaved " + typed + ".");
 }
 
-void saveCommand(Session& s) {
+}  // namespace
+
+bool saveDrawing(Session& s) {
     const HostDocument* doc = docs().document();
     if (doc && !doc->fileName_.empty()) {
+        if (refuseOtherFile(s, doc->fileName_)) return false;
         std::string message;
-        if (!docs().save(doc->fileName_, message)) s.fail(message);
-        return;
+        if (!docs().save(doc->fileName_, message)) {
+            s.fail(message);
+            return false;
+        }
+        return true;
     }
     saveAs(s, askTypedName("\nSave drawing as: "));
+    return !docs().hasUnsavedChanges();
 }
+
+namespace {
+
+void saveCommand(Session& s) { saveDrawing(s); }
 
 // PNG [Preview] file: the drawing with the temporary vectors, or with the
 // last sample of the last drag on top.

@@ -1,7 +1,9 @@
 // The built-in commands that load and unload modules, and QUIT; and what
 // every built-in command shares.
 #include "builtins.h"
+#include "document_manager.h"
 #include "session.h"
+#include "vaelmor/codepage.h"
 
 namespace vaelmor::host {
 
@@ -35,7 +37,48 @@ void listModules(Session& s) {
     for (const auto& m : s.modules.modules()) s.print("\n" + m.name);
 }
 
+// QUIT leaves at once in a script, and when nothing is unsaved. A person
+// at the terminal is asked about unsaved work first, as a CAD host asks:
+// Yes saves (under a name asked for when the drawing has none) and
+// leaves, No leaves, Cancel (or Escape) stays. An end of input for an
+// answer (the terminal closed) keeps the work in a recovery file.
+void quitCommand(Session& s) {
+    HostDocManager& docs = HostDocManager::instance();
+    if (!s.personAtTerminal() || !docs.hasUnsavedChanges()) {
+        s.quitRequested = true;
+        return;
+    }
+    s.terminalEnded = false;
+    sds_initget(0, "Yes No Cancel");
+    char answer[512] = "";
+    const int r = sds_getkword(("\nSave changes to " + docs.shownName() + "? [Yes/No/Cancel] <Yes>: ").c_str(), answer);
+    if (r == RTCAN && s.terminalEnded) {
+        keepUnsavedWork(s);
+        s.quitRequested = true;
+        return;
+    }
+    const std::string chosen = r == RTNORM ? answer : r == RTNONE ? "Yes" : "Cancel";
+    if (chosen == "Cancel") return;
+    if (chosen == "Yes" && !saveDrawing(s)) {
+        s.print("\nThe drawing is not saved; cadhost stays.");
+        return;
+    }
+    s.quitRequested = true;
+}
+
 }  // namespace
+
+void keepUnsavedWork(Session& s) {
+    HostDocManager& docs = HostDocManager::instance();
+    if (!docs.hasUnsavedChanges()) return;
+    std::string message;
+    const std::string kept = docs.keepRecoveryCopy(message);
+    if (kept.empty()) {
+        s.fail("The unsaved changes could not be kept: " + message);
+        return;
+    }
+    s.print("\nThe unsaved changes of " + docs.shownName() + " are kept in " + utf8ToGbk(kept) + ".");
+}
 
 void registerModuleCommands(Session& s) {
     mountBuiltin(s, "APPLOAD", [&s] { loadModule(s, askTypedName("\nModule to load: ")); });
@@ -49,14 +92,16 @@ void registerModuleCommands(Session& s) {
         else if (o == "Load") loadModule(s, askTypedName("\nModule to load: "));
         else if (o == "Unload") unloadModule(s, askTypedName("\nModule to unload: "));
     });
-    mountBuiltin(s, "QUIT", [&s] { s.quitRequested = true; });
-    mountBuiltin(s, "EXIT", [&s] { s.quitRequested = true; });
+    mountBuiltin(s, "QUIT", [&s] { quitCommand(s); });
+    mountBuiltin(s, "EXIT", [&s] { quitCommand(s); });
 }
 
 void registerBuiltinCommands(Session& s) {
     registerModuleCommands(s);
     registerViewCommands(s);
     registerDrawingCommands(s);
+    registerHelpCommands(s);
+    registerEditCommands(s);
 }
 
 void mountBuiltin(Session& s, const char* name, std::function<void()> f) {

@@ -67,4 +67,10 @@ std::vector<std::string> CommandTable::namesInGroup(const std::string& group) co
     return names;
 }
 
+std::vector<Command> CommandTable::all() const {
+    std::vector<Command> out;
+    for (const auto& key : order_) out.push_back(commands_.at(key));
+    return out;
+}
+
 }  // namespace vaelmor::host

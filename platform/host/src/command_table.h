@@ -28,6 +28,8 @@ public:
     const Command* find(const std::string& name) const;
     // The commands of a group, in mount order.
     std::vector<std::string> namesInGroup(const std::string& group) const;
+    // Every command, in mount order.
+    std::vector<Command> all() const;
 
 private:
     // Modules type their sub-commands in mixed case ("Lumq_Tmbj_Add "), so

@@ -48,7 +48,15 @@ void Console::write(std::string_view gbk) {
 }
 
 void Console::echo(std::string_view gbk) {
+    // An answer that follows another without a prompt between them (a
+    // cursor move, then the click) stands on a line of its own.
+    if (breakPending_) emit("\n");
     emit(gbk);
+    breakPending_ = true;
+}
+
+void Console::writeEnded(std::string_view gbk) {
+    write(gbk);
     breakPending_ = true;
 }
 

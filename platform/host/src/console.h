@@ -15,6 +15,9 @@ public:
     void write(std::string_view gbk);
     // Prints an answer read from a script after its prompt, as if typed.
     void echo(std::string_view gbk);
+    // Prints text that ends its line ("*Cancel*"): what is printed next
+    // starts on a line of its own.
+    void writeEnded(std::string_view gbk);
     // Ends an open line (before the program exits or the terminal takes over).
     void finishLine();
     // What the prompt line holds since the last line break (GBK), so that the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "OdError.h"
+#include "winbase.h"
 #include "drawing_queries.h"
 #include "drawing_state.h"
 #include "session.h"
@@ -34,6 +35,7 @@ void HostDocManager::install(OdDbDatabasePtr database, const std::string& fileNa
     document_.database_ = std::move(database);
     document_.fileName_ = fileName;
     document_.serial_ = nextSerial_++;
+    document_.savedChanges_ = document_.database_.isNull() ? 0 : document_.database_->changeCount();
     open_ = true;
     Session& s = Session::instance();
     s.vars.resetDrawingValues();
@@ -87,7 +89,42 @@ bool HostDocManager::save(const std::string& windowsPath, std::string& message) 
         return false;
     }
     document_.fileName_ = fullWindowsPath(windowsPath);
+    document_.savedChanges_ = db->changeCount();
     return true;
+}
+
+bool HostDocManager::hasUnsavedChanges() const {
+    const OdDbDatabase* db = database();
+    return db && db->changeCount() != document_.savedChanges_;
+}
+
+std::string HostDocManager::shownName() const {
+    const std::string& file = document_.fileName_;
+    if (!open_ || file.empty()) return "Drawing1.dwg";
+    return file.substr(file.find_last_of('\\') + 1);
+}
+
+std::string HostDocManager::keepRecoveryCopy(std::string& message) {
+    OdDbDatabase* db = database();
+    if (!db) {
+        message = "No drawing is open.";
+        return {};
+    }
+    const std::string file = document_.fileName_.empty() ? fullWindowsPath("Drawing1.dwg") : document_.fileName_;
+    const size_t slash = file.find_last_of('\\');
+    const std::string folder = file.substr(0, slash + 1);
+    std::string stem = file.substr(slash + 1);
+    if (size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem.erase(dot);
+    std::string target = folder + stem + "_recover.dxf";
+    for (int n = 2; GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES && n < 1000; ++n)
+        target = folder + stem + "_recover (" + std::to_string(n) + ").dxf";
+    try {
+        db->writeFile(OdString(target.c_str()), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    } catch (const OdError& e) {
+        message = "Cannot write " + target + ": " + describe(e);
+        return {};
+    }
+    return resolveWindowsPathExact(target);
 }
 
 void HostDocManager::close() {

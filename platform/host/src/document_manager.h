@@ -21,6 +21,7 @@ public:
     OdDbDatabasePtr database_;  // the drawing
     std::string fileName_;      // Windows path (GBK) it was read from or saved to; "" for a new one
     long serial_ = 0;           // tells entity names of this drawing from those of earlier ones
+    OdUInt64 savedChanges_ = 0; // the database's change count when it was read or last saved
 };
 
 class HostDocManager : public OdApDocManager {
@@ -46,6 +47,17 @@ public:
     // Closes the drawing (CLOSE, the end of the session): no drawing is
     // open afterwards, until NEW or OPEN.
     void close();
+
+    // True when the drawing has changed since it was read, made or saved.
+    bool hasUnsavedChanges() const;
+    // The file name the drawing goes by: its file's, or "Drawing1.dwg" for
+    // a new one (GBK, no folder).
+    std::string shownName() const;
+    // Writes the drawing as it stands into a recovery file beside its file
+    // (a new drawing's in the current folder), "NAME_recover.dxf", or
+    // "NAME_recover (2).dxf" when that exists; the document keeps its name
+    // and stays unsaved. The Linux path written, or "" with the reason.
+    std::string keepRecoveryCopy(std::string& message);
 
 private:
     void install(OdDbDatabasePtr database, const std::string& fileName);

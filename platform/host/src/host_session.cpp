@@ -8,9 +8,11 @@
 #include "builtins.h"
 #include "document_manager.h"
 #include "session.h"
+#include "terminal.h"
 #include "vaelmor/hostdrag.h"
 #include "vaelmor/hostui.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/format.h"
 #include "vaelmor/host.h"
 
 namespace vaelmor::host {
@@ -147,7 +149,14 @@ int runSession(const SessionOptions& options) {
         s.input = std::make_unique<LineInput>(std::make_unique<TerminalLines>());
         s.console.setHoldPrompt(true);
     }
+    installSignalHandlers(s.personAtTerminal());
     if (s.input) s.runCommandLine();
+    if (int signal = stopSignal()) {
+        // Asked to stop from outside: the host ends, the work does not go.
+        s.print(vaelmor::format("\ncadhost was asked to stop (signal %d).", signal));
+        keepUnsavedWork(s);
+        ok = false;
+    }
     ok = ok && !s.failed;
     endSession();
     return ok ? 0 : 1;

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <readline/history.h>
-#include <readline/readline.h>
-
+#include "terminal.h"
 #include "vaelmor/codepage.h"
 
 namespace vaelmor::host {
@@ -56,24 +54,14 @@ bool ScriptLines::nextLine(std::string& line, const std::string&) {
     return true;
 }
 
-bool TerminalLines::nextLine(std::string& line, const std::string& prompt) {
-    std::string shown = gbkToUtf8(prompt);
-    char* typed = readline(shown.c_str());
-    if (!typed) return false;
-    std::string utf8(typed);
-    std::free(typed);
-    if (!utf8.empty()) add_history(utf8.c_str());
-    line = utf8ToGbk(utf8);
-    return true;
-}
-
 Answer LineInput::next(bool withBlanks, const std::string& prompt) {
     if (!inLine_) {
         if (dry_ || !source_ || !source_->nextLine(line_, prompt)) {
-            dry_ = true;
+            dry_ = !source_ || !source_->atTerminal();
             return {Answer::Dry, {}};
         }
         pos_ = 0;
+        if (line_ == kEscapeLine || line_ == kInterruptLine) return {Answer::Cancel, line_};
         if (!line_.empty() && line_[0] == '@') return {Answer::UiAction, line_.substr(1)};
         if (line_.empty()) return {Answer::Text, {}};
         inLine_ = true;
@@ -100,6 +88,13 @@ bool TypedQueue::takeEscape(size_t& limit) {
     bytes_.erase(at, end - at);
     if (at < limit) limit -= std::min(end - at, limit - at);
     return true;
+}
+
+bool TypedQueue::dropLeadingEscapes() {
+    size_t n = 0;
+    while (n < bytes_.size() && bytes_[n] == kEscape) ++n;
+    bytes_.erase(0, n);
+    return n > 0;
 }
 
 bool TypedQueue::next(bool withBlanks, size_t limit, Answer& answer, size_t& consumed) {

@@ -19,7 +19,7 @@ namespace vaelmor::host {
 struct Answer {
     enum Kind {
         Text,       // a word or, for text requests, the rest of the line; "" is Enter
-        Cancel,     // ESC
+        Cancel,     // ESC; from the terminal, the Escape key or Ctrl-C (text kEscapeLine or kInterruptLine)
         UiAction,   // a line starting with "@" (text holds the line without the "@")
         Dry,        // the source has no more input
         Entity,     // an entity name handed over by sds_command
@@ -38,6 +38,9 @@ public:
     virtual bool nextLine(std::string& line, const std::string& prompt) = 0;
     // True when lines come from a person, who sees prompts as they are typed.
     virtual bool interactive() const { return false; }
+    // True when that person is at a terminal (not lines piped in), who can
+    // be asked a question and waited for.
+    virtual bool atTerminal() const { return false; }
 };
 
 // Lines of a script file or text. CR before a line end is dropped.
@@ -54,10 +57,13 @@ private:
 };
 
 // Lines typed at the terminal, with history and line editing (readline).
+// The Escape key and Ctrl-C end a line as a cancel (see terminal.h), and
+// the end of input (Ctrl-D) is not for good: a person can still answer.
 class TerminalLines : public LineSource {
 public:
     bool nextLine(std::string& line, const std::string& prompt) override;
     bool interactive() const override { return true; }
+    bool atTerminal() const override;
 };
 
 // Cuts the lines of a source into answers.
@@ -67,6 +73,7 @@ public:
     // The next answer. withBlanks: the rest of the line is one answer.
     Answer next(bool withBlanks, const std::string& prompt);
     bool interactive() const { return source_ && source_->interactive(); }
+    bool atTerminal() const { return source_ && source_->atTerminal(); }
     // True when the current line has been read to its end.
     bool atLineStart() const { return !inLine_; }
 
@@ -75,7 +82,7 @@ private:
     std::string line_;      // the current line, GBK
     size_t pos_ = 0;        // next byte of line_ to read
     bool inLine_ = false;   // line_ still has answers
-    bool dry_ = false;      // the source has ended
+    bool dry_ = false;      // the source has ended (a terminal's end is never for good)
 };
 
 // Typed input waiting for the command line.
@@ -93,6 +100,8 @@ public:
     // of Escape characters out of it. limit (the bytes the running command
     // may read) shrinks by what was taken from within it.
     bool takeEscape(size_t& limit);
+    // Drops the Escapes at the front of the queue; true when there were any.
+    bool dropLeadingEscapes();
 
     // The next answer from at most the first `limit` bytes, or false when
     // those hold none. An Escape gives Cancel, a blank, CR or LF ends a word

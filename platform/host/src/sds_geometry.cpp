@@ -147,6 +147,10 @@ int sds_rtos(sds_real value, int unit, int precision, char* result) {
     if (precision > 16) precision = 16;
     // The suite's rounding: exact halves away from zero.
     std::string text = unit == 1 ? vaelmor::format("%.*E", precision, value) : vaelmor::format("%.*f", precision, value);
+    if (text.size() + 1 > SDS_RTOS_SIZE) {
+        result[0] = '\0';
+        return RTERROR;
+    }
     std::memcpy(result, text.c_str(), text.size() + 1);
     return RTNORM;
 }

@@ -9,10 +9,14 @@
 // (or, on an empty spot, starts a window to the right or a crossing window
 // to the left), "W p1 p2", "C p1 p2", "WP p1 p2 ... ", "CP p1 p2 ... ",
 // "ALL", "L", "R" to remove and "A" to add again, and an empty answer ends.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "answer_parse.h"
 #include "coordinates.h"
@@ -36,90 +40,137 @@ Point2 planPoint(const double* ucsPoint) {
     return {world[0], world[1]};
 }
 
-// One look at the drawing for one selection: the entities in drawing
-// order, with their outlines worked out once. A scan without outlines
-// serves the selections that do not ask where entities lie ("X"), and
-// without a filter no entity's properties are read.
+// The entities of model space that one selection looks at: those near the
+// place it asks about, found through the drawing's index of boxes, in
+// drawing order, each with its outline worked out once, when first asked.
+// A selection costs the entities near its window or pick, not the drawing.
+// Without a filter no entity's properties are read.
 class DrawingScan {
 public:
-    enum class Outlines { kWorkedOut, kNotNeeded };
-
-    explicit DrawingScan(const sds_resbuf* filter, Outlines outlines = Outlines::kWorkedOut) {
-        Session& s = Session::instance();
-        chord_ = s.view.unitsPerPixel();
-        forEachEntity(odreGetDatabase(), [&](const OdDbObjectId& id, const OdDbEntity& e) {
-            Item item;
-            item.id = id;
-            item.shown = vaelmor::render::isShown(&e);
-            item.passes = !filter || passesFilter(filter, factsOf(e));
-            if (outlines == Outlines::kWorkedOut && item.passes && item.shown) item.chains = outlineOf(e, chord_);
-            items_.push_back(std::move(item));
-            return true;
-        });
+    explicit DrawingScan(const sds_resbuf* filter) : filter_(filter) {
+        chord_ = Session::instance().view.unitsPerPixel();
     }
 
     // Every entity that passes the filter, shown or not ("X").
     Ids all() const {
         Ids out;
-        for (const auto& i : items_)
-            if (i.passes) out.push_back(i.id);
+        forEachEntity(odreGetDatabase(), [&](const OdDbObjectId& id, const OdDbEntity& e) {
+            if (!filter_ || passesFilter(filter_, factsOf(e))) out.push_back(id);
+            return true;
+        });
         return out;
     }
 
-    template <class Test>
-    Ids where(Test test) const {
-        Ids out;
-        for (const auto& i : items_)
-            if (i.passes && i.shown && test(i.chains)) out.push_back(i.id);
-        return out;
-    }
-
-    Ids window(Point2 a, Point2 b, bool crossing) const {
+    Ids window(Point2 a, Point2 b, bool crossing) {
         Box2 box = Box2::of(a, b);
-        return where([&](const std::vector<Chain>& c) { return crossing ? crossesWindow(c, box) : insideWindow(c, box); });
+        return where(box, [&](const std::vector<Chain>& c) {
+            return crossing ? crossesWindow(c, box) : insideWindow(c, box);
+        });
     }
 
-    Ids polygon(const std::vector<Point2>& corners, bool crossing) const {
-        return where([&](const std::vector<Chain>& c) {
+    Ids polygon(const std::vector<Point2>& corners, bool crossing) {
+        Box2 box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const auto& p : corners) box = Box2::of({std::min(box.minX, p.x), std::min(box.minY, p.y)},
+                                                     {std::max(box.maxX, p.x), std::max(box.maxY, p.y)});
+        return where(box, [&](const std::vector<Chain>& c) {
             return crossing ? crossesPolygon(c, corners) : insidePolygon(c, corners);
         });
     }
 
     // The last entity that shows (the one drawn last).
-    Ids last() const {
-        for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-            if (it->shown && it->passes) return {it->id};
+    Ids last() {
+        OdDbDatabase* db = odreGetDatabase();
+        OdDbBlockTableRecordPtr space =
+            db ? OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject().get()) : OdDbBlockTableRecordPtr();
+        if (space.isNull()) return {};
+        for (OdDbObjectIteratorPtr it = space->newIterator(false); !it->done(); it->step(false)) {
+            const Item* item = itemOf(it->objectId(), false);
+            if (item && item->shown && item->passes) return {it->objectId()};
+        }
         return {};
     }
 
     // The entity nearest to the point among those the pick square touches;
     // of two as near, the one drawn later (it lies on top).
-    Ids pick(Point2 p) const {
+    Ids pick(Point2 p) {
         Session& s = Session::instance();
         double half = s.view.pickHalfSize(s.vars.getShort("PICKBOX", 3));
         Box2 square{p.x - half, p.y - half, p.x + half, p.y + half};
-        const Item* best = nullptr;
+        OdDbObjectId best;
         double bestDistance = 0;
-        for (const auto& i : items_) {
-            if (!i.passes || !i.shown || !crossesWindow(i.chains, square)) continue;
-            double d = planDistance(i.chains, p);
-            if (!best || d <= bestDistance) {
-                best = &i;
+        for (const OdDbObjectId& id : near(square)) {
+            const Item* i = itemOf(id, true);
+            if (!i || !i->passes || !i->shown || !crossesWindow(i->chains, square)) continue;
+            double d = planDistance(i->chains, p);
+            if (best.isNull() || d <= bestDistance) {
+                best = id;
                 bestDistance = d;
             }
         }
-        return best ? Ids{best->id} : Ids{};
+        return best.isNull() ? Ids{} : Ids{best};
     }
 
 private:
     struct Item {
-        OdDbObjectId id;
         bool shown = false;             // visible, on a layer that is on and thawed
         bool passes = false;            // passes the filter
+        bool outlined = false;          // chains worked out
         std::vector<Chain> chains;      // outlines, for those that show and pass
     };
-    std::vector<Item> items_;
+
+    // The entities whose boxes meet the box, grown by the tolerance the
+    // rules of selection allow a point off an edge.
+    Ids near(const Box2& box) const {
+        Ids out;
+        OdDbDatabase* db = odreGetDatabase();
+        if (!db) return out;
+        OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject().get());
+        if (space.isNull()) return out;
+        double size = std::max({1.0, std::fabs(box.minX), std::fabs(box.minY), std::fabs(box.maxX), std::fabs(box.maxY)});
+        double grow = 1e-6 * size;
+        OdDbObjectIdArray ids;
+        space->getEntitiesMeeting(OdGeExtents3d(OdGePoint3d(box.minX - grow, box.minY - grow, 0),
+                                                OdGePoint3d(box.maxX + grow, box.maxY + grow, 0)),
+                                  ids);
+        out.assign(ids.begin(), ids.end());
+        return out;
+    }
+
+    template <class Test>
+    Ids where(const Box2& box, Test test) {
+        Ids out;
+        for (const OdDbObjectId& id : near(box)) {
+            const Item* i = itemOf(id, true);
+            if (i && i->passes && i->shown && test(i->chains)) out.push_back(id);
+        }
+        return out;
+    }
+
+    // What the selection knows of an entity, worked out at the first look.
+    const Item* itemOf(const OdDbObjectId& id, bool withOutline) {
+        auto found = items_.find(id);
+        if (found == items_.end()) {
+            OdDbEntityPtr e = OdDbEntity::cast(id.openObject().get());
+            if (e.isNull()) return nullptr;
+            Item item;
+            item.shown = vaelmor::render::isShown(e.get());
+            item.passes = !filter_ || passesFilter(filter_, factsOf(*e));
+            found = items_.emplace(id, std::move(item)).first;
+        }
+        Item& item = found->second;
+        if (withOutline && !item.outlined) {
+            item.outlined = true;
+            if (item.passes && item.shown) {
+                OdDbEntityPtr e = OdDbEntity::cast(id.openObject().get());
+                if (!e.isNull()) item.chains = outlineOf(*e, chord_);
+            }
+        }
+        return &item;
+    }
+
+    const sds_resbuf* filter_;
     double chord_ = 1.0;
+    std::map<OdDbObjectId, Item> items_;
 };
 
 bool parsePolygon(const sds_resbuf* chain, std::vector<Point2>& corners) {
@@ -296,7 +347,7 @@ int sds_ssget(const char* mode, const void* point1, const void* point2, const sd
         if (!parsePolygon(static_cast<const sds_resbuf*>(point1), corners)) return RTERROR;
         found = DrawingScan(filter).polygon(corners, m == "CP");
     } else if (m == "X") {
-        found = DrawingScan(filter, DrawingScan::Outlines::kNotNeeded).all();
+        found = DrawingScan(filter).all();
     } else if (m == "L") {
         found = DrawingScan(filter).last();
     } else if (m.empty() && p1 && p2) {

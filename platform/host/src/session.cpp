@@ -10,6 +10,7 @@
 
 #include "OdError.h"
 #include "answer_parse.h"
+#include "terminal.h"
 #include "vaelmor/codepage.h"
 #include "vaelmor/format.h"
 
@@ -55,6 +56,15 @@ void Session::fail(const std::string& message) {
     console.write("\n" + message);
 }
 
+bool Session::answerWaitsOnLine() const {
+    if (!feeds.empty()) return !feeds.back()->answers.empty();
+    if (typedAllowance > 0) {
+        const char next = typed.bytes().empty() ? '\r' : typed.bytes()[0];
+        return next != '\r' && next != '\n';
+    }
+    return input && !input->atLineStart();
+}
+
 void Session::runUiAction(const std::string& line) {
     size_t cut = line.find(' ');
     std::string verb = line.substr(0, cut);
@@ -70,11 +80,21 @@ void Session::runUiAction(const std::string& line) {
 }
 
 Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
-    console.write(prompt);
+    // A command that a module runs with answers of its own (sds_command)
+    // keeps its prompts and those answers off the command line while
+    // CMDECHO is 0, as a CAD host does: the module's work is not the
+    // user's dialogue.
+    VarValue echo;
+    const bool quiet = !feeds.empty() && vars.get("CMDECHO", echo) && echo.integer == 0;
+    if (!quiet) console.write(prompt);
+    if (!prompt.empty()) lastPrompt = prompt;
     for (;;) {
         pump();
-        if (typed.takeEscape(typedAllowance)) {
-            console.write("\n*Cancel*");
+        // A signal asked the host to stop: whatever waits is cancelled, so
+        // that the session ends at once with its work kept.
+        if (stopSignal()) return {Answer::Cancel, {}};
+        if (typed.takeEscape(typedAllowance) || takeInterrupt()) {
+            console.writeEnded("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         if (!feeds.empty()) {
@@ -82,7 +102,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             if (!feed->answers.empty()) {
                 Answer a = feed->answers.front();
                 feed->answers.pop_front();
-                if (a.kind == Answer::Text) console.echo(a.text);
+                if (a.kind == Answer::Text && !quiet) console.echo(a.text);
                 return a;
             }
             // Ran out of answers: an Enter first, as a caller's list that
@@ -96,7 +116,7 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
             if (typed.next(withBlanks, typedAllowance, a, used)) {
                 typedAllowance -= used < typedAllowance ? used : typedAllowance;
                 if (a.kind == Answer::Cancel) {
-                    console.write("\n*Cancel*");
+                    console.writeEnded("\n*Cancel*");
                     return a;
                 }
                 console.echo(a.text);
@@ -119,16 +139,30 @@ Answer Session::readAnswer(const std::string& prompt, bool withBlanks) {
         Answer a = input->next(withBlanks, shown);
         if (a.kind == Answer::UiAction) {
             runUiAction(a.text);
+            // The person types the answer under the request's prompt
+            // again, not after what the action printed.
+            if (typedNow) console.write(lastPrompt.empty() ? std::string("\n") : lastPrompt);
             continue;
         }
+        if (a.kind == Answer::Cancel) {
+            console.writeEnded("\n*Cancel*");
+            return a;
+        }
         if (a.kind == Answer::Dry) {
+            if (stopSignal()) return {Answer::Cancel, {}};
+            // A person's Ctrl-D cancels the request; the terminal goes on.
+            if (input->atTerminal()) {
+                terminalEnded = true;
+                console.writeEnded("\n*Cancel*");
+                return {Answer::Cancel, {}};
+            }
             scriptDry = true;
             ++dryCancels;
             return a;
         }
         if (!typedNow) console.echo(a.text);
         if (isEscapeWord(a.text)) {
-            console.write("\n*Cancel*");
+            console.writeEnded("\n*Cancel*");
             return {Answer::Cancel, {}};
         }
         return a;
@@ -157,7 +191,7 @@ bool Session::runCommand(const std::string& typedName) {
     const Command* found = commands.find(name);
     if (!found && vars.exists(name)) return runVariable(upperAscii(name));
     if (!found) {
-        fail("Unknown command \"" + upperAscii(name) + "\".  Press F1 for help.");
+        fail("Unknown command \"" + upperAscii(name) + "\".  Type HELP for the list of commands.");
         return false;
     }
     Command command = *found;  // the handler may unmount its own group
@@ -165,7 +199,10 @@ bool Session::runCommand(const std::string& typedName) {
     // The command may read what was typed before it started (its own
     // answers, when it was typed too), not what it types itself.
     typedAllowance = feeds.empty() ? typed.size() : 0;
-    if (depth == 0) ++commandsStarted;
+    if (depth == 0) {
+        ++commandsStarted;
+        lastPrompt.clear();
+    }
     ++depth;
     running.push_back(upperAscii(name));
     initFlags = 0;
@@ -190,6 +227,9 @@ bool Session::runCommand(const std::string& typedName) {
     initFlags = 0;
     initKeywords.clear();
     typedAllowance = depth > 0 ? savedAllowance : 0;
+    // A Ctrl-C that came while the command worked and that no request
+    // took was meant for it: the next command does not get it.
+    if (depth == 0) dropInterrupt();
     if (scriptDry && depth == 0 && dryCancels > 0) {
         fail("The script ended while " + upperAscii(name) + " waited for input; the command was cancelled.");
         ok = false;
@@ -266,17 +306,18 @@ int Session::runCommandWith(const std::string& name, std::deque<Answer> answers)
 }
 
 void Session::runCommandLine() {
-    while (!quitRequested) {
+    bool interruptedAtPrompt = false;   // the last thing typed was a Ctrl-C at an empty prompt
+    while (!quitRequested && !stopSignal()) {
         pump();
         if (!typed.empty()) {
             Answer a;
             size_t used = 0;
+            // Escapes with no command pending (a palette button cancels
+            // before it types its sub-command) cancel nothing.
+            if (typed.dropLeadingEscapes() && typed.empty()) continue;
             console.write("\nCommand: ");
             if (!typed.next(false, typed.size(), a, used)) continue;
-            if (a.kind == Answer::Cancel) {
-                console.write("\n*Cancel*");
-                continue;
-            }
+            if (a.kind == Answer::Cancel) continue;
             console.echo(a.text);
             if (!a.text.empty()) runCommand(a.text);
             continue;
@@ -286,9 +327,26 @@ void Session::runCommandLine() {
         bool typedNow = input->interactive() && input->atLineStart();
         std::string shown = typedNow ? console.takeOpenLine() : std::string();
         Answer a = input->next(false, shown);
-        if (a.kind == Answer::Dry) {
+        const bool interrupt = a.kind == Answer::Cancel && a.text == kInterruptLine;
+        const bool leave = interrupt && interruptedAtPrompt;
+        interruptedAtPrompt = interrupt;
+        if (stopSignal()) break;
+        if (a.kind == Answer::Dry && !input->atTerminal()) {
             scriptDry = true;
             break;
+        }
+        // Ctrl-D at the prompt, or Ctrl-C twice, is QUIT, which asks about
+        // unsaved work.
+        if (a.kind == Answer::Dry || leave) {
+            console.echo("QUIT");
+            runCommand("QUIT");
+            interruptedAtPrompt = false;
+            continue;
+        }
+        if (a.kind == Answer::Cancel) {
+            // Nothing is pending at the prompt: nothing to cancel.
+            if (interrupt) console.write("\n(Ctrl-C again, or QUIT, leaves cadhost.)");
+            continue;
         }
         if (a.kind == Answer::UiAction) {
             runUiAction(a.text);
@@ -298,10 +356,7 @@ void Session::runCommandLine() {
         // An Enter at the prompt repeats nothing here: a stray blank at the
         // end of a script line must not run the last command again.
         if (a.text.empty()) continue;
-        if (isEscapeWord(a.text)) {
-            console.write("\n*Cancel*");
-            continue;
-        }
+        if (isEscapeWord(a.text)) continue;
         runCommand(a.text);
     }
     console.finishLine();

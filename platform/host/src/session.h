@@ -46,6 +46,7 @@ public:
     bool quitRequested = false;         // QUIT was typed
     bool scriptDry = false;             // the script ended
     bool drawingFailed = false;         // the drawing named at the start did not open
+    bool terminalEnded = false;         // the person's terminal gave the end of input (Ctrl-D) for an answer
 
     // The request state of the running command.
     int depth = 0;                      // commands running, nested ones included
@@ -56,6 +57,7 @@ public:
     int initFlags = 0;                  // sds_initget flags for the next request
     std::string initKeywords;           // its keyword list
     std::string lastInput;              // what sds_getinput gives (GBK)
+    std::string lastPrompt;             // the last prompt a request printed (GBK), shown again at the terminal
     int dryCancels = 0;                 // requests cancelled because the script ended
 
     // Step 1 of the loop.
@@ -87,6 +89,13 @@ public:
     // Prints a message of the host and marks the session failed.
     void fail(const std::string& message);
     void print(const std::string& gbk) { console.write(gbk); }
+    // A person at the terminal reads the command line: the host may ask
+    // and wait (QUIT's question, a message box's answer).
+    bool personAtTerminal() const { return input && input->atTerminal(); }
+    // The command's own answers follow on the line that named it (a word
+    // after it, typed or in its sds_command list): "HELP NAME" as against
+    // "HELP".
+    bool answerWaitsOnLine() const;
 
 private:
     Session();

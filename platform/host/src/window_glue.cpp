@@ -8,6 +8,7 @@
 
 #include "afxwin.h"
 #include "session.h"
+#include "terminal.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/hostui.h"
 
@@ -33,6 +34,7 @@ public:
         return true;
     }
     bool interactive() const override { return rest_ && rest_->interactive(); }
+    bool atTerminal() const override { return rest_ && rest_->atTerminal(); }
 
 private:
     std::string line_;
@@ -46,9 +48,14 @@ private:
 // cancelled. So does a request in the middle of a line.
 class ScriptActions : public ui::ActionSource {
 public:
-    bool next(ui::Action& action, HWND) override {
+    bool next(ui::Action& action, HWND waiting) override {
         Session& s = Session::instance();
+        if (stopSignal()) return stopping(action, waiting);
         if (!s.input || s.scriptDry || !s.input->atLineStart()) return false;
+        if (s.personAtTerminal()) {
+            const std::string prompt = ui::answerPrompt(waiting);
+            if (!prompt.empty()) return askPerson(action, waiting, prompt);
+        }
         bool typedNow = s.input->interactive();
         std::string shown = typedNow ? s.console.takeOpenLine() : std::string();
         Answer a = s.input->next(true, shown);
@@ -60,6 +67,47 @@ public:
         }
         s.input = std::make_unique<LineInput>(std::make_unique<PushedBack>(a.text, std::move(s.input)));
         return false;
+    }
+
+private:
+    // A person at the terminal answers the window that waits: its prompt,
+    // then lines until one is an answer. An action line is run; Escape or
+    // Ctrl-C is the window's Escape key; the end of input (Ctrl-D) leaves
+    // the window to end as it does with no one there, a message box with
+    // its most cautious button.
+    static bool askPerson(ui::Action& action, HWND waiting, const std::string& prompt) {
+        Session& s = Session::instance();
+        for (;;) {
+            s.console.write(prompt);
+            std::string shown = s.console.takeOpenLine();
+            Answer a = s.input->next(true, shown);
+            if (stopSignal()) return stopping(action, waiting);
+            if (a.kind == Answer::UiAction) {
+                std::string line = a.text;
+                action = [line] { Session::instance().runUiAction(line); };
+                return true;
+            }
+            if (a.kind == Answer::Cancel) {
+                action = [waiting] { ui::pressKey(waiting, VK_ESCAPE); };
+                return true;
+            }
+            if (a.kind == Answer::Dry) return stopping(action, waiting);
+            std::string hint;
+            if (ui::answerLine(waiting, a.text, action, hint)) return true;
+            s.console.write("\n" + hint);
+        }
+    }
+
+    // Nobody will answer (the host is asked to stop, the terminal ended):
+    // a message box takes its most cautious button, anything else ends as
+    // with no input left.
+    static bool stopping(ui::Action& action, HWND waiting) {
+        const int cautious = ui::cautiousAnswer(waiting);
+        if (!cautious) return false;
+        action = [waiting, cautious] {
+            if (HWND button = GetDlgItem(waiting, cautious)) ui::click(button);
+        };
+        return true;
     }
 };
 
@@ -88,6 +136,7 @@ struct WindowGlue {
         ui::setFailureHandler([](const std::string&) { Session::instance().failed = true; });
         ui::setActionSource(&actions);
         ui::setVerbListener(offerVerb);
+        ui::setAnnounceDialogs(true);
 
         WNDCLASSA wc{};
         wc.lpfnWndProc = mainWindowProc;
@@ -107,6 +156,7 @@ struct WindowGlue {
         ui::setVerbListener(nullptr);
         ui::setConsole(nullptr);
         ui::setFailureHandler(nullptr);
+        ui::setAnnounceDialogs(false);
         if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == &mainWnd) app->m_pMainWnd = nullptr;
         mainWnd.Detach();
     }

@@ -2,7 +2,10 @@
 // Linux names, the document's file name and the variables that show it, a
 // drawing that does not open, which leaves the current one alone, and
 // INSERT of a block or of a drawing file, EXPLODE, MTEDIT on a multi-line
-// text, and the point display, which the drawing keeps.
+// text, the point display, which the drawing keeps, -LAYER and ATTEDIT.
+#include <map>
+
+#include "DbAttribute.h"
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
@@ -240,4 +243,64 @@ TEST_F(DrawingCommands, MtexteditSetsTheContentsTyped) {
     ASSERT_TRUE(vaelmor::host::runScript("MTEDIT\n5,0\n"));
     EXPECT_TRUE(printed("The object is not a multi-line text."));
     EXPECT_FALSE(printed("New contents"));
+}
+
+// -LAYER makes the layer the next entities go on (Make creates it when the
+// drawing lacks it, Set takes only one it has, New adds one without making
+// it current), and an inserted drawing lies on it as a user's would.
+TEST_F(DrawingCommands, LayerMakesTheLayerThatInsertedDrawingsGoOn) {
+    ASSERT_TRUE(vaelmor::host::runScript(vaelmor::gbkToUtf8("-LAYER\nM\n电气-插图\n\n")));
+    EXPECT_EQ(textVar("CLAYER"), "电气-插图");
+    ASSERT_TRUE(vaelmor::host::runScript("INSERT\nLAMP\n0,0\n\n\n"));
+    sds_name last;
+    ASSERT_EQ(sds_entlast(last), RTNORM);
+    OdDbObjectId lastId;
+    ASSERT_EQ(odreGetObjectId(lastId, last), RTNORM);
+    EXPECT_EQ(OdDbEntityPtr(lastId.safeOpenObject())->layer(), OdString("电气-插图", CP_ANSI_936));
+
+    ASSERT_TRUE(vaelmor::host::runScript("LAYER\nNew\nspare\nSet\n0\n\n"));
+    EXPECT_EQ(textVar("CLAYER"), "0");
+    EXPECT_FALSE(OdDbSymbolTablePtr(db->getLayerTableId().safeOpenObject())->getAt(OdString("spare")).isNull());
+    vaelmor::host::clearTranscript();
+    ASSERT_TRUE(vaelmor::host::runScript("-LAYER\nS\nnone\nM\na*b\n\n"));
+    EXPECT_TRUE(printed("Cannot find layer \"none\"."));
+    EXPECT_TRUE(printed("Invalid layer name."));
+    EXPECT_EQ(textVar("CLAYER"), "0");
+}
+
+// ATTEDIT types the values of a picked reference's attributes in turn: an
+// empty answer keeps a value; a reference without attributes is said so.
+TEST_F(DrawingCommands, AtteditTypesTheAttributeValuesOfAPickedReference) {
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdDbObjectId lamp = OdDbSymbolTablePtr(db->getBlockTableId().safeOpenObject())->getAt(OdString("LAMP"));
+    ASSERT_FALSE(lamp.isNull());
+    OdDbBlockReferencePtr title = new OdDbBlockReference(OdGePoint3d(500, 500, 0), lamp);
+    space->appendOdDbEntity(title);
+    const char* tags[] = {"图名", "比例", "日期"};
+    for (const char* tag : tags) {
+        OdDbAttributePtr a = OdDbAttribute::createObject();
+        a->setPosition(OdGePoint3d(500, 500, 0));
+        a->setHeight(2.5);
+        a->setTag(OdString(tag, CP_ANSI_936));
+        a->setTextString(OdString(std::string(tag) == "图名" ? "照明平面图" : "", CP_ANSI_936));
+        title->appendAttribute(a);
+    }
+    const OdDbObjectId id = title->objectId();
+    title.release();
+    space.release();
+    ASSERT_TRUE(vaelmor::host::runScript(vaelmor::gbkToUtf8("ATTEDIT\n501,500\n\n1:50\n2027.03 第二版\n")));
+    EXPECT_TRUE(printed("图名 <照明平面图>: "));
+    std::map<std::string, std::string> values;
+    OdDbBlockReferencePtr edited = id.safeOpenObject();
+    for (OdDbObjectIteratorPtr it = edited->attributeIterator(); !it->done(); it->step()) {
+        OdDbAttributePtr a = it->objectId().safeOpenObject();
+        values[a->tag().toNarrow()] = a->textString().toNarrow();
+    }
+    EXPECT_EQ(values["图名"], "照明平面图");
+    EXPECT_EQ(values["比例"], "1:50");
+    EXPECT_EQ(values["日期"], "2027.03 第二版");
+    edited.release();
+    vaelmor::host::clearTranscript();
+    ASSERT_TRUE(vaelmor::host::runScript("ATTEDIT\n5,0\n"));
+    EXPECT_TRUE(printed("The object has no attributes."));
 }

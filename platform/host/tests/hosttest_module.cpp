@@ -6,6 +6,7 @@
 
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
+#include "DbLine.h"
 #include "EdJig.h"
 #include "GeMatrix3d.h"
 #include "OdError.h"
@@ -176,6 +177,16 @@ void HtProgress() {
     sds_printf("\nHT_PROGRESS done");
 }
 
+// Draws a line: the drawing then has unsaved changes.
+void HtLine() {
+    OdDbDatabase* db = odreGetDatabase();
+    if (!db) return;
+    OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject(OdDb::kForWrite).get());
+    OdDbLinePtr line = new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(100, 50, 0));
+    space->appendOdDbEntity(line);
+    sds_printf("\nHT_LINE drawn");
+}
+
 void ExModuleLoad() {
     sds_printf("\nhosttest loaded");
     odreMountCommand("HT_SEND", kGroup, "HtSend", 0, 0, 0, 0);
@@ -187,6 +198,7 @@ void ExModuleLoad() {
     odreMountCommand("HT_MARK", kGroup, "HtMark", 0, 0, 0, 0);
     odreMountCommand("HT_FAIL", kGroup, "HtFail", 0, 0, 0, 0);
     odreMountCommand("HT_PROGRESS", kGroup, "HtProgress", 0, 0, 0, 0);
+    odreMountCommand("HT_LINE", kGroup, "HtLine", 0, 0, 0, 0);
     HtMovePreview::rxInit();
     odreMountClass("HtMovePreview");
     previousPoint = OdGePoint3d(0, 0, 0);

@@ -4,6 +4,7 @@
 // with answers of their own (sds_command); the colour dialog by script;
 // the system variables the libraries read; coordinate transformation; and
 // alert boxes.
+#include <cstring>
 #include <cmath>
 #include <functional>
 
@@ -160,6 +161,21 @@ TEST_F(Requests, CommandsRunWithAnswersOfTheirOwn) {
     vaelmor::host::clearTranscript();
     EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, status, RTNONE), RTNORM);
     EXPECT_FALSE(printed("[状态栏]"));
+    // With CMDECHO 0 a module's command shows neither its prompt nor the
+    // answers the module gave it; only what it says itself.
+    sds_resbuf off{};
+    off.restype = RTSHORT;
+    off.resval.rint = 0;
+    ASSERT_EQ(sds_setvar("CMDECHO", &off), RTNORM);
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, "出图比例<1:50>", RTNONE), RTNORM);
+    EXPECT_FALSE(printed("MODEMACRO")) << vaelmor::host::transcript();
+    EXPECT_TRUE(printed("[状态栏] 出图比例<1:50>")) << vaelmor::host::transcript();
+    off.resval.rint = 1;
+    ASSERT_EQ(sds_setvar("CMDECHO", &off), RTNORM);
+    vaelmor::host::clearTranscript();
+    EXPECT_EQ(sds_command(RTSTR, "modemacro", RTSTR, status, RTNONE), RTNORM);
+    EXPECT_TRUE(printed("Enter new value for MODEMACRO")) << vaelmor::host::transcript();
 
     sds_point corner1 = {0, 0, 0}, corner2 = {100, 50, 0};
     EXPECT_EQ(sds_command(RTSTR, "_.zoom", RTSTR, "W", RT3DPOINT, corner1, RT3DPOINT, corner2, RTNONE), RTNORM);
@@ -347,6 +363,35 @@ TEST_F(Requests, PointsBetweenCoordinateSystems) {
     sds_resbuf gone = circle;
     gone.resval.rlname[0] = 123456;
     EXPECT_EQ(sds_trans(p, &world, &gone, 0, out), RTERROR);
+}
+
+TEST_F(Requests, NumbersAsTextNeverOutgrowTheirBuffer) {
+    const struct {
+        double value;
+        int unit, precision;
+        int result;
+        const char* text;
+    } cases[] = {
+        {1.5, 2, 3, RTNORM, "1.500"},
+        {-2.25, 2, 1, RTNORM, "-2.3"},
+        {1234.5, 1, 2, RTNORM, "1.23E+003"},
+        {1e70, 1, 4, RTNORM, "1.0000E+070"},
+        // Decimal notation of a huge value does not fit: refused, nothing written.
+        {1e70, 2, 3, RTERROR, ""},
+        {-1e300, 2, 16, RTERROR, ""},
+        // The longest text that fits: 63 characters and the NUL.
+        {1e46, 2, 16, RTNORM, nullptr},
+        {1e47, 2, 16, RTERROR, ""},
+    };
+    for (const auto& c : cases) {
+        // A buffer of the promised size with a guard after it.
+        char buffer[SDS_RTOS_SIZE + 8];
+        std::memset(buffer, 'x', sizeof buffer);
+        EXPECT_EQ(sds_rtos(c.value, c.unit, c.precision, buffer), c.result) << c.value;
+        if (c.text) EXPECT_STREQ(buffer, c.text) << c.value;
+        else EXPECT_EQ(std::strlen(buffer), (size_t)SDS_RTOS_SIZE - 1) << c.value;
+        for (size_t i = SDS_RTOS_SIZE; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], 'x') << c.value;
+    }
 }
 
 TEST_F(Requests, AlertsShowOnTheCommandLine) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "DbBlockTableRecord.h"
+#include "DbHostAppServices.h"
 #include "DbLine.h"
 #include "ResBuf.h"
 #include "host_fixture.h"
@@ -266,8 +267,15 @@ TEST_F(Selection, AnXDataFilterWithAValueTakesOnlyTheTaggedEntities) {
 // A set keeps the order of selection through additions of ids it holds
 // already and through a batch taken away from its middle.
 TEST(SelectionSet, KeepsTheOrderOfSelectionThroughDuplicatesAndRemovals) {
-    // Ids that are never opened: the set only compares and hashes them.
-    auto id = [](int k) { return OdDbObjectId(reinterpret_cast<OdDbStub*>(std::uintptr_t(16 * (k + 1)))); };
+    // Ids of lines of a drawing of the test's own: the set only compares
+    // and hashes them.
+    OdDbDatabasePtr drawing = odDbDefaultAppServices()->createDatabase(true);
+    std::vector<OdDbObjectId> lines;
+    {
+        OdDbBlockTableRecordPtr space = drawing->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+        for (int k = 0; k < 10; ++k) lines.push_back(space->appendOdDbEntity(OdDbLine::createObject()));
+    }
+    auto id = [&lines](int k) { return lines[(size_t)k]; };
     vaelmor::host::SelectionSet set({id(3), id(1), id(4), id(1), id(5)});
     EXPECT_EQ(set.ids(), (std::vector<OdDbObjectId>{id(3), id(1), id(4), id(5)}));
     EXPECT_FALSE(set.add(id(4)));

@@ -4,11 +4,16 @@
 // too ("*Model_Space", "*Paper_Space").
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "DbEntity.h"
 #include "DbObjectIterator.h"
 #include "DbSymbolTableRecord.h"
+
+namespace oddb {
+class EntityIndex;
+}
 
 class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
     ODDB_DECLARE_MEMBERS(OdDbBlockTableRecord);
@@ -17,7 +22,7 @@ public:
     static const OdString& modelSpaceStr();   // "*Model_Space"
     static const OdString& paperSpaceStr();   // "*Paper_Space"
 
-    OdDbBlockTableRecord() = default;
+    OdDbBlockTableRecord();
     OdDbBlockTableRecord(const OdDbBlockTableRecord& other);  // copies the entities too
     ~OdDbBlockTableRecord() override;
 
@@ -29,6 +34,14 @@ public:
     OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
     // The number of entities that are not erased.
     OdUInt32 numEntities() const;
+    // The entities (erased ones left out) that may meet the box in the plan
+    // (x and y only; edges that touch meet), in the record's order: every
+    // entity whose extents or drawing meet it, and a few more near it; the
+    // caller tests each exactly. Entities that have no extents and draw
+    // nothing are never among them. The boxes are kept in an index made at
+    // the first search and kept up to date as entities change, so that a
+    // search costs the entities near the box, not the whole block.
+    void getEntitiesMeeting(const OdGeExtents3d& box, OdDbObjectIdArray& ids) const;
 
     OdGePoint3d origin() const { return m_origin; }
     void setOrigin(const OdGePoint3d& origin);
@@ -63,6 +76,7 @@ public:
     std::vector<OdDbStub*>& entityStubs() { return m_entities; }
     std::vector<OdDbStub*>& referenceStubs() const { return m_references; }
     OdUInt64 layoutHandle() const { return m_layoutHandle; }
+    oddb::EntityIndex* entityIndex() const { return m_index.get(); }
     void setLayoutHandle(OdUInt64 handle) { m_layoutHandle = handle; }
 
 protected:
@@ -80,5 +94,6 @@ private:
     OdString m_pathName;                             // external reference file
     bool m_explodable = true;
     OdUInt64 m_layoutHandle = 0;                     // the layout of a space (group 340)
+    mutable std::unique_ptr<oddb::EntityIndex> m_index;  // the entities' boxes, made at the first search
 };
 typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;

@@ -145,6 +145,11 @@ public:
     OdDbHandle handseed() const;
     // The number of objects in memory (erased ones included).
     OdUInt32 numObjects() const;
+    // How many changes the database has seen since it was made: an object
+    // added, opened for a change or erased, a header variable set. The
+    // host compares it with its value when the drawing was read or saved
+    // (its DBMOD), to know whether there is unsaved work.
+    OdUInt64 changeCount() const;
 
     // --- Header variables
     OdDbObjectId getCLAYER() const;

@@ -42,6 +42,10 @@ public:
     bool dxfInField(OdDxfIn& in, const OdDxfGroup& group) override;
     void dxfInEnd(OdDxfIn& in) override;
 
+protected:
+    // Dimensions and leaders draw by their style: a change tells the drawing.
+    void invalidateCache() override;
+
 private:
     OdDbObjectId blockByName(const OdString& name) const;
     OdString arrowName(const OdString& name, int slot) const;

@@ -87,7 +87,8 @@ public:
     void dxfOutFields(OdDxfOut& out) const override;
     bool dxfInField(OdDxfIn& in, const OdDxfGroup& group) override;
 
-    // Cached extents (the library's window and point searches use them).
+    // Cached extents (the library's window and point searches use them:
+    // see OdDbBlockTableRecord::getEntitiesMeeting).
     OdResult cachedGeomExtents(OdGeExtents3d& extents) const;
 
     // The layer's and linetype's entries (the library's own access).
@@ -103,9 +104,11 @@ protected:
     // What a kind adds to setDatabaseDefaults and completeReferences.
     virtual void subSetDatabaseDefaults(OdDbDatabase* db, bool doSubents);
     virtual void subCompleteReferences(OdDbDatabase* db);
-    void invalidateCache() override { m_extentsState = kExtentsUnknown; }
+    // Both drop the cached extents and tell the block's index (see
+    // cachedGeomExtents) that the entity may cover another box.
+    void invalidateCache() override;
     // Derived classes call this after changing their geometry.
-    void geometryChanged() { m_extentsState = kExtentsUnknown; }
+    void geometryChanged();
 
 private:
     enum : OdInt8 { kExtentsUnknown = 0, kExtentsValid = 1, kExtentsNone = 2 };

@@ -72,6 +72,10 @@ public:
     const std::vector<Element>& elements() const { return m_elements; }
     std::vector<Element>& elements() { return m_elements; }  // the library's own access
 
+protected:
+    // Multilines draw by their style: a change tells the drawing.
+    void invalidateCache() override;
+
 private:
     // The bits of DXF group 70.
     enum : OdUInt16 {

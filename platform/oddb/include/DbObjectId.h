@@ -1,7 +1,9 @@
 // OdDbObjectId: the name of an object while its database is in memory. An
 // id stays the same for the life of the database (erasing does not change
 // it); opening an id gives the object through a smart pointer, for read or
-// for write.
+// for write. Once the database is gone (destroyed, or read over by another
+// drawing) the id is stale: it names nothing and is not valid, whichever of
+// the database and the id's holder goes first.
 #pragma once
 
 #include "DbHandle.h"
@@ -18,13 +20,15 @@ typedef OdSmartPtr<OdDbObject> OdDbObjectPtr;
 class OdDbObjectId {
 public:
     OdDbObjectId() = default;
-    OdDbObjectId(OdDbStub* stub) : m_stub(stub) {}
+    // The id of an entry's present object.
+    OdDbObjectId(OdDbStub* stub);
 
     static const OdDbObjectId kNull;
 
     bool isNull() const { return m_stub == nullptr; }
-    void setNull() { m_stub = nullptr; }
-    // True when the id names an object of a database in memory (erased or not).
+    void setNull() { *this = OdDbObjectId(); }
+    // True when the id names an object of a database in memory (erased or
+    // not); false for a stale id.
     bool isValid() const;
     bool isErased() const;
     bool isEffectivelyErased() const { return isErased(); }
@@ -44,14 +48,23 @@ public:
     // instead of giving null.
     OdDbObjectPtr safeOpenObject(OdDb::OpenMode mode = OdDb::kForRead, bool openErased = false) const;
 
-    operator OdDbStub*() const { return m_stub; }
-    bool operator==(const OdDbObjectId& id) const { return m_stub == id.m_stub; }
-    bool operator!=(const OdDbObjectId& id) const { return m_stub != id.m_stub; }
-    bool operator<(const OdDbObjectId& id) const;  // by handle, for sorting
+    // The entry named; null for a null or stale id, so that a stale id
+    // given to the library is taken as no object at all.
+    operator OdDbStub*() const;
+    bool operator==(const OdDbObjectId& id) const { return m_stub == id.m_stub && m_generation == id.m_generation; }
+    bool operator!=(const OdDbObjectId& id) const { return !(*this == id); }
+    // By handle, for sorting; an id keeps its place once it is stale.
+    bool operator<(const OdDbObjectId& id) const;
     bool operator!() const { return isNull(); }
 
 private:
+    // The entry is live and of the id's life (its memory is only ever an
+    // entry's, so the look is safe after the database is gone).
+    bool isCurrent() const;
+
     OdDbStub* m_stub = nullptr;
+    OdUInt64 m_handle = 0;      // the object's handle when the id was made: its place in an order
+    OdUInt32 m_generation = 0;  // the life of the entry the id was made in
 };
 
 typedef OdArray<OdDbObjectId> OdDbObjectIdArray;

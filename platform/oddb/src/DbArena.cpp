@@ -20,12 +20,15 @@ namespace oddb {
 namespace {
 
 // The first chunk is small, so that a small drawing costs little memory;
-// each next one is twice the last, up to the size of a large page. Every
-// first touch of a page is a trap, which costs more than the work done in
-// the page: the pages of a chunk are made ready a few at a time, in one
-// call each, as the pool reaches them; and a chunk is a large page, faulted
-// in once instead of 512 times, when the part of the file read so far says
-// that the rest of it will fill most of one.
+// each next one is twice the last, up to 2 MiB. Every first touch of a
+// page is a trap, which costs more than the work done in the page: the
+// pages of a chunk are made ready a few at a time, in one call each, as
+// the pool reaches them; and a whole chunk at once when the part of the
+// file read so far says that the rest of it will fill most of one. Pages
+// are the system's small ones: a large page is quicker to have only while
+// the system has large pages free, and just after another process of
+// much memory has ended (the benchmark's peer, a previous drawing's
+// process) each one costs what many small ones do, five times over.
 const size_t kFirstChunk = size_t(64) << 10;
 const size_t kChunk = size_t(2) << 20;
 const size_t kReadyAhead = size_t(256) << 10;
@@ -41,7 +44,7 @@ static_assert(sizeof(Header) == kHeader, "the header keeps the alignment");
 
 }  // namespace
 
-char* mapFromSystem(size_t bytes, size_t align, bool largePages) {
+char* mapFromSystem(size_t bytes, size_t align) {
     size_t span = bytes + align;
     void* p = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
@@ -50,7 +53,6 @@ char* mapFromSystem(size_t bytes, size_t align, bool largePages) {
     if (aligned > start) ::munmap(start, (size_t)(aligned - start));
     char* end = start + span;
     if (aligned + bytes < end) ::munmap(aligned + bytes, (size_t)(end - aligned - bytes));
-    if (largePages) ::madvise(aligned, bytes, MADV_HUGEPAGE);
     return aligned;
 }
 
@@ -66,7 +68,7 @@ void* ObjectArena::allocate(size_t size) {
 
 void ObjectArena::newChunk() {
     Chunk c;
-    bool large = false;
+    bool whole = false;
     if (m_chunks.empty()) {
         c.bytes = kFirstChunk;
         c.start = static_cast<char*>(std::malloc(c.bytes));
@@ -74,18 +76,18 @@ void ObjectArena::newChunk() {
         c.fromHeap = true;
     } else if (expectedMore() >= kChunk / 2) {
         c.bytes = kChunk;
-        c.start = mapFromSystem(kChunk, kChunk, true);
-        large = true;
+        c.start = mapFromSystem(kChunk, pageSize());
+        whole = makePresent(c.start, c.bytes);
     } else {
         c.bytes = std::min(kChunk, m_chunks.back().bytes * 2);
-        c.start = mapFromSystem(c.bytes, pageSize(), false);
+        c.start = mapFromSystem(c.bytes, pageSize());
     }
     m_chunks.push_back(c);
     m_pooled += c.bytes;
     m_next = c.start;
     m_end = c.start + c.bytes;
-    // The heap's chunk and large pages need no readying.
-    m_ready = c.fromHeap || large ? m_end : c.start;
+    // The heap's chunk, and a chunk made present whole, need no readying.
+    m_ready = c.fromHeap || whole ? m_end : c.start;
 }
 
 bool makePresent(const void* start, size_t bytes, PageUse use) {

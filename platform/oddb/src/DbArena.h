@@ -81,8 +81,8 @@ private:
 };
 
 // bytes of zeroed memory from the system, on a boundary of align (a power
-// of two, at least a page), in large pages when asked; munmap gives them back.
-char* mapFromSystem(size_t bytes, size_t align, bool largePages);
+// of two, at least a page); munmap gives them back.
+char* mapFromSystem(size_t bytes, size_t align);
 
 // Makes the pages of [start, start + bytes) present now, in one call,
 // instead of one trap at the first touch of each: to be written, or (a

@@ -7,6 +7,7 @@
 #include "DbBlockReference.h"
 #include "DbDatabase.h"
 #include "DxfIo.h"
+#include "EntityIndex.h"
 #include "RxInit.h"
 
 ODDB_DEFINE_MEMBERS(OdDbBlockTableRecord, OdDbSymbolTableRecord)
@@ -38,6 +39,7 @@ OdDbBlockTableRecord::OdDbBlockTableRecord(const OdDbBlockTableRecord& other)
     }
 }
 
+OdDbBlockTableRecord::OdDbBlockTableRecord() = default;
 OdDbBlockTableRecord::~OdDbBlockTableRecord() = default;
 
 OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {
@@ -55,10 +57,12 @@ OdDbObjectId OdDbBlockTableRecord::appendEntity(OdDbEntity* entity) {
     }
     OdDbDatabaseImpl* db = dbImpl(self);
     OdDbStub* s = db->add(entity, self);
+    s->place = (OdUInt32)m_entities.size();
     m_entities.push_back(s);
     entity->completeReferences(self->db);
     OdDbObjectAccess::touch(this);
     OdDbObjectAccess::becameResident(entity);
+    oddb::entityChanged(entity);
     return OdDbObjectId(s);
 }
 
@@ -70,6 +74,20 @@ void OdDbBlockTableRecord::becameResident() {
 
 OdDbObjectIteratorPtr OdDbBlockTableRecord::newIterator(bool atBeginning, bool skipErased) const {
     return OdDbObjectIterator::over(&m_entities, atBeginning, skipErased, const_cast<OdDbBlockTableRecord*>(this));
+}
+
+void OdDbBlockTableRecord::getEntitiesMeeting(const OdGeExtents3d& box, OdDbObjectIdArray& ids) const {
+    OdDbStub* self = OdDbObjectAccess::stub(this);
+    if (!self) return;
+    if (!m_index) {
+        m_index = std::make_unique<oddb::EntityIndex>(this);
+        self->flags |= oddb::kStubHoldsIndex;
+    }
+    const OdGePoint3d &lo = box.minPoint(), &hi = box.maxPoint();
+    std::vector<OdDbStub*> found;
+    m_index->find(oddb::PlanBox::around(lo.x, lo.y, hi.x, hi.y), found);
+    ids.reserve(ids.size() + (unsigned)found.size());
+    for (OdDbStub* s : found) ids.append(OdDbObjectId(s));
 }
 
 OdUInt32 OdDbBlockTableRecord::numEntities() const {

@@ -3,6 +3,7 @@
 #include "DbDatabase.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 
@@ -34,30 +35,84 @@ OdDbDatabaseImpl::~OdDbDatabaseImpl() {
     if (arena) arena->release();
 }
 
-OdDbStub& oddb::StubList::append(ObjectArena* pool) {
-    if (m_size == m_blocks.size() * kPerBlock) {
-        const size_t bytes = kPerBlock * sizeof(OdDbStub);
-        void* room = pool ? pool->allocate(bytes) : nullptr;
-        bool fromHeap = room == nullptr;
-        if (fromHeap) room = ::operator new(bytes);
-        m_blocks.push_back({static_cast<OdDbStub*>(room), fromHeap});
+namespace {
+
+// The blocks of entries that no database holds, for the process's life:
+// an id may name an entry long after its database is gone, so the memory
+// of an entry is only ever an entry's. A block whose entries have been
+// given up so often that their count of lives is near its end is kept
+// out of use for good, so that no stale id ever meets a life of its own
+// number again.
+class StubStore {
+public:
+    OdDbStub* take() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_free.empty()) {
+                OdDbStub* block = m_free.back();
+                m_free.pop_back();
+                return block;
+            }
+        }
+        OdDbStub* block = static_cast<OdDbStub*>(::operator new(oddb::StubList::kPerBlock * sizeof(OdDbStub)));
+        for (size_t i = 0; i < oddb::StubList::kPerBlock; ++i) new (block + i) OdDbStub();
+        return block;
     }
-    OdDbStub* s = m_blocks.back().entries + m_size % kPerBlock;
-    new (s) OdDbStub();
+    void giveBack(const std::vector<OdDbStub*>& blocks, size_t entries) {
+        // Every entry handed out starts a new life; those never handed out
+        // had none, so an id of them cannot exist.
+        std::vector<OdDbStub*> reusable;
+        reusable.reserve(blocks.size());
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            const size_t used = std::min(oddb::StubList::kPerBlock, entries - b * oddb::StubList::kPerBlock);
+            bool worn = false;
+            for (size_t i = 0; i < used; ++i) {
+                OdDbStub& s = blocks[b][i];
+                s.db = nullptr;
+                s.object = nullptr;
+                s.handle = 0;
+                s.erased = false;
+                s.flags = 0;
+                s.place = 0;
+                if (++s.generation == kLastGeneration) worn = true;
+            }
+            if (!worn) reusable.push_back(blocks[b]);
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_free.insert(m_free.end(), reusable.begin(), reusable.end());
+    }
+
+private:
+    static constexpr OdUInt16 kLastGeneration = 0xFFFF;
+    std::mutex m_mutex;
+    std::vector<OdDbStub*> m_free;
+};
+
+StubStore& stubStore() {
+    // Never destroyed: ids held by objects that outlive the program's
+    // statics still name entries of it.
+    static StubStore* store = new StubStore;
+    return *store;
+}
+
+}  // namespace
+
+OdDbStub& oddb::StubList::append() {
+    if (m_size == m_blocks.size() * kPerBlock) m_blocks.push_back(stubStore().take());
+    OdDbStub* s = m_blocks.back() + m_size % kPerBlock;
     ++m_size;
     return *s;
 }
 
 void oddb::StubList::clear() {
-    // Entries hold nothing of their own; a pool's blocks go with the pool.
-    for (const Block& b : m_blocks)
-        if (b.fromHeap) ::operator delete(b.entries);
+    if (!m_blocks.empty()) stubStore().giveBack(m_blocks, m_size);
     m_blocks.clear();
     m_size = 0;
 }
 
 OdDbStub* OdDbDatabaseImpl::add(OdDbObject* object, OdDbStub* owner, OdUInt64 handle) {
-    OdDbStub* s = &stubs.append(arena);
+    ++changes;
+    OdDbStub* s = &stubs.append();
     // The handle given when it is free (one look into the map), else the next free one.
     if (handle != 0 && byHandle.insertNew(handle, s)) {
         if (handle >= handseed) handseed = handle + 1;
@@ -302,57 +357,96 @@ OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool, OdUIn
 
 OdDbHandle OdDbDatabase::handseed() const { return OdDbHandle(m_impl->handseed); }
 OdUInt32 OdDbDatabase::numObjects() const { return (OdUInt32)m_impl->stubs.size(); }
+OdUInt64 OdDbDatabase::changeCount() const { return m_impl->changes; }
 
 // --- Header variables
 
 OdDbObjectId OdDbDatabase::getCLAYER() const { return OdDbObjectId(m_impl->header.clayer); }
 void OdDbDatabase::setCLAYER(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbLayerTableRecord>((OdDbStub*)id)) m_impl->header.clayer = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdDbObjectId OdDbDatabase::getTEXTSTYLE() const { return OdDbObjectId(m_impl->header.textstyle); }
 void OdDbDatabase::setTEXTSTYLE(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbTextStyleTableRecord>((OdDbStub*)id)) m_impl->header.textstyle = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdDbObjectId OdDbDatabase::getCELTYPE() const { return OdDbObjectId(m_impl->header.celtype); }
 void OdDbDatabase::setCELTYPE(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbLinetypeTableRecord>((OdDbStub*)id)) m_impl->header.celtype = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdDbObjectId OdDbDatabase::getDIMSTYLE() const { return OdDbObjectId(m_impl->header.dimstyle); }
 void OdDbDatabase::setDIMSTYLE(OdDbObjectId id) {
+    ++m_impl->changes;
     if (stubObjectIf<OdDbDimStyleTableRecord>((OdDbStub*)id)) m_impl->header.dimstyle = (OdDbStub*)id;
     else throw OdError(eWrongObjectType);
 }
 OdCmColor OdDbDatabase::getCECOLOR() const { return m_impl->header.cecolor; }
-void OdDbDatabase::setCECOLOR(const OdCmColor& c) { m_impl->header.cecolor = c; }
+void OdDbDatabase::setCECOLOR(const OdCmColor& c) {
+    ++m_impl->changes;
+    m_impl->header.cecolor = c;
+}
 double OdDbDatabase::getCELTSCALE() const { return m_impl->header.celtscale; }
-void OdDbDatabase::setCELTSCALE(double s) { m_impl->header.celtscale = s; }
+void OdDbDatabase::setCELTSCALE(double s) {
+    ++m_impl->changes;
+    m_impl->header.celtscale = s;
+}
 OdDb::LineWeight OdDbDatabase::getCELWEIGHT() const { return (OdDb::LineWeight)m_impl->header.celweight; }
-void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) { m_impl->header.celweight = (OdInt16)w; }
+void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) {
+    ++m_impl->changes;
+    m_impl->header.celweight = (OdInt16)w;
+}
 double OdDbDatabase::getLTSCALE() const { return m_impl->header.ltscale; }
-void OdDbDatabase::setLTSCALE(double s) { m_impl->header.ltscale = s; }
+void OdDbDatabase::setLTSCALE(double s) {
+    ++m_impl->changes;
+    m_impl->header.ltscale = s;
+}
 double OdDbDatabase::getTEXTSIZE() const { return m_impl->header.textsize; }
-void OdDbDatabase::setTEXTSIZE(double s) { m_impl->header.textsize = s; }
+void OdDbDatabase::setTEXTSIZE(double s) {
+    ++m_impl->changes;
+    m_impl->header.textsize = s;
+}
 OdGePoint3d OdDbDatabase::getINSBASE() const { return m_impl->header.insbase; }
-void OdDbDatabase::setINSBASE(const OdGePoint3d& p) { m_impl->header.insbase = p; }
+void OdDbDatabase::setINSBASE(const OdGePoint3d& p) {
+    ++m_impl->changes;
+    m_impl->header.insbase = p;
+}
 OdGePoint3d OdDbDatabase::getEXTMIN() const { return m_impl->header.extmin; }
 OdGePoint3d OdDbDatabase::getEXTMAX() const { return m_impl->header.extmax; }
 OdInt16 OdDbDatabase::getINSUNITS() const { return m_impl->header.insunits; }
-void OdDbDatabase::setINSUNITS(OdInt16 u) { m_impl->header.insunits = u; }
+void OdDbDatabase::setINSUNITS(OdInt16 u) {
+    ++m_impl->changes;
+    m_impl->header.insunits = u;
+}
 OdDb::MeasurementValue OdDbDatabase::getMEASUREMENT() const { return (OdDb::MeasurementValue)m_impl->header.measurement; }
-void OdDbDatabase::setMEASUREMENT(OdDb::MeasurementValue v) { m_impl->header.measurement = (OdInt16)v; }
+void OdDbDatabase::setMEASUREMENT(OdDb::MeasurementValue v) {
+    ++m_impl->changes;
+    m_impl->header.measurement = (OdInt16)v;
+}
 OdInt16 OdDbDatabase::getPDMODE() const { return m_impl->header.pdmode; }
-void OdDbDatabase::setPDMODE(OdInt16 m) { m_impl->header.pdmode = m; }
+void OdDbDatabase::setPDMODE(OdInt16 m) {
+    ++m_impl->changes;
+    m_impl->header.pdmode = m;
+}
 double OdDbDatabase::getPDSIZE() const { return m_impl->header.pdsize; }
-void OdDbDatabase::setPDSIZE(double s) { m_impl->header.pdsize = s; }
+void OdDbDatabase::setPDSIZE(double s) {
+    ++m_impl->changes;
+    m_impl->header.pdsize = s;
+}
 bool OdDbDatabase::getMIRRTEXT() const { return m_impl->header.mirrtext; }
-void OdDbDatabase::setMIRRTEXT(bool m) { m_impl->header.mirrtext = m; }
+void OdDbDatabase::setMIRRTEXT(bool m) {
+    ++m_impl->changes;
+    m_impl->header.mirrtext = m;
+}
 OdGePoint3d OdDbDatabase::getUCSORG() const { return m_impl->header.ucsorg; }
 OdGeVector3d OdDbDatabase::getUCSXDIR() const { return m_impl->header.ucsxdir; }
 OdGeVector3d OdDbDatabase::getUCSYDIR() const { return m_impl->header.ucsydir; }
 void OdDbDatabase::setUCS(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y) {
+    ++m_impl->changes;
     m_impl->header.ucsorg = o;
     m_impl->header.ucsxdir = x;
     m_impl->header.ucsydir = y;

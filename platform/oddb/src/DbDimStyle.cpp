@@ -1,4 +1,5 @@
 // Dimension styles: the DIM variables, written with their DXF group codes.
+#include "EntityIndex.h"
 #include "DbDimStyleTableRecord.h"
 
 #include "DbBlockTableRecord.h"
@@ -108,3 +109,5 @@ bool OdDbDimStyleTableRecord::dxfInField(OdDxfIn& in, const OdDxfGroup& g) {
 }
 
 void OdDbDimStyleTableRecord::dxfInEnd(OdDxfIn&) {}
+
+void OdDbDimStyleTableRecord::invalidateCache() { oddb::stylesChanged(database()); }

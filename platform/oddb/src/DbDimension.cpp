@@ -1,5 +1,6 @@
 // Dimensions: the style, the text, and the anonymous block that holds what
 // a dimension shows, kept in step with the dimension's geometry.
+#include "EntityIndex.h"
 #include "DbDimension.h"
 
 #include "DbBlockTable.h"
@@ -305,6 +306,7 @@ OdResult OdDbDimension::explode(OdRxObjectPtrArray& entities) const {
 }
 
 bool OdDbDimension::worldDraw(OdGiWorldDraw* wd) const {
+    oddb::drawingSettingsRead();
     OdRxObjectPtrArray pieces;
     OdDbStub* layerZero = nullptr;
     if (blockIsCurrent()) {

@@ -6,6 +6,7 @@
 #include "DbLayerTableRecord.h"
 #include "DbLinetypeTableRecord.h"
 #include "DxfIo.h"
+#include "EntityIndex.h"
 #include "GePlane.h"
 #include "GiWorldDraw.h"
 #include "RxInit.h"
@@ -172,6 +173,16 @@ OdResult OdDbEntity::cachedGeomExtents(OdGeExtents3d& extents) const {
     if (m_extentsState != kExtentsValid) return eInvalidExtents;
     extents = m_extents;
     return eOk;
+}
+
+void OdDbEntity::invalidateCache() {
+    m_extentsState = kExtentsUnknown;
+    oddb::entityChanged(this);
+}
+
+void OdDbEntity::geometryChanged() {
+    m_extentsState = kExtentsUnknown;
+    oddb::entityChanged(this);
 }
 
 OdResult OdDbEntity::explode(OdRxObjectPtrArray&) const { return eNotApplicable; }

@@ -22,22 +22,32 @@ class ObjectArena;
 }
 
 // The entry of an object in its database. Entries live as long as the
-// database, so an id stays meaningful after its object is erased.
+// database, so an id stays meaningful after its object is erased. When the
+// database lets its entries go (it is destroyed, emptied or replaced by a
+// drawing read into it), they go back to a store of the whole process and
+// are given to later databases; their memory is never freed, and each
+// counts the times it was given up, so that an id kept from an earlier
+// life of its entry (a drawing closed, read over) is told from the ids of
+// the entry's present object, whatever became of its database.
 struct OdDbStub {
     OdDbDatabase* db = nullptr;
     OdDbObject* object = nullptr;  // holds one reference
     OdUInt64 handle = 0;
     bool erased = false;
+    OdUInt8 flags = 0;             // a block record's: it keeps an index of its entities (EntityIndex.h)
+    OdUInt16 generation = 1;       // the entry's life: an id of an earlier one is stale
+    OdUInt32 place = 0;            // an entity's: its place in its block's list
 };
+static_assert(sizeof(OdDbStub) == 32, "an entry is four words: a drawing holds one per object");
 static_assert(std::is_trivially_destructible<OdDbStub>::value, "entries are dropped without being destroyed");
 
 namespace oddb {
 
 // The entries of a database's objects, in the order they were added. An
-// entry never moves (ids point at it). Entries lie in blocks, taken from
-// the database's pool while it reads a drawing (they go with the pool),
-// else from the heap. A walk visits the entries there were when it began,
-// so objects may be added on the way.
+// entry never moves (ids point at it). Entries lie in blocks taken from
+// the process's store of entries (see OdDbStub), to which clear() gives
+// them back. A walk visits the entries there were when it began, so
+// objects may be added on the way.
 class StubList {
 public:
     StubList() = default;
@@ -53,9 +63,10 @@ public:
         return *this;
     }
 
-    // A new entry at the end, from pool when given.
-    OdDbStub& append(ObjectArena* pool);
+    // A new entry at the end, in a life of its own.
+    OdDbStub& append();
     size_t size() const { return m_size; }
+    // Gives every entry up: the ids of their objects become stale.
     void clear();
 
     class iterator {
@@ -75,18 +86,15 @@ public:
     iterator begin() const { return iterator(this, 0); }
     iterator end() const { return iterator(this, m_size); }
 
+    static constexpr size_t kPerBlock = 128;  // 4 KB a block
+
 private:
-    static const size_t kPerBlock = 128;  // 4 KB a block
-    struct Block {
-        OdDbStub* entries;
-        bool fromHeap;
-    };
-    OdDbStub& at(size_t i) const { return m_blocks[i / kPerBlock].entries[i % kPerBlock]; }
+    OdDbStub& at(size_t i) const { return m_blocks[i / kPerBlock][i % kPerBlock]; }
     void swap(StubList& o) noexcept {
         m_blocks.swap(o.m_blocks);
         std::swap(m_size, o.m_size);
     }
-    std::vector<Block> m_blocks;
+    std::vector<OdDbStub*> m_blocks;
     size_t m_size = 0;
 };
 
@@ -164,6 +172,7 @@ public:
     oddb::StubList stubs;                             // every object's entry, stable
     oddb::HandleMap byHandle;                         // handle -> entry
     OdUInt64 handseed = 1;                            // the next free handle
+    OdUInt64 changes = 0;                             // objects added, changed or erased, header values set
 
     OdDbStub* blockTable = nullptr;
     OdDbStub* layerTable = nullptr;
@@ -184,6 +193,10 @@ public:
     OdArray<OdString> warnings;
     // The pool of the objects read from a file (see DbArena.h); made by the reader.
     oddb::ObjectArena* arena = nullptr;
+    // Counts the changes of the styles entities draw by (dimension and
+    // multiline styles), so that the boxes of the entities that draw by
+    // them are measured again.
+    OdUInt64 styleEpoch = 0;
 };
 
 // What the library's sources may do to any object: residency, owner,
@@ -215,6 +228,9 @@ struct OdDbObjectAccess {
         o->m_modified = true;
         o->invalidateCache();
     }
+    // Drops what the object worked out of its data (an entity's extents)
+    // because something it shows changed (its block, its attribute).
+    static void dropCache(OdDbObject* o) { o->invalidateCache(); }
     static OdResult subErase(OdDbObject* o, bool erasing) { return o->subErase(erasing); }
 };
 

@@ -1,5 +1,6 @@
 // Leaders: vertices, the arrowhead, the annotation they point to, their
 // geometry as a curve, and LEADER records.
+#include "EntityIndex.h"
 #include "DbLeader.h"
 
 #include "DbBlockReference.h"
@@ -193,6 +194,7 @@ OdResult OdDbLeader::explode(OdRxObjectPtrArray& entities) const {
 }
 
 bool OdDbLeader::worldDraw(OdGiWorldDraw* wd) const {
+    oddb::drawingSettingsRead();
     OdGeCurve3d* g = nullptr;
     getOdGeCurve(g);
     std::unique_ptr<OdGeCurve3d> curve(g);

@@ -1,6 +1,7 @@
 // Multilines: the elements laid out along the vertices, what they explode
 // into and draw, and their DXF (the vertices with each element's distance
 // along the mitre, as every reader of the format expects them).
+#include "EntityIndex.h"
 #include "DbMline.h"
 
 #include <algorithm>
@@ -326,6 +327,7 @@ OdResult OdDbMline::explode(OdRxObjectPtrArray& entities) const {
 }
 
 bool OdDbMline::worldDraw(OdGiWorldDraw* wd) const {
+    oddb::drawingSettingsRead();
     Layout L = layOut(m_vertices, m_normal, m_scale, m_justification, m_closed, m_style);
     if (!L.ok) return true;
     const OdDbMlineStyle* style = stubObjectIf<OdDbMlineStyle>(m_style);

@@ -1,4 +1,5 @@
 // Multiline styles and the drawing's dictionary of them.
+#include "EntityIndex.h"
 #include "DbMlineStyle.h"
 
 #include <algorithm>
@@ -161,3 +162,5 @@ OdDbObjectId OdDbDatabase::getMLStyleDictionaryId(bool createIfNotFound) const {
     }
     return OdDbObjectId(d);
 }
+
+void OdDbMlineStyle::invalidateCache() { oddb::stylesChanged(database()); }

@@ -8,16 +8,23 @@
 
 const OdDbObjectId OdDbObjectId::kNull;
 
-bool OdDbObjectId::isValid() const { return m_stub && m_stub->db && m_stub->object; }
-bool OdDbObjectId::isErased() const { return m_stub && m_stub->erased; }
-OdDbHandle OdDbObjectId::getHandle() const { return m_stub ? OdDbHandle(m_stub->handle) : OdDbHandle(); }
-OdDbDatabase* OdDbObjectId::database() const { return m_stub ? m_stub->db : nullptr; }
+OdDbObjectId::OdDbObjectId(OdDbStub* stub)
+    : m_stub(stub), m_handle(stub ? stub->handle : 0), m_generation(stub ? stub->generation : 0) {}
+
+bool OdDbObjectId::isCurrent() const { return m_stub && m_stub->generation == m_generation; }
+OdDbObjectId::operator OdDbStub*() const { return isCurrent() ? m_stub : nullptr; }
+bool OdDbObjectId::isValid() const { return isCurrent() && m_stub->db && m_stub->object; }
+bool OdDbObjectId::isErased() const { return isCurrent() && m_stub->erased; }
+OdDbHandle OdDbObjectId::getHandle() const { return isCurrent() ? OdDbHandle(m_stub->handle) : OdDbHandle(); }
+OdDbDatabase* OdDbObjectId::database() const { return isCurrent() ? m_stub->db : nullptr; }
 OdRxClass* OdDbObjectId::objectClass() const { return isValid() ? m_stub->object->isA() : nullptr; }
 
 bool OdDbObjectId::operator<(const OdDbObjectId& id) const {
-    OdUInt64 a = m_stub ? m_stub->handle : 0, b = id.m_stub ? id.m_stub->handle : 0;
-    if (a != b) return a < b;
-    return m_stub < id.m_stub;
+    // What the id was made with, never what its entry holds now: a set or
+    // map of ids stays in order when the drawing goes.
+    if (m_handle != id.m_handle) return m_handle < id.m_handle;
+    if (m_stub != id.m_stub) return m_stub < id.m_stub;
+    return m_generation < id.m_generation;
 }
 
 OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode mode, bool openErased) const {

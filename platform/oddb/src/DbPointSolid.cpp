@@ -1,4 +1,5 @@
 // Points and solids.
+#include "EntityIndex.h"
 #include "DbPoint.h"
 #include "DbSolid.h"
 
@@ -64,6 +65,7 @@ double pointFigureSize(const OdDbDatabase* db) {
 // nothing (1), a plus (2), a cross (3) or a short stroke upwards (4); 32
 // adds a circle and 64 a square around it, each the figure size across.
 bool OdDbPoint::worldDraw(OdGiWorldDraw* wd) const {
+    oddb::drawingSettingsRead();
     const OdDbDatabase* db = database();
     int mode = db ? db->getPDMODE() : 0;
     int figure = mode & 7;

@@ -68,6 +68,7 @@ OdResBufPtr OdDbDatabase::getSysVar(const OdString& name) const {
 
 void OdDbDatabase::setSysVar(const OdString& name, const OdResBuf* value) {
     if (!value) throw OdError(eInvalidInput);
+    ++m_impl->changes;
     OdDbHeader& h = m_impl->header;
     std::string n = varName(name);
     // A size the drawing could not write (PDSIZE of an infinite text

@@ -170,19 +170,29 @@ double OdDxfIn::real(const OdDxfGroup& g) const {
 
 double OdDxfIn::angle(const OdDxfGroup& g) const { return real(g) * OdaPI / 180.0; }
 
-int OdDxfIn::i16(const OdDxfGroup& g) const {
+// A group's integer within the range its size gives. A value past it is
+// no value of the group: it is taken as the nearest end of the range, and
+// the drawing's warnings say so, as they do of other damage the reader
+// mends (a damaged count, say, is not taken at its word anyway).
+long OdDxfIn::integerIn(const OdDxfGroup& g, long low, long high, const char* size) const {
     long v;
     if (!parseLong(g.value, v))
         fail(g, "an integer was expected for group code " + std::to_string(g.code) + ", not \"" + std::string(g.value) + "\"");
-    return (int)v;
+    if (v >= low && v <= high) return v;
+    const long taken = v < low ? low : high;
+    const std::string message = "line " + std::to_string(g.line) + ": group code " + std::to_string(g.code) + " holds a " +
+                                size + " integer, from " + std::to_string(low) + " to " + std::to_string(high) +
+                                ", not " + std::string(trimmed(g.value)) + "; it was taken as " + std::to_string(taken);
+    // A record looked at before it is read (a dimension's kind) says it once.
+    const OdString text = OdString::fromUtf8(message);
+    if (m_db.warnings.isEmpty() || m_db.warnings.last() != text) m_db.warnings.append(text);
+    return taken;
 }
 
-long OdDxfIn::i32(const OdDxfGroup& g) const {
-    long v;
-    if (!parseLong(g.value, v))
-        fail(g, "an integer was expected for group code " + std::to_string(g.code) + ", not \"" + std::string(g.value) + "\"");
-    return v;
-}
+int OdDxfIn::i16(const OdDxfGroup& g) const { return (int)integerIn(g, -32768, 32767, "16-bit"); }
+
+// Some writers put a 32-bit group (a true colour, a count) unsigned.
+long OdDxfIn::i32(const OdDxfGroup& g) const { return integerIn(g, -2147483648L, 4294967295L, "32-bit"); }
 
 OdUInt64 OdDxfIn::handle(const OdDxfGroup& g) const {
     // Most handles are a few hex digits and nothing else.

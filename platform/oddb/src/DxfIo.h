@@ -103,6 +103,7 @@ public:
     // Values; a value that is not a number raises a syntax error naming the line.
     double real(const OdDxfGroup& g) const;
     double angle(const OdDxfGroup& g) const;  // degrees in the file, radians here
+    // An integer past its group's range is taken as the range's end, with a warning.
     int i16(const OdDxfGroup& g) const;
     long i32(const OdDxfGroup& g) const;
     OdUInt64 handle(const OdDxfGroup& g) const;
@@ -136,6 +137,7 @@ public:
     OdCodePageId codePage() const { return m_codePage; }
 
 private:
+    long integerIn(const OdDxfGroup& g, long low, long high, const char* size) const;
     // True when a text's bytes are what it reads as, in UTF-8: no caret,
     // no escape, and ASCII or (in a UTF-8 file) valid UTF-8.
     bool readsAsItStands(std::string_view value) const;

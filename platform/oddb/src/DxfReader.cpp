@@ -744,6 +744,7 @@ private:
         OdDbStub* s = m_db.add(e, owner, handle);
         std::vector<OdDbStub*>& list = stubObject<OdDbBlockTableRecord>(owner)->entityStubs();
         makeRoomForMore(list);
+        s->place = (OdUInt32)list.size();
         list.push_back(s);
         OdDbObjectAccess::becameResident(e);
         return s;

@@ -1,4 +1,6 @@
 // The font metric model and the world-draw text style.
+#include <cmath>
+
 #include "GiTextMetric.h"
 #include "GiTextStyle.h"
 
@@ -27,6 +29,19 @@ int byteLength(const OdString& text) { return byteLength(text.c_str(), text.getL
 
 double width(const OdString& text, double height, double widthFactor) {
     return byteLength(text) * byteAdvance(height, widthFactor);
+}
+
+void boxCorners(const OdGePoint3d& position, const OdGeVector3d& direction, const OdGeVector3d& normal,
+                const OdString& text, double height, double widthFactor, double oblique, bool backward,
+                bool upsideDown, OdGePoint3d corners[4]) {
+    OdGeVector3d along = backward ? -direction : direction;
+    OdGeVector3d up = normal.crossProduct(direction) * (upsideDown ? -height : height);
+    OdGeVector3d run = along * width(text, height, widthFactor);
+    OdGeVector3d slant = along * (height * std::tan(oblique));
+    corners[0] = position;
+    corners[1] = position + run;
+    corners[2] = position + run + up + slant;
+    corners[3] = position + up + slant;
 }
 
 }  // namespace OdGiTextMetric

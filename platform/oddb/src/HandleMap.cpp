@@ -11,7 +11,6 @@
 namespace oddb {
 
 namespace {
-const size_t kLargePage = size_t(2) << 20;
 const size_t kSmallTable = size_t(64) << 10;
 }
 
@@ -23,12 +22,10 @@ HandleMap::Slots::Slots(size_t count) : m_count(count) {
         return;
     }
     // The system's pages come zeroed. Handles are spread over the whole
-    // table, so each of its pages is touched soon: a table of less than a
-    // large page has its pages made present at once, a larger one lies in
-    // large pages, on a large-page boundary.
-    bool large = bytes >= kLargePage;
-    char* start = mapFromSystem(bytes, large ? kLargePage : pageSize(), large);
-    if (!large) makePresent(start, bytes);
+    // table, so each of its pages is touched soon: they are made present
+    // at once (small pages, as the pool's: see DbArena.cpp).
+    char* start = mapFromSystem(bytes, pageSize());
+    makePresent(start, bytes);
     m_slots = reinterpret_cast<Slot*>(start);
     m_mappedBytes = bytes;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OddbTestSupport.h"
+#include "vaelmor/testing.h"
 
 using namespace oddbtest;
 
@@ -237,4 +238,49 @@ TEST(Database, HeaderVariablesByName) {
     EXPECT_EQ(back->getSysVar(OdString(L"USERI1"))->getInt16(), 1);
     EXPECT_DOUBLE_EQ(back->getLTSCALE(), 2.5);
     EXPECT_TRUE(back->getSysVar(OdString(L"NOSUCHVAR")).isNull());
+}
+
+// The host knows unsaved work by the count of the database's changes: what
+// adds, changes or erases an object, or sets a header variable, counts;
+// reading, opening for write alone and writing the file do not.
+TEST(Database, EveryChangeCountsAndReadingDoesNot) {
+    OdDbDatabasePtr db = newDatabase();
+    auto changed = [&, last = db->changeCount()]() mutable {
+        const OdUInt64 now = db->changeCount();
+        const bool moved = now != last;
+        last = now;
+        return moved;
+    };
+    OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdDbLinePtr line = new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 0));
+    const OdDbObjectId id = space->appendOdDbEntity(line);
+    EXPECT_TRUE(changed()) << "an entity added";
+    line.release();
+    space.release();
+    {
+        OdDbLinePtr read = id.safeOpenObject();
+        read->startPoint();
+    }
+    EXPECT_FALSE(changed()) << "an entity read";
+    {
+        OdDbLinePtr write = id.safeOpenObject(OdDb::kForWrite);
+        EXPECT_FALSE(changed()) << "opened for write, nothing changed yet";
+        write->setEndPoint(OdGePoint3d(2, 2, 0));
+    }
+    EXPECT_TRUE(changed()) << "an entity changed";
+    db->setPDMODE(3);
+    EXPECT_TRUE(changed()) << "a header variable set";
+    {
+        OdDbLinePtr erase = id.safeOpenObject(OdDb::kForWrite);
+        erase->erase();
+    }
+    EXPECT_TRUE(changed()) << "an entity erased";
+    const std::string file = vaelmor::testing::makeTempDir("changes") + "c.dxf";
+    db->writeFile(windowsPath(file), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    EXPECT_FALSE(changed()) << "written to a file";
+    OdDbDatabasePtr again = odDbDefaultAppServices()->readFile(windowsPath(file));
+    const OdUInt64 afterReading = again->changeCount();
+    OdDbBlockTableRecordPtr other = again->getModelSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr it = other->newIterator(); !it->done(); it->step()) it->entity();
+    EXPECT_EQ(again->changeCount(), afterReading) << "a drawing read and looked at";
 }

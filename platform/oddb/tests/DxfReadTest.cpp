@@ -201,6 +201,77 @@ TEST(DxfRead, BrokenFilesFailNamingTheLineAndLeaveTheDrawingAsItWas) {
     EXPECT_THROW(odDbDefaultAppServices()->readFile(windowsPath(goodPath + ".missing")), OdError);
 }
 
+TEST(DxfRead, IntegersPastTheirGroupsSizeAreTakenAsTheEndOfTheRangeAndSaidSo) {
+    // A line of release 12 with its colour (16 bits) and an XData integer
+    // (32 bits); a layer's colour, whose sign says the layer is off.
+    auto line = [](const std::string& colour, const std::string& xdataInteger) {
+        return "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 62\n" + colour +
+               "\n 10\n0.0\n 20\n0.0\n 11\n100.0\n 21\n50.0\n1001\nACAD\n1071\n" + xdataInteger +
+               "\n  0\nENDSEC\n  0\nEOF\n";
+    };
+    auto layer = [](const std::string& colour) {
+        return "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n  0\nLAYER\n  2\nPOWER\n 70\n0\n 62\n" +
+               colour + "\n  6\nCONTINUOUS\n  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n";
+    };
+    struct Case {
+        std::string text;
+        const wchar_t* says;  // the warning; null: none
+        int colour;           // the line's colour index, or the layer's
+        bool off;             // the layer is off
+        OdInt32 integer;      // the line's XData integer
+    };
+    const Case cases[] = {
+        {line("-2147483648", "1"),
+         L"group code 62 holds a 16-bit integer, from -32768 to 32767, not -2147483648; it was taken as -32768",
+         256, false, 1},
+        {line("2147483648", "1"), L"not 2147483648; it was taken as 32767", 256, false, 1},
+        {line("32768", "1"), L"not 32768; it was taken as 32767", 256, false, 1},
+        {line("-32769", "1"), L"not -32769; it was taken as -32768", 256, false, 1},
+        {line("99999999999", "1"), L"not 99999999999", 256, false, 1},
+        {line("3", "4294967296"), L"group code 1071 holds a 32-bit integer, from -2147483648 to 4294967295", 3, false, -1},
+        {line("3", "-2147483649"), L"not -2147483649; it was taken as -2147483648", 3, false, INT32_MIN},
+        {layer("-2147483648"), L"group code 62 holds a 16-bit integer", 7, true, 0},
+        {layer("2147483648"), L"not 2147483648", 7, false, 0},
+        // The ends of the range are values.
+        {line("32767", "4294967295"), nullptr, 256, false, -1},
+        {line("-32768", "-2147483648"), nullptr, 256, false, INT32_MIN},
+        {line("-5", "7"), nullptr, 5, false, 7},
+    };
+    for (const Case& c : cases) {
+        std::string path = tempPath("range.dxf");
+        vaelmor::testing::writeFile(path, c.text);
+        OdDbDatabasePtr db;
+        try {
+            db = odDbDefaultAppServices()->readFile(windowsPath(path));
+        } catch (const OdError& e) {
+            ADD_FAILURE() << c.text << ": " << e.what();
+            continue;
+        }
+        if (c.says) {
+            ASSERT_EQ(db->readWarnings().size(), 1u) << c.text;
+            EXPECT_NE(db->readWarnings()[0].find(c.says), -1) << utf8(db->readWarnings()[0]);
+            EXPECT_EQ(db->readWarnings()[0].find(L"line "), 0) << utf8(db->readWarnings()[0]);
+        } else {
+            EXPECT_TRUE(db->readWarnings().isEmpty()) << c.text;
+        }
+        if (c.text.find("LAYER") != std::string::npos) {
+            OdDbLayerTablePtr layers = db->getLayerTableId().safeOpenObject();
+            OdDbLayerTableRecordPtr power = layers->getAt(OdString(L"POWER"), OdDb::kForRead);
+            ASSERT_FALSE(power.isNull()) << c.text;
+            EXPECT_EQ(power->colorIndex(), c.colour) << c.text;
+            EXPECT_EQ(power->isOff(), c.off) << c.text;
+            continue;
+        }
+        OdDbEntityPtr e = firstOfKind(db, OdDbLine::desc());
+        ASSERT_FALSE(e.isNull()) << c.text;
+        EXPECT_EQ(e->colorIndex(), c.colour) << c.text;
+        OdResBufPtr xdata = e->xData(OdString(L"ACAD"));
+        ASSERT_FALSE(xdata.isNull()) << c.text;
+        ASSERT_FALSE(xdata->next().isNull()) << c.text;
+        EXPECT_EQ(xdata->next()->getInt32(), c.integer) << c.text;
+    }
+}
+
 TEST(DxfRead, DamagedCountsAndEntriesAreNotTakenAtTheirWord) {
     OdDbDatabasePtr source = newDatabase();
     OdDbLinetypeTablePtr lts = source->getLinetypeTableId().safeOpenObject(OdDb::kForWrite);
@@ -232,8 +303,10 @@ TEST(DxfRead, DamagedCountsAndEntriesAreNotTakenAtTheirWord) {
     vaelmor::testing::writeFile(path, damaged);
 
     OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
-    ASSERT_EQ(db->readWarnings().size(), 1u);
-    EXPECT_NE(db->readWarnings()[0].find(L"ACAD_GROUP"), -1) << utf8(db->readWarnings()[0]);
+    // The count, a group of 16 bits, is said to be past its range.
+    ASSERT_EQ(db->readWarnings().size(), 2u);
+    EXPECT_NE(db->readWarnings()[0].find(L"group code 73 holds a 16-bit integer"), -1) << utf8(db->readWarnings()[0]);
+    EXPECT_NE(db->readWarnings()[1].find(L"ACAD_GROUP"), -1) << utf8(db->readWarnings()[1]);
     OdDbLinetypeTablePtr back = db->getLinetypeTableId().safeOpenObject();
     OdDbLinetypeTableRecordPtr d = back->getAt(OdString(L"DASHED"), OdDb::kForRead);
     ASSERT_FALSE(d.isNull());

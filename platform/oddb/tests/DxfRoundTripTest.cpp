@@ -464,3 +464,58 @@ TEST(DxfRoundTrip, LibreCadDrawsTheChineseTextsOfTheSuitesStyle) {
     EXPECT_GT(many, few * 2) << "the Chinese characters are drawn, not as diamonds: " << plain << ".png, " << dense
                              << ".png";
 }
+
+// What LibreCAD 2.2 leaves out of a drawing, which dev/dxf-to-png puts into
+// its copy: the width of a polyline (the point method's cells, a bus), the
+// values of a block reference's attributes (a title block's), and the A3
+// landscape page. Each against a drawing alike but for what it shows.
+TEST(DxfRoundTrip, LibreCadDrawsWidePolylinesAttributeValuesOnAnA3LandscapePage) {
+    auto drawing = [](double width, const wchar_t* value, const char* name) {
+        OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase(true);
+        {
+            OdDbTextStyleTablePtr styles = db->getTextStyleTableId().safeOpenObject();
+            OdDbTextStyleTableRecordPtr standard = styles->getAt(OdString(L"Standard"), OdDb::kForWrite);
+            standard->setFileName(OdString(L"txt.shx"));
+            standard->setBigFontFileName(OdString(L"hzdx.shx"));
+        }
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+        OdDbLinePtr corner = OdDbLine::createObject();
+        corner->setStartPoint(OdGePoint3d(0, 0, 0));
+        corner->setEndPoint(OdGePoint3d(420, 297, 0));
+        space->appendOdDbEntity(corner);
+        OdDbPolylinePtr band = OdDbPolyline::createObject();
+        band->addVertexAt(0, OdGePoint2d(20, 100), 0.0, -1.0, -1.0);
+        band->addVertexAt(1, OdGePoint2d(200, 100), 0.0, -1.0, -1.0);
+        band->setConstantWidth(width);
+        space->appendOdDbEntity(band);
+        // A title block of one attribute and nothing else.
+        OdDbBlockTablePtr blocks = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+        OdDbBlockTableRecordPtr title = OdDbBlockTableRecord::createObject();
+        title->setName(OdString(L"BTA-TEST"));
+        OdDbObjectId titleId = blocks->add(title);
+        OdDbBlockReferencePtr reference = new OdDbBlockReference(OdGePoint3d(250, 200, 0), titleId);
+        space->appendOdDbEntity(reference);
+        OdDbAttributePtr scale = OdDbAttribute::createObject();
+        scale->setPosition(OdGePoint3d(250, 200, 0));
+        scale->setHeight(25);
+        scale->setTag(OdString(L"比例"));
+        scale->setTextString(OdString(value));
+        reference->appendAttribute(scale);
+        const std::string path = tempPath(name);
+        db->writeFile(windowsPath(path));
+        return path;
+    };
+    const std::string thin = drawing(0, L"", "thin.dxf"), wide = drawing(60, L"", "wide.dxf"),
+                      titled = drawing(0, L"1:100 照明平面图", "titled.dxf");
+    bool skipped = false;
+    const long thinInk = libreCadInk(thin, skipped);
+    if (skipped) GTEST_SKIP() << "dxf-to-png needs librecad, poppler-utils and python3-fonttools";
+    const long wideInk = libreCadInk(wide, skipped), titledInk = libreCadInk(titled, skipped);
+    // A band 180 x 60 of the page's 420 x 297 fills a tenth of it.
+    EXPECT_GT(wideInk - thinInk, 1654L * 1169L / 20) << thin << ".png, " << wide << ".png";
+    EXPECT_GT(titledInk - thinInk, 1000) << "the attribute's value is drawn: " << titled << ".png";
+    int width = 0, height = 0;
+    ASSERT_TRUE(vaelmor::testing::pictureSize(thin + ".png", width, height));
+    EXPECT_NEAR(width, 1654, 2);  // 420 mm at 100 pixels per inch
+    EXPECT_NEAR(height, 1169, 2);
+}

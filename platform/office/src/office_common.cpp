@@ -10,6 +10,7 @@
 
 #include "vaelmor/codepage.h"
 #include "vaelmor/paths.h"
+#include "vaelmor/shellexec.h"
 
 namespace vaelmor::office {
 
@@ -92,10 +93,9 @@ std::string outputPathFor(std::wstring_view name, const char* extension) {
 }
 
 void reportRescued(const std::string& linuxPath) {
-    // The terminal takes UTF-8; the literal is GBK like all the suite's text.
-    std::string message = gbkToUtf8("未保存的文件已存入 ") + linuxPath + "\n";
-    std::fputs(message.c_str(), stdout);
-    std::fflush(stdout);
+    // On the host's command line when there is one, on a line of its own:
+    // the literal is GBK like all the suite's text, the path UTF-8.
+    printOnShellConsole("\n未保存的文件已存入 " + utf8ToGbk(linuxPath));
 }
 
 }  // namespace vaelmor::office

@@ -1,6 +1,8 @@
 // Zip reading and writing for OOXML packages. A package written here is a
 // complete new file before it replaces anything: a failure half-way leaves
-// the user's old workbook or document as it was.
+// the user's old workbook or document as it was. Reading goes through
+// minizip; writing lays out the zip itself, each part deflated whole by
+// libdeflate, which takes a third of the time zlib's streams take.
 #include "package.h"
 
 #include <fcntl.h>
@@ -12,9 +14,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
+#include <libdeflate.h>
 #include <unzip.h>
-#include <zip.h>
 
 #include "vaelmor/whole_file.h"
 
@@ -62,18 +65,69 @@ const std::string* Package::find(const std::string& name) const {
 }
 
 void Package::set(const std::string& name, std::string bytes) {
-    auto it = parts_.find(name);
-    if (it == parts_.end()) order_.push_back(name);
+    if (!parts_.count(name) && !packed_.count(name)) order_.push_back(name);
+    packed_.erase(name);
     parts_[name] = std::move(bytes);
 }
 
+void Package::setPacked(const std::string& name, PackedPart part) {
+    if (!parts_.count(name) && !packed_.count(name)) order_.push_back(name);
+    parts_.erase(name);
+    packed_[name] = std::move(part);
+}
+
 void Package::erase(const std::string& name) {
-    if (parts_.erase(name)) order_.erase(std::find(order_.begin(), order_.end(), name));
+    if (parts_.erase(name) + packed_.erase(name)) order_.erase(std::find(order_.begin(), order_.end(), name));
 }
 
 void Package::clear() {
     parts_.clear();
+    packed_.clear();
     order_.clear();
+}
+
+namespace {
+
+// libdeflate's fastest level: a little smaller than zlib's, three times as fast.
+const int kDeflateLevel = 1;
+
+struct Compressor {
+    libdeflate_compressor* c = libdeflate_alloc_compressor(kDeflateLevel);
+    ~Compressor() {
+        if (c) libdeflate_free_compressor(c);
+    }
+};
+
+PackedPart packWith(libdeflate_compressor* c, const std::string& bytes) {
+    PackedPart part;
+    part.size = bytes.size();
+    part.crc = (std::uint32_t)libdeflate_crc32(0, bytes.data(), bytes.size());
+    if (!c) return part;
+    // Left uninitialised, the room for the bound costs address space, not
+    // memory: only the pages the stream reaches are ever touched.
+    size_t bound = libdeflate_deflate_compress_bound(c, bytes.size());
+    std::unique_ptr<char[]> room(new char[bound]);
+    size_t n = libdeflate_deflate_compress(c, bytes.data(), bytes.size(), room.get(), bound);
+    part.deflated.assign(room.get(), n);
+    if (n == 0) part.size = ~(std::uint64_t)0;  // cannot be: the bound holds any stream; refused when written
+    return part;
+}
+
+void put16(std::string& out, unsigned v) {
+    out += (char)(v & 0xff);
+    out += (char)((v >> 8) & 0xff);
+}
+
+void put32(std::string& out, std::uint32_t v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
+PackedPart Package::pack(const std::string& bytes) {
+    Compressor compressor;
+    return packWith(compressor.c, bytes);
 }
 
 bool Package::read(const std::string& linuxPath, std::string& error) {
@@ -156,37 +210,82 @@ bool Package::write(const std::string& linuxPath, std::string& error) const {
         return false;
     }
     // The platform's one writer of whole files: a private file beside the
-    // target (a link's target), which the zip writer opens by its name, and
-    // a rename that keeps the old file's permissions, so that a report
-    // saved over a linked or read-only-for-others file stays what it was.
+    // target (a link's target), and a rename that keeps the old file's
+    // permissions, so that a report saved over a linked or
+    // read-only-for-others file stays what it was.
     FileReplacement file(linuxPath);
     if (!file.isOpen()) {
         error = officeText(u8"无法在文件夹中创建临时文件");
         return false;
     }
-    file.closeDescriptor();
-    zipFile zip = zipOpen64(file.temporaryPath().c_str(), APPEND_STATUS_CREATE);
-    bool ok = zip != nullptr;
     std::time_t now = std::time(nullptr);
     std::tm local;
     localtime_r(&now, &local);
-    zip_fileinfo info = {};
-    info.tmz_date.tm_sec = (unsigned)local.tm_sec;
-    info.tmz_date.tm_min = (unsigned)local.tm_min;
-    info.tmz_date.tm_hour = (unsigned)local.tm_hour;
-    info.tmz_date.tm_mday = (unsigned)local.tm_mday;
-    info.tmz_date.tm_mon = (unsigned)local.tm_mon;
-    info.tmz_date.tm_year = (unsigned)local.tm_year + 1900;
-    for (size_t i = 0; ok && i < order_.size(); ++i) {
+    const unsigned dosTime = (unsigned)(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
+    const unsigned dosDate = (unsigned)(std::max(local.tm_year - 80, 0) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
+    // Each part: its local header and its stream; then the central
+    // directory and its end. The suite's packages are far below the 4 GB
+    // and 65,535 parts of a zip without its 64-bit records.
+    Compressor compressor;
+    bool ok = compressor.c != nullptr, tooLarge = false;
+    std::string directory;
+    std::uint64_t offset = 0;
+    for (size_t i = 0; ok && !tooLarge && i < order_.size(); ++i) {
         const std::string& name = order_[i];
-        const std::string& bytes = parts_.at(name);
-        // Fast deflate: reports are written far more often than they are mailed.
-        ok = zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                   Z_BEST_SPEED, bytes.size() >= 0xffffffffu) == ZIP_OK &&
-             zipWriteInFileInZip(zip, bytes.data(), (unsigned)bytes.size()) == ZIP_OK &&
-             zipCloseFileInZip(zip) == ZIP_OK;
+        auto found = packed_.find(name);
+        PackedPart packedNow;
+        if (found == packed_.end()) packedNow = packWith(compressor.c, parts_.at(name));
+        const PackedPart& part = found == packed_.end() ? packedNow : found->second;
+        if (part.size >= 0xffffffffu || part.deflated.size() >= 0xffffffffu || offset >= 0xffffffffu ||
+            order_.size() >= 0xffff || name.size() >= 0xffff) {
+            tooLarge = true;
+            break;
+        }
+        auto header = [&](std::string& out, bool central) {
+            put32(out, central ? 0x02014b50 : 0x04034b50);
+            if (central) put16(out, 0x0314);  // made by: Unix, zip 2.0
+            put16(out, 20);                   // needs zip 2.0: deflate
+            put16(out, 0x0800);               // names in UTF-8
+            put16(out, 8);                    // deflated
+            put16(out, dosTime);
+            put16(out, dosDate);
+            put32(out, part.crc);
+            put32(out, (std::uint32_t)part.deflated.size());
+            put32(out, (std::uint32_t)part.size);
+            put16(out, (unsigned)name.size());
+            put16(out, 0);                    // no extra field
+            if (central) {
+                put16(out, 0);                // no comment
+                put16(out, 0);                // disk 0
+                put16(out, 0);                // internal attributes
+                put32(out, 0100644u << 16);   // a plain file, rw-r--r--
+                put32(out, (std::uint32_t)offset);
+            }
+            out += name;
+        };
+        std::string local;
+        header(local, false);
+        header(directory, true);
+        ok = file.write(local.data(), local.size()) && file.write(part.deflated.data(), part.deflated.size());
+        offset += local.size() + part.deflated.size();
     }
-    if (zip && zipClose(zip, nullptr) != ZIP_OK) ok = false;
+    if (ok && offset + directory.size() >= 0xffffffffu) tooLarge = true;
+    if (tooLarge) {
+        error = officeText(u8"文件过大，无法写成 Office 文件");
+        return false;
+    }
+    if (ok) {
+        std::string end;
+        put32(end, 0x06054b50);
+        put16(end, 0);
+        put16(end, 0);
+        put16(end, (unsigned)order_.size());
+        put16(end, (unsigned)order_.size());
+        put32(end, (std::uint32_t)directory.size());
+        put32(end, (std::uint32_t)offset);
+        put16(end, 0);
+        ok = file.write(directory.data(), directory.size()) && file.write(end.data(), end.size());
+    }
     if (!ok) {
         error = officeText(u8"无法写入文件");
         return false;

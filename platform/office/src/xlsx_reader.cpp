@@ -453,6 +453,15 @@ bool Reader::readSheet(const std::string& part, Worksheet& sheet, std::string& e
             sheet.preserved.emplace_back(local, xml);
         }
     }
+    if (const XmlNode* properties = root->child("x:sheetPr"))
+        if (const XmlNode* setUp = properties->child("x:pageSetUpPr"))
+            sheet.print.fitToPage = setUp->attrOr("fitToPage") == "1" || setUp->attrOr("fitToPage") == "true";
+    if (const XmlNode* setUp = root->child("x:pageSetup")) {
+        double v;
+        if (parseDouble(setUp->attrOr("fitToWidth"), v) && v >= 0 && v <= 32767) sheet.print.pagesWide = (int)v;
+        if (parseDouble(setUp->attrOr("fitToHeight"), v) && v >= 0 && v <= 32767) sheet.print.pagesTall = (int)v;
+        sheet.print.landscape = setUp->attrOr("orientation") == "landscape";
+    }
     if (const XmlNode* views = root->child("x:sheetViews"))
         if (const XmlNode* view = views->child("x:sheetView")) {
             std::string attrs, inner;

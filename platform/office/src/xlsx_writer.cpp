@@ -396,7 +396,8 @@ std::string sheetXml(const Workbook& book, const Worksheet& sheet, bool selected
     out += "\" xmlns:r=\"";
     out += kRelNs;
     out += "\">";
-    appendPreserved(out, sheet, "sheetPr");
+    if (preservedOf(sheet, "sheetPr")) appendPreserved(out, sheet, "sheetPr");
+    else if (sheet.print.fitToPage) out += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     out += "<dimension ref=\"" + utf8(rangeName(sheet.usedRange())) + "\"/>";
     out += "<sheetViews><sheetView";
     if (selected) out += " tabSelected=\"1\"";
@@ -447,7 +448,16 @@ std::string sheetXml(const Workbook& book, const Worksheet& sheet, bool selected
     appendPreserved(out, sheet, "printOptions");
     if (preservedOf(sheet, "pageMargins")) appendPreserved(out, sheet, "pageMargins");
     else out += "<pageMargins left=\"0.75\" right=\"0.75\" top=\"1\" bottom=\"1\" header=\"0.5\" footer=\"0.5\"/>";
-    appendPreserved(out, sheet, "pageSetup");
+    if (preservedOf(sheet, "pageSetup")) {
+        appendPreserved(out, sheet, "pageSetup");
+    } else if (sheet.print.fitToPage || sheet.print.landscape) {
+        out += "<pageSetup paperSize=\"9\"";  // A4
+        if (sheet.print.fitToPage)
+            out += " fitToWidth=\"" + std::to_string(sheet.print.pagesWide) + "\" fitToHeight=\"" +
+                   std::to_string(sheet.print.pagesTall) + "\"";
+        if (sheet.print.landscape) out += " orientation=\"landscape\"";
+        out += "/>";
+    }
     appendPreserved(out, sheet, "headerFooter");
     appendPreserved(out, sheet, "rowBreaks");
     appendPreserved(out, sheet, "colBreaks");
@@ -513,26 +523,29 @@ bool Workbook::save(const std::string& linuxPath, std::string& error) const {
     std::string sheetList;
     size_t active = std::min(activeSheet, sheets.size() - 1);
     bool anyFormula = false;
-    std::vector<std::pair<std::string, std::string>> sheetParts;
+    // Each sheet is deflated as soon as it is written out, so that the
+    // texts of all the sheets never stand in memory at once.
+    std::vector<std::pair<std::string, PackedPart>> sheetParts;
     int drawingNumber = 0;
     for (size_t i = 0; i < sheets.size(); ++i) {
         const Worksheet& sheet = *sheets[i];
         std::string n = std::to_string(i + 1);
         bool hasDrawing = !sheet.lines.empty();
         if (!sheet.formulas().empty()) anyFormula = true;
-        sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml", sheetXml(*this, sheet, i == active, hasDrawing, strings));
+        sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml",
+                                Package::pack(sheetXml(*this, sheet, i == active, hasDrawing, strings)));
         types += "<Override PartName=\"/xl/worksheets/sheet" + n +
                  ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
         bookRels += relationship("rId" + n, "worksheet", "worksheets/sheet" + n + ".xml");
         sheetList += "<sheet name=\"" + escapedAttr(sheet.name) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         if (hasDrawing) {
             std::string d = std::to_string(++drawingNumber);
-            sheetParts.emplace_back("xl/drawings/drawing" + d + ".xml", drawingXml(sheet));
+            sheetParts.emplace_back("xl/drawings/drawing" + d + ".xml", Package::pack(drawingXml(sheet)));
             sheetParts.emplace_back("xl/worksheets/_rels/sheet" + n + ".xml.rels",
-                                    std::string(kXmlHeader) +
+                                    Package::pack(std::string(kXmlHeader) +
                                         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
                                         relationship("rId1", "drawing", "../drawings/drawing" + d + ".xml") +
-                                        "</Relationships>");
+                                        "</Relationships>"));
             types += "<Override PartName=\"/xl/drawings/drawing" + d +
                      ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";
         }
@@ -598,9 +611,9 @@ bool Workbook::save(const std::string& linuxPath, std::string& error) const {
                     "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:creator>Vaelmor</dc:creator></cp:coreProperties>");
     package.set("xl/workbook.xml", book);
     package.set("xl/_rels/workbook.xml.rels", bookRels);
-    for (auto& [name, bytes] : sheetParts) package.set(name, std::move(bytes));
+    for (auto& [name, part] : sheetParts) package.setPacked(name, std::move(part));
     package.set("xl/styles.xml", stylesXml(*this));
-    package.set("xl/sharedStrings.xml", strings.xml());
+    package.setPacked("xl/sharedStrings.xml", Package::pack(strings.xml()));
     for (const auto& [name, bytes] : keptParts)
         if (name.rfind("xl/theme/", 0) == 0) package.set(name, bytes);
     return package.write(linuxPath, error);

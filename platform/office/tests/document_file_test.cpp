@@ -19,7 +19,7 @@ namespace {
 
 Picture lampPicture() {
     Picture p;
-    p.bytes = readFile(std::string(VAELMOR_TEST_DIR) + "/fixtures/lamp.png");
+    p.bytes = readFile(VAELMOR_TEST_DIR "/fixtures/lamp.png");
     int w, h;
     double dx, dy;
     EXPECT_TRUE(pngSize(p.bytes, w, h, dx, dy));

@@ -1,6 +1,8 @@
 // Runs LibreOffice headless on a private profile; see office_suite.h.
 #include "office_suite.h"
 
+#include <cstdlib>
+
 #include "vaelmor/testing.h"
 
 namespace vaelmor::office::testing {
@@ -34,13 +36,16 @@ bool officeSuiteText(const std::string& linuxPath, std::string& text, std::strin
     return true;
 }
 
-bool officeSuitePage(const std::string& linuxPath, std::string& png, std::string& why) {
+namespace {
+
+// The file printed by LibreOffice into a PDF of a private folder.
+bool printedPdf(const std::string& linuxPath, const char* tool, std::string& pdf, std::string& why) {
     if (!haveOfficeSuite()) {
         why = "LibreOffice (soffice) is not installed";
         return false;
     }
-    if (vaelmor::testing::runCommand("command -v pdftoppm >/dev/null 2>&1") != 0) {
-        why = "pdftoppm (poppler-utils) is not installed";
+    if (vaelmor::testing::runCommand(std::string("command -v ") + tool + " >/dev/null 2>&1") != 0) {
+        why = std::string(tool) + " (poppler-utils) is not installed";
         return false;
     }
     const std::string dir = vaelmor::testing::makeTempDir("page");
@@ -50,17 +55,39 @@ bool officeSuitePage(const std::string& linuxPath, std::string& png, std::string
                                      "' 2>&1",
                                  &output);
     const size_t slash = linuxPath.rfind('/');
-    const std::string pdf = dir + "out/" + linuxPath.substr(slash + 1, linuxPath.rfind('.') - slash - 1) + ".pdf";
+    pdf = dir + "out/" + linuxPath.substr(slash + 1, linuxPath.rfind('.') - slash - 1) + ".pdf";
     if (!vaelmor::testing::fileExists(pdf)) {
         why = "LibreOffice made no PDF: " + output;
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool officeSuitePage(const std::string& linuxPath, std::string& png, std::string& why) {
+    std::string pdf, output;
+    if (!printedPdf(linuxPath, "pdftoppm", pdf, why)) return false;
+    const std::string dir = pdf.substr(0, pdf.rfind("/out/") + 1);
     vaelmor::testing::runCommand("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + pdf + "' '" + dir + "page'", &output);
     if (!vaelmor::testing::fileExists(dir + "page.png")) {
         why = "pdftoppm made no picture: " + output;
         return false;
     }
     png = dir + "page.png";
+    return true;
+}
+
+bool officeSuitePageCount(const std::string& linuxPath, int& pages, std::string& why) {
+    std::string pdf, output;
+    if (!printedPdf(linuxPath, "pdfinfo", pdf, why)) return false;
+    vaelmor::testing::runCommand("pdfinfo '" + pdf + "'", &output);
+    const size_t at = output.find("Pages:");
+    if (at == std::string::npos) {
+        why = "pdfinfo read no page count: " + output;
+        return false;
+    }
+    pages = std::atoi(output.c_str() + at + 6);
     return true;
 }
 

@@ -20,4 +20,8 @@ bool officeSuiteText(const std::string& linuxPath, std::string& text, std::strin
 // or a conversion produced nothing).
 bool officeSuitePage(const std::string& linuxPath, std::string& png, std::string& why);
 
+// How many pages LibreOffice prints the file on (into a PDF, counted by
+// pdfinfo of poppler-utils): true with the count; false with why, as above.
+bool officeSuitePageCount(const std::string& linuxPath, int& pages, std::string& why);
+
 }  // namespace vaelmor::office::testing

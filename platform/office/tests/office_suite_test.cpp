@@ -106,3 +106,51 @@ TEST(OfficeSuite, ShowsTheReportDocumentInItsOrder) {
     EXPECT_EQ(shown, u(u8"照度计算书\n一、工程概况\nEav=ΦNUK/A <平均> & \"照度\"\n\n表1\n"
                        u8"灯具\n数量\n筒灯\n12\n完\n"));
 }
+
+// A sheet's page set-up: a sheet of thirty-two columns prints on several
+// pages across, and on one when it is fitted to one page wide; the set-up
+// is in the file, reads back, and survives a template's fill and save.
+TEST(OfficeSuite, ASheetFittedToOnePageWidePrintsOnOne) {
+    const std::string dir = vaelmor::testing::makeTempDir();
+    auto wide = [&](bool fitted, const char* name) {
+        auto book = Workbook::create(1);
+        Worksheet& sheet = *book->sheets[0];
+        for (int r = 1; r <= 13; ++r)
+            for (int c = 1; c <= 32; ++c) sheet.setValue(r, c, CellValue::ofNumber(r * 100 + c));
+        for (int c = 1; c <= 32; ++c) sheet.setColumnWidth(c, 14);
+        if (fitted) {
+            sheet.print.fitToPage = true;
+            sheet.print.pagesWide = 1;
+            sheet.print.pagesTall = 0;
+            sheet.print.landscape = true;
+        }
+        std::string error;
+        EXPECT_TRUE(book->save(dir + name, error)) << error;
+        return dir + name;
+    };
+    const std::string spread = wide(false, "spread.xlsx"), fitted = wide(true, "fitted.xlsx");
+    std::string error;
+    auto back = std::make_unique<Workbook>();
+    ASSERT_TRUE(back->load(fitted, error)) << error;
+    const SheetPrint& print = back->sheets[0]->print;
+    EXPECT_TRUE(print.fitToPage);
+    EXPECT_EQ(print.pagesWide, 1);
+    EXPECT_EQ(print.pagesTall, 0);
+    EXPECT_TRUE(print.landscape);
+    Workbook plain;
+    ASSERT_TRUE(plain.load(spread, error)) << error;
+    EXPECT_FALSE(plain.sheets[0]->print.fitToPage);
+    // Filled and saved again, as the report fills its template.
+    back->sheets[0]->setValue(20, 1, CellValue::ofText(L"计算照度平均值"));
+    ASSERT_TRUE(back->save(dir + "refilled.xlsx", error)) << error;
+
+    if (!vaelmor::office::testing::haveOfficeSuite()) GTEST_SKIP() << kNoSuite;
+    int pages = 0;
+    std::string why;
+    ASSERT_TRUE(vaelmor::office::testing::officeSuitePageCount(spread, pages, why)) << why;
+    EXPECT_GT(pages, 1);
+    for (const std::string& file : {fitted, dir + "refilled.xlsx"}) {
+        ASSERT_TRUE(vaelmor::office::testing::officeSuitePageCount(file, pages, why)) << why;
+        EXPECT_EQ(pages, 1) << file;
+    }
+}

@@ -345,3 +345,41 @@ TEST(WorkbookFile, InputsOutOfRangeAreReadSoundly) {
     EXPECT_EXIT(loadUnderAddressLimit(corpus + "zip-claims-1GiB-entry.xlsx"), ::testing::ExitedWithCode(0), "");
 #endif
 }
+
+// The zip the package writes: every part comes back byte for byte, those
+// deflated as they were set and those deflated when written, an empty one
+// and one named in Chinese, through our reader and through an independent
+// one (python's zipfile, which checks every part's CRC).
+TEST(WorkbookFile, PackagePartsComeBackByteForByte) {
+    std::string dir = makeTempDir();
+    std::string big;
+    unsigned state = 7;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1103515245u + 12345u;
+        big += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(state % 1000) + "</v></c>";
+    }
+    const std::string chinese = reinterpret_cast<const char*>(u8"xl/配电箱.xml");
+    Package p;
+    p.set("[Content_Types].xml", "<Types/>");
+    p.setPacked("xl/big.xml", Package::pack(big));
+    p.set("empty.bin", "");
+    p.setPacked(chinese, Package::pack("<a>照明</a>"));
+    EXPECT_EQ(p.find("xl/big.xml"), nullptr) << "a packed part is for writing only";
+    std::string error, file = dir + "parts.xlsx";
+    ASSERT_TRUE(p.write(file, error)) << error;
+    Package back;
+    ASSERT_TRUE(back.read(file, error)) << error;
+    EXPECT_EQ(back.names(), (std::vector<std::string>{"[Content_Types].xml", "xl/big.xml", "empty.bin", chinese}));
+    ASSERT_NE(back.find("xl/big.xml"), nullptr);
+    EXPECT_TRUE(*back.find("xl/big.xml") == big);
+    EXPECT_EQ(*back.find("empty.bin"), "");
+    EXPECT_EQ(*back.find(chinese), "<a>照明</a>");
+    std::string output;
+    int status = vaelmor::testing::runCommand(
+        "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); print(z.testzip(), len(z.namelist()))\" '" +
+            file + "'",
+        &output);
+    if (status == 127) GTEST_SKIP() << "python3 is not on this machine";
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("None 4"), std::string::npos) << output;
+}

@@ -49,9 +49,12 @@ ViewTransform fit(const OdGeExtents3d& box, const PictureOptions& o) {
     return t;
 }
 
-void setColour(cairo_t* cr, const RecordedTraits& traits) {
-    unsigned rgb = traits.trueColor ? pageColourOfRgb(traits.rgb) : pageColour(traits.color);
+void setRgb(cairo_t* cr, unsigned rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void setColour(cairo_t* cr, const RecordedTraits& traits) {
+    setRgb(cr, traits.trueColor ? pageColourOfRgb(traits.rgb) : pageColour(traits.color));
 }
 
 void paintChain(cairo_t* cr, const ViewTransform& t, const std::vector<OdGePoint3d>& pts, bool close) {
@@ -76,7 +79,10 @@ void paintText(cairo_t* cr, const ViewTransform& t, const RecordedPrimitive& p) 
     cairo_rotate(cr, -angle);
     cairo_select_font_face(cr, kCjkFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_matrix_t m;
-    cairo_matrix_init(&m, h * p.widthFactor * (p.backward ? -1 : 1), 0, -std::tan(p.oblique) * h,
+    // A text drawn backward is the mirror image of the plain text, its
+    // slant mirrored too.
+    double mirror = p.backward ? -1 : 1;
+    cairo_matrix_init(&m, h * p.widthFactor * mirror, 0, -std::tan(p.oblique) * h * mirror,
                       h * (p.upsideDown ? -1 : 1), 0, 0);
     cairo_set_font_matrix(cr, &m);
     double advance = 0.5 * h * p.widthFactor * (p.backward ? -1 : 1);
@@ -106,7 +112,14 @@ void paint(cairo_t* cr, const ViewTransform& t, const RecordedPrimitive& p) {
         break;
     case RecordedPrimitive::Polygon:
         paintChain(cr, t, p.points, true);
-        if (p.traits.fill == kOdGiFillAlways) cairo_fill_preserve(cr);
+        if (p.traits.fill == kOdGiFillAlways) {
+            // An area of a true colour is that colour, however light (the
+            // brightest cells of an illuminance map are near white); only
+            // a line of it would vanish on the page.
+            // Its outline is of the same colour, so that it keeps its size.
+            if (p.traits.trueColor) setRgb(cr, p.traits.rgb & 0xFFFFFF);
+            cairo_fill_preserve(cr);
+        }
         cairo_stroke(cr);
         break;
     case RecordedPrimitive::Circle:

@@ -269,14 +269,8 @@ void RecordingWorldDraw::replay(OdGiWorldDraw& target) const {
 }
 
 void textCorners(const RecordedPrimitive& t, OdGePoint3d corners[4]) {
-    double width = OdGiTextMetric::width(t.text, t.height, t.widthFactor);
-    OdGeVector3d along = t.direction * (t.backward ? -width : width);
-    OdGeVector3d up = t.normal.crossProduct(t.direction) * (t.upsideDown ? -t.height : t.height);
-    OdGeVector3d slant = t.direction * (t.height * std::tan(t.oblique));
-    corners[0] = t.position;
-    corners[1] = t.position + along;
-    corners[2] = t.position + along + up + slant;
-    corners[3] = t.position + up + slant;
+    OdGiTextMetric::boxCorners(t.position, t.direction, t.normal, t.text, t.height, t.widthFactor, t.oblique,
+                               t.backward, t.upsideDown, corners);
 }
 
 std::vector<std::vector<OdGePoint3d>> RecordingWorldDraw::outlines(double chord) const {

@@ -75,6 +75,14 @@ TEST(EntityPicture, WidePolylinesAreFilled) {
     cell->setConstantWidth(6.0);
     cell->setColor(rgb(0, 200, 0));
     add(db.get(), cell.get());
+    // A near-white cell, the brightest of a map, is painted near white,
+    // not darkened as a line of that colour would be.
+    OdDbPolylinePtr bright = OdDbPolyline::createObject();
+    bright->addVertexAt(0, OdGePoint2d(20, 60));
+    bright->addVertexAt(1, OdGePoint2d(30, 60));
+    bright->setConstantWidth(6.0);
+    bright->setColor(rgb(245, 240, 250));
+    add(db.get(), bright.get());
     // The same without width is a line.
     OdDbPolylinePtr thin = OdDbPolyline::createObject();
     thin->addVertexAt(0, OdGePoint2d(60, 30));
@@ -82,6 +90,7 @@ TEST(EntityPicture, WidePolylinesAreFilled) {
     thin->setColorIndex(5);
     add(db.get(), thin.get());
     PngPixels png = picture(db.get(), "wide.png");
+    EXPECT_EQ(png.showing(0xF5F0FA, px(20) + 2, py(63) + 2, px(30) - 2, py(57) - 2), 97 * 57);
     // From x 20 to 30 and y 27 to 33, filled; nothing beyond.
     EXPECT_EQ(png.showing(0x00C800, px(20) + 2, py(33) + 2, px(30) - 2, py(27) - 2), 97 * 57);
     EXPECT_EQ(png.painted(px(20) + 2, py(35), px(30) - 2, py(34)), 0);

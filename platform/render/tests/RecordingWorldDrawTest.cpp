@@ -177,3 +177,34 @@ TEST(RecordingWorldDraw, TextsKeepTheirStyleAndAReplayDrawsTheSame) {
     }
     EXPECT_TRUE(r.extents().isEqualTo(again.extents()));
 }
+
+// A text's outline, as picking and the picture see it, is the box the
+// drawing library gives as its extents, for texts written backward or
+// upside down and slanted too: a backward text is the mirror image of the
+// plain one, its slant mirrored with it.
+TEST(RecordingWorldDraw, ATextsOutlineIsItsExtentsMirroredOrNot) {
+    struct Case {
+        bool mirrorX, mirrorY;
+        double oblique, rotation;
+    };
+    const Case cases[] = {{false, false, 0.3, 0.0}, {true, false, 0.3, 0.0}, {false, true, 0.3, 0.5},
+                          {true, true, -0.25, 1.2}, {true, false, 0.0, 2.0}};
+    for (const auto& c : cases) {
+        OdDbTextPtr t = OdDbText::createObject();
+        t->setPosition(OdGePoint3d(10, 20, 0));
+        t->setHeight(3.0);
+        t->setTextString(OdString(L"照明AB"));
+        t->setOblique(c.oblique);
+        t->setRotation(c.rotation);
+        if (c.mirrorX) t->mirrorInX(true);
+        if (c.mirrorY) t->mirrorInY(true);
+        RecordingWorldDraw r;
+        vaelmor::render::recordEntity(t.get(), r);
+        OdGeExtents3d outline = r.extents(), extents;
+        ASSERT_EQ(t->getGeomExtents(extents), eOk);
+        EXPECT_TRUE(near(outline.minPoint(), extents.minPoint()) && near(outline.maxPoint(), extents.maxPoint()))
+            << "mirrored " << c.mirrorX << c.mirrorY << " oblique " << c.oblique << ": " << where(outline.minPoint())
+            << " " << where(outline.maxPoint()) << " against " << where(extents.minPoint()) << " "
+            << where(extents.maxPoint());
+    }
+}

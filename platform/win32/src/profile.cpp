@@ -54,41 +54,6 @@ std::string trim(std::string_view s) {
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
 
-// ASCII letters without regard to case; a two-byte GBK character compares
-// exactly, since its second byte may look like a letter.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const char* p = a.data();
-    const char* end = p + a.size();
-    const char* q = b.data();
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n == 2) {
-            if (p[0] != q[0] || p[1] != q[1]) return false;
-        } else if (asciiLower(*p) != asciiLower(*q)) {
-            return false;
-        }
-        p += n;
-        q += n;
-    }
-    return true;
-}
-
-// A name as sameName compares it: ASCII letters in lower case, GBK
-// characters as they stand. Two names are the same name when their
-// folded forms are equal.
-std::string foldedName(std::string_view name) {
-    std::string folded(name);
-    char* p = folded.data();
-    char* end = p + folded.size();
-    while (p < end) {
-        size_t n = gbkCharLength(p, end);
-        if (n != 2) *p = asciiLower(*p);
-        p += n;
-    }
-    return folded;
-}
-
 // The last "]" of a section line that starts a character.
 size_t lastClosingBracket(std::string_view s) {
     size_t found = std::string_view::npos;
@@ -99,31 +64,88 @@ size_t lastClosingBracket(std::string_view s) {
     return found;
 }
 
+// A name as every lookup compares it: ASCII letters without regard to
+// case; a two-byte GBK character exactly, since its second byte may look
+// like a letter.
+std::string foldedName(std::string_view s) {
+    std::string folded(s);
+    char* p = folded.data();
+    char* end = p + folded.size();
+    while (p < end) {
+        size_t n = gbkCharLength(p, end);
+        if (n == 1) *p = asciiLower(*p);
+        p += n;
+    }
+    return folded;
+}
+
+constexpr size_t kNone = std::string::npos;
+
+std::string sectionLine(LPCSTR name) {
+    std::string line(1, '[');
+    line += trim(name);
+    line += ']';
+    return line;
+}
+
 struct IniLine {
-    enum Kind { Blank, Section, Key, Other };
+    enum Kind { Blank, Section, Key, Other, Removed };
     std::string raw;    // the line as read, without its line end
-    Kind kind = Blank;
+    Kind kind = Blank;  // Removed: a deleted key, written no more
     std::string name;   // section or key name, trimmed
     std::string value;  // key value, trimmed, quotes kept
+    size_t nextOfName = kNone;  // a key: the next key of the same name in its section
 };
 
-// One settings file as lines, in file order. Reading never fails: a broken
-// line is kept as it stands and means nothing.
-//
-// The first header of each section name is kept in an index, made with
-// the parse and kept up to date by the changes below, so that a file of
-// thousands of sections written or read key by key (the boxes of a plan)
-// does not search all its lines for every key. The lines are changed
-// through those calls only; a change the index cannot follow cheaply (a
-// section line made or removed anywhere but at the end) makes it anew.
-// A parse that is shared is only read, its index with it.
+// The first and the last line (or section) of a name, so that the first
+// is found and a copy after the last is added at once.
+struct NameRun {
+    size_t first;
+    size_t last;
+};
+
+// A section header and the lines after it up to the next header.
+struct IniSection {
+    IniLine header;                 // the "[name]" line (nothing for the lines before the first)
+    std::vector<IniLine> body;      // in file order
+    bool removed = false;           // deleted: written no more, found no more
+    size_t nextOfName = kNone;      // the next section of the same name
+    std::unordered_map<std::string, NameRun> keys;  // the body's keys by folded name
+
+    void index(size_t line) {
+        IniLine& l = body[line];
+        auto [it, added] = keys.try_emplace(foldedName(l.name), NameRun{line, line});
+        if (added) return;
+        body[it->second.last].nextOfName = line;
+        it->second.last = line;
+    }
+    void reindex() {
+        keys.clear();
+        for (size_t i = 0; i < body.size(); ++i) {
+            body[i].nextOfName = kNone;
+            if (body[i].kind == IniLine::Key) index(i);
+        }
+    }
+    bool hasLines() const {
+        for (const IniLine& l : body)
+            if (l.kind != IniLine::Removed) return true;
+        return false;
+    }
+};
+
+// One settings file as sections of lines, in file order, with every
+// section and key found by its name at once, so that a list of thousands
+// of keys is read, or written in an update, in time that grows with the
+// list. Reading never fails: a broken line is kept as it stands and means
+// nothing.
 struct IniFile {
-    std::vector<IniLine> lines;
+    std::vector<IniSection> sections = std::vector<IniSection>(1);  // [0]: the lines before the first header
+    std::unordered_map<std::string, NameRun> byName;                 // sections by folded name
     bool existed = false;
 
     void parse(const std::string& bytes) {
-        lines.clear();
-        lines.reserve((size_t)std::count(bytes.begin(), bytes.end(), '\n') + 1);
+        sections.assign(1, IniSection{});
+        byName.clear();
         size_t start = 0;
         // A UTF-8 mark some editors put first would hide the first section.
         size_t bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -132,10 +154,16 @@ struct IniFile {
             if (end == std::string::npos) end = bytes.size();
             std::string raw = bytes.substr(start, end - start);
             while (!raw.empty() && raw.back() == '\r') raw.pop_back();
-            lines.push_back(interpret(std::move(raw), start == 0 ? bom : 0));
+            IniLine line = interpret(std::move(raw), start == 0 ? bom : 0);
+            if (line.kind == IniLine::Section) {
+                addSection(std::move(line));
+            } else {
+                IniSection& section = sections.back();
+                section.body.push_back(std::move(line));
+                if (section.body.back().kind == IniLine::Key) section.index(section.body.size() - 1);
+            }
             start = end + 1;
         }
-        makeIndex();
     }
 
     static IniLine interpret(std::string raw, size_t skip) {
@@ -165,15 +193,26 @@ struct IniFile {
         return line;
     }
 
+    // Every line that is written, header lines included, in file order.
+    template <class Visit>
+    void forEachLine(Visit&& visit) const {
+        for (size_t s = 0; s < sections.size(); ++s) {
+            if (sections[s].removed) continue;
+            if (s > 0) visit(sections[s].header);
+            for (const IniLine& l : sections[s].body)
+                if (l.kind != IniLine::Removed) visit(l);
+        }
+    }
+
     std::string serialize() const {
-        std::string out;
         size_t size = 0;
-        for (const IniLine& l : lines) size += l.raw.size() + 2;
+        forEachLine([&](const IniLine& l) { size += l.raw.size() + 2; });
+        std::string out;
         out.reserve(size);
-        for (const IniLine& l : lines) {
+        forEachLine([&](const IniLine& l) {
             out += l.raw;
             out += "\r\n";
-        }
+        });
         return out;
     }
 
@@ -181,89 +220,108 @@ struct IniFile {
     // line holds a line break of its own (a value written with one becomes
     // two lines on disk).
     bool readsBackAsItIs() const {
-        for (const IniLine& l : lines)
-            if (l.raw.find_first_of("\r\n") != std::string::npos) return false;
-        return true;
+        bool same = true;
+        forEachLine([&](const IniLine& l) { same = same && l.raw.find_first_of("\r\n") == std::string::npos; });
+        return same;
     }
 
-    // The header line of the first section of that name, or npos.
+    // The first section of that name, or kNone.
     size_t findSection(std::string_view name) const {
-        const auto found = firstHeaders_.find(foldedName(trim(name)));
-        return found == firstHeaders_.end() ? std::string::npos : found->second;
+        auto it = byName.find(foldedName(trim(name)));
+        return it == byName.end() ? kNone : it->second.first;
     }
 
-    // The changes of the lines.
-    void insertLines(size_t at, const IniLine* first, const IniLine* last) {
-        const size_t count = (size_t)(last - first);
-        if (count == 0) return;
-        const bool sections = std::any_of(first, last, [](const IniLine& l) { return l.kind == IniLine::Section; });
-        if (!sections) shiftHeaders(at, (long)count);
-        lines.insert(lines.begin() + (long)at, first, last);
-        if (sections) makeIndex();
-    }
-    void insertLine(size_t at, IniLine line) { insertLines(at, &line, &line + 1); }
-    void eraseLines(size_t from, size_t to) {
-        if (from >= to) return;
-        const bool sections = std::any_of(lines.begin() + (long)from, lines.begin() + (long)to,
-                                          [](const IniLine& l) { return l.kind == IniLine::Section; });
-        if (!sections) shiftHeaders(to, -(long)(to - from));
-        lines.erase(lines.begin() + (long)from, lines.begin() + (long)to);
-        if (sections) makeIndex();
-    }
-    void appendLine(IniLine line) {
-        if (line.kind == IniLine::Section && firstHeaders_.emplace(foldedName(line.name), lines.size()).second)
-            lastHeader_ = lines.size();
-        lines.push_back(std::move(line));
-    }
-    void dropLastLine() { eraseLines(lines.size() - 1, lines.size()); }
-    void replaceLine(size_t at, IniLine line) {
-        const bool sections = lines[at].kind == IniLine::Section || line.kind == IniLine::Section;
-        lines[at] = std::move(line);
-        if (sections) makeIndex();
+    // The first key of that name in the section, or null.
+    const IniLine* findKey(size_t section, std::string_view key) const {
+        if (section == kNone) return nullptr;
+        const IniSection& s = sections[section];
+        auto it = s.keys.find(foldedName(trim(key)));
+        return it == s.keys.end() ? nullptr : &s.body[it->second.first];
     }
 
-    // One past the last line of the section whose header is at header.
-    size_t sectionEnd(size_t header) const {
-        size_t i = header + 1;
-        while (i < lines.size() && lines[i].kind != IniLine::Section) ++i;
-        return i;
+    // A new section at the end, after an empty line.
+    size_t appendSection(LPCSTR name) {
+        // Deleted sections at the end are dropped: nothing refers to them.
+        while (sections.size() > 1 && sections.back().removed) sections.pop_back();
+        std::vector<IniLine>& last = sections.back().body;
+        while (!last.empty() && (last.back().kind == IniLine::Removed ||
+                                 (last.back().kind == IniLine::Blank && last.back().raw.empty())))
+            last.pop_back();
+        if (sections.size() > 1 || !last.empty()) last.push_back(IniLine{});
+        return addSection(interpret(sectionLine(name), 0));
     }
 
-    size_t findKey(size_t header, std::string_view key) const {
-        std::string wanted = trim(key);
-        for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-            if (lines[i].kind == IniLine::Key && sameName(lines[i].name, wanted)) return i;
-        return std::string::npos;
+    // Deletes every section of the name, so that none reappears from a copy.
+    void removeSections(std::string_view name) {
+        auto it = byName.find(foldedName(trim(name)));
+        if (it == byName.end()) return;
+        for (size_t s = it->second.first; s != kNone; s = sections[s].nextOfName) {
+            sections[s].removed = true;
+            sections[s].body.clear();
+            sections[s].keys.clear();
+        }
+        byName.erase(it);
+    }
+
+    // Deletes every copy of the key in the section.
+    void removeKey(size_t section, std::string_view key) {
+        if (section == kNone) return;
+        IniSection& s = sections[section];
+        auto it = s.keys.find(foldedName(trim(key)));
+        if (it == s.keys.end()) return;
+        for (size_t l = it->second.first; l != kNone; l = s.body[l].nextOfName) s.body[l].kind = IniLine::Removed;
+        s.keys.erase(it);
+    }
+
+    // Gives the first key of the name its value, or adds the key after the
+    // last line of the section that is not blank.
+    void setKey(size_t section, const std::string& key, LPCSTR value) {
+        IniSection& s = sections[section];
+        auto it = s.keys.find(foldedName(key));
+        if (it != s.keys.end()) {
+            IniLine& line = s.body[it->second.first];
+            const size_t next = line.nextOfName;
+            line = interpret(line.name + "=" + value, 0);  // the stored key keeps its spelling
+            line.nextOfName = next;
+            return;
+        }
+        // Only blank lines and deleted keys follow the last line that is
+        // not blank; the deleted ones go, which moves no key.
+        size_t at = s.body.size();
+        while (at > 0 && (s.body[at - 1].kind == IniLine::Blank || s.body[at - 1].kind == IniLine::Removed)) --at;
+        s.body.erase(std::remove_if(s.body.begin() + (long)at, s.body.end(),
+                                    [](const IniLine& l) { return l.kind == IniLine::Removed; }),
+                     s.body.end());
+        s.body.insert(s.body.begin() + (long)at, interpret(key + "=" + value, 0));
+        s.index(at);
+    }
+
+    // The section's lines become the given ones; the empty lines that part
+    // it from the next stay.
+    void replaceBody(size_t section, std::vector<IniLine> lines) {
+        IniSection& s = sections[section];
+        size_t keepFrom = s.body.size();
+        while (keepFrom > 0 && (s.body[keepFrom - 1].kind == IniLine::Blank || s.body[keepFrom - 1].kind == IniLine::Removed))
+            --keepFrom;
+        for (size_t i = keepFrom; i < s.body.size(); ++i)
+            if (s.body[i].kind == IniLine::Blank) lines.push_back(std::move(s.body[i]));
+        s.body = std::move(lines);
+        s.reindex();
     }
 
 private:
-    void makeIndex() {
-        firstHeaders_.clear();
-        lastHeader_ = 0;
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].kind == IniLine::Section && firstHeaders_.emplace(foldedName(lines[i].name), i).second)
-                lastHeader_ = i;
+    size_t addSection(IniLine header) {
+        const size_t at = sections.size();
+        sections.emplace_back();
+        sections.back().header = std::move(header);
+        auto [it, added] = byName.try_emplace(foldedName(sections.back().header.name), NameRun{at, at});
+        if (!added) {
+            sections[it->second.last].nextOfName = at;
+            it->second.last = at;
+        }
+        return at;
     }
-    // The headers from line at on move by delta lines. A change after the
-    // last header, where a file written section by section grows, moves
-    // none.
-    void shiftHeaders(size_t at, long delta) {
-        if (firstHeaders_.empty() || lastHeader_ < at) return;
-        for (auto& entry : firstHeaders_)
-            if (entry.second >= at) entry.second = (size_t)((long)entry.second + delta);
-        lastHeader_ = (size_t)((long)lastHeader_ + delta);
-    }
-
-    std::unordered_map<std::string, size_t> firstHeaders_;  // folded name: its first header line
-    size_t lastHeader_ = 0;  // the last line firstHeaders_ holds
 };
-
-std::string sectionLine(LPCSTR name) {
-    std::string line(1, '[');
-    line += trim(name);
-    line += ']';
-    return line;
-}
 
 bool isComment(const IniLine& l) { return !l.name.empty() && l.name[0] == ';'; }
 
@@ -352,13 +410,14 @@ ParsedFiles& parsedFiles() {
 class PendingUpdates {
 public:
     // The copy of the file while an update of it is open, else null.
-    std::shared_ptr<const IniFile> find(const std::string& path) {
+    std::shared_ptr<const IniFile> find(LPCSTR fileName) {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto it = byPath_.find(path);
-        return it == byPath_.end() ? nullptr : it->second.ini;
+        Update* update = locate(fileName);
+        return update ? update->ini : nullptr;
     }
 
-    HANDLE begin(const std::string& path, LPCSTR fileName, const std::shared_ptr<const IniFile>& current) {
+    HANDLE begin(LPCSTR fileName, const std::shared_ptr<const IniFile>& current) {
+        const std::string path = profilePath(fileName, false);
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = byPath_.find(path);
         if (it == byPath_.end()) {
@@ -368,6 +427,7 @@ public:
             it = byPath_.emplace(path, std::move(update)).first;
         }
         ++it->second.open;
+        byName_[fileName ? fileName : "win.ini"] = path;
         auto handle = std::make_unique<char>();
         HANDLE h = handle.get();
         handles_.emplace(h, Handle{path, std::move(handle)});
@@ -380,17 +440,17 @@ public:
     // place. A text written with a line break is read back as the file
     // would read it once written.
     template <class Change>
-    bool change(const std::string& path, std::shared_ptr<const IniFile>& held, bool breaksLines, Change&& change) {
+    bool change(LPCSTR fileName, std::shared_ptr<const IniFile>& held, bool breaksLines, Change&& change) {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto it = byPath_.find(path);
-        if (it == byPath_.end()) return false;
+        Update* update = locate(fileName);
+        if (!update) return false;
         held.reset();
-        std::shared_ptr<IniFile>& ini = it->second.ini;
+        std::shared_ptr<IniFile>& ini = update->ini;
         if (ini.use_count() > 1) ini = std::make_shared<IniFile>(*ini);
         change(*ini);
         if (breaksLines) ini->parse(ini->serialize());
         ini->existed = true;
-        it->second.changed = true;
+        update->changed = true;
         return true;
     }
 
@@ -407,8 +467,9 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         auto handle = handles_.find(h);
         if (handle == handles_.end()) return false;
-        auto it = byPath_.find(handle->second.path);
+        const std::string path = handle->second.path;
         handles_.erase(handle);
+        auto it = byPath_.find(path);
         Update& update = it->second;
         if (discard) update.discarded = true;
         if (--update.open > 0) return true;
@@ -419,14 +480,16 @@ public:
         if (update.ini.use_count() == 1) ended.ini = std::move(*update.ini);
         else ended.ini = *update.ini;
         byPath_.erase(it);
+        for (auto name = byName_.begin(); name != byName_.end();)
+            name = name->second == path ? byName_.erase(name) : std::next(name);
         return true;
     }
 
     // Replaces the copy by the parse of bytes; false when the file is not
     // being updated.
-    bool replace(const std::string& path, std::string_view bytes) {
+    bool replace(LPCSTR fileName, std::string_view bytes) {
         std::shared_ptr<const IniFile> none;
-        return change(path, none, false, [&](IniFile& ini) { ini.parse(std::string(bytes)); });
+        return change(fileName, none, false, [&](IniFile& ini) { ini.parse(std::string(bytes)); });
     }
 
 private:
@@ -438,12 +501,29 @@ private:
         bool discarded = false;        // some handle was ended without its changes
     };
     struct Handle {
-        std::string path;               // the update it belongs to
+        std::string path;                // the update it belongs to
         std::unique_ptr<char> identity;  // what the HANDLE points at, so none is reused while open
     };
 
+    // The open update of the file, if any. A file is known by the name its
+    // callers give it (a record is written key by key under one name), so
+    // that the calls of an update find it without resolving the path again
+    // each time; another name of it is resolved once.
+    Update* locate(LPCSTR fileName) {
+        if (byPath_.empty()) return nullptr;
+        const std::string name = fileName ? fileName : "win.ini";
+        auto known = byName_.find(name);
+        if (known != byName_.end()) return &byPath_.at(known->second);
+        const std::string path = profilePath(fileName, false);
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) return nullptr;
+        byName_[name] = path;
+        return &it->second;
+    }
+
     std::mutex mutex_;
-    std::map<std::string, Update> byPath_;
+    std::map<std::string, Update> byPath_;   // open updates by the path their file resolves to
+    std::map<std::string, std::string> byName_;  // the names they were found by, and their paths
     std::map<HANDLE, Handle> handles_;
 };
 
@@ -461,8 +541,8 @@ std::shared_ptr<const IniFile> missingFile() {
 // file as it is on disk now, the kept parse while the file is the one it
 // was made from, else a new one. A file that cannot be read is empty.
 std::shared_ptr<const IniFile> load(LPCSTR fileName) {
+    if (auto updating = pendingUpdates().find(fileName)) return updating;
     const std::string path = profilePath(fileName, false);
-    if (auto updating = pendingUpdates().find(path)) return updating;
     struct stat st = {};
     if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
         parsedFiles().forget(path);
@@ -536,25 +616,21 @@ std::string unquote(const std::string& value) {
 // there already.
 bool changesNothing(const IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
     const size_t header = ini.findSection(section);
-    if (!key || header == std::string::npos) return header == std::string::npos && (!key || !value);
-    const size_t line = ini.findKey(header, key);
-    if (!value) return line == std::string::npos;
-    return line != std::string::npos && ini.existed && ini.lines[line].value == trim(value);
+    if (!key || header == kNone) return header == kNone && (!key || !value);
+    const IniLine* line = ini.findKey(header, key);
+    if (!value) return !line;
+    return line && ini.existed && line->value == trim(value);
 }
 
 // The parse of a file that is about to change, to be changed and saved: it
 // leaves the kept parses, and is taken as it is when no caller holds it any
 // more, so that a list written key by key is not copied whole for every
-// key; else a copy, with room for the lines a change adds.
+// key; else a copy.
 IniFile takeForChange(std::shared_ptr<const IniFile>&& file, LPCSTR fileName) {
     parsedFiles().forget(profilePath(fileName, false));
     // Made here, not const: only the sharing made it so.
     if (file.use_count() == 1) return std::move(const_cast<IniFile&>(*file));
-    IniFile ini;
-    ini.existed = file->existed;
-    ini.lines.reserve(file->lines.size() + 3);  // a blank, a section, a key
-    ini.insertLines(0, file->lines.data(), file->lines.data() + file->lines.size());
-    return ini;
+    return *file;
 }
 
 // Writes the file whole. What was written is kept as the parse of the file
@@ -585,48 +661,15 @@ bool save(IniFile&& ini, LPCSTR fileName) {
 
 bool lineBreakIn(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
 
-// A new section goes at the end, after an empty line.
-void appendSection(IniFile& ini, LPCSTR name) {
-    while (!ini.lines.empty() && ini.lines.back().kind == IniLine::Blank && ini.lines.back().raw.empty())
-        ini.dropLastLine();
-    if (!ini.lines.empty()) ini.appendLine(IniLine{});
-    ini.appendLine(IniFile::interpret(sectionLine(name), 0));
-}
-
 // What WritePrivateProfileString does to the lines: a NULL key deletes
 // every section of the name, a NULL value every copy of the key in the
 // first; else the key's value is replaced, or the key added.
 void writeString(IniFile& ini, LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!key) return ini.removeSections(section);
     size_t header = ini.findSection(section);
-    if (!key) {
-        // Every section of the name goes, so none reappears from a copy.
-        while (header != std::string::npos) {
-            size_t end = ini.sectionEnd(header);
-            ini.eraseLines(header, end);
-            header = ini.findSection(section);
-        }
-        return;
-    }
-    if (!value) {
-        for (size_t line = ini.findKey(header, key); line != std::string::npos; line = ini.findKey(header, key))
-            ini.eraseLines(line, line + 1);
-        return;
-    }
-    std::string keyName = trim(key);
-    if (header == std::string::npos) {
-        appendSection(ini, section);
-        ini.appendLine(IniFile::interpret(keyName + "=" + value, 0));
-        return;
-    }
-    size_t line = ini.findKey(header, keyName);
-    if (line != std::string::npos) {
-        ini.replaceLine(line, IniFile::interpret(ini.lines[line].name + "=" + value, 0));
-        return;
-    }
-    // A new key goes after the last line of the section that is not blank.
-    size_t at = ini.sectionEnd(header);
-    while (at > header + 1 && ini.lines[at - 1].kind == IniLine::Blank) --at;
-    ini.insertLine(at, IniFile::interpret(keyName + "=" + value, 0));
+    if (!value) return ini.removeKey(header, key);
+    if (header == kNone) header = ini.appendSection(section);
+    ini.setKey(header, trim(key), value);
 }
 
 // What WritePrivateProfileSection does: the first section of the name
@@ -635,24 +678,15 @@ void writeSection(IniFile& ini, LPCSTR section, LPCSTR list) {
     std::vector<IniLine> body;
     for (const char* p = list; *p; p += std::strlen(p) + 1) body.push_back(IniFile::interpret(p, 0));
     size_t header = ini.findSection(section);
-    if (header == std::string::npos) {
-        appendSection(ini, section);
-        ini.insertLines(ini.lines.size(), body.data(), body.data() + body.size());
-        return;
-    }
-    size_t end = ini.sectionEnd(header);
-    // Keep the empty lines that part this section from the next.
-    size_t keepFrom = end;
-    while (keepFrom > header + 1 && ini.lines[keepFrom - 1].kind == IniLine::Blank) --keepFrom;
-    ini.eraseLines(header + 1, keepFrom);
-    ini.insertLines(header + 1, body.data(), body.data() + body.size());
+    if (header == kNone) header = ini.appendSection(section);
+    ini.replaceBody(header, std::move(body));
 }
 
 // Makes a change to a file: to the copy of an open update of it, else to
 // its parse, which is then saved.
 template <class Change>
 BOOL changeFile(std::shared_ptr<const IniFile>&& current, LPCSTR fileName, bool breaksLines, Change&& change) {
-    if (pendingUpdates().change(profilePath(fileName, false), current, breaksLines, change)) return TRUE;
+    if (pendingUpdates().change(fileName, current, breaksLines, change)) return TRUE;
     IniFile ini = takeForChange(std::move(current), fileName);
     change(ini);
     return save(std::move(ini), fileName);
@@ -671,21 +705,20 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
 
     if (!lpAppName) {
         std::vector<std::string> names;
-        for (const IniLine& l : ini.lines)
-            if (l.kind == IniLine::Section) names.push_back(l.name);
+        for (size_t i = 1; i < ini.sections.size(); ++i)
+            if (!ini.sections[i].removed) names.push_back(ini.sections[i].header.name);
         return copyList(names, lpReturnedString, nSize);
     }
-    size_t header = ini.findSection(lpAppName);
+    const size_t header = ini.findSection(lpAppName);
     if (!lpKeyName) {
         std::vector<std::string> keys;
-        if (header != std::string::npos)
-            for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i)
-                if (ini.lines[i].kind == IniLine::Key && !isComment(ini.lines[i]))
-                    keys.push_back(ini.lines[i].name);
+        if (header != kNone)
+            for (const IniLine& l : ini.sections[header].body)
+                if (l.kind == IniLine::Key && !isComment(l)) keys.push_back(l.name);
         return copyList(keys, lpReturnedString, nSize);
     }
-    size_t key = header == std::string::npos ? std::string::npos : ini.findKey(header, lpKeyName);
-    if (key != std::string::npos) return copyValue(unquote(ini.lines[key].value), lpReturnedString, nSize);
+    if (const IniLine* key = ini.findKey(header, lpKeyName))
+        return copyValue(unquote(key->value), lpReturnedString, nSize);
     // Windows drops the blanks at the end of a default.
     std::string def = lpDefault ? lpDefault : "";
     while (!def.empty() && def.back() == ' ') def.pop_back();
@@ -746,10 +779,9 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
     if (lpAppName) {
         const std::shared_ptr<const IniFile> file = load(lpFileName);
         const IniFile& ini = *file;
-        size_t header = ini.findSection(lpAppName);
-        if (header != std::string::npos)
-            for (size_t i = header + 1, end = ini.sectionEnd(header); i < end; ++i) {
-                const IniLine& l = ini.lines[i];
+        const size_t header = ini.findSection(lpAppName);
+        if (header != kNone)
+            for (const IniLine& l : ini.sections[header].body) {
                 if (l.kind == IniLine::Key && !isComment(l)) entries.push_back(l.name + "=" + l.value);
                 else if (l.kind == IniLine::Other && !isComment(l)) entries.push_back(l.name);
             }
@@ -769,8 +801,7 @@ BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCST
 }
 
 HANDLE WINAPI BeginUpdatePrivateProfileA(LPCSTR lpFileName) {
-    const std::string path = profilePath(lpFileName, false);
-    return pendingUpdates().begin(path, lpFileName, load(lpFileName));
+    return pendingUpdates().begin(lpFileName, load(lpFileName));
 }
 
 BOOL WINAPI EndUpdatePrivateProfileA(HANDLE hUpdate, BOOL fDiscard) {
@@ -803,7 +834,7 @@ BOOL WINAPI EndUpdatePrivateProfile(HANDLE h, BOOL d) { return EndUpdatePrivateP
 namespace vaelmor {
 
 bool pendingProfileText(const char* fileName, std::string& bytes, bool& exists) {
-    const std::shared_ptr<const IniFile> updating = pendingUpdates().find(profilePath(fileName, false));
+    const std::shared_ptr<const IniFile> updating = pendingUpdates().find(fileName);
     if (!updating) return false;
     exists = updating->existed;
     bytes = exists ? updating->serialize() : std::string();
@@ -811,7 +842,7 @@ bool pendingProfileText(const char* fileName, std::string& bytes, bool& exists) 
 }
 
 bool replacePendingProfileText(const char* fileName, std::string_view bytes) {
-    return pendingUpdates().replace(profilePath(fileName, false), bytes);
+    return pendingUpdates().replace(fileName, bytes);
 }
 
 }  // namespace vaelmor

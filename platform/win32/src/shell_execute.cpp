@@ -58,6 +58,8 @@ void setShellConsole(std::function<void(const std::string&)> write) {
     shellConsole().write = std::move(write);
 }
 
+void printOnShellConsole(const std::string& gbk) { say(gbk); }
+
 }  // namespace vaelmor
 
 extern "C" {

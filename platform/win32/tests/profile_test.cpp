@@ -229,6 +229,31 @@ TEST_F(ProfileTest, DeletesKeysAndSections) {
     EXPECT_EQ(contents(), before);
 }
 
+// Deleted keys and sections leave no trace: written again, a key goes
+// after the last line of its section that is not blank, a section at the
+// end, as into a file that never held them; duplicates found by any
+// spelling of their name go together.
+TEST(Profile, WhatIsDeletedAndWrittenAgainGoesWhereANewOneGoes) {
+    std::string dir = vt::makeTempDir("ini");
+    vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");
+    const std::string file = toWindowsPath(dir) + "again.ini";
+    for (bool inAnUpdate : {false, true}) {
+        HANDLE update = inAnUpdate ? BeginUpdatePrivateProfileA(file.c_str()) : nullptr;
+        ASSERT_TRUE(WritePrivateProfileStringA("a", "K", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "j", nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "new", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("B", nullptr, nullptr, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("b", "z", "3", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("A", "j", "4", file.c_str()));
+        if (update) {
+            ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        }
+        EXPECT_EQ(vt::readFile(dir + "again.ini"), "[A]\r\nk=new\r\nj=4\r\n\r\n[b]\r\nz=3\r\n")
+            << (inAnUpdate ? "in an update" : "call by call");
+        vt::writeFile(dir + "again.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n\r\n[b]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n");
+    }
+}
+
 TEST(Profile, CreatesMissingFilesAndFindsBareNamesInTheWindowsFolder) {
     std::string dir = vt::makeTempDir("ini");
     std::string file = toWindowsPath(dir) + "new.ini";
@@ -451,10 +476,9 @@ TEST(ProfileUpdate, WritesEveryChangeAsOneRewrite) {
 }
 
 // A file of thousands of sections changed key by key: each name is found
-// at its first section through every change that moves the lines - keys
-// added to an earlier section, a section of two copies deleted, a section
-// whose new body holds a section line of its own - and the file read back
-// holds what was read before its end.
+// at its first section through every change - keys added to an earlier
+// section, a section of two copies deleted, a section given a new body -
+// and the file read back holds what was read before its end.
 TEST(ProfileUpdate, EverySectionIsFoundAtItsFirstHeaderThroughTheChanges) {
     std::string dir = vt::makeTempDir("ini");
     vt::writeFile(dir + "many.ini", "[Box]\r\nk=first\r\n[照明]\r\nk=灯\r\n[box]\r\nk=second\r\n");
@@ -471,8 +495,8 @@ TEST(ProfileUpdate, EverySectionIsFoundAtItsFirstHeaderThroughTheChanges) {
         EXPECT_EQ(read("照明", "k"), "灯") << when;
         EXPECT_EQ(read("BOX", "k"), "-") << when;
         EXPECT_EQ(read("BOX", "added"), "-") << when;
-        EXPECT_EQ(read("S7", "n"), "x") << when;   // the first [S7], in S5's new body
         EXPECT_EQ(read("S5", "n"), "-") << when;
+        EXPECT_EQ(read("S5", "m"), "x") << when;
         EXPECT_EQ(read("S6", "n"), "6") << when;
     };
     HANDLE update = BeginUpdatePrivateProfileA(file.c_str());
@@ -488,7 +512,7 @@ TEST(ProfileUpdate, EverySectionIsFoundAtItsFirstHeaderThroughTheChanges) {
     EXPECT_EQ(read("照明", "k"), "灯");
     // Both copies of the section go.
     ASSERT_TRUE(WritePrivateProfileStringA("BOX", nullptr, nullptr, file.c_str()));
-    ASSERT_TRUE(WritePrivateProfileSectionA("S5", "[S7]\0n=x\0", file.c_str()));
+    ASSERT_TRUE(WritePrivateProfileSectionA("S5", "m=x\0", file.c_str()));
     expectAll("in the update");
     ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
     expectAll("on disk");

@@ -14,6 +14,13 @@ namespace scalekit {
 
 extern const char kDwgInfoApplication[];   // "KP_DWGINFO"
 
+// The scales a drawing can have, N of 1:N: from 1:0.0001 (a detail ten
+// thousand times enlarged) to 1:1000000 (a map of a region). Beyond them a
+// scale is a typing error, and the sizes every module multiplies by it
+// overflow the drawing.
+extern const double kSmallestScale;       // 0.0001
+extern const double kLargestScale;        // 1000000
+
 // The record's five texts.
 struct DwgInfoTexts {
     CString archScale;      // field 1: the condition-drawing scale, N of 1:N, as typed
@@ -38,14 +45,16 @@ CString ScaleStatusText(const CString& archScale, const CString& drawScale);
 // What the condition-scale box's check finds in its text.
 enum class ConditionScaleCheck {
     Empty,          // nothing but blanks
-    NotAScale,      // no number, or not above 0
-    Valid,          // a number above 0; the trimmed text goes to the plot box
+    NotAScale,      // no decimal number, or one outside the scales a drawing can have
+    Valid,          // a storable scale; the trimmed text goes to the plot box
 };
 ConditionScaleCheck CheckConditionScale(const CString& text, CString& trimmed);
 
-// Whether a text typed into a scale box can be stored: atof of it is at
-// least 0.0001. Letters, an empty box, 0 and a negative scale cannot: every
-// reader of the record would take them for 1.
+// Whether a text typed into a scale box can be stored: a decimal number
+// (blanks around it allowed, an exponent too) from kSmallestScale to
+// kLargestScale. Letters, an empty box, 0 and a negative scale cannot
+// (every reader of the record would take them for 1), nor "inf", "nan",
+// "0x10" or a fraction, which the readers' atof takes for something else.
 bool IsStorableScale(const CString& text);
 
 }  // namespace scalekit

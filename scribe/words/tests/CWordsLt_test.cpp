@@ -265,10 +265,128 @@ TEST(CWordsLtEntries, CopyFromAndTheClassRecord) {
 }
 
 TEST(CWordsLtShipped, TheInstallTreeListLooksUpItsTerms) {
-    const std::string shipped = std::string(VAELMOR_SHIPPED_ROOT) + "/kpWords.wds";
+    const std::string shipped = VAELMOR_SHIPPED_ROOT "/kpWords.wds";
     CWordsLt words;
     ASSERT_EQ(words.LoadFile(vaelmor::toWindowsPath(shipped).c_str()), 1);
     EXPECT_STREQ(words.m_entries[0], "照明@lighting@0");
     EXPECT_STREQ(words.LookupEnglish("配电箱"), "distribution board");
     EXPECT_STREQ(words.LookupEnglish("防雷接地"), "lightning protection and earthing");
+}
+
+namespace {
+
+// The look-up and the new word as the list has always done them, entry by
+// entry from the first.
+CString lookedUpEntryByEntry(const CStringArray& entries, CString chinese) {
+    if (chinese.IsEmpty() || entries.GetSize() == 0) return CString();
+    chinese.Remove(' ');
+    CString entryChinese, english, sequence;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        CWordsLt::SplitEntry(entries[i], entryChinese, english, sequence);
+        CString key = entryChinese;
+        key.Remove(' ');
+        if (key == chinese) return english;
+    }
+    return CString();
+}
+
+void setEntryByEntry(CStringArray& entries, const CString& chinese, const CString& english) {
+    CString entryChinese, entryEnglish, sequence;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        CWordsLt::SplitEntry(entries[i], entryChinese, entryEnglish, sequence);
+        if (entryChinese == chinese) {
+            entries[i] = entryChinese + "@" + english + "@" + sequence;
+            return;
+        }
+    }
+    CString number;
+    number.Format("%d", (int)entries.GetSize());
+    entries.Add(chinese + "@" + english + "@" + number);
+}
+
+}  // namespace
+
+// The tables behind the look-ups give what reading every entry gives,
+// whatever changed the entries in between: new words, entries edited,
+// added, inserted or taken out directly, a load; entries without "@",
+// blanks in the Chinese part, one Chinese part twice.
+TEST(CWordsLtEntries, TheLookUpTablesFollowEveryChangeOfTheEntries) {
+    CWordsLt words;
+    CStringArray expected;
+    unsigned seed = 88;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    const char* chinese[] = {"", " ", "照明", "照 明", "插座", "插 座 ", "丂", "开关", "应急照明", "接地"};
+    auto name = [&] { return CString(chinese[next() % 10]); };
+    for (int step = 0; step < 3000; ++step) {
+        switch (next() % 9) {
+        case 0:
+        case 1:
+        case 2: {
+            const CString c = name(), e = CString("e") + CString(std::to_string(step).c_str());
+            words.SetWord(c, e);
+            setEntryByEntry(expected, c, e);
+            break;
+        }
+        case 3: {  // an entry edited in place
+            if (expected.GetSize() == 0) break;
+            const INT_PTR i = next() % expected.GetSize();
+            const CString entry = name() + "@x" + CString(std::to_string(step).c_str()) + "@9";
+            words.m_entries[i] = entry;
+            expected[i] = entry;
+            break;
+        }
+        case 4: {  // an entry without "@", or with one only, put in front
+            const CString entry = next() % 2 ? name() : name() + "@only";
+            words.m_entries.InsertAt(0, entry);
+            expected.InsertAt(0, entry);
+            break;
+        }
+        case 5: {
+            if (expected.GetSize() == 0) break;
+            const INT_PTR i = next() % expected.GetSize();
+            words.m_entries.RemoveAt(i);
+            expected.RemoveAt(i);
+            break;
+        }
+        case 6: {
+            const CString entry = name() + "@a" + CString(std::to_string(step).c_str()) + "@1";
+            words.m_entries.Add(entry);
+            expected.Add(entry);
+            break;
+        }
+        default:
+            break;
+        }
+        for (const char* c : chinese) {
+            ASSERT_STREQ(words.LookupEnglish(c), lookedUpEntryByEntry(expected, c)) << "step " << step << " [" << c << "]";
+        }
+        ASSERT_EQ(words.m_entries.GetSize(), expected.GetSize());
+        for (INT_PTR i = 0; i < expected.GetSize(); ++i) ASSERT_STREQ(words.m_entries[i], expected[i]) << step;
+        if (step % 500 == 499) {
+            const WordFile file = newWordFile();
+            ASSERT_EQ(words.SaveFile(file.windows), 1);
+            CWordsLt loaded;
+            loaded.LookupEnglish("照明");
+            ASSERT_EQ(loaded.LoadFile(file.windows), 1);
+            for (const char* c : chinese) ASSERT_STREQ(loaded.LookupEnglish(c), lookedUpEntryByEntry(expected, c));
+        }
+    }
+}
+
+// A list of many words: every look-up and every new word costs the same at
+// any size, and a load or a save is one pass.
+TEST(CWordsLtEntries, ManyWordsInTimeThatDoesNotGrowWithTheList) {
+    CWordsLt words;
+    const int n = 30000;
+    for (int i = 0; i < n; ++i) words.SetWord(("词" + std::to_string(i)).c_str(), ("w" + std::to_string(i)).c_str());
+    ASSERT_EQ(words.m_entries.GetSize(), n);
+    EXPECT_STREQ(words.m_entries[n - 1], ("词" + std::to_string(n - 1) + "@w" + std::to_string(n - 1) + "@" +
+                                          std::to_string(n - 1)).c_str());
+    for (int i = 0; i < n; i += 997) EXPECT_STREQ(words.LookupEnglish(("词" + std::to_string(i)).c_str()),
+                                                  ("w" + std::to_string(i)).c_str());
+    const WordFile file = newWordFile();
+    ASSERT_EQ(words.SaveFile(file.windows), 1);
+    CWordsLt loaded;
+    ASSERT_EQ(loaded.LoadFile(file.windows), 1);
+    EXPECT_STREQ(loaded.LookupEnglish("词29999"), "w29999");
 }

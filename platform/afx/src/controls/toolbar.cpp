@@ -317,7 +317,8 @@ std::string describeToolbar(HWND control) {
             out += " |";
             continue;
         }
-        out += " " + std::to_string(b.idCommand);
+        out += ' ';
+        out += std::to_string(b.idCommand);
         const std::string tip = toolbarTip(control, b.idCommand);
         if (!tip.empty()) out += "“" + tip + "”";
         if (!(b.fsState & TBSTATE_ENABLED)) out += "(禁用)";

@@ -12,6 +12,7 @@
 #include "driver_internal.h"
 #include "vaelmor/afx/commoncontrols.h"
 #include "vaelmor/afx/uidriver.h"
+#include "vaelmor/codepage.h"
 #include "vaelmor/format.h"
 #include "vaelmor/gdi.h"
 
@@ -306,7 +307,20 @@ bool setText(HWND control, const std::string& text) {
     std::string typed;
     for (char ch : text)
         if (ch != '\r' && (ch != '\n' || multi)) typed += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    if (typed != got) print("\n[编辑框 " + nameOf(control) + " 接受了 “" + got + "”]");
+    if (typed != got) {
+        // A digits-only edit drops what is not a digit, without a sign:
+        // "1e308" becomes 1308, "-1" becomes 1. A person sees the system's
+        // balloon say so; the console says which characters went.
+        std::string refused;
+        if (ew->style & ES_NUMBER)
+            for (std::string_view c : vaelmor::GbkChars(typed))
+                if (!(c.size() == 1 && c[0] >= '0' && c[0] <= '9') && c != "\r" && c != "\n")
+                    refused += (refused.empty() ? "“" : "、“") + std::string(c) + "”";
+        if (refused.empty()) print("\n[编辑框 " + nameOf(control) + " 接受了 “" + got + "”]");
+        else
+            print("\n[编辑框 " + nameOf(control) + " 不能接受的字符 " + refused + "：只能在此处键入数字；接受了 “" + got +
+                  "”]");
+    }
     pressAndRelease(edit, VK_TAB);
     return true;
 }

@@ -13,6 +13,14 @@ void registerDriverVerbs();
 
 // The file dialog or folder browser that waits for an answer takes it;
 // false with an error when none waits.
+// A top-level dialog has shown or hidden (SetWindowPos): the console hears
+// of it when announcements are on.
+void dialogShown(HWND dialog, bool shown);
+
+// The button id a message box answer names: "ok", "yes", "是", "取消", ...;
+// 0 for a word that names none.
+int answerId(const std::string& word);
+
 bool answerFileDialog(const std::string& answer, std::string& error);
 bool answerFolderBrowser(const std::string& answer, std::string& error);
 

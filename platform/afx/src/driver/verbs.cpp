@@ -142,7 +142,9 @@ bool keyAction(const std::string& arguments, std::string& error) {
     return done(ok, error);
 }
 
-int answerId(const std::string& word) {
+}  // namespace
+
+int detail::answerId(const std::string& word) {
     static const std::map<std::string, int> ids = {
         {"ok", IDOK},       {"cancel", IDCANCEL}, {"yes", IDYES},         {"no", IDNO},
         {"retry", IDRETRY}, {"ignore", IDIGNORE}, {"abort", IDABORT},     {"continue", IDCONTINUE},
@@ -156,10 +158,12 @@ int answerId(const std::string& word) {
     return it == ids.end() ? 0 : it->second;
 }
 
+namespace {
+
 bool msgboxAction(const std::string& arguments, std::string& error) {
     std::string rest;
     std::string word = actionWord(arguments, rest);
-    int id = answerId(word);
+    int id = detail::answerId(word);
     if (!id) {
         error = "消息框的回答 “" + word + "” 不认识；可用 ok、cancel、yes、no、retry、ignore、abort。";
         return false;

@@ -127,6 +127,8 @@ std::unique_ptr<CWnd> temporaryFor(HWND hwnd) {
         {TRACKBAR_CLASSA, make<CSliderCtrl>},
         {PROGRESS_CLASSA, make<CProgressCtrl>},
         {TOOLTIPS_CLASSA, make<CToolTipCtrl>},
+        {"RichEdit20A", make<CRichEditCtrl>},
+        {"RICHEDIT", make<CRichEditCtrl>},
     };
     char name[64] = "";
     ::GetClassNameA(hwnd, name, (int)sizeof name);

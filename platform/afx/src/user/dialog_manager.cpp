@@ -208,7 +208,12 @@ INT_PTR runModalLoop(HWND dialog, UINT noInputCommand) {
         if (w->dialog && w->dialog->messageBox && vaelmor::ui::strictMessageBoxes()) {
             vaelmor::ui::reportFailure(std::string("[严格模式：消息框“") + title + "”没有脚本回答，运行失败]");
         } else {
-            const char* how = noInputCommand == IDCANCEL ? "取消" : "默认按钮";
+            // A message box names the button it takes, as the answer is
+            // taken without anyone's word.
+            std::string how = noInputCommand == IDCANCEL ? "取消" : "默认按钮";
+            if (w->dialog && w->dialog->messageBox)
+                for (const MessageBoxButton& b : messageBoxButtons(dialog))
+                    if (b.id == (int)noInputCommand) how = "默认按钮“" + stripMnemonic(b.text) + "”";
             vaelmor::ui::print(std::string("\n[“") + title + "”没有后续操作，按" + how + "关闭]");
         }
         send(dialog, WM_COMMAND, MAKEWPARAM(noInputCommand, BN_CLICKED), (LPARAM)GetDlgItem(dialog, (int)noInputCommand));

@@ -11,6 +11,7 @@
 #include "vaelmor/afx/resources.h"
 #include "vaelmor/afx/uidriver.h"
 #include "vaelmor/codepage.h"
+#include "vaelmor/paths.h"
 #include "vaelmor/shell.h"
 #include "../driver/driver_internal.h"
 #include "winbase.h"
@@ -30,6 +31,7 @@ struct FileDialog {
     bool save;
     std::string folder;         // where a relative name is taken from (Windows path, final "\")
     std::vector<std::pair<std::string, std::string>> filters;   // description, pattern
+    std::string refused;        // why the last name typed was refused as wrong ("" when it was not)
 };
 
 struct FolderDialog {
@@ -128,6 +130,7 @@ bool accept(HWND dlg, FileDialog& d) {
     std::vector<std::string> names = typedNames(text);
     if (names.empty()) return false;
     if (names.size() > 1 && !(d.ofn->Flags & OFN_ALLOWMULTISELECT)) {
+        d.refused = "文件名无效";
         MessageBoxA(dlg, (std::string(text) + "\n文件名无效。").c_str(), d.save ? "另存为" : "打开", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -135,11 +138,16 @@ bool accept(HWND dlg, FileDialog& d) {
     char title[256] = "";
     GetWindowTextA(dlg, title, sizeof title);
     for (const auto& n : names) {
-        std::string p = isAbsolute(n) ? n : d.folder + n;
+        // A Linux path ("/home/u/report.docx") names the file of the Linux
+        // file system, as drive Z: shows it; glued to the dialog's folder it
+        // would name a folder that does not exist.
+        const std::string typed = !n.empty() && n[0] == '/' ? vaelmor::toWindowsPath(vaelmor::gbkToUtf8(n)) : n;
+        std::string p = isAbsolute(typed) ? typed : d.folder + typed;
         p = withDefaultExtension(p, d.ofn->lpstrDefExt);
         std::string folder = folderOf(p);
         bool isFolder = false;
         if ((d.ofn->Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !folder.empty() && !exists(folder, &isFolder)) {
+            d.refused = "路径不存在";
             MessageBoxA(dlg, (p + "\n路径不存在。\n请检查路径是否正确。").c_str(), title, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
@@ -152,6 +160,7 @@ bool accept(HWND dlg, FileDialog& d) {
             return false;
         }
         if (!there && (d.ofn->Flags & OFN_FILEMUSTEXIST)) {
+            d.refused = "找不到文件";
             MessageBoxA(dlg, (p + "\n找不到文件。\n请检查文件名是否正确，然后重试。").c_str(), title, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
@@ -215,7 +224,7 @@ BOOL runFileDialog(LPOPENFILENAMEA ofn, bool save) {
         extendedError = CDERR_DIALOGFAILURE;
         return FALSE;
     }
-    FileDialog d{ofn, save, "", {}};
+    FileDialog d{ofn, save, "", {}, ""};
     for (const char* p = ofn->lpstrFilter; p && *p;) {
         std::string desc = p;
         p += desc.size() + 1;
@@ -398,6 +407,16 @@ struct InstallBrowseHook {
 
 }  // namespace
 
+bool isFileDialog(HWND window) {
+    Window* w = find(window);
+    return w && w->dialog && w->dialog->dlgProc == fileProc;
+}
+
+bool isFolderBrowser(HWND window) {
+    Window* w = find(window);
+    return w && w->dialog && w->dialog->dlgProc == folderProc;
+}
+
 }  // namespace vaelmor::user
 
 namespace vaelmor::ui::detail {
@@ -415,8 +434,17 @@ bool answerFileDialog(const std::string& answer, std::string& error) {
     SetFocus(box);
     SetWindowTextA(box, answer.c_str());
     pumpMessages();
+    auto* d = (FileDialog*)GetPropA(dlg, "vaelmor.filedlg");
+    if (d) d->refused.clear();
     if (!click(GetDlgItem(dlg, IDOK))) {
         error = ::vaelmor::ui::lastError();
+        return false;
+    }
+    // A name the dialog refused as wrong (its folder missing, say) is an
+    // answer that could not be given: the run hears of it, as of any
+    // action that cannot be done, and the dialog waits on.
+    if (IsWindow(dlg) && (d = (FileDialog*)GetPropA(dlg, "vaelmor.filedlg")) && !d->refused.empty()) {
+        error = "文件对话框没有接受 “" + answer + "”：" + d->refused + "。";
         return false;
     }
     return true;

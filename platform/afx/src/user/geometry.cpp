@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "user_internal.h"
+#include "../driver/driver_internal.h"
 
 namespace vaelmor::user {
 
@@ -293,6 +294,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
         w->everShown = true;
     }
     if (wp.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    const bool nowVisible = (w->style & WS_VISIBLE) != 0;
+    if (!w->isChild() && w->dialog && nowVisible != wasVisible) vaelmor::ui::detail::dialogShown(hwnd, nowVisible);
     RECT newClient = clientRectOf(*w);
     POINT newOrigin = clientOriginOnScreen(*w);
     bool resized = newClient.right != oldClient.right || newClient.bottom != oldClient.bottom;

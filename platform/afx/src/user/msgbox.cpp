@@ -127,6 +127,18 @@ int mostCautious(const std::vector<Button>& buttons, int fallback) {
 
 }  // namespace
 
+std::vector<MessageBoxButton> messageBoxButtons(HWND box) {
+    Window* w = find(box);
+    auto* p = w && w->dialog && w->dialog->messageBox ? (BoxParams*)GetPropA(box, "vaelmor.msgbox") : nullptr;
+    if (!p) return {};
+    int def = (int)((p->type & MB_DEFMASK) >> 8);
+    if (def >= (int)p->buttons.size()) def = 0;
+    std::vector<MessageBoxButton> out;
+    for (size_t i = 0; i < p->buttons.size(); ++i)
+        out.push_back({p->buttons[i].id, p->buttons[i].text, (int)i == def});
+    return out;
+}
+
 }  // namespace vaelmor::user
 
 using namespace vaelmor::user;

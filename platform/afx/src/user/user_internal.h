@@ -200,6 +200,20 @@ void pumpOnce();
 // handlers refuse.
 INT_PTR runModalLoop(HWND dialog, UINT noInputCommand);
 
+// The buttons of a message box of ours as it shows them (msgbox.cpp), in
+// order; empty for any other window.
+struct MessageBoxButton {
+    int id;             // IDOK, IDYES, ...
+    std::string text;   // as on the button, with its mnemonic ("是(&Y)")
+    bool isDefault;     // the button Enter presses
+};
+std::vector<MessageBoxButton> messageBoxButtons(HWND box);
+
+// Whether a window is one of the file dialogs or the folder browser
+// (filedlg.cpp), which take the driver's "file" and "folder" answers.
+bool isFileDialog(HWND window);
+bool isFolderBrowser(HWND window);
+
 // Dialogs made from resource tables (dialog_manager.cpp).
 HWND createDialogWindow(HINSTANCE instance, const afx::DialogResource& resource, HWND parent, DLGPROC dlgProc,
                         LPARAM initParam, bool modal, void* mfcContext);

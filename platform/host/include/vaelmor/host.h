@@ -24,6 +24,10 @@ struct SessionOptions {
 // each a whole number from 16 to 20000. false for anything else.
 bool parsePictureSize(const std::string& text, int& width, int& height);
 
+// cadhost --help: the options, every host command and every "@" verb of
+// the UI driver, a line each (GBK).
+std::string usageText();
+
 // A whole run of cadhost. Returns the exit status: 0 when everything
 // succeeded, 1 when a module did not load, a command was unknown or failed,
 // or the script ended while a command still waited for input.

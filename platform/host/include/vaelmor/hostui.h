@@ -11,6 +11,12 @@
 //      UI-driver action, run at once through the handler registered for its
 //      first word, and the loop goes back to 1;
 //   4. takes any other line as the answer.
+// While a modal dialog, a message box or a file dialog waits, its modal
+// loop asks for the next action instead: in a script the next "@" line
+// (any other line ends the window as if cancelled, or with a message
+// box's default button); from a person at the terminal a line that the
+// window takes as its answer (ui::answerPrompt, ui::answerLine), a line
+// that is none being refused, never run as a command.
 #pragma once
 
 #include <functional>

@@ -50,7 +50,8 @@ bool writePng(const std::vector<const RecordingWorldDraw*>& layers, const std::s
 // for the page (the whites and pale tints, 255 among them) darkened.
 unsigned pageColour(int colorIndex);
 // The same for a true colour (0x00RRGGBB): painted as it is unless it is
-// too light for the page.
+// too light for the page; a filled area of a true colour is painted in it
+// as it is, however light.
 unsigned pageColourOfRgb(unsigned rgb);
 
 // The line width in pixels of a line weight (hundredths of a millimetre).

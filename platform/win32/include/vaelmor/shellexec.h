@@ -13,4 +13,9 @@ namespace vaelmor {
 // The console takes GBK text; an empty function restores the default.
 void setShellConsole(std::function<void(const std::string& gbk)> write);
 
+// Prints GBK text on that console: what the platform says of its own
+// accord (a file it kept for the user) lands where the host's command
+// line shows it, in its place among the prompts and echoes.
+void printOnShellConsole(const std::string& gbk);
+
 }  // namespace vaelmor

@@ -66,8 +66,12 @@ private:
 };
 
 // Puts the ids into a new group of the drawing, named "gonggongrovadad"
-// and the first number from 0 that no group of the drawing has (numbers of
-// erased groups come back). Its name, "" for an empty list.
+// and a number no group of the drawing has: the first free one from 0 the
+// first time in a drawing (so a drawing opened again goes on where its
+// groups leave off), then the next free one after the last given, from a
+// counter kept for the drawing. A number freed by an erased group below
+// the counter comes back once the drawing is opened again, or once the
+// group last given is gone. Its name, "" for an empty list.
 CString GroupAnnotation(OdDbDatabase* db, const OdDbObjectIdArray& ids);
 
 // The rules of the current drawing and module state: k and the registry's

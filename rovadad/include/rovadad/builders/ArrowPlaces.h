@@ -21,4 +21,4 @@ enum ArrowPlaceResult {
 // for any other curve), and where it crosses the range's outline (the first
 // two count).
 ArrowPlaceResult PlaceArrow(const OdGePoint3d& start, const OdGePoint3d& end, const OdGePoint3dArray& vertices,
-                            const OdGePoint3dArray& crossings, const OdGeExtents3d& range, ArrowPlace& place);
+                            const OdGePoint3dArray& crossings, const OdGeExtents3d& range, ArrowItem& place);

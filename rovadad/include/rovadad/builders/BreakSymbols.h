@@ -35,6 +35,17 @@ void OrderBreakPoints(const OdGePoint3d& a, const OdGePoint3d& b, OdGePoint3d& s
 BreakSymbolFigure ComputeBreakSymbol(BreakShape shape, const OdGePoint3d& s, const OdGePoint3d& m,
                                      const OdGePoint3d& e, double r);
 
-// The symbol written (splines of degree 4 through their fit points, lines)
-// and grouped.
-DrawnAnnotation WriteBreakSymbol(AnnotationWriter& writer, const BreakSymbolFigure& figure);
+// The symbol of the shape from S through M to E at scale r written (splines
+// of degree 4 through their fit points, lines) and grouped: one symbol,
+// one group.
+DrawnAnnotation DrawBreakSymbol(AnnotationWriter& writer, BreakShape shape, const OdGePoint3d& s, const OdGePoint3d& m,
+                                const OdGePoint3d& e, double r);
+
+// The one symbol of a kind between the break points P1 and P2, ordered S
+// (the higher) to E.
+void DrawSingleBreakSymbol(OdDbDatabase* db, int kind, const OdGePoint3d& p1, const OdGePoint3d& p2, double r);
+// The two symbols of kinds 18 to 21: the one between P1 and P2, and a
+// second between Q1 (on P1's edge) and Q2, mirrored against the first for
+// kinds 18 and 19 and in the same sense for 20 and 21.
+void DrawTwinBreakSymbols(OdDbDatabase* db, int kind, const OdGePoint3d& p1, const OdGePoint3d& p2,
+                          const OdGePoint3d& q1, const OdGePoint3d& q2, double r);

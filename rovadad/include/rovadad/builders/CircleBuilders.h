@@ -13,11 +13,24 @@
 #include "GiTextStyle.h"
 #include "rovadad/builders/AnnotationBuilders.h"
 
-// The underline annotation at P: a line 30k long, a 0.2-wide one 1.5k above
-// it, the upper text above the first and the lower one under the second and
-// 6k lower, both centred by the measuring style.
+// The underline annotation at P, as its preview shows it and as it is
+// written: a line 30k long and a second one 1.5k above it (0.2 wide when
+// written); the upper text (线上字) centred above the second line; the
+// scale (线下字, the N of "1:N" that the palette's label begins) written
+// "1: N", centred under the first line and 6k lower. A scale "0" stands
+// for none, as does an empty text.
+struct UnderlineFigure {
+    OdGePoint3d line[2];            // the first line
+    OdGePoint3d bar[2];             // the second line
+    CString upper;                  // "" for none
+    OdGePoint3d upperAt;
+    CString lower;                  // "1: N", "" for none
+    OdGePoint3d lowerAt;
+};
+UnderlineFigure ComputeUnderlineFigure(const OdGePoint3d& p, const CString& upper, const CString& scale, double k,
+                                       const OdGiTextStyle& measure);
 DrawnAnnotation WriteUnderline(AnnotationWriter& writer, const OdGePoint3d& p, const CString& upper,
-                               const CString& lower, const OdGiTextStyle& measure);
+                               const CString& scale, const OdGiTextStyle& measure);
 
 // A circle of diameter D (on paper) with its texts: mode 0 one text at the
 // centre; mode 1 the horizontal diameter with a text above and below it;

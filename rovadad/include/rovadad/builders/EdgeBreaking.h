@@ -48,6 +48,10 @@ double BreakGap(int kind, double w, double r);
 // The smaller of |a - b| and 360 - |a - b|, in degrees, for angles in [0, 360).
 double DirectionAngleBetween(double a, double b);
 
+// The first index from start whose point equals the given one (default
+// tolerance); false, and the index untouched, when there is none.
+bool FindPointInList(const std::vector<OdGePoint3d>& points, const OdGePoint3d& point, size_t& index, size_t start);
+
 // One vertex of a lightweight polyline.
 struct PolyVertex {
     OdGePoint2d point;

@@ -34,6 +34,15 @@ struct SectionFigure {
 SectionFigure ComputeSectionFigure(const OdGePoint3d& s1, const OdGePoint3d& s2, const OdGePoint3d& c,
                                    const CString& left, const CString& right, const AnnotationTextSizes& sizes);
 
+// The most ticks one ground symbol has: a line some 35,000 ticks' lengths
+// long, far more than a drawing shows.
+const size_t kMostGroundTicks = 10000;
+
+// Whether the ground line from a to b can be drawn at scale r: r finite
+// and above 0, and no more than the most ticks along it.
+bool GroundTicksFit(const OdGePoint3d& a, const OdGePoint3d& b, double r);
+
 // The ticks of a ground line from a to b at scale r: runs of four ticks 2r
 // apart, a new run every 14r, none beyond b, each 2r long slanting down.
+// None when they do not fit.
 std::vector<SymbolLine> GroundTicks(const OdGePoint3d& a, const OdGePoint3d& b, double r);

@@ -4,8 +4,12 @@
 // firstPick and secondPick). One record for the life of the module.
 #pragma once
 
+#include <afx.h>
+
+#include "DbEntity.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
+#include "RxObject.h"
 
 // The classes of the two edges.
 enum EdgePair {
@@ -31,3 +35,19 @@ BreakLineState& BreakState();
 
 // Whether the break-line palette's kinds are a break kind: 11 to 14 and 18 to 21.
 bool IsBreakKind(int kind);
+
+// Makes the layer the module's layer table gives the meaning current (made if
+// missing); an empty meaning leaves the current layer.
+void MakeAnnotationLayerCurrent(const CString& meaning);
+
+// The lines an entity falls apart into (a multiline's strokes), in memory.
+OdRxObjectPtrArray ExplodedLines(const OdDbEntity* entity);
+
+// The point of the entity's lines nearest the point; false when it has none.
+bool NearestPointOnExplodedLines(const OdDbEntity* entity, const OdGePoint3d& point, OdGePoint3d& out);
+
+// Which of the lines holds the point; -1 when none does.
+int FindExplodedLineThrough(const OdRxObjectPtrArray& lines, const OdGePoint3d& point);
+
+// Erases the entity through the host; 1 when it went, 0 when it stays.
+int EraseEntity(const OdDbObjectId& id);

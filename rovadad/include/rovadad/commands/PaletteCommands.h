@@ -13,12 +13,12 @@
 // command echo the palette's cancel turned off put back.
 void RunPaletteCommand(int kind, void (*pointLoop)());
 
-// Drags the preview in a phase under the prompt: 1 a point was taken, 2
+// Drags the preview in a stage under the prompt: 1 a point was taken, 2
 // cancelled (Esc), 0 any other answer.
-int DragPreviewPoint(int phase, const char* prompt);
+int DragPreviewPoint(int stage, const char* prompt);
 
 // The first step of the single-line leader: its start point dragged in
-// phase 1 under "\nCommand:确定标注起点:"; true when a point was taken,
+// stage 1 under "\nCommand:确定标注起点:"; true when a point was taken,
 // false when the user ended the command or the palette is closed.
 bool AcquireStartPoint();
 

@@ -35,6 +35,8 @@ struct AnnotationModuleGlobals {
     CString moduleFolder;                        // the root without its trailing backslash
     AnnotationPalette* annotationPalette = nullptr;  // the palette of COM_BZ, null when closed
     BreakLinePalette* breakLinePalette = nullptr;    // the palette of COM_SYB, null when closed
+    int breakLayoutMode = 1;                     // the break palette's option row: 1 after a first-row
+                                                 // button and at start, 0 after a second-row button
 };
 
 AnnotationModuleGlobals& RovadadGlobals();

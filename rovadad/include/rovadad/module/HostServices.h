@@ -1,10 +1,12 @@
 // The small host-side services of the annotation module: its own way of
 // cancelling the running command, the four user-wide text settings kept in
-// the registry (shared with the text tools), and the host's real-to-text
-// conversion.
+// the registry (shared with the text tools), the host's real-to-text
+// conversion, and showing a changed entity.
 #pragma once
 
 #include <afx.h>
+
+#include "DbEntity.h"
 
 // Cancels the running host command as the palette does before the
 // elevation and leader kinds: CMDECHO set to 0, one Esc typed through
@@ -35,10 +37,16 @@ struct TextSettings {
 TextSettings ReadTextSettings();
 
 // The value in the host's decimal notation (sds_rtos mode 2) with that
-// many decimals: 3500 with 1 gives "3500.0".
+// many decimals: 3500 with 1 gives "3500.0". "" when its text is longer
+// than the host writes (a value of some 46 digits or more).
 CString FormatReal(double value, int decimals);
 
 // The plot scale divided by the condition-drawing scale of the current
 // drawing (1 without a drawing): the factor from sizes on paper to sizes
 // in the drawing.
 double CurrentScaleRatio();
+
+// Lets go of the entity (it is closed) and, when its id is not null, not
+// erased and valid, has the host update it and redraw it (mode 1): 1 then,
+// else 0.
+int RefreshEntity(OdDbEntityPtr& entity);

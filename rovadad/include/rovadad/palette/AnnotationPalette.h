@@ -62,9 +62,9 @@ public:
     static const char* KindSubCommand(int kind);
 
     CString m_moduleFolder;             // the root folder, where the help file lies
-    double m_multiShortLineWidth = 0.4; // edit 1062: 短线宽 of kind 5
-    double m_shortLineWidth = 0.4;      // edit 1066: 短线宽 of kinds 2 and 3
-    double m_arrowLength = 2.5;         // edit 1084: 箭头长度 of kind 14
+    double multiShortLineWidth = 0.4;   // edit 1062: 短线宽 of kind 5
+    double shortLineWidth = 0.4;        // edit 1066: 短线宽 of kinds 2 and 3
+    double arrowLength = 2.5;           // edit 1084: 箭头长度 of kind 14
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

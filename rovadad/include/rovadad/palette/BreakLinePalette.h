@@ -55,6 +55,3 @@ private:
     RECT m_windowRect = {0, 0, 0, 0};
 };
 
-// Which option row the palette shows: 1 after a first-row button and at
-// start, 0 after a second-row button.
-int& BreakLayoutMode();

@@ -1,6 +1,6 @@
 // AsdkLineJig: the drag of the AsdkLine preview for one point of a palette
-// annotation. The command sets the drag phase first; the sampler keeps the
-// point it takes as the first point (phase 1) or the second point (phases
+// annotation. The command sets the drag stage first; the sampler keeps the
+// point it takes as the anchor point (stage 1) or the bend point (stages
 // 0 and 3); the update moves the drag state's cursor, and the preview then
 // draws the figure for it.
 #pragma once

@@ -15,7 +15,7 @@
 struct ElevationMarkInput {
     OdGePoint3d markPoint;          // P: the elevation point
     OdGePoint3d cursor;             // C: the cursor
-    bool choosingSide = false;      // the side point is dragged (phase 0): the cursor chooses above or below
+    bool choosingSide = false;      // the side point is dragged (stage 0): the cursor chooses above or below
     int angleDegrees = 0;           // the palette's angle, whole degrees
     double angleRadians = 0.0;      // the same in radians
     CString text;                   // the elevation text as it will be written

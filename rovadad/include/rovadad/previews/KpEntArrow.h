@@ -14,19 +14,29 @@
 
 // One place of an arrow: a point on a line, whether it is the line's start
 // (0), its end (1) or its middle (2), and the line's direction there.
-struct ArrowPlace {
+struct ArrowItem {
     OdGePoint3d point;
     int kind = 0;
     OdGeVector3d direction;
 };
-typedef std::vector<ArrowPlace> ArrowItemArray;
+typedef std::vector<ArrowItem> ArrowItemArray;
 
 // The way an arrow at the place points: its direction, or against it when
 // the cursor lies behind the plane through the place across its direction
 // (a cursor on the plane counts as in front).
-OdGeVector3d ArrowSide(const ArrowPlace& place, const OdGePoint3d& cursor);
+OdGeVector3d ArrowSide(const ArrowItem& place, const OdGePoint3d& cursor);
 // The rotation of an ARROW reference whose y axis runs from `from` to `to`.
 double ArrowRotation(const OdGePoint3d& from, const OdGePoint3d& to);
+
+// Where the arrow of a place stands once the cursor chose its side, for the
+// preview and the arrows inserted alike: the ARROW block's tip is its
+// origin, so the reference stands on the place's point, its y axis from
+// the cursor's side towards the point.
+struct ArrowPlacement {
+    OdGePoint3d position;
+    double rotation = 0.0;
+};
+ArrowPlacement PlaceArrowOnSide(const ArrowItem& place, const OdGePoint3d& cursor);
 
 class KpEntArrow : public OdDbEntity {
     ODRX_DECLARE_MEMBERS(KpEntArrow);
@@ -40,11 +50,6 @@ public:
     void set(const OdDbObjectId& blockId, const ArrowItemArray& places, double scale, double arrowLength,
              double referenceLength, const OdGePoint3d& directionPoint);
     void setDirectionPoint(const OdGePoint3d& point) { m_directionPoint = point; }
-
-    // Where the preview stands an arrow: k x L from its place towards the
-    // cursor's side (s x the reference length, which doubles with L).
-    static OdGePoint3d PreviewPoint(const ArrowPlace& place, const OdGePoint3d& cursor, double scale,
-                                    double referenceLength);
 
     // The arrows, as block references drawn through the preview; false when
     // the palette is gone.
@@ -76,8 +81,8 @@ public:
     // Drags the side under "\n请确定箭头的方向<左键确定,右键取消>:"; on a point
     // the arrows are inserted (InsertArrows) and 0 answered, else -4.
     int Run();
-    // One ARROW reference per place at its point, scaled by the block scale,
-    // its y axis from the cursor's side towards the point.
+    // One ARROW reference per place where PlaceArrowOnSide puts it, scaled
+    // by the block scale.
     OdDbObjectIdArray InsertArrows();
 
     DragStatus sampler() override;

@@ -15,8 +15,10 @@ class IncrementDlg : public CDialog {
 public:
     explicit IncrementDlg(CWnd* parent);
 
-    // The members from the controls (a field that holds no number keeps
-    // its value), then the controls from the members.
+    // The members from the controls (a field that holds nothing the dialog
+    // takes keeps its value: a count from 1 to kMostCopies, a whole step,
+    // a spacing of 0 or more), then the controls from the members. Leaving
+    // a field checks it with the text tools' message.
     void Refresh();
     // The controls from the members.
     void Show();
@@ -46,6 +48,9 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnUseSpacing();
     afx_msg void OnUseCount();
+    afx_msg void OnCountLeft();
+    afx_msg void OnStepLeft();
+    afx_msg void OnSpacingLeft();
     afx_msg void OnCountSpin(NMHDR* header, LRESULT* result);
     afx_msg void OnStepSpin(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnPing(WPARAM, LPARAM);

@@ -26,8 +26,10 @@ public:
     // The phrases of m_strFile listed in input order; the list stays as it
     // was when the file cannot be read.
     void LoadPhraseFile();
-    // The listed phrases written at their numbers into m_strFile.
-    void SavePhraseFile();
+    // The listed phrases written at their numbers into m_strFile; false
+    // after saying so when the file could not be written (the file is as it
+    // was, the list keeps the change).
+    bool SavePhraseFile();
     // The rows as the list shows them.
     std::vector<NumberedPhrase> Rows() const;
 

@@ -32,6 +32,7 @@ public:
     int m_restoring = 0;            // 1 while Undo or Redo sets the editor's text
     CStringArray m_history;         // earlier states of the text, the oldest first
     OdDbObjectId m_editedText;      // the drawing text the edit commands loaded, else null
+    CStringArray m_cutFiles;        // files read only in part (the editor's limit): saved over only when asked
 
 protected:
     BOOL OnInitDialog() override;
@@ -67,6 +68,8 @@ private:
     // The sub-command typed into the host when a drawing is open.
     void SendToHost(const char* command);
     void ShowHistoryEntry(int position);
+    // The file is one the window read only in part.
+    bool CameCutFrom(const CString& path) const;
     CString SettingsSection() const;
 
     CRect m_checkBoxHome;  // where the template puts 不换行放置, in client coordinates

@@ -17,12 +17,17 @@
 // its text members, rowSpacing -1, firstLine as it was.
 OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdDbObjectIdArray& lines,
                                double& rowSpacing);
+// The same with the default spacing given, for a command that asks about
+// many texts and reads the setting once (a negative one reads it).
+OdDbObjectId GetTextGroupLines(OdDbObjectId textId, OdDbObjectId& firstLine, OdDbObjectIdArray& lines,
+                               double& rowSpacing, double defaultSpacing);
 // The texts (TEXT and MTEXT) of the group that holds the entity, in the
 // group's order; none for an entity in no group.
 OdDbObjectIdArray GetGroupTexts(OdDbObjectId entity);
 // The row spacing of the text's group (the default when it cannot be
 // measured); 0 for a text in no group or no TEXT.
 double GetTextRowSpacing(OdDbObjectId textId);
+double GetTextRowSpacing(OdDbObjectId textId, double defaultSpacing);
 // The TEXT entities the host selects between the corners, appended to ids;
 // everything in ids that is no TEXT taken out, and of each group's lines
 // the first kept and the others erased from the drawing.

@@ -6,6 +6,8 @@
 // stale or erased id, or an entity of another kind, answers 0 or null.
 #pragma once
 
+class OdDbEntity;
+
 #include <afx.h>
 
 #include "DbObjectId.h"
@@ -43,3 +45,24 @@ int PickIncrementPart(OdDbObjectId textId, OdGePoint3d point, OdGePoint3d& corne
 // from it) by its upright extents, kind 2 an MTEXT turned by 0 or 180
 // degrees by its actual size; null for another kind or no hit.
 OdDbObjectId FindTextAtPoint(OdGePoint3d point, int kind);
+
+// How far from a point a text of a kind (1 TEXT, 2 MTEXT) can stand and
+// still hold it in its box: the largest width or height of the boxes of
+// the drawing's texts of the kind. Worked out once over model and paper
+// space for a placement of many copies, and widened by Include for every
+// text the placement writes or changes.
+class TextReach {
+public:
+    explicit TextReach(int kind);
+    void Include(const OdDbObjectId& id);
+    void Include(const OdDbEntity& entity);
+    double Reach() const { return m_reach; }
+
+private:
+    int m_kind;
+    double m_reach = 0.0;
+};
+
+// The same text FindTextAtPoint finds, asking the host only for the
+// entities within the reach of the point instead of all around the view.
+OdDbObjectId FindTextAtPoint(OdGePoint3d point, int kind, const TextReach& reach);

@@ -56,7 +56,7 @@ struct TextModuleState {
     TextOptionsDlg* optionsDialog = nullptr; // QMX_HZ_OPTION
     PhraseLibraryDlg* phraseDialog = nullptr;  // QMX_HZ_CZ
     int placementMode = kPlacementNone;
-    int wordListAvailable = 0;   // 1 when the word list read the last time a phrase dialog opened
+    int WordListAvailable = 0;   // 1 when the word list read the last time a phrase dialog opened
     TextModuleGlobals globals;
 };
 

@@ -13,9 +13,15 @@
 CString DialogSettingsFile();
 
 // Moves and sizes the dialog to its saved rectangle when CX and CY are
-// positive and all four keys hold numbers; a left or top edge of 0, or a
-// negative one, is restored as it was saved. Otherwise it stays.
+// positive, all four keys hold numbers and the rectangle can be a window's
+// (IsRestorableWindowRect); a left or top edge of 0, or a negative one, is
+// restored as it was saved. Otherwise it stays.
 void LoadDialogRect(CWnd* dialog);
+// A saved window rectangle that a dialog may be moved to: every edge within
+// 100000 pixels of the screen's origin, and a width and a height above 0.
+// Taken as 64-bit values, so that INT_MIN and INT_MAX from a file are
+// judged before any sum of them is made.
+bool IsRestorableWindowRect(long long left, long long top, long long right, long long bottom);
 // Saves the window's rectangle in screen coordinates ("%d").
 void SaveDialogRect(CWnd* dialog);
 
@@ -24,6 +30,7 @@ void WriteDialogInt(const char* section, const char* key, int value);
 // The stored text, read into 260 bytes; the default when the file is
 // missing or the key is missing or empty.
 CString ReadDialogString(const char* section, CString key, CString defaultValue);
-// The stored value's leading number (atoi: "12abc" is 12, "abc" 0); the
-// default when ReadDialogString gives it.
+// The stored value's leading number (as atoi: "12abc" is 12, "abc" 0); the
+// default when ReadDialogString gives it, or when the number lies beyond
+// int (no dialog wrote it).
 int ReadDialogInt(const char* section, CString key, int defaultValue);

@@ -10,11 +10,11 @@
 #include <afxcoll.h>
 
 enum IncrementKind {
-    kIncrementDigit = 0,           // runs of "1234567890", stepped as a decimal number
-    kIncrementStem = 1,            // one of 甲乙丙丁戊己庚辛壬癸, cyclic
-    kIncrementLetter = 2,          // one letter, cyclic within its case
-    kIncrementNumeral = 3,         // runs of 一二三四五六七八九零十百千万
-    kIncrementCapitalNumeral = 4,  // runs of 壹贰叁肆伍陆柒捌玖零拾佰仟万
+    kDigit = 0,           // runs of "1234567890", stepped as a decimal number
+    kStem = 1,            // one of 甲乙丙丁戊己庚辛壬癸, cyclic
+    kLetter = 2,          // one letter, cyclic within its case
+    kNumeral = 3,         // runs of 一二三四五六七八九零十百千万
+    kCapitalNumeral = 4,  // runs of 壹贰叁肆伍陆柒捌玖零拾佰仟万
 };
 const int kIncrementKindCount = 5;
 

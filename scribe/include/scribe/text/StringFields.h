@@ -40,6 +40,12 @@ CString FormatNumber(double value);
 int IsIntegerText(CString text);
 int IsRealText(CString text);
 
+// The text files of the text tools, line by line. They stand in the
+// module's namespace: lightsys has a reader of the same name that trims
+// its lines and drops the empty ones, and a program that links both must
+// reach each one from its own calls.
+namespace scribe {
+
 // The lines with CR LF after each (an empty list writes one line end),
 // written whole over the file; 1, or 0 for an empty path or a failed write.
 int WriteTextLines(CStringArray& lines, CString path);
@@ -47,3 +53,5 @@ int WriteTextLines(CStringArray& lines, CString path);
 // kept; 1, or 0 with the list as it was for an empty path or a file that
 // does not open.
 int ReadTextLines(CStringArray& lines, CString path);
+
+}  // namespace scribe

@@ -68,6 +68,34 @@ public:
 // Installs the source behind the queue (null removes it).
 void setActionSource(ActionSource* source);
 
+// A window that waits for a person (a modal dialog, a message box, a file
+// dialog), as a person at the host's terminal answers it: the terminal
+// shows answerPrompt and reads a line; an action line ("@...") is run,
+// and any other line goes to answerLine, never to the command line.
+//   answerPrompt    the prompt (GBK): a message box's buttons, what a file
+//                   dialog takes, how to work a dialog; "" for a window
+//                   that takes no typed line (a menu's owner, a message
+//                   loop)
+//   answerLine      the action a typed line means for the window: a message
+//                   box's button named by its text, its mnemonic letter,
+//                   its English name or its number (an empty line presses
+//                   the default button, as Enter does); a file dialog's
+//                   file name (Windows or Linux path) or "cancel". false,
+//                   with a hint (GBK) of what the window takes, for a line
+//                   that is no answer.
+//   cautiousAnswer  the button of a message box that lets nothing go on as
+//                   if agreed to (Cancel, else No, else Abort, else its
+//                   default); 0 for another window
+std::string answerPrompt(HWND waiting);
+// Whether the console hears of dialogs as they show and hide: the caption
+// and how to see and work it (@print, @close) when one shows, a line when
+// it goes. The host's command line has it on, so that a person sees that
+// a command opened a dialog; message boxes and file dialogs print their
+// own texts instead. Off until asked for.
+void setAnnounceDialogs(bool announce);
+bool answerLine(HWND waiting, const std::string& line, Action& action, std::string& hint);
+int cautiousAnswer(HWND box);
+
 // The queue of actions for the windows that will wait: a test queues what
 // the person will do, then calls the code that opens the dialog.
 void queueAction(const std::string& line);

@@ -174,6 +174,15 @@ struct ColumnInfo {
     uint32_t style = 0;
 };
 
+// How a sheet prints, as the spreadsheet's page set-up says: fitted to so
+// many pages across and down (0: as many as it takes) when fitToPage is
+// set, else at full size; the paper turned when landscape.
+struct SheetPrint {
+    bool fitToPage = false;
+    int pagesWide = 1, pagesTall = 1;
+    bool landscape = false;
+};
+
 struct LineShape {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // points from the sheet's top-left corner
     std::wstring name;
@@ -188,6 +197,9 @@ public:
     std::map<int, ColumnInfo> columns;
     std::vector<CellRect> merges;
     std::vector<LineShape> lines;
+    // Its page set-up. A sheet read from a file keeps the file's own
+    // set-up elements as they were (preserved below), these read from them.
+    SheetPrint print;
     // Elements of a template's sheet that this model does not describe
     // (page set-up, print options, ...), carried over as XML.
     std::vector<std::pair<std::string, std::string>> preserved;

@@ -16,7 +16,44 @@
 #include <afx.h>
 #include <afxcoll.h>
 
+#include <memory>
+
 #define WORDS_API __attribute__((visibility("default")))
+
+// The entries of a word list: an array of strings that counts the calls
+// that may change it (a non-const element access among them), so that the
+// list's look-up tables know when the entries moved under them.
+class WORDS_API CWordEntries : public CStringArray {
+public:
+    unsigned long long Changes() const { return m_changes; }
+
+    void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1) { changed().CStringArray::SetSize(nNewSize, nGrowBy); }
+    void RemoveAll() { changed().CStringArray::RemoveAll(); }
+    const CString& GetAt(INT_PTR i) const { return CStringArray::GetAt(i); }
+    CString& GetAt(INT_PTR i) { return changed().CStringArray::GetAt(i); }
+    void SetAt(INT_PTR i, const CString& s) { changed().CStringArray::SetAt(i, s); }
+    const CString& ElementAt(INT_PTR i) const { return CStringArray::ElementAt(i); }
+    CString& ElementAt(INT_PTR i) { return changed().CStringArray::ElementAt(i); }
+    const CString& operator[](INT_PTR i) const { return CStringArray::GetAt(i); }
+    CString& operator[](INT_PTR i) { return changed().CStringArray::GetAt(i); }
+    const CString* GetData() const { return CStringArray::GetData(); }
+    CString* GetData() { return changed().CStringArray::GetData(); }
+    void SetAtGrow(INT_PTR i, const CString& s) { changed().CStringArray::SetAtGrow(i, s); }
+    INT_PTR Add(const CString& s) { return changed().CStringArray::Add(s); }
+    INT_PTR Append(const CStringArray& src) { return changed().CStringArray::Append(src); }
+    void Copy(const CStringArray& src) { changed().CStringArray::Copy(src); }
+    void InsertAt(INT_PTR i, const CString& s, INT_PTR n = 1) { changed().CStringArray::InsertAt(i, s, n); }
+    void InsertAt(INT_PTR i, const CStringArray* src) { changed().CStringArray::InsertAt(i, src); }
+    void RemoveAt(INT_PTR i, INT_PTR n = 1) { changed().CStringArray::RemoveAt(i, n); }
+    void Serialize(CArchive& ar) override { changed().CStringArray::Serialize(ar); }
+
+private:
+    CWordEntries& changed() {
+        ++m_changes;
+        return *this;
+    }
+    unsigned long long m_changes = 0;
+};
 
 class WORDS_API CWordsLt : public CObject {
     DECLARE_SERIAL(CWordsLt)
@@ -53,11 +90,14 @@ public:
 
     // The English part of the first entry whose Chinese part equals the key
     // once the ASCII blanks are removed from both; "" for an empty key, an
-    // empty list or no match.
+    // empty list or no match. (An entry without "@" has the parts of the
+    // entry before it, as the list has always been read.) Found in a table
+    // made once for the entries as they stand, not by reading every entry.
     CString LookupEnglish(CString chinese) const;
     // Replaces the English part of the first entry whose Chinese part equals
     // the text exactly (keeping its number), else appends "chinese@english@n"
-    // with n the number of entries before the append.
+    // with n the number of entries before the append. Found, and the list
+    // grown, in time that does not grow with the list.
     void SetWord(CString chinese, CString english);
 
     // Replaces the entries by those of the file: 1, or 0 with the list as it
@@ -71,5 +111,12 @@ public:
     int SaveFile(CString path);
 
     // The entries. Open to callers: the word-list editor fills it itself.
-    CStringArray m_entries;
+    CWordEntries m_entries;
+
+private:
+    struct Index;
+    // The look-up tables of the entries, made when first asked for and
+    // again after the entries changed otherwise than through SetWord.
+    const Index& CurrentIndex() const;
+    mutable std::unique_ptr<Index> m_index;
 };

@@ -1,9 +1,16 @@
 // The style files' common keys and lists; see StyleFileLists.h.
-#include "equiplist/StyleFileLists.h"
+#include "equiplist_shared/StyleFileLists.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "KpStr.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 
 namespace stylefile {
 
@@ -128,21 +135,65 @@ int DeleteStyle(const CString& file, const CString& styleClass, const CString& s
     // The section was made with the listed spelling.
     const CString section = Section(styleClass, names[listed]);
     names.RemoveAt(listed);
-    const int written = KpIniFile::WriteKey(styleClass, kListKey, JoinWithDollars(names), file);
-    // Both writes replace the file whole; a list that could not be written
-    // leaves the section too, so the file stays as it was.
-    if (written) KpIniFile::DeleteSeg(file, section);
-    return written;
+    // The list and the section go in one replacement of the file, or
+    // neither does.
+    KpIniFileBatch batch(file);
+    KpIniFile::WriteKey(styleClass, kListKey, JoinWithDollars(names), file);
+    KpIniFile::DeleteSeg(file, section);
+    if (batch.Commit()) return 1;
+    CString message;
+    message.Format("样式文件%s保存失败(%s), 原文件未被改动, 样式%s没有删除.", file.GetString(),
+                   batch.FailureReason().GetString(), styleName.GetString());
+    say(message);
+    return 0;
 }
 
-void WriteCombinedFields(const CString& file, const CString& section, const KpStMTCmbParamColumns& columns) {
+int CommitStyle(KpIniFileBatch& batch, const CString& file, const CString& styleName, MessageSink say) {
+    if (batch.Commit()) return 1;
+    CString message;
+    message.Format("样式文件%s保存失败(%s), 原文件未被改动, 样式%s没有保存.", file.GetString(),
+                   batch.FailureReason().GetString(), styleName.GetString());
+    say(message);
+    return 0;
+}
+
+namespace {
+
+// The column numbers N of the keys "组合字段N" the section holds, as the
+// profile functions find them (the number written as CombinedKey writes it).
+std::vector<int> storedCombinedColumns(const CString& file, const CString& section) {
+    std::vector<char> keys(4096);
+    for (;;) {
+        const DWORD size = (DWORD)keys.size();
+        const DWORD n = GetPrivateProfileStringA(section, nullptr, "", keys.data(), size, file);
+        if (n < size - 2 || size >= (1u << 30)) break;
+        keys.resize(keys.size() * 2);  // the list was cut: read it whole
+    }
+    std::vector<int> columns;
+    const size_t head = std::strlen(kCombinedKey);
+    for (const char* key = keys.data(); *key; key += std::strlen(key) + 1) {
+        if (std::strncmp(key, kCombinedKey, head) != 0) continue;
+        const int column = std::atoi(key + head);
+        if (column > 0 && CombinedKey(column) == key) columns.push_back(column);
+    }
+    return columns;
+}
+
+}  // namespace
+
+void WriteCombinedFields(const CString& file, const CString& section, const CStringArray& storedForms) {
     // The columns of an earlier save are emptied, so that a style with
-    // fewer columns leaves no old fields behind to be read.
+    // fewer columns leaves no old fields behind to be read. Only the keys
+    // the section holds are: the count stored beside them says how many an
+    // earlier save wrote, and a count the file has wrong (two thousand
+    // million) must not become as many keys.
     const int oldCount = KpIniFile::ReadKey(section, kTecParamCount, 0, file);
-    for (int i = 1; i <= oldCount; ++i) KpIniFile::WriteKey(section, CombinedKey(i), CString(), file);
-    KpIniFile::WriteKey(section, kTecParamCount, (int)columns.GetSize(), file);
-    for (INT_PTR i = 0; i < columns.GetSize(); ++i)
-        KpIniFile::WriteKey(section, CombinedKey((int)i + 1), columns[i].GetCmbParam(1), file);
+    const int newCount = (int)storedForms.GetSize();
+    for (int column : storedCombinedColumns(file, section))
+        if (column > newCount && column <= oldCount) KpIniFile::WriteKey(section, CombinedKey(column), CString(), file);
+    KpIniFile::WriteKey(section, kTecParamCount, newCount, file);
+    for (INT_PTR i = 0; i < storedForms.GetSize(); ++i)
+        KpIniFile::WriteKey(section, CombinedKey((int)i + 1), storedForms[i], file);
 }
 
 int ReadClassFields(CStringArray& names, const CString& file, const CString& keyWord) {

@@ -1,5 +1,5 @@
 // The small text and list operations; see TableTexts.h.
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 
 #include <cstdlib>
 #include <cstring>

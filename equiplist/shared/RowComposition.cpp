@@ -4,12 +4,12 @@
 // the row's values, the rest stays fixed text. The pieces are then joined,
 // and a fixed text survives only where it stands between two values that
 // are present; separators and brackets around nothing disappear.
-#include "equiplist/RowComposition.h"
+#include "equiplist_shared/RowComposition.h"
 
 #include <vector>
 
 #include "KpStr.h"
-#include "equiplist/TableTexts.h"
+#include "equiplist_shared/TableTexts.h"
 
 const char* const kEquipTypeField = "设备类型";
 const char* const kDefaultEquipType = "其它";
@@ -103,12 +103,12 @@ CString joinPieces(const std::vector<Piece>& pieces) {
 // longest first, the type column.
 struct Composition {
     const CStringArray& titles;
-    const KpStMTCmbParamColumns& combined;
+    const CombinedFieldsOfColumn& combined;
     CStringArray header;
     CStringArray names;
     int typeColumn = -1;
 
-    Composition(const CStringArray& titles, const KpStMTCmbParamColumns& combined, const CStringArray& fieldNames)
+    Composition(const CStringArray& titles, const CombinedFieldsOfColumn& combined, const CStringArray& fieldNames)
         : titles(titles), combined(combined) {
         names.Append(fieldNames);
         SortStrArrByLength(names, 0);
@@ -133,7 +133,7 @@ struct Composition {
         for (INT_PTR c = 0; c < titles.GetSize(); ++c) {
             CString templateText = titles[c];
             if (titles[c] == kTecParamTitle)
-                templateText = c < combined.GetSize() ? combined[c].GetCmbNameByType(type) : CString();
+                templateText = combined((int)c, type);
             out.Add(joinPieces(cutTemplate(templateText, header, values, names)));
         }
     }
@@ -142,7 +142,7 @@ struct Composition {
 }  // namespace
 
 int ComposeRowStrings(CStringArray& out, const CStringArray& rows, const CStringArray& titles,
-                      const KpStMTCmbParamColumns& combined, const CStringArray& names, CString separator) {
+                      const CombinedFieldsOfColumn& combined, const CStringArray& names, CString separator) {
     out.RemoveAll();
     Composition composition(titles, combined, names);
     if (rows.GetSize() == 0) return 0;
@@ -166,7 +166,7 @@ int ComposeRowStrings(CStringArray& out, const CStringArray& rows, const CString
 }
 
 int ComposeRowTable(KpStTable& out, KpStTable& data, const CStringArray& titles,
-                    const KpStMTCmbParamColumns& combined, const CStringArray& names, CString separator) {
+                    const CombinedFieldsOfColumn& combined, const CStringArray& names, CString separator) {
     (void)separator;  // a table has no separator; the argument keeps the two forms alike
     out.RemoveAll();
     CStringArray label;
