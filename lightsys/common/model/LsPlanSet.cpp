@@ -103,7 +103,10 @@ int LsPlanSet::SaveLists(CString file) {
     return 1;
 }
 
+// The keys are read from one reading of the file, held for the time of
+// the reading: key by key, every key found the file and asked it again.
 int LsPlanSet::LoadLists(CString file) {
+    KpIniFileBatch reading(file);
     const int boxCount = entriesOf(kBoxListSection, 1, file);
     boxes.RemoveAll();
     boxes.SetSize(boxCount);
@@ -117,5 +120,6 @@ int LsPlanSet::LoadLists(CString file) {
             box.circuits[k].phase = KpIniFile::ReadKey(box.number, numbered("第%d条回路相序", k + 1), CString(), file);
         }
     }
+    reading.Abandon();   // nothing was changed, nothing is written
     return 1;
 }
