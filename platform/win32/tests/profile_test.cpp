@@ -519,6 +519,45 @@ TEST(ProfileUpdate, EverySectionIsFoundAtItsFirstHeaderThroughTheChanges) {
     EXPECT_EQ(vt::readFile(dir + "many.ini").rfind("[照明]\r\nk=灯\r\n", 0), 0u);
 }
 
+// A section's line or a key that the file reads back as a section's header
+// ("[x]" in a section written whole, a key named "[y]") is read, in an
+// update and out of one, as the file that was written reads: the header
+// starts a section of its own.
+TEST(ProfileUpdate, ALineWrittenThatReadsAsAHeaderIsReadAsTheFileReadsIt) {
+    const std::string dir = vt::makeTempDir("ini");
+    for (bool inAnUpdate : {true, false}) {
+        const std::string name = inAnUpdate ? "update.ini" : "plain.ini";
+        vt::writeFile(dir + name, "[a]\r\nk=1\r\n");
+        const std::string file = toWindowsPath(dir) + name;
+        auto read = [&](const char* section, const char* key) {
+            char value[64];
+            const DWORD n = GetPrivateProfileStringA(section, key, "-", value, sizeof value, file.c_str());
+            return std::string(value, n);
+        };
+        auto expectAsTheFileReads = [&](const char* when) {
+            EXPECT_EQ(read("a", "k"), "1") << name << " " << when;
+            EXPECT_EQ(read("a", "m"), "-") << name << " " << when;
+            EXPECT_EQ(read("x", "m"), "2") << name << " " << when;
+            EXPECT_EQ(read("b", "[y]"), "-") << name << " " << when;
+            EXPECT_EQ(read("y", "n"), "-") << name << " " << when;
+        };
+        HANDLE update = inAnUpdate ? BeginUpdatePrivateProfileA(file.c_str()) : nullptr;
+        ASSERT_TRUE(WritePrivateProfileSectionA("a", "k=1\0[x]\0m=2\0", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("b", "[y]", "3", file.c_str()));
+        expectAsTheFileReads("as written");
+        if (update) {
+            ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        }
+        expectAsTheFileReads("once on disk");
+        // Read again from the disk alone, the same.
+        vt::writeFile(dir + "copy-" + name, vt::readFile(dir + name));
+        const std::string copy = toWindowsPath(dir) + "copy-" + name;
+        char value[64];
+        EXPECT_EQ(std::string(value, GetPrivateProfileStringA("x", "m", "-", value, sizeof value, copy.c_str())), "2");
+        EXPECT_EQ(std::string(value, GetPrivateProfileStringA("b", "[y]", "-", value, sizeof value, copy.c_str())), "-");
+    }
+}
+
 // What an update that does not finish leaves: a discarded one, one that
 // changes nothing and one whose write fails leave the file as it was (a
 // missing file stays missing); a nested update joins the open one, and a
