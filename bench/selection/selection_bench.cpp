@@ -118,7 +118,7 @@ struct Kind {
 };
 const Kind kKinds[] = {{"window", "W", 45, 35, false}, {"crossing", "C", 45, 35, false}, {"pick", "", 0, 0, true}};
 const int kSelections = 400;            // windows of each kind, a round
-const int kPicks = 4000;                // picks, a round
+const int kPicks = 20000;               // picks, a round
 
 struct SelectionFigures {
     StepTiming first;                   // the first selection: the index is made

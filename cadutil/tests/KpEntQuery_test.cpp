@@ -1,14 +1,20 @@
 // KpEnt's queries: ids by XData and class on the tagged drawing, extents,
-// polyline vertices, and the window and point searches on boxes inside,
-// across, outside and on the edge of a window.
+// polyline vertices, the window and point searches on boxes inside,
+// across, outside and on the edge of a window, and the window search of a
+// drawing through its index beside a look at every entity.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
+#include "DbBlockReference.h"
+#include "DbBlockTableRecord.h"
+#include "DbCircle.h"
 #include "DbHostAppServices.h"
 #include "DbLine.h"
 #include "DbPolyline.h"
+#include "DbText.h"
+#include "GeMatrix3d.h"
 #include "KpEnt.h"
 #include "KpEnt_fixture.h"
 #include "OdError.h"
@@ -241,4 +247,82 @@ TEST_F(HostPointSearch, EntitiesNearAPointThroughTheHost) {
     EXPECT_EQ(asVector(ids), std::vector<OdDbObjectId>{nearLine});
     EXPECT_EQ(KpEnt::GetEntAtPoint(ids, OdGePoint3d(5, 2.5, 0), 0.5, nullptr), 0);
     EXPECT_TRUE(ids.isEmpty());
+}
+
+// The search of a drawing asks the drawing's index for the entities near
+// the window: it finds what a look at every entity of model space finds
+// (the candidates' form), in the same order, for windows of every size,
+// windows given corner to corner the wrong way round, and after entities
+// have moved, been erased, brought back and added.
+TEST(KpEntWindowIndex, FindsWhatALookAtEveryEntityFinds) {
+    OdDbDatabasePtr db = odDbDefaultAppServices()->createDatabase(true);
+    OdDbLinePtr lampLine = OdDbLine::createObject();
+    lampLine->setStartPoint(OdGePoint3d(-1, -1, 0));
+    lampLine->setEndPoint(OdGePoint3d(1, 1, 0));
+    OdDbObjectId lamp = addBlock(db.get(), "灯具", {lampLine.get()});
+    unsigned state = 99;
+    auto next = [&](double span) {
+        state = state * 1103515245u + 12345u;
+        return ((state >> 8) & 0xFFFF) / 65536.0 * span;
+    };
+    std::vector<OdDbObjectId> made;
+    for (int i = 0; i < 400; ++i) {
+        double x = next(200), y = next(200);
+        OdDbEntityPtr e;
+        if (i % 4 == 0) {
+            OdDbLinePtr line = OdDbLine::createObject();
+            line->setStartPoint(OdGePoint3d(x, y, 0));
+            line->setEndPoint(OdGePoint3d(x + next(30) - 15, y + next(30) - 15, 0));
+            e = line;
+        } else if (i % 4 == 1) {
+            OdDbCirclePtr circle = OdDbCircle::createObject();
+            circle->setCenter(OdGePoint3d(x, y, 0));
+            circle->setRadius(0.5 + next(10));
+            e = circle;
+        } else if (i % 4 == 2) {
+            OdDbTextPtr text = OdDbText::createObject();
+            text->setPosition(OdGePoint3d(x, y, 0));
+            text->setHeight(1 + next(4));
+            text->setTextString(OdString(L"WL1 回路"));
+            e = text;
+        } else {
+            OdDbBlockReferencePtr r = OdDbBlockReference::createObject();
+            r->setBlockTableRecord(lamp);
+            r->setPosition(OdGePoint3d(x, y, 0));
+            r->setScaleFactors(OdGeScale3d(1 + next(3)));
+            e = r;
+        }
+        made.push_back(append(db.get(), e.get()));
+    }
+    auto compare = [&](const char* stage) {
+        OdDbObjectIdArray all;
+        OdDbBlockTableRecordPtr space = db->getModelSpaceId().openObject();
+        for (OdDbObjectIteratorPtr it = space->newIterator(); !it->done(); it->step()) all.append(it->objectId());
+        for (int w = 0; w < 60; ++w) {
+            double x = next(220) - 10, y = next(220) - 10, size = w % 3 == 0 ? next(5) : next(80);
+            OdGeExtents3d window(OdGePoint3d(x, y, 0), OdGePoint3d(x + size, y + size * 0.7, 0));
+            if (w % 7 == 0) window = OdGeExtents3d(window.maxPoint(), window.minPoint());
+            for (int mode : {1, 2, 3}) {
+                OdDbObjectIdArray byIndex, byLook;
+                OdDbObjectIdArray candidates = all;
+                KpEnt::GetEntsInExts(byIndex, window, mode, db.get(), nullptr);
+                KpEnt::GetEntsInExts(byLook, window, mode, nullptr, &candidates);
+                EXPECT_EQ(asVector(byIndex), asVector(byLook)) << stage << ", window " << w << ", mode " << mode;
+            }
+        }
+    };
+    compare("as drawn");
+    for (size_t i = 0; i < made.size(); i += 3) {
+        OdDbEntityPtr e = made[i].safeOpenObject(OdDb::kForWrite);
+        e->transformBy(OdGeMatrix3d::translation(OdGeVector3d(next(60) - 30, next(60) - 30, 0)));
+    }
+    compare("moved");
+    for (size_t i = 1; i < made.size(); i += 5) made[i].safeOpenObject(OdDb::kForWrite)->erase();
+    compare("erased");
+    for (size_t i = 1; i < made.size(); i += 10) made[i].openObject(OdDb::kForWrite, true)->erase(false);
+    for (int i = 0; i < 40; ++i) {
+        double x = next(200), y = next(200);
+        addLine(db.get(), OdGePoint3d(x, y, 0), OdGePoint3d(x + next(40), y - next(40), 0));
+    }
+    compare("brought back and added");
 }

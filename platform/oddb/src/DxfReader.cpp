@@ -235,7 +235,7 @@ private:
         if (m_db.arena) m_db.arena->readProgress((size_t)(here - m_data.data()), m_data.size());
         if (m_data.size() >= kFollowHeapFrom) m_heap.makeNewPagesPresent();
         if (!m_mapped) return;
-        if (here + kReadAhead / 2 > m_present) readAhead();
+        if (here + kReadAhead / 2 > m_present && m_present < m_data.data() + m_data.size()) readAhead();
         if (here - m_released < (1 << 20)) return;
         const char* from = pageStartAtOrAfter(m_released);
         const char* to = pageStart(here) - pageSize();

@@ -28,6 +28,7 @@ namespace {
 // Packages of the suite are a few megabytes; a larger total is a damaged
 // or hostile file, not a report.
 const unsigned long long kMaxTotalSize = 1ull << 30;
+const unsigned long long kMostInflation = 1032;  // deflate's largest ratio
 
 }  // namespace
 
@@ -141,6 +142,11 @@ bool Package::read(const std::string& linuxPath, std::string& error) {
         error = officeText(u8"不是 Office 文件");
         return false;
     }
+    // No part can come out of deflate more than 1032 times the size of
+    // what went in, nor out of this file more than that of the file.
+    struct stat st;
+    const unsigned long long mostOut =
+        stat(linuxPath.c_str(), &st) == 0 ? (unsigned long long)st.st_size * kMostInflation : 0;
     unsigned long long total = 0;
     int rc = unzGoToFirstFile(zip);
     bool ok = rc == UNZ_OK;
@@ -166,10 +172,13 @@ bool Package::read(const std::string& linuxPath, std::string& error) {
                 ok = false;
                 break;
             }
-            // The directory's size is only a claim: the entry grows with the
+            // The directory's size is only a claim: it is room made ahead
+            // (the part then needs no copy as it grows) only as far as what
+            // the file could hold, and the entry is checked against the
             // bytes that actually come out of it, so that a small damaged
             // file can never make us allocate what it claims.
             std::string bytes;
+            bytes.reserve((size_t)std::min(info.uncompressed_size, mostOut));
             char chunk[65536];
             bool tooLong = false;
             int got = 0;
