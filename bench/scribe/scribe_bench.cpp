@@ -203,8 +203,14 @@ int main(int argc, char** argv) {
                         },
                         [&](int) {
                             std::string script = "QMX_HZ_PUT\n";
-                            for (int s = 0; s < 10; ++s) script += "~" + point(100 + 10 * s, 100) + "\n";
-                            return run(script + point(200, 100) + "\nESC\n");
+                            for (int s = 0; s < 10; ++s) {
+                                script += '~';
+                                script += point(100 + 10 * s, 100);
+                                script += '\n';
+                            }
+                            script += point(200, 100);
+                            script += "\nESC\n";
+                            return run(script);
                         },
                         [&](int n) { return countTexts() == n; });
 
