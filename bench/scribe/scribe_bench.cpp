@@ -203,8 +203,14 @@ int main(int argc, char** argv) {
                         },
                         [&](int) {
                             std::string script = "QMX_HZ_PUT\n";
-                            for (int s = 0; s < 10; ++s) script += "~" + point(100 + 10 * s, 100) + "\n";
-                            return run(script + point(200, 100) + "\nESC\n");
+                            for (int s = 0; s < 10; ++s) {
+                                script += '~';
+                                script += point(100 + 10 * s, 100);
+                                script += '\n';
+                            }
+                            script += point(200, 100);
+                            script += "\nESC\n";
+                            return run(script);
                         },
                         [&](int n) { return countTexts() == n; });
 
@@ -241,7 +247,12 @@ int main(int argc, char** argv) {
                         },
                         [&](int n) { return countTexts() == 2 * n; });
 
-    // The word list: its entries made as the text tools make them.
+    // The word list: its entries made as the text tools make them. The
+    // instructions per look-up and per new word are the same at every size
+    // (callgrind); at 100,000 entries the list and its table (about 18 MB)
+    // no longer fit the processor's cache, and a look-up waits for memory
+    // about once for the table's slot and once for its record, a new word
+    // once for the slot, which is the growth left from 10,000 to 100,000.
     const int kAsked = 1000;
     CWordsLt words;
     auto listOf = [&](int n) {

@@ -2,8 +2,11 @@
 #include "scribe/words/CWordsLt.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+
+#include "WordTable.h"
 
 #include "vaelmor/codepage.h"
 #include "vaelmor/whole_file.h"
@@ -34,24 +37,46 @@ int findSeparator(const CString& text, int from) {
     return at == std::string_view::npos ? -1 : from + (int)at;
 }
 
-CString withoutBlanks(CString text) {
-    text.Remove(' ');
-    return text;
+std::string_view bytesOf(const CString& text) { return std::string_view((LPCSTR)text, (size_t)text.GetLength()); }
+
+// The text without its ASCII blanks: the text itself when it has no blank
+// byte at all, else the copy made in room.
+std::string_view withoutBlanks(const CString& text, CString& room) {
+    if (!std::memchr((LPCSTR)text, ' ', (size_t)text.GetLength())) return bytesOf(text);
+    room = text;
+    room.Remove(' ');
+    return bytesOf(room);
+}
+
+// Files entry i under its Chinese part and under its key (with its English
+// part), each where no entry before it is filed.
+void fileEntry(WordTable& table, std::string_view chinese, uint64_t chineseHash, std::string_view key,
+               uint64_t keyHash, int64_t i, std::string_view english) {
+    const bool sameText = key == chinese;
+    const ptrdiff_t found = table.find(chinese, chineseHash);
+    if (found < 0 && sameText) {
+        table.add(chinese, chineseHash, i, i, english);
+        return;
+    }
+    if (found < 0)
+        table.add(chinese, chineseHash, i, -1, std::string_view());
+    else if (table.chineseEntry(found) < 0)
+        table.setChineseEntry(found, i);
+    const ptrdiff_t keyed = sameText ? found : table.find(key, keyHash);
+    if (keyed < 0)
+        table.add(key, keyHash, -1, i, english);
+    else if (table.keyEntry(keyed) < 0)
+        table.setKey(keyed, i, english);
 }
 
 }  // namespace
 
-// The look-up tables of the entries as they stood at `changes`: the
-// English part of the first entry of each key (the Chinese part without
-// ASCII blanks), and the first entry of each Chinese part as it stands.
+// The look-up table of the entries as they stood at `changes`: the first
+// entry of each Chinese part as it stands, and the English part of the
+// first entry of each key (the Chinese part without ASCII blanks).
 struct CWordsLt::Index {
-    struct Found {
-        INT_PTR entry;
-        CString english;
-    };
     unsigned long long changes = 0;
-    std::unordered_map<std::string, Found> byKey;
-    std::unordered_map<std::string, INT_PTR> byChinese;
+    WordTable table;
 };
 
 CWordsLt::CWordsLt() = default;
@@ -62,17 +87,17 @@ const CWordsLt::Index& CWordsLt::CurrentIndex() const {
     if (m_index && m_index->changes == m_entries.Changes()) return *m_index;
     auto index = std::make_unique<Index>();
     const INT_PTR count = m_entries.GetSize();
-    index->byKey.reserve((size_t)count);
-    index->byChinese.reserve((size_t)count);
+    index->table.reserve((size_t)count);
     // The parts of an entry without "@" are those of the entry before it,
     // as the list has always been read: such an entry is never the first
     // of its parts, but for one that stands before every entry with "@".
-    CString chinese, english, sequence;
+    CString chinese, english, sequence, room;
     for (INT_PTR i = 0; i < count; ++i) {
         SplitEntry(m_entries[i], chinese, english, sequence);
-        index->byChinese.emplace(std::string((LPCSTR)chinese, (size_t)chinese.GetLength()), i);
-        const CString key = withoutBlanks(chinese);
-        index->byKey.emplace(std::string((LPCSTR)key, (size_t)key.GetLength()), Index::Found{i, english});
+        const std::string_view exact = bytesOf(chinese), key = withoutBlanks(chinese, room);
+        const uint64_t exactHash = WordTable::hashOf(exact);
+        fileEntry(index->table, exact, exactHash, key, key == exact ? exactHash : WordTable::hashOf(key), i,
+                  bytesOf(english));
     }
     index->changes = m_entries.Changes();
     m_index = std::move(index);
@@ -120,29 +145,33 @@ void CWordsLt::DecodeEntries() { shiftEntries(m_entries, (int)kFileByteOffset); 
 
 CString CWordsLt::LookupEnglish(CString chinese) const {
     if (chinese.IsEmpty() || m_entries.GetSize() == 0) return CString();
-    const CString key = withoutBlanks(chinese);
-    const Index& index = CurrentIndex();
-    const auto found = index.byKey.find(std::string((LPCSTR)key, (size_t)key.GetLength()));
-    return found == index.byKey.end() ? CString() : found->second.english;
+    CString room;
+    const std::string_view key = withoutBlanks(chinese, room);
+    const WordTable& table = CurrentIndex().table;
+    const ptrdiff_t found = table.find(key, WordTable::hashOf(key));
+    if (found < 0 || table.keyEntry(found) < 0) return CString();
+    return CString(table.english(found));
 }
 
 void CWordsLt::SetWord(CString chinese, CString english) {
     CurrentIndex();
     Index& index = *m_index;
+    WordTable& table = index.table;
     const INT_PTR count = m_entries.GetSize();
-    const std::string exact((LPCSTR)chinese, (size_t)chinese.GetLength());
-    const CString blankless = withoutBlanks(chinese);
-    const std::string key((LPCSTR)blankless, (size_t)blankless.GetLength());
-    const auto found = index.byChinese.find(exact);
-    if (found != index.byChinese.end()) {
+    CString room;
+    const std::string_view exact = bytesOf(chinese), key = withoutBlanks(chinese, room);
+    const uint64_t exactHash = WordTable::hashOf(exact);
+    const uint64_t keyHash = key == exact ? exactHash : WordTable::hashOf(key);
+    const ptrdiff_t found = table.find(exact, exactHash);
+    if (found >= 0 && table.chineseEntry(found) >= 0) {
         // The entry's own parts; one without "@" (before every entry with
         // one, so its parts are empty) has the chinese part "" and no number.
-        const INT_PTR i = found->second;
+        const INT_PTR i = (INT_PTR)table.chineseEntry(found);
         CString entryChinese, entryEnglish, sequence;
         SplitEntry(m_entries[i], entryChinese, entryEnglish, sequence);
         m_entries[i] = entryChinese + "@" + english + "@" + sequence;
-        const auto first = index.byKey.find(key);
-        if (first != index.byKey.end() && first->second.entry == i) first->second.english = english;
+        const ptrdiff_t keyed = key == exact ? found : table.find(key, keyHash);
+        if (keyed >= 0 && table.keyEntry(keyed) == i) table.setKey(keyed, i, bytesOf(english));
         index.changes = m_entries.Changes();
         return;
     }
@@ -152,8 +181,7 @@ void CWordsLt::SetWord(CString chinese, CString english) {
     // any size.
     if (count >= 128) m_entries.SetSize(count, count);
     m_entries.Add(chinese + "@" + english + "@" + number);
-    index.byChinese.emplace(exact, count);
-    index.byKey.emplace(key, Index::Found{count, english});
+    fileEntry(table, exact, exactHash, key, keyHash, count, bytesOf(english));
     index.changes = m_entries.Changes();
 }
 

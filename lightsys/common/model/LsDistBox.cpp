@@ -5,6 +5,14 @@
 #include "lightsys/common/LsModuleGlobals.h"
 #include "lightsys/model/LsDiagramLayout.h"
 
+#include <type_traits>
+
+// The boxes of a system and their circuits grow into arrays one by one:
+// they move to the new room whole, and a change that made them copy there
+// (a member that cannot move) is caught here.
+static_assert(std::is_nothrow_move_constructible_v<LsComponent> && std::is_nothrow_move_constructible_v<LsCircuit> &&
+              std::is_nothrow_move_constructible_v<LsDistBox>);
+
 LsComponent::~LsComponent() = default;
 
 LsCircuit::LsCircuit() { components.SetSize(0, 2); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KpIniFile.h"
+#include "KpIniFileBatch.h"
 #include "styledesk/records/style_file.h"
 
 namespace {
@@ -82,7 +83,11 @@ LsPlanSet::~LsPlanSet() = default;
 // one more than its circuits: that is the file's format, not a miscount.
 // Every list file written so far follows it, and LoadLists takes the one
 // off again.
+//
+// The keys go into the file as one whole-file replacement: key by key, a
+// plan of thousands of boxes rewrote the whole file for every key.
 int LsPlanSet::SaveLists(CString file) {
+    KpIniFileBatch batch(file);
     KpIniFile::WriteKey(kBoxListSection, "数量", (int)boxes.GetSize() + 1, file);
     for (INT_PTR i = 0; i < boxes.GetSize(); ++i)
         KpIniFile::WriteKey(kBoxListSection, numbered("%d", (int)i + 1), boxes[i].number, file);
@@ -94,10 +99,14 @@ int LsPlanSet::SaveLists(CString file) {
             KpIniFile::WriteKey(box.number, numbered("第%d条回路相序", (int)k + 1), box.circuits[k].phase, file);
         }
     }
+    batch.Commit();
     return 1;
 }
 
+// The keys are read from one reading of the file, held for the time of
+// the reading: key by key, every key found the file and asked it again.
 int LsPlanSet::LoadLists(CString file) {
+    KpIniFileBatch reading(file);
     const int boxCount = entriesOf(kBoxListSection, 1, file);
     boxes.RemoveAll();
     boxes.SetSize(boxCount);
@@ -111,5 +120,6 @@ int LsPlanSet::LoadLists(CString file) {
             box.circuits[k].phase = KpIniFile::ReadKey(box.number, numbered("第%d条回路相序", k + 1), CString(), file);
         }
     }
+    reading.Abandon();   // nothing was changed, nothing is written
     return 1;
 }

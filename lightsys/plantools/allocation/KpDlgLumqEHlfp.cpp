@@ -5,6 +5,8 @@
 // KpDlgLumqEHlfp.h.
 #include "lightsys/plantools/KpDlgLumqEHlfp.h"
 
+#include <utility>
+
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
 #include "KpGlb.h"
@@ -243,19 +245,42 @@ int KpDlgLumqEHlfp::AddCircuitToLists(CString boxNumber, CString circuitNumber, 
     LsPlanCircuit circuit;
     circuit.number = circuitNumber;
     circuit.phase = phase;
-    for (INT_PTR i = 0; i < m_lists.boxes.GetSize(); ++i) {
-        LsPlanBox& box = m_lists.boxes[i];
-        if (box.number != boxNumber) continue;
+    const INT_PTR found = FindBox(boxNumber);
+    if (found >= 0) {
+        LsPlanBox& box = m_lists.boxes[found];
         for (INT_PTR k = 0; k < box.circuits.GetSize(); ++k)
             if (box.circuits[k].number == circuitNumber) return 0;
-        box.circuits.Add(circuit);
+        box.circuits.Add(std::move(circuit));
         return 1;
     }
     LsPlanBox box;
     box.number = boxNumber;
-    box.circuits.Add(circuit);
-    m_lists.boxes.Add(box);
+    box.circuits.Add(std::move(circuit));
+    m_lists.boxes.Add(std::move(box));
+    NoteBoxAdded();
     return 1;
+}
+
+INT_PTR KpDlgLumqEHlfp::FindBox(const CString& number) {
+    const INT_PTR count = m_lists.boxes.GetSize();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Boxes gone, or an index that names another box: made anew.
+        if (m_boxesIndexed > count || attempt == 1) {
+            m_boxIndex.clear();
+            m_boxesIndexed = 0;
+        }
+        while (m_boxesIndexed < count) NoteBoxAdded();
+        const auto found = m_boxIndex.find(std::string(number.GetString()));
+        if (found == m_boxIndex.end()) return -1;
+        if (found->second < count && m_lists.boxes[found->second].number == number) return found->second;
+    }
+    return -1;
+}
+
+void KpDlgLumqEHlfp::NoteBoxAdded() {
+    if (m_boxesIndexed >= m_lists.boxes.GetSize()) return;
+    m_boxIndex.emplace(std::string(m_lists.boxes[m_boxesIndexed].number.GetString()), m_boxesIndexed);
+    ++m_boxesIndexed;
 }
 
 void KpDlgLumqEHlfp::UpdateHighlight() { UpdatePlanHighlight(m_bCheckHighLight, m_highlightCleared); }

@@ -2,6 +2,7 @@
 // and circuits, the clicks and cell edits of the two grids, the phase list
 // and the spins that step the box and circuit numbers. See KpDlgLumqEHlfp.h.
 #include <set>
+#include <utility>
 
 #include "GridCellCombo.h"
 #include "GridCtrl.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-bool hasBox(const LsPlanSet& lists, const CString& number) {
-    for (INT_PTR i = 0; i < lists.boxes.GetSize(); ++i)
-        if (lists.boxes[i].number == number) return true;
-    return false;
-}
-
 bool hasCircuit(const LsPlanBox& box, const CString& number) {
     for (INT_PTR k = 0; k < box.circuits.GetSize(); ++k)
         if (box.circuits[k].number == number) return true;
@@ -31,7 +26,7 @@ bool hasCircuit(const LsPlanBox& box, const CString& number) {
 void KpDlgLumqEHlfp::OnAddBox() {
     UpdateData(TRUE);
     if (m_boxNumber.IsEmpty()) return;
-    if (hasBox(m_lists, m_boxNumber)) {
+    if (FindBox(m_boxNumber) >= 0) {
         MessageBox("已经存在该配电箱编号!", kVaelmorCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -46,7 +41,8 @@ void KpDlgLumqEHlfp::OnAddBox() {
 
     LsPlanBox box;
     box.number = m_boxNumber;
-    m_lists.boxes.Add(box);
+    m_lists.boxes.Add(std::move(box));
+    NoteBoxAdded();
     m_pBoxGrid->Invalidate();
     m_circuitNumber = "HL1";
     UpdateData(FALSE);
@@ -79,7 +75,7 @@ void KpDlgLumqEHlfp::OnAddCircuit() {
     LsPlanCircuit circuit;
     circuit.number = m_circuitNumber;
     circuit.phase = m_phase;
-    box.circuits.Add(circuit);
+    box.circuits.Add(std::move(circuit));
     m_pCircuitGrid->Invalidate();
     m_circuitNumber = StepAllocationNumber(m_pCircuitGrid->GetItemText(m_nCurCircuitRow, 0), 1);
     UpdateData(FALSE);
@@ -117,6 +113,9 @@ void KpDlgLumqEHlfp::RemoveSelectedRows(bool boxes) {
             // boxes is written when the palette closes.
             KpIniFile::DeleteSeg(m_listFile, m_lists.boxes[row - 1].number);
             m_lists.boxes.RemoveAt(row - 1);
+            // The boxes after it moved up: their numbers are indexed anew.
+            m_boxIndex.clear();
+            m_boxesIndexed = 0;
         } else if (row - 1 < currentBox->circuits.GetSize()) {
             currentBox->circuits.RemoveAt(row - 1);
         }

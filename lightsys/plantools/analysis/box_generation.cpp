@@ -15,6 +15,7 @@
 // cores, so that a socket circuit is no "照明" circuit on a two-core cable
 // without its protective conductor.
 #include <cstdlib>
+#include <utility>
 
 #include "KpGlb.h"
 #include "KpIniFile.h"
@@ -114,7 +115,7 @@ void KpDlgLumqEXtfx::GenerateSystems() {
             main.phase = mainPhase;
             const CString mainCurrent = settingCurrentOf(main, kUnloadedSettingCurrent);
             giveSettingCurrent(main, mainCurrent);
-            box.mainCircuit = main;
+            box.mainCircuit = std::move(main);
             box.settingCurrent = mainCurrent;
 
             circuit.number = from.number;
@@ -132,10 +133,10 @@ void KpDlgLumqEXtfx::GenerateSystems() {
             circuit.use = !use.IsEmpty() ? use : power ? CString("动力") : CString("照明");
             circuit.cosPhi = kPowerFactor;
             giveSettingCurrent(circuit, settingCurrentOf(circuit, mainCurrent));
-            box.circuits.Add(circuit);
+            box.circuits.Add(std::move(circuit));
         }
         m_calculator.AdjustShortLinks(box);
-        g.systemsToDraw.Add(box);
+        g.systemsToDraw.Add(std::move(box));
     }
 
     set.boxTexts.RemoveAll();

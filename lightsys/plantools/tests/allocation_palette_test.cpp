@@ -132,6 +132,35 @@ TEST_F(PlanToolsTest, RemovingABoxDeletesItsSectionAtOnce) {
     EXPECT_EQ(KpIniFile::ReadKey("配电箱编号列表", "数量", 0, windowsOf(list)), 2);
 }
 
+// A box number is found wherever the box stands after boxes were added,
+// removed before it and taken over from the plan: a number in the lists is
+// refused again, one no longer there is taken, and a taken-over circuit
+// joins its box instead of making a second one.
+TEST_F(PlanToolsTest, BoxNumbersAreFoundThroughAdditionsRemovalsAndTakeOvers) {
+    ASSERT_TRUE(run("LUMQ_HLFP\n@window 130\n@set 1001 1AL1\n@click 213\n@set 1001 1AL2\n@click 213\n"
+                    "@set 1001 1AL3\n@click 213\n"));
+    KpDlgLumqEHlfp* p = palette();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(run("@select 55582 1,0\n@click 214\n@msgbox yes\n"));
+    ASSERT_EQ(p->m_lists.boxes.GetSize(), 2);
+    ASSERT_TRUE(run("@set 1001 1AL3\n@click 213\n@msgbox ok\n"));
+    EXPECT_EQ(timesShown("已经存在该配电箱编号!"), 1);
+    ASSERT_TRUE(run("@set 1001 1AL1\n@click 213\n"));
+    EXPECT_EQ(timesShown("已经存在该配电箱编号!"), 1);
+    ASSERT_EQ(p->m_lists.boxes.GetSize(), 3);
+
+    EXPECT_EQ(p->AddCircuitToLists("1AL3", "WL1", "L1"), 1);
+    EXPECT_EQ(p->AddCircuitToLists("1AL3", "WL1", "L2"), 0);
+    EXPECT_EQ(p->AddCircuitToLists("1AL4", "WL1", "L3"), 1);
+    EXPECT_EQ(p->AddCircuitToLists("1AL4", "WL2", "L1"), 1);
+    ASSERT_EQ(p->m_lists.boxes.GetSize(), 4);
+    EXPECT_STREQ(p->m_lists.boxes[1].number, "1AL3");
+    EXPECT_EQ(p->m_lists.boxes[1].circuits.GetSize(), 1);
+    EXPECT_EQ(p->m_lists.boxes[3].circuits.GetSize(), 2);
+    ASSERT_TRUE(run("@set 1001 1AL4\n@click 213\n@msgbox ok\n"));
+    EXPECT_EQ(timesShown("已经存在该配电箱编号!"), 2);
+}
+
 TEST_F(PlanToolsTest, EscAndEnterLeaveThePaletteOpen) {
     openPaletteWith("1MX", {{"HL1", "L1"}});
     ASSERT_TRUE(run("@window 130\n@escape\n@enter\n@key Esc 1001\n@key Enter 1003\n"));

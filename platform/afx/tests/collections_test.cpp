@@ -158,6 +158,57 @@ TEST(CArrayChanges, GrowsWithoutCopyingTheArraysItHolds) {
     EXPECT_EQ(copies, 500);
 }
 
+// An array grown one element at a time with a step of two, as the plan's
+// and the drawing's arrays are: the room grows by half the size, so that
+// each element moves a bounded number of times however many there are;
+// records whose move is not declared noexcept still move, and one handed
+// over whole (Add(std::move(...))) is never copied.
+TEST(CArrayChanges, GrowingByASmallStepMovesEachElementABoundedNumberOfTimes) {
+    static long copies = 0;
+    static long moves = 0;
+    struct Record {
+        CString name;
+        Record() = default;
+        Record(const Record& other) : name(other.name) { ++copies; }
+        Record& operator=(const Record& other) {
+            name = other.name;
+            ++copies;
+            return *this;
+        }
+        Record(Record&& other) : name(std::move(other.name)) { ++moves; }   // not noexcept
+        Record& operator=(Record&& other) {
+            name = std::move(other.name);
+            ++moves;
+            return *this;
+        }
+    };
+    const int count = 20000;
+    CArray<Record, const Record&> records;
+    records.SetSize(0, 2);
+    copies = moves = 0;
+    for (int i = 0; i < count; ++i) {
+        Record record;
+        record.name.Format("AL%d", i);
+        records.Add(std::move(record));
+    }
+    EXPECT_EQ(copies, 0);
+    EXPECT_LT(moves, 4L * count);
+    ASSERT_EQ(records.GetSize(), count);
+    EXPECT_STREQ(records[count - 1].name, "AL19999");
+
+    // An element added by reference is copied once; the array's own
+    // element added to it (it moves as the array grows) comes out whole.
+    copies = 0;
+    records.Add(records[0]);
+    EXPECT_EQ(copies, 1);
+    EXPECT_STREQ(records[count].name, "AL0");
+    CStringArray names;
+    names.Add("WL1");
+    CStringArray taken(std::move(names));
+    ASSERT_EQ(taken.GetSize(), 1);
+    EXPECT_STREQ(taken[0], "WL1");
+}
+
 std::vector<std::string> items(const CStringList& list) {
     std::vector<std::string> out;
     for (POSITION pos = list.GetHeadPosition(); pos;) out.push_back(list.GetNext(pos).GetString());

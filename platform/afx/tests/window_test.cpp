@@ -4,6 +4,7 @@
 // that holds the capture or lies under it, sizes and the messages of moving,
 // painting only what is invalid, and handles that outlive their windows.
 #include <algorithm>
+#include <climits>
 
 #include "ui_fixture.h"
 #include "vaelmor/format.h"
@@ -17,6 +18,10 @@ namespace {
 std::vector<std::string>* gLog = nullptr;
 // A window that holds the capture lets it go when it hears of a move.
 bool gReleaseOnMove = false;
+// A window asked to move puts itself as far off as an int goes, and keeps
+// the place it was offered.
+bool gFarOnChanging = false;
+WINDOWPOS gOffered{};
 
 std::string nameOf(HWND h) {
     char text[32] = "";
@@ -46,6 +51,17 @@ LRESULT CALLBACK loggingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     case WM_SIZE: log(vaelmor::format("size %s %d %d", nameOf(h).c_str(), LOWORD(l), HIWORD(l))); break;
     case WM_MOVE: log(vaelmor::format("move %s %d %d", nameOf(h).c_str(), (short)LOWORD(l), (short)HIWORD(l))); break;
     case WM_TIMER: log(vaelmor::format("timer %s %d", nameOf(h).c_str(), (int)w)); return 0;
+    case WM_WINDOWPOSCHANGING:
+        if (gFarOnChanging) {
+            auto* wp = (WINDOWPOS*)l;
+            gOffered = *wp;
+            wp->x = INT_MAX;
+            wp->y = INT_MIN;
+            wp->cx = INT_MAX;
+            wp->cy = INT_MIN;
+            return 0;
+        }
+        break;
     case WM_USER + 1: log(vaelmor::format("user %s %d", nameOf(h).c_str(), (int)w)); return (LRESULT)w * 2;
     case WM_SHOWWINDOW: log(vaelmor::format("show %s %d", nameOf(h).c_str(), (int)w)); break;
     case WM_ENABLE: log(vaelmor::format("enable %s %d", nameOf(h).c_str(), (int)w)); break;
@@ -349,4 +365,126 @@ TEST_F(WindowTest, TheMouseMovesToTheCaptureOrTheWindowUnderIt) {
     ASSERT_TRUE(ui::hover(b));
     gReleaseOnMove = false;
     EXPECT_EQ(mouse(), (std::vector<std::string>{"mousemove A 120,10", "mousemove B 25,10"}));
+}
+
+// Any int given for a window's place is held to what Windows keeps: a
+// position from -32768 to 32767, a size from 0 to 32767; whatever a caller
+// adds to a window's coordinates (a point mapped, a rectangle adjusted) is
+// held to the range of an int. Nothing overflows on the way (the test runs
+// under the sanitizers too).
+TEST_F(WindowTest, ExtremePlacesAreHeldToTheRangeWindowsKeeps) {
+    struct Case {
+        int x, cx;    // given (the same for y and cy)
+        int left, width;  // kept
+    };
+    const Case cases[] = {
+        {INT_MIN, INT_MAX, -32768, 32767}, {INT_MAX, INT_MAX, 32767, 32767}, {INT_MAX, INT_MIN, 32767, 0},
+        {INT_MIN, INT_MIN, -32768, 0},     {-32769, 32768, -32768, 32767},   {32768, -1, 32767, 0},
+        {-32768, 32767, -32768, 32767},    {-5, 10, -5, 10},                 {INT_MIN + 1, 1, -32768, 1},
+    };
+    HWND p = top("P", WS_POPUP);
+    HWND a = child(p, "A", 1);
+    auto placeOf = [](HWND h) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        if (HWND parent = GetParent(h)) MapWindowPoints(nullptr, parent, (LPPOINT)&r, 2);
+        return r;
+    };
+    for (const Case& c : cases) {
+        const std::string at = vaelmor::format("%d, %d", c.x, c.cx);
+        const RECT want{c.left, c.left, c.left + c.width, c.left + c.width};
+        for (HWND h : {p, a}) {
+            ASSERT_TRUE(SetWindowPos(h, nullptr, c.x, c.x, c.cx, c.cx, SWP_NOZORDER | SWP_NOACTIVATE)) << at;
+            const RECT got = placeOf(h);
+            EXPECT_EQ(got.left, want.left) << at;
+            EXPECT_EQ(got.right, want.right) << at;
+            EXPECT_EQ(got.bottom, want.bottom) << at;
+            ASSERT_TRUE(MoveWindow(h, 0, 0, 1, 1, FALSE));
+            ASSERT_TRUE(MoveWindow(h, c.x, c.x, c.cx, c.cx, FALSE)) << at;
+            EXPECT_EQ(placeOf(h).right, want.right) << at;
+            // A rectangle whose width is past an int: CWnd's MoveWindow.
+            CWnd* wnd = CWnd::FromHandle(h);
+            const RECT far{c.x, c.x, c.x < 0 ? INT_MAX : INT_MIN, c.x < 0 ? INT_MAX : INT_MIN};
+            wnd->MoveWindow(&far, FALSE);
+            const RECT kept = placeOf(h);
+            EXPECT_EQ(kept.left, want.left) << at;
+            EXPECT_EQ(kept.right - kept.left, c.x < 0 ? 32767 : 0) << at;
+            WINDOWPLACEMENT placement{};
+            placement.length = sizeof placement;
+            GetWindowPlacement(h, &placement);
+            placement.rcNormalPosition = far;
+            placement.showCmd = SW_SHOWNA;
+            EXPECT_TRUE(SetWindowPlacement(h, &placement)) << at;
+            EXPECT_EQ(placeOf(h).left, want.left) << at;
+        }
+        HWND made = CreateWindowExA(0, "VaelmorTestLogging", "M", WS_CHILD, c.x, c.x, c.cx, c.cx, p, nullptr, nullptr,
+                                    nullptr);
+        ASSERT_NE(made, nullptr) << at;
+        // INT_MIN is CW_USEDEFAULT, which puts a child at 0, 0 with no size.
+        const int left = c.x == CW_USEDEFAULT ? 0 : c.left, width = c.cx == CW_USEDEFAULT ? 0 : c.width;
+        const RECT madeAt = placeOf(made);
+        EXPECT_EQ(madeAt.left, left) << at;
+        EXPECT_EQ(madeAt.right, left + width) << at;
+        DestroyWindow(made);
+    }
+
+    // What a window's own WM_WINDOWPOSCHANGING makes of its place is held
+    // too; the place it is offered is already in range.
+    MoveWindow(a, 0, 0, 10, 10, FALSE);
+    gFarOnChanging = true;
+    SetWindowPos(a, nullptr, INT_MIN, INT_MAX, INT_MAX, INT_MIN, SWP_NOZORDER | SWP_NOACTIVATE);
+    gFarOnChanging = false;
+    EXPECT_EQ(gOffered.x, -32768);
+    EXPECT_EQ(gOffered.y, 32767);
+    EXPECT_EQ(gOffered.cx, 32767);
+    EXPECT_EQ(gOffered.cy, 0);
+    RECT r = placeOf(a);
+    EXPECT_EQ(r.left, 32767);
+    EXPECT_EQ(r.top, -32768);
+    EXPECT_EQ(r.right, 32767 + 32767);
+    EXPECT_EQ(r.bottom, -32768);
+
+    // Children scrolled, and a child moved to another parent, stay in range.
+    MoveWindow(a, 100, 100, 10, 10, FALSE);
+    ScrollWindow(p, INT_MAX, INT_MIN, nullptr, nullptr);
+    r = placeOf(a);
+    EXPECT_EQ(r.left, 32767);
+    EXPECT_EQ(r.top, -32768);
+    EXPECT_EQ(r.right - r.left, 10);
+    SetWindowPos(p, nullptr, -32768, -32768, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND q = top("Q", WS_POPUP);
+    SetWindowPos(q, nullptr, 32767, 32767, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetParent(a, q);
+    r = placeOf(a);
+    EXPECT_EQ(r.left, -32768);
+    EXPECT_EQ(r.right - r.left, 10);
+
+    // The frame and the caption dragged as far as an int goes.
+    HWND framed = top("F", WS_OVERLAPPEDWINDOW);
+    ASSERT_TRUE(ui::resize(framed, INT_MAX, INT_MIN));
+    ASSERT_TRUE(ui::move(framed, INT_MAX, INT_MIN));
+    GetWindowRect(framed, &r);
+    EXPECT_EQ(r.left, 32767);
+    EXPECT_EQ(r.top, -32768);
+
+    // Points and rectangles of any int.
+    MoveWindow(a, 32767, 32767, 10, 10, FALSE);
+    POINT far{INT_MAX, INT_MIN};
+    ClientToScreen(a, &far);
+    EXPECT_EQ(far.x, INT_MAX);
+    EXPECT_EQ(far.y, INT_MIN + 32767 + 32767);
+    far = {INT_MIN, INT_MAX};
+    ScreenToClient(a, &far);
+    EXPECT_EQ(far.x, INT_MIN);
+    EXPECT_EQ(far.y, INT_MAX - 32767 - 32767);
+    POINT points[2] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}};
+    MapWindowPoints(a, nullptr, points, 2);
+    EXPECT_EQ(points[0].x, INT_MAX);
+    EXPECT_EQ(points[1].y, INT_MIN + 32767 + 32767);
+    RECT whole{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    ASSERT_TRUE(AdjustWindowRectEx(&whole, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CLIENTEDGE));
+    EXPECT_EQ(whole.left, INT_MIN);
+    EXPECT_EQ(whole.top, INT_MIN);
+    EXPECT_EQ(whole.right, INT_MAX);
+    EXPECT_EQ(whole.bottom, INT_MAX);
 }

@@ -29,6 +29,19 @@ std::string askTypedName(const char* prompt);
 // False when it was not saved (refused, failed, or no name given).
 bool saveDrawing(Session& session);
 
+// Before the drawing goes (QUIT, OPEN, NEW, CLOSE), a person at the
+// terminal is asked about unsaved changes, as a CAD host asks: "Save
+// changes to NAME? [Yes/No/Cancel] <Yes>". Yes saves (under a name asked
+// for when the drawing has none). In a script, or with nothing unsaved,
+// nothing is asked and the drawing may go.
+enum class UnsavedChanges {
+    MayGo,          // nothing unsaved, a script, saved, or No
+    Cancelled,      // Cancel, or Escape
+    NotSaved,       // Yes, and the save did not happen (refused, failed, no name)
+    TerminalEnded,  // the terminal gave the end of input for the answer
+};
+UnsavedChanges askAboutUnsavedChanges(Session& session);
+
 // What QUIT does at a terminal with unsaved work, and what the end of a
 // session stopped by a signal does: the drawing written into a recovery
 // file beside it, and the console says where.

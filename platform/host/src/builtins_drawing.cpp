@@ -46,7 +46,18 @@ std::string withDrawingExtension(std::string name) {
     return name;
 }
 
+// OPEN, NEW and CLOSE put the drawing in hand away: a person at the
+// terminal is asked about its unsaved changes first, and Cancel (or a save
+// that did not happen) leaves it open and the command undone.
+bool drawingMayGo(Session& s) {
+    const UnsavedChanges answer = askAboutUnsavedChanges(s);
+    if (answer == UnsavedChanges::MayGo) return true;
+    s.print(answer == UnsavedChanges::NotSaved ? "\nThe drawing is not saved; it stays open." : "\nThe drawing stays open.");
+    return false;
+}
+
 void openCommand(Session& s) {
+    if (!drawingMayGo(s)) return;
     std::string name = askTypedName("\nDrawing to open: ");
     if (name.empty()) return;
     std::string message;
@@ -102,6 +113,19 @@ bool saveDrawing(Session& s) {
     }
     saveAs(s, askTypedName("\nSave drawing as: "));
     return !docs().hasUnsavedChanges();
+}
+
+UnsavedChanges askAboutUnsavedChanges(Session& s) {
+    if (!s.personAtTerminal() || !docs().hasUnsavedChanges()) return UnsavedChanges::MayGo;
+    s.terminalEnded = false;
+    sds_initget(0, "Yes No Cancel");
+    char answer[512] = "";
+    const int r = sds_getkword(("\nSave changes to " + docs().shownName() + "? [Yes/No/Cancel] <Yes>: ").c_str(), answer);
+    if (r == RTCAN && s.terminalEnded) return UnsavedChanges::TerminalEnded;
+    const std::string chosen = r == RTNORM ? answer : r == RTNONE ? "Yes" : "Cancel";
+    if (chosen == "Cancel") return UnsavedChanges::Cancelled;
+    if (chosen == "Yes" && !saveDrawing(s)) return UnsavedChanges::NotSaved;
+    return UnsavedChanges::MayGo;
 }
 
 namespace {
@@ -350,6 +374,7 @@ void registerDrawingCommands(Session& s) {
     defineDrawingVariables(s);
     mountBuiltin(s, "OPEN", [&s] { openCommand(s); });
     mountBuiltin(s, "NEW", [&s] {
+        if (!drawingMayGo(s)) return;
         docs().newDrawing();
         s.print("\nA new drawing.");
     });
@@ -360,6 +385,7 @@ void registerDrawingCommands(Session& s) {
             s.print("\nNo drawing is open.");
             return;
         }
+        if (!drawingMayGo(s)) return;
         docs().close();
         s.print("\nThe drawing is closed; no drawing is open.");
     });

@@ -37,33 +37,20 @@ void listModules(Session& s) {
     for (const auto& m : s.modules.modules()) s.print("\n" + m.name);
 }
 
-// QUIT leaves at once in a script, and when nothing is unsaved. A person
-// at the terminal is asked about unsaved work first, as a CAD host asks:
-// Yes saves (under a name asked for when the drawing has none) and
-// leaves, No leaves, Cancel (or Escape) stays. An end of input for an
-// answer (the terminal closed) keeps the work in a recovery file.
+// QUIT leaves at once in a script, and when nothing is unsaved; a person
+// at the terminal is asked about unsaved work first (Cancel, or Escape,
+// stays). An end of input for the answer (the terminal closed) keeps the
+// work in a recovery file.
 void quitCommand(Session& s) {
-    HostDocManager& docs = HostDocManager::instance();
-    if (!s.personAtTerminal() || !docs.hasUnsavedChanges()) {
-        s.quitRequested = true;
-        return;
-    }
-    s.terminalEnded = false;
-    sds_initget(0, "Yes No Cancel");
-    char answer[512] = "";
-    const int r = sds_getkword(("\nSave changes to " + docs.shownName() + "? [Yes/No/Cancel] <Yes>: ").c_str(), answer);
-    if (r == RTCAN && s.terminalEnded) {
+    switch (askAboutUnsavedChanges(s)) {
+    case UnsavedChanges::MayGo: s.quitRequested = true; return;
+    case UnsavedChanges::TerminalEnded:
         keepUnsavedWork(s);
         s.quitRequested = true;
         return;
+    case UnsavedChanges::Cancelled: return;
+    case UnsavedChanges::NotSaved: s.print("\nThe drawing is not saved; cadhost stays."); return;
     }
-    const std::string chosen = r == RTNORM ? answer : r == RTNONE ? "Yes" : "Cancel";
-    if (chosen == "Cancel") return;
-    if (chosen == "Yes" && !saveDrawing(s)) {
-        s.print("\nThe drawing is not saved; cadhost stays.");
-        return;
-    }
-    s.quitRequested = true;
 }
 
 }  // namespace

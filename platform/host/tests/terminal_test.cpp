@@ -234,3 +234,72 @@ TEST(Terminal, TheEndOfInputIsQuitAndAnEndForItsAnswerKeepsTheWork) {
     EXPECT_EQ(t.finish(), 0) << t.output();
     EXPECT_EQ(entitiesIn(t.folder() + "Drawing1_recover.dxf"), 1u);
 }
+
+// NEW, OPEN and CLOSE put the drawing away: at the terminal each asks
+// about unsaved changes as QUIT does, and Cancel (or Escape) leaves the
+// drawing open and the command undone.
+TEST(Terminal, NewOpenAndCloseAskAboutUnsavedChangesFirst) {
+    TerminalSession t(withModules());
+    ASSERT_TRUE(t.waitFor("Command: "));
+    t.line("HT_LINE");
+    ASSERT_TRUE(t.waitFor("HT_LINE drawn"));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    // NEW: Cancel keeps the drawing and its change.
+    t.line("NEW");
+    ASSERT_TRUE(t.waitFor("Save changes to Drawing1.dwg? [Yes/No/Cancel] <Yes>: "));
+    t.line("Cancel");
+    ASSERT_TRUE(t.waitFor("The drawing stays open."));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    // CLOSE: the Escape key keeps it as well.
+    t.line("CLOSE");
+    ASSERT_TRUE(t.waitFor("Save changes to Drawing1.dwg?"));
+    t.type("\x1b");
+    ASSERT_TRUE(t.waitFor("The drawing stays open."));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    // OPEN: Yes saves under a name asked for, then the drawing is opened.
+    t.line("OPEN");
+    ASSERT_TRUE(t.waitFor("Save changes to Drawing1.dwg?"));
+    t.line("Yes");
+    ASSERT_TRUE(t.waitFor("Save drawing as: "));
+    t.line(t.folder() + "first.dxf");
+    ASSERT_TRUE(t.waitFor("Drawing to open: "));
+    t.line(t.folder() + "first.dxf");
+    ASSERT_TRUE(t.waitFor("Opened "));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    // Nothing unsaved: no question.
+    t.line("NEW");
+    ASSERT_TRUE(t.waitFor("A new drawing."));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    // No lets the change go.
+    t.line("HT_LINE");
+    ASSERT_TRUE(t.waitFor("HT_LINE drawn"));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    t.line("CLOSE");
+    ASSERT_TRUE(t.waitFor("Save changes to Drawing1.dwg?"));
+    t.line("No");
+    ASSERT_TRUE(t.waitFor("no drawing is open"));
+    ASSERT_TRUE(t.waitFor("Command: "));
+    t.line("QUIT");
+    EXPECT_EQ(t.finish(), 0) << t.output();
+    EXPECT_EQ(entitiesIn(t.folder() + "first.dxf"), 1u);
+    // Asked four times: NEW, CLOSE, OPEN and the last CLOSE, never for
+    // the drawing just saved, opened or made.
+    const std::string shown = t.output();
+    size_t asked = 0;
+    for (size_t at = shown.find("Save changes"); at != std::string::npos; at = shown.find("Save changes", at + 1)) ++asked;
+    EXPECT_EQ(asked, 4u) << shown;
+}
+
+// A script run from the terminal is asked nothing: NEW, CLOSE and OPEN
+// put unsaved changes away, as scripts always have.
+TEST(Terminal, AScriptIsNotAskedAboutUnsavedChanges) {
+    const std::string folder = vaelmor::testing::makeTempDir("script-unsaved");
+    const std::string script = folder + "steps.scr";
+    vaelmor::testing::writeFile(script, "HT_LINE\nSAVEAS " + folder + "one.dxf\nHT_LINE\nNEW\nHT_LINE\nCLOSE\nOPEN " +
+                                            folder + "one.dxf\nHT_LINE\nQUIT\n");
+    TerminalSession t(withModules({"--script", script}));
+    EXPECT_EQ(t.finish(), 0) << t.output();
+    EXPECT_EQ(t.output().find("Save changes"), std::string::npos) << t.output();
+    EXPECT_NE(t.output().find("Opened "), std::string::npos) << t.output();
+    EXPECT_EQ(entitiesIn(folder + "one.dxf"), 1u);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "DbObject.h"
 
@@ -53,7 +54,11 @@ public:
     };
     // The library's own access: entries by upper-case name.
     const std::map<std::wstring, Entry>& entries() const { return m_entries; }
-    // An anonymous name ("*A12") not used in the dictionary yet.
+    // An anonymous name ("*A12") not used in the dictionary yet. The
+    // dictionary keeps, for each prefix, the number from which the next
+    // free one is sought, so that making many anonymous entries one by one
+    // does not try every name made before; new "*A" names come after the
+    // highest the dictionary has held, read from DXF included.
     OdString nextAnonymousName(const OdString& prefix = OdString(L"*A")) const;
 
 protected:
@@ -62,11 +67,21 @@ protected:
 private:
     friend struct OdDbObjectAccess;
     static std::wstring key(const OdString& name);
+    void noteAnonymousNumber(const OdString& name);
+    // Every change of the entries goes through these two, which keep the
+    // entry of each object beside them.
+    void putEntry(const std::wstring& k, const Entry& entry);
+    void eraseEntry(std::map<std::wstring, Entry>::iterator at);
 
     std::map<std::wstring, Entry> m_entries;
+    // The key of each object entered: a group asks its name of the
+    // dictionary, and a module making groups one by one must not pay for a
+    // search of every group made before.
+    std::unordered_map<OdDbStub*, std::wstring> m_keyOf;
     bool m_hardOwner = true;                 // entries are owned (DXF 350), else soft (code 280)
     std::vector<std::pair<OdString, OdUInt64>> m_readEntries;  // name and handle while reading
     OdString m_readName;                     // the last 3 group while reading
+    mutable std::map<std::wstring, unsigned> m_nextAnonymous;  // by upper-case prefix: the first number to try
 };
 typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;
 

@@ -1,6 +1,7 @@
 // Dictionaries.
 #include "DbDictionary.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "DbEntity.h"
@@ -36,24 +37,39 @@ OdDbObjectId OdDbDictionary::getAt(const OdString& name, OdResult* status) const
     return OdDbObjectId(it->second.object);
 }
 
+void OdDbDictionary::putEntry(const std::wstring& k, const Entry& entry) {
+    auto [at, added] = m_entries.try_emplace(k, entry);
+    if (!added) {
+        if (at->second.object && at->second.object != entry.object) m_keyOf.erase(at->second.object);
+        at->second = entry;
+    }
+    if (entry.object) m_keyOf[entry.object] = k;
+}
+
+void OdDbDictionary::eraseEntry(std::map<std::wstring, Entry>::iterator at) {
+    auto back = m_keyOf.find(at->second.object);
+    if (back != m_keyOf.end() && back->second == at->first) m_keyOf.erase(back);
+    m_entries.erase(at);
+}
+
 OdString OdDbDictionary::nameAt(const OdDbObjectId& id) const {
-    for (const auto& e : m_entries)
-        if (e.second.object == (OdDbStub*)id) return e.second.name;
-    return OdString();
+    auto back = m_keyOf.find((OdDbStub*)id);
+    if (back == m_keyOf.end()) return OdString();
+    return m_entries.at(back->second).name;
 }
 
 bool OdDbDictionary::has(const OdString& name) const { return !getAt(name).isNull(); }
 
 bool OdDbDictionary::has(const OdDbObjectId& id) const {
     OdDbStub* s = (OdDbStub*)id;
-    if (!s || s->erased) return false;
-    for (const auto& e : m_entries)
-        if (e.second.object == s) return true;
-    return false;
+    return s && !s->erased && m_keyOf.count(s);
 }
 
 OdString OdDbDictionary::nextAnonymousName(const OdString& prefix) const {
-    for (unsigned n = 1;; ++n) {
+    // The number found stays the first to try: a caller may ask without
+    // taking the name, and one that takes it makes the next call step on.
+    unsigned& n = m_nextAnonymous[key(prefix)];
+    for (n = std::max(n, 1u);; ++n) {
         OdString name = prefix + OdString().format(L"%u", n);
         if (m_entries.find(key(name)) == m_entries.end()) return name;
     }
@@ -89,14 +105,12 @@ OdDbObjectId OdDbDictionary::enter(const OdString& nameIn, OdDbObject* object) {
     } else {
         // Moving an entry within the dictionary (a rename) or adopting an
         // object of this database.
-        for (auto e = m_entries.begin(); e != m_entries.end(); ++e)
-            if (e->second.object == s) {
-                m_entries.erase(e);
-                break;
-            }
+        auto back = m_keyOf.find(s);
+        if (back != m_keyOf.end()) eraseEntry(m_entries.find(back->second));
         OdDbObjectAccess::setOwner(object, self);
     }
-    m_entries[key(name)] = Entry{name, s};
+    putEntry(key(name), Entry{name, s});
+    noteAnonymousNumber(name);
     OdDbObjectAccess::touch(this);
     OdDbObjectAccess::becameResident(object);
     return OdDbObjectId(s);
@@ -107,18 +121,16 @@ OdDbObjectId OdDbDictionary::remove(const OdString& name) {
     auto it = m_entries.find(key(name));
     if (it == m_entries.end()) return OdDbObjectId();
     OdDbStub* s = it->second.object;
-    m_entries.erase(it);
+    eraseEntry(it);
     if (s && s->object) OdDbObjectAccess::setOwner(s->object, nullptr);
     return OdDbObjectId(s);
 }
 
 bool OdDbDictionary::remove(const OdDbObjectId& id) {
-    for (const auto& e : m_entries)
-        if (e.second.object == (OdDbStub*)id) {
-            remove(e.second.name);
-            return true;
-        }
-    return false;
+    auto back = m_keyOf.find((OdDbStub*)id);
+    if (back == m_keyOf.end()) return false;
+    remove(m_entries.at(back->second).name);
+    return true;
 }
 
 bool OdDbDictionary::setName(const OdString& oldName, const OdString& newName) {
@@ -128,9 +140,10 @@ bool OdDbDictionary::setName(const OdString& oldName, const OdString& newName) {
     if (key(oldName) != key(newName) && m_entries.count(key(newName))) return false;
     assertWriteEnabled();
     Entry e = it->second;
-    m_entries.erase(it);
+    eraseEntry(it);
     e.name = newName;
-    m_entries[key(newName)] = e;
+    putEntry(key(newName), e);
+    noteAnonymousNumber(newName);
     return true;
 }
 
@@ -182,6 +195,21 @@ bool OdDbDictionary::dxfInField(OdDxfIn& in, const OdDxfGroup& g) {
     }
 }
 
+// New anonymous entries are numbered after the highest the dictionary has
+// held ("*A7" entered, renamed to or read: the next is "*A8"), so that a
+// name given up is not given again at once.
+void OdDbDictionary::noteAnonymousNumber(const OdString& name) {
+    const std::wstring k = key(name);
+    if (k.size() < 3 || k.size() > 11 || k.compare(0, 2, L"*A") != 0) return;  // at most 9 digits
+    unsigned n = 0;
+    for (size_t i = 2; i < k.size(); ++i) {
+        if (k[i] < L'0' || k[i] > L'9') return;
+        n = n * 10 + (unsigned)(k[i] - L'0');
+    }
+    unsigned& next = m_nextAnonymous[L"*A"];
+    next = std::max(next, n + 1);
+}
+
 void OdDbDictionary::dxfInEnd(OdDxfIn& in) {
     OdDbStub* self = OdDbObjectAccess::stub(this);
     for (const auto& [name, handle] : m_readEntries) {
@@ -196,8 +224,13 @@ void OdDbDictionary::dxfInEnd(OdDxfIn& in) {
             in.warn("the dictionary entry \"" + name.toUtf8() + "\" names an object that no dictionary holds; it is passed over");
             continue;
         }
-        m_entries[key(name)] = Entry{name, s};
+        if (m_keyOf.count(s)) {
+            in.warn("the dictionary entry \"" + name.toUtf8() + "\" names an object entered already; it is passed over");
+            continue;
+        }
+        putEntry(key(name), Entry{name, s});
         OdDbObjectAccess::setOwner(s->object, self);
+        noteAnonymousNumber(name);
     }
     m_readEntries.clear();
     m_readEntries.shrink_to_fit();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OddbTestSupport.h"
+#include "vaelmor/testing.h"
 
 using namespace oddbtest;
 
@@ -128,4 +129,82 @@ TEST(Group, ReplacingAnEntryErasesTheOldGroup) {
     EXPECT_TRUE(OdDbEntityPtr(d.a.safeOpenObject())->getPersistentReactors().isEmpty());
     OdDbDictionaryPtr dict = d.db->getGroupDictionaryId().safeOpenObject();
     EXPECT_EQ(dict->getAt(OdString(L"g")), second);
+}
+
+// Anonymous groups are numbered on from the last name given, never from 1
+// again: a name taken by hand is stepped over, a name given up is not used
+// again, and a drawing read back numbers its new groups after its highest.
+TEST(Group, AnonymousNamesCountOnFromTheLastGiven) {
+    Drawing d;
+    auto anonymous = [&](OdDbDatabase* db) {
+        OdDbDictionaryPtr dict = db->getGroupDictionaryId().safeOpenObject(OdDb::kForWrite);
+        OdDbGroupPtr g = OdDbGroup::createObject();
+        dict->setAt(OdString(L"*"), g);
+        return g->name();
+    };
+    EXPECT_EQ(anonymous(d.db), OdString(L"*A1"));
+    EXPECT_EQ(anonymous(d.db), OdString(L"*A2"));
+    {
+        // "*A3" taken by a rename, "*A2" given up.
+        OdDbGroupPtr named = d.group(L"PM1", {d.a}).safeOpenObject(OdDb::kForWrite);
+        EXPECT_EQ(named->setName(OdString(L"*a3")), eOk);
+        OdDbDictionaryPtr dict = d.db->getGroupDictionaryId().safeOpenObject(OdDb::kForWrite);
+        OdDbObjectId second = dict->getAt(OdString(L"*A2"));
+        dict->remove(OdString(L"*A2"));
+        second.safeOpenObject(OdDb::kForWrite)->erase();
+    }
+    EXPECT_EQ(anonymous(d.db), OdString(L"*A4"));
+    // A name asked for and not taken is given again.
+    {
+        OdDbDictionaryPtr dict = d.db->getGroupDictionaryId().safeOpenObject();
+        EXPECT_EQ(dict->nextAnonymousName(), OdString(L"*A5"));
+        EXPECT_EQ(dict->nextAnonymousName(), OdString(L"*A5"));
+    }
+    // A named group made anonymous takes the next name as well.
+    {
+        OdDbGroupPtr g = d.group(L"PM2", {d.b}).safeOpenObject(OdDb::kForWrite);
+        g->setAnonymous();
+        EXPECT_EQ(g->name(), OdString(L"*A5"));
+    }
+    {
+        OdDbGroupPtr g = d.group(L"PM3", {d.c}).safeOpenObject(OdDb::kForWrite);
+        EXPECT_EQ(g->setName(OdString(L"*A70")), eOk);
+    }
+    // Read back: "*A1", "*A3", "*A4", "*A5" and "*A70"; the next is "*A71".
+    OdDbDatabasePtr back = roundTrip(d.db, "anonymous-numbers.dxf");
+    EXPECT_EQ(anonymous(back), OdString(L"*A71"));
+    EXPECT_EQ(anonymous(back), OdString(L"*A72"));
+    OdDbDictionaryPtr dict = back->getGroupDictionaryId().safeOpenObject();
+    EXPECT_EQ(dict->numEntries(), 7u);
+    EXPECT_TRUE(dict->has(OdString(L"*A3")));
+}
+
+// A damaged group dictionary naming one group under two names keeps the
+// first and says so: the group has one name, and goes when taken out by id.
+TEST(Group, OneGroupUnderTwoNamesInAFileKeepsTheFirst) {
+    Drawing d;
+    OdDbObjectId first = d.group(L"G1", {d.a});
+    d.group(L"G2", {d.b});
+    const std::string goodPath = tempPath("two-groups.dxf");
+    d.db->writeFile(windowsPath(goodPath));
+    std::string text = vaelmor::testing::readFile(goodPath);
+    const std::string entry = "\n  3\nG2\n350\n";
+    const size_t at = text.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    const size_t handle = at + entry.size();
+    text.replace(handle, text.find('\n', handle) - handle, utf8(first.getHandle().ascii()));
+    const std::string path = tempPath("one-group-twice.dxf");
+    vaelmor::testing::writeFile(path, text);
+
+    OdDbDatabasePtr db = odDbDefaultAppServices()->readFile(windowsPath(path));
+    ASSERT_EQ(db->readWarnings().size(), 1u);
+    EXPECT_NE(db->readWarnings()[0].find(L"G2"), -1) << utf8(db->readWarnings()[0]);
+    OdDbDictionaryPtr dict = db->getGroupDictionaryId().safeOpenObject(OdDb::kForWrite);
+    EXPECT_EQ(dict->numEntries(), 1u);
+    OdDbObjectId kept = dict->getAt(OdString(L"G1"));
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(OdDbGroupPtr(kept.safeOpenObject())->name(), OdString(L"G1"));
+    EXPECT_TRUE(dict->remove(kept));
+    EXPECT_FALSE(dict->has(kept));
+    EXPECT_EQ(dict->numEntries(), 0u);
 }

@@ -218,10 +218,13 @@ struct IniFile {
 
     // True when the lines read back from serialize() are these lines: no
     // line holds a line break of its own (a value written with one becomes
-    // two lines on disk).
+    // two lines on disk), and none reads as another kind of line (a key
+    // named "[y]" reads as a section's header).
     bool readsBackAsItIs() const {
         bool same = true;
-        forEachLine([&](const IniLine& l) { same = same && l.raw.find_first_of("\r\n") == std::string::npos; });
+        forEachLine([&](const IniLine& l) {
+            same = same && l.raw.find_first_of("\r\n") == std::string::npos && interpret(l.raw, 0).kind == l.kind;
+        });
         return same;
     }
 
@@ -437,10 +440,10 @@ public:
     // Runs change on the copy when an update of the file is open: true
     // then, false when the file is not being updated. The caller's hold on
     // the copy is let go first, so that a copy nobody reads is changed in
-    // place. A text written with a line break is read back as the file
-    // would read it once written.
+    // place. A text written that reads back otherwise (a line break, a
+    // line like a section's header) is read as the file will read it.
     template <class Change>
-    bool change(LPCSTR fileName, std::shared_ptr<const IniFile>& held, bool breaksLines, Change&& change) {
+    bool change(LPCSTR fileName, std::shared_ptr<const IniFile>& held, bool readsOtherwise, Change&& change) {
         std::lock_guard<std::mutex> lock(mutex_);
         Update* update = locate(fileName);
         if (!update) return false;
@@ -448,7 +451,7 @@ public:
         std::shared_ptr<IniFile>& ini = update->ini;
         if (ini.use_count() > 1) ini = std::make_shared<IniFile>(*ini);
         change(*ini);
-        if (breaksLines) ini->parse(ini->serialize());
+        if (readsOtherwise) ini->parse(ini->serialize());
         ini->existed = true;
         update->changed = true;
         return true;
@@ -659,7 +662,16 @@ bool save(IniFile&& ini, LPCSTR fileName) {
     return true;
 }
 
-bool lineBreakIn(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
+// A text written that the file will read back otherwise than as it was
+// written: one with a line break, or a line that starts like a section's
+// header ("[x]" in a section written whole, a key named "[y]"), which
+// starts a section of its own when the file is read.
+bool readsBackOtherwise(LPCSTR text) {
+    if (!text) return false;
+    if (std::strpbrk(text, "\r\n")) return true;
+    const std::string t = trim(text);
+    return !t.empty() && t[0] == '[';
+}
 
 // What WritePrivateProfileString does to the lines: a NULL key deletes
 // every section of the name, a NULL value every copy of the key in the
@@ -683,12 +695,14 @@ void writeSection(IniFile& ini, LPCSTR section, LPCSTR list) {
 }
 
 // Makes a change to a file: to the copy of an open update of it, else to
-// its parse, which is then saved.
+// its parse, which is then saved. A change whose text reads back otherwise
+// than it was written leaves the parse the file will give.
 template <class Change>
-BOOL changeFile(std::shared_ptr<const IniFile>&& current, LPCSTR fileName, bool breaksLines, Change&& change) {
-    if (pendingUpdates().change(fileName, current, breaksLines, change)) return TRUE;
+BOOL changeFile(std::shared_ptr<const IniFile>&& current, LPCSTR fileName, bool readsOtherwise, Change&& change) {
+    if (pendingUpdates().change(fileName, current, readsOtherwise, change)) return TRUE;
     IniFile ini = takeForChange(std::move(current), fileName);
     change(ini);
+    if (readsOtherwise) ini.parse(ini.serialize());
     return save(std::move(ini), fileName);
 }
 
@@ -761,8 +775,8 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     std::shared_ptr<const IniFile> current = load(lpFileName);
     if (changesNothing(*current, lpAppName, lpKeyName, lpString)) return TRUE;
-    const bool breaksLines = lineBreakIn(lpAppName) || lineBreakIn(lpKeyName) || lineBreakIn(lpString);
-    return changeFile(std::move(current), lpFileName, breaksLines,
+    const bool readsOtherwise = readsBackOtherwise(lpAppName) || readsBackOtherwise(lpKeyName) || readsBackOtherwise(lpString);
+    return changeFile(std::move(current), lpFileName, readsOtherwise,
                       [&](IniFile& ini) { writeString(ini, lpAppName, lpKeyName, lpString); });
 }
 
@@ -794,9 +808,9 @@ DWORD WINAPI GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
 BOOL WINAPI WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
     if (!lpAppName) return fail(ERROR_INVALID_PARAMETER);
     if (!lpString) return WritePrivateProfileStringA(lpAppName, nullptr, nullptr, lpFileName);
-    bool breaksLines = lineBreakIn(lpAppName);
-    for (const char* p = lpString; *p; p += std::strlen(p) + 1) breaksLines = breaksLines || lineBreakIn(p);
-    return changeFile(load(lpFileName), lpFileName, breaksLines,
+    bool readsOtherwise = readsBackOtherwise(lpAppName);
+    for (const char* p = lpString; *p; p += std::strlen(p) + 1) readsOtherwise = readsOtherwise || readsBackOtherwise(p);
+    return changeFile(load(lpFileName), lpFileName, readsOtherwise,
                       [&](IniFile& ini) { writeSection(ini, lpAppName, lpString); });
 }
 

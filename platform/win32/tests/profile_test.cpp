@@ -475,6 +475,89 @@ TEST(ProfileUpdate, WritesEveryChangeAsOneRewrite) {
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
 }
 
+// A file of thousands of sections changed key by key: each name is found
+// at its first section through every change - keys added to an earlier
+// section, a section of two copies deleted, a section given a new body -
+// and the file read back holds what was read before its end.
+TEST(ProfileUpdate, EverySectionIsFoundAtItsFirstHeaderThroughTheChanges) {
+    std::string dir = vt::makeTempDir("ini");
+    vt::writeFile(dir + "many.ini", "[Box]\r\nk=first\r\n[照明]\r\nk=灯\r\n[box]\r\nk=second\r\n");
+    const std::string file = toWindowsPath(dir) + "many.ini";
+    auto read = [&](const char* section, const char* key) {
+        char value[64];
+        const DWORD n = GetPrivateProfileStringA(section, key, "-", value, sizeof value, file.c_str());
+        return std::string(value, n);
+    };
+    auto expectAll = [&](const char* when) {
+        EXPECT_EQ(read("S0", "n"), "0") << when;
+        EXPECT_EQ(read("s1234", "N"), "1234") << when;
+        EXPECT_EQ(read("S2999", "n"), "2999") << when;
+        EXPECT_EQ(read("照明", "k"), "灯") << when;
+        EXPECT_EQ(read("BOX", "k"), "-") << when;
+        EXPECT_EQ(read("BOX", "added"), "-") << when;
+        EXPECT_EQ(read("S5", "n"), "-") << when;
+        EXPECT_EQ(read("S5", "m"), "x") << when;
+        EXPECT_EQ(read("S6", "n"), "6") << when;
+    };
+    HANDLE update = BeginUpdatePrivateProfileA(file.c_str());
+    ASSERT_NE(update, nullptr);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(WritePrivateProfileStringA(("S" + std::to_string(i)).c_str(), "n", std::to_string(i).c_str(),
+                                               file.c_str()));
+    // A key added to the first section moves every header after it.
+    ASSERT_TRUE(WritePrivateProfileStringA("bOX", "added", "1", file.c_str()));
+    EXPECT_EQ(read("box", "k"), "first");
+    EXPECT_EQ(read("box", "added"), "1");
+    EXPECT_EQ(read("S2999", "n"), "2999");
+    EXPECT_EQ(read("照明", "k"), "灯");
+    // Both copies of the section go.
+    ASSERT_TRUE(WritePrivateProfileStringA("BOX", nullptr, nullptr, file.c_str()));
+    ASSERT_TRUE(WritePrivateProfileSectionA("S5", "m=x\0", file.c_str()));
+    expectAll("in the update");
+    ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+    expectAll("on disk");
+    EXPECT_EQ(vt::readFile(dir + "many.ini").rfind("[照明]\r\nk=灯\r\n", 0), 0u);
+}
+
+// A section's line or a key that the file reads back as a section's header
+// ("[x]" in a section written whole, a key named "[y]") is read, in an
+// update and out of one, as the file that was written reads: the header
+// starts a section of its own.
+TEST(ProfileUpdate, ALineWrittenThatReadsAsAHeaderIsReadAsTheFileReadsIt) {
+    const std::string dir = vt::makeTempDir("ini");
+    for (bool inAnUpdate : {true, false}) {
+        const std::string name = inAnUpdate ? "update.ini" : "plain.ini";
+        vt::writeFile(dir + name, "[a]\r\nk=1\r\n");
+        const std::string file = toWindowsPath(dir) + name;
+        auto read = [&](const char* section, const char* key) {
+            char value[64];
+            const DWORD n = GetPrivateProfileStringA(section, key, "-", value, sizeof value, file.c_str());
+            return std::string(value, n);
+        };
+        auto expectAsTheFileReads = [&](const char* when) {
+            EXPECT_EQ(read("a", "k"), "1") << name << " " << when;
+            EXPECT_EQ(read("a", "m"), "-") << name << " " << when;
+            EXPECT_EQ(read("x", "m"), "2") << name << " " << when;
+            EXPECT_EQ(read("b", "[y]"), "-") << name << " " << when;
+            EXPECT_EQ(read("y", "n"), "-") << name << " " << when;
+        };
+        HANDLE update = inAnUpdate ? BeginUpdatePrivateProfileA(file.c_str()) : nullptr;
+        ASSERT_TRUE(WritePrivateProfileSectionA("a", "k=1\0[x]\0m=2\0", file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("b", "[y]", "3", file.c_str()));
+        expectAsTheFileReads("as written");
+        if (update) {
+            ASSERT_TRUE(EndUpdatePrivateProfileA(update, FALSE));
+        }
+        expectAsTheFileReads("once on disk");
+        // Read again from the disk alone, the same.
+        vt::writeFile(dir + "copy-" + name, vt::readFile(dir + name));
+        const std::string copy = toWindowsPath(dir) + "copy-" + name;
+        char value[64];
+        EXPECT_EQ(std::string(value, GetPrivateProfileStringA("x", "m", "-", value, sizeof value, copy.c_str())), "2");
+        EXPECT_EQ(std::string(value, GetPrivateProfileStringA("b", "[y]", "-", value, sizeof value, copy.c_str())), "-");
+    }
+}
+
 // What an update that does not finish leaves: a discarded one, one that
 // changes nothing and one whose write fails leave the file as it was (a
 // missing file stays missing); a nested update joins the open one, and a

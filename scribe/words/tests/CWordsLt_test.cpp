@@ -5,6 +5,7 @@
 // file, and a save leaves the list searchable.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "scribe/words/CWordsLt.h"
@@ -389,4 +390,32 @@ TEST(CWordsLtEntries, ManyWordsInTimeThatDoesNotGrowWithTheList) {
     CWordsLt loaded;
     ASSERT_EQ(loaded.LoadFile(file.windows), 1);
     EXPECT_STREQ(loaded.LookupEnglish("词29999"), "w29999");
+}
+
+// The tables keep every word through their growth, through a word set over
+// and over (the old texts are written off and the tables rewritten), and
+// for texts of every length: empty, about a line of the processor's cache,
+// and longer than a block of the tables' records.
+TEST(CWordsLtEntries, WordsSetOverAndOverAndLongTextsLookUpAsLastSet) {
+    CWordsLt words;
+    std::map<std::string, std::string> last;
+    const std::string longText(70000, 'L');
+    unsigned seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int step = 0; step < 40000; ++step) {
+        const std::string chinese = "词" + std::to_string(step < 3000 ? step : next() % 3000);
+        std::string english = step % 9973 == 0 ? longText : std::string(next() % 90, (char)('a' + step % 26));
+        words.SetWord(chinese.c_str(), english.c_str());
+        last[chinese] = english;
+        if (step % 4999 != 0 && step != 39999) continue;
+        for (const auto& [c, e] : last) {
+            ASSERT_STREQ(words.LookupEnglish(c.c_str()), e.c_str()) << step << " " << c;
+        }
+    }
+    ASSERT_EQ(words.m_entries.GetSize(), 3000);
+    for (const auto& [c, e] : last) {
+        CString blanked = c.c_str();
+        blanked.Insert(2, " ");
+        EXPECT_STREQ(words.LookupEnglish(blanked), e.c_str()) << c;
+    }
 }

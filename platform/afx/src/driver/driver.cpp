@@ -620,9 +620,10 @@ bool resize(HWND window, int cx, int cy) {
     // A drag of the lower right corner of the frame.
     send(h, WM_ENTERSIZEMOVE, 0, 0);
     RECT r = windowRectOnScreen(*w);
-    RECT want{r.left, r.top, r.left + cx, r.top + cy};
+    RECT want{r.left, r.top, saturated((long long)r.left + cx), saturated((long long)r.top + cy)};
     send(h, WM_SIZING, 8 /* WMSZ_BOTTOMRIGHT */, (LPARAM)&want);
-    SetWindowPos(h, nullptr, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(h, nullptr, 0, 0, saturated((long long)want.right - want.left), saturated((long long)want.bottom - want.top),
+                 SWP_NOMOVE | SWP_NOZORDER);
     if (IsWindow(h)) send(h, WM_EXITSIZEMOVE, 0, 0);
     pumpOnce();
     return true;
@@ -635,7 +636,7 @@ bool move(HWND window, int x, int y) {
     HWND h = w->handle;
     send(h, WM_ENTERSIZEMOVE, 0, 0);
     RECT r = windowRectOnScreen(*w);
-    RECT want{x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
+    RECT want{x, y, saturated((long long)x + (r.right - r.left)), saturated((long long)y + (r.bottom - r.top))};
     send(h, WM_MOVING, 9 /* WMSZ_BOTTOM + 1: a move */, (LPARAM)&want);
     SetWindowPos(h, nullptr, want.left, want.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     if (IsWindow(h)) send(h, WM_EXITSIZEMOVE, 0, 0);

@@ -213,7 +213,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) { ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint); }
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
-    ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+    // The width and height of any rectangle, held to an int: the window
+    // layer holds them to its range in turn.
+    ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, vaelmor::user::saturated((long long)lpRect->right - lpRect->left),
+                 vaelmor::user::saturated((long long)lpRect->bottom - lpRect->top), bRepaint);
 }
 void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const { return ::GetWindowPlacement(m_hWnd, lpwndpl); }

@@ -60,13 +60,14 @@ RECT windowRectOnScreen(const Window& w) {
     Window* p = find(w.parent);
     if (!p) p = findAny(w.parent);
     POINT o = p ? clientOriginOnScreen(*p) : POINT{0, 0};
-    return {w.rect.left + o.x, w.rect.top + o.y, w.rect.right + o.x, w.rect.bottom + o.y};
+    return {saturated((long long)w.rect.left + o.x), saturated((long long)w.rect.top + o.y),
+            saturated((long long)w.rect.right + o.x), saturated((long long)w.rect.bottom + o.y)};
 }
 
 POINT clientOriginOnScreen(const Window& w) {
     RECT r = windowRectOnScreen(w);
     RECT in = nonClientInsets(w);
-    return {r.left + in.left, r.top + in.top};
+    return {saturated((long long)r.left + in.left), saturated((long long)r.top + in.top)};
 }
 
 HWND rootOf(HWND hwnd) {
@@ -176,8 +177,8 @@ BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT p) {
     Window* w = find(hwnd);
     if (!w || !p) return FALSE;
     POINT o = clientOriginOnScreen(*w);
-    p->x += o.x;
-    p->y += o.y;
+    p->x = saturated((long long)p->x + o.x);
+    p->y = saturated((long long)p->y + o.y);
     return TRUE;
 }
 
@@ -185,8 +186,8 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT p) {
     Window* w = find(hwnd);
     if (!w || !p) return FALSE;
     POINT o = clientOriginOnScreen(*w);
-    p->x -= o.x;
-    p->y -= o.y;
+    p->x = saturated((long long)p->x - o.x);
+    p->y = saturated((long long)p->y - o.y);
     return TRUE;
 }
 
@@ -202,10 +203,10 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
         if (!w) return 0;
         b = clientOriginOnScreen(*w);
     }
-    int dx = a.x - b.x, dy = a.y - b.y;
+    const long long dx = (long long)a.x - b.x, dy = (long long)a.y - b.y;
     for (UINT i = 0; i < count && points; ++i) {
-        points[i].x += dx;
-        points[i].y += dy;
+        points[i].x = saturated(points[i].x + dx);
+        points[i].y = saturated(points[i].y + dy);
     }
     return MAKELONG((WORD)(short)dx, (WORD)(short)dy);
 }
@@ -217,10 +218,10 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT r, DWORD style, BOOL menu, DWORD exStyle) 
     probe.exStyle = exStyle;
     probe.menu = menu ? (HMENU)1 : nullptr;
     RECT in = nonClientInsets(probe);
-    r->left -= in.left;
-    r->top -= in.top;
-    r->right += in.right;
-    r->bottom += in.bottom;
+    r->left = saturated((long long)r->left - in.left);
+    r->top = saturated((long long)r->top - in.top);
+    r->right = saturated((long long)r->right + in.right);
+    r->bottom = saturated((long long)r->bottom + in.bottom);
     return TRUE;
 }
 
@@ -244,10 +245,10 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
     WINDOWPOS wp{};
     wp.hwnd = hwnd;
     wp.hwndInsertAfter = after;
-    wp.x = (flags & SWP_NOMOVE) ? w->rect.left : x;
-    wp.y = (flags & SWP_NOMOVE) ? w->rect.top : y;
-    wp.cx = (flags & SWP_NOSIZE) ? w->rect.right - w->rect.left : std::max(cx, 0);
-    wp.cy = (flags & SWP_NOSIZE) ? w->rect.bottom - w->rect.top : std::max(cy, 0);
+    wp.x = (flags & SWP_NOMOVE) ? w->rect.left : windowPosition(x);
+    wp.y = (flags & SWP_NOMOVE) ? w->rect.top : windowPosition(y);
+    wp.cx = (flags & SWP_NOSIZE) ? w->rect.right - w->rect.left : windowExtent(cx);
+    wp.cy = (flags & SWP_NOSIZE) ? w->rect.bottom - w->rect.top : windowExtent(cy);
     wp.flags = flags;
     if (!(flags & SWP_NOSENDCHANGING)) {
         send(hwnd, WM_WINDOWPOSCHANGING, 0, (LPARAM)&wp);
@@ -257,7 +258,12 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
     RECT oldClient = clientRectOf(*w);
     POINT oldOrigin = clientOriginOnScreen(*w);
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
-    const RECT newRect{wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
+    // What WM_WINDOWPOSCHANGING made of the place is held to the same range.
+    const RECT newRect = windowPlace(wp.x, wp.y, wp.cx, wp.cy);
+    wp.x = newRect.left;
+    wp.y = newRect.top;
+    wp.cx = newRect.right - newRect.left;
+    wp.cy = newRect.bottom - newRect.top;
     // Only a window that leaves its place uncovers its parent there. A frame
     // change, a show of a shown window or a z-order move leaves the parent's
     // pixels alone: a parent repainted there would cover a child that has
@@ -473,7 +479,8 @@ BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* p) {
 BOOL WINAPI SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* p) {
     if (!find(hwnd) || !p) return FALSE;
     const RECT& r = p->rcNormalPosition;
-    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, saturated((long long)r.right - r.left),
+                 saturated((long long)r.bottom - r.top), SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd, (int)p->showCmd);
     return TRUE;
 }
@@ -596,10 +603,8 @@ BOOL WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT*, const RECT*) {
     for (HWND k : w->children) {
         Window* c = find(k);
         if (!c) continue;
-        c->rect.left += dx;
-        c->rect.right += dx;
-        c->rect.top += dy;
-        c->rect.bottom += dy;
+        c->rect = windowPlace((long long)c->rect.left + dx, (long long)c->rect.top + dy, c->rect.right - c->rect.left,
+                              c->rect.bottom - c->rect.top);
     }
     invalidateTree(*w, nullptr, true);
     return TRUE;

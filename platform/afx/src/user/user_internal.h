@@ -4,6 +4,8 @@
 // and the UI driver take part. Private to platform/afx.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <deque>
 #include <functional>
 #include <map>
@@ -118,6 +120,22 @@ ClassRecord* findClass(const char* nameOrAtom);
 void registerSystemClass(const char* name, WNDPROC proc, UINT style, int cbWndExtra = 0);
 
 // Geometry helpers.
+//
+// Windows keeps a window's place within 16 bits: SetWindowPos, MoveWindow,
+// CreateWindowEx and the like take positions from -32768 to 32767 and sizes
+// from 0 to 32767, whatever they are given. So the edges of every window,
+// and their sums up a tree of windows, stay well inside an int; what a
+// caller adds to them (a point to map, a rectangle to adjust) is summed in
+// 64 bits and held to the range of an int.
+constexpr long long kMinWindowPosition = -32768, kMaxWindowPosition = 32767, kMaxWindowExtent = 32767;
+inline int windowPosition(long long v) { return (int)std::clamp(v, kMinWindowPosition, kMaxWindowPosition); }
+inline int windowExtent(long long v) { return (int)std::clamp(v, 0LL, kMaxWindowExtent); }
+inline int saturated(long long v) { return (int)std::clamp(v, (long long)INT_MIN, (long long)INT_MAX); }
+// The rectangle of a window placed at x, y with the size cx, cy.
+inline RECT windowPlace(long long x, long long y, long long cx, long long cy) {
+    const int left = windowPosition(x), top = windowPosition(y);
+    return {left, top, left + windowExtent(cx), top + windowExtent(cy)};
+}
 RECT nonClientInsets(const Window& w);      // left, top, right, bottom widths of the frame
 RECT clientRectOf(const Window& w);         // in its own client coordinates (0, 0, cx, cy)
 POINT clientOriginOnScreen(const Window& w);

@@ -274,7 +274,7 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     w.text = windowName && !IS_INTRESOURCE(windowName) ? windowName : "";
     w.parent = parent ? parent->handle : nullptr;
     w.owner = owner;
-    w.rect = {x, y, x + std::max(cx, 0), y + std::max(cy, 0)};
+    w.rect = windowPlace(x, y, cx, cy);
     w.proc = cls->proc;
     w.instance = instance;
     w.extra.assign((size_t)std::max(cls->cbWndExtra, 0), 0);
@@ -585,12 +585,12 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         w->parent = newParent;
         p->children.insert(p->children.begin(), child);
         POINT o = clientOriginOnScreen(*p);
-        w->rect = {screen.x - o.x, screen.y - o.y, screen.x - o.x + cx, screen.y - o.y + cy};
+        w->rect = windowPlace((long long)screen.x - o.x, (long long)screen.y - o.y, cx, cy);
     } else {
         w->style &= ~WS_CHILD;
         w->parent = nullptr;
         table().topLevel.insert(table().topLevel.begin(), child);
-        w->rect = {screen.x, screen.y, screen.x + cx, screen.y + cy};
+        w->rect = windowPlace(screen.x, screen.y, cx, cy);
     }
     return old;
 }

@@ -23,6 +23,10 @@ public:
     // The nine texts, then the components (copies of the other's, in its
     // order; the array's growth step stays), then the last three texts.
     LsCircuit& operator=(const LsCircuit& other);
+    // Moved whole, its components with it: an array of circuits or boxes
+    // that grows moves them, never copies them.
+    LsCircuit(LsCircuit&& other) noexcept = default;
+    LsCircuit& operator=(LsCircuit&& other) noexcept = default;
     virtual ~LsCircuit();
 
     // The circuit's label by the style's 回路标注样式: one line while the

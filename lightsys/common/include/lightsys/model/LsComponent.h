@@ -10,6 +10,8 @@ public:
     LsComponent() = default;
     LsComponent(const LsComponent& other) = default;
     LsComponent& operator=(const LsComponent& other) = default;
+    LsComponent(LsComponent&& other) noexcept = default;
+    LsComponent& operator=(LsComponent&& other) noexcept = default;
     virtual ~LsComponent();
 
     CString blockName;       // 图块名称: a component code and a number ("LHA1"); its third letter is the kind

@@ -22,6 +22,10 @@ public:
     LsDistBox();
     LsDistBox(const LsDistBox& other);
     LsDistBox& operator=(const LsDistBox& other);
+    // Moved whole, circuits and style with it (the boxes of a system grow
+    // into an array one by one).
+    LsDistBox(LsDistBox&& other) noexcept = default;
+    LsDistBox& operator=(LsDistBox&& other) noexcept = default;
     virtual ~LsDistBox();
 
     // Writes the box record into the section schemeName of schemeFile. An

@@ -17,6 +17,9 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "DbObjectId.h"
 #include "GeExtents3d.h"
 #include "GePoint3d.h"
@@ -140,4 +143,13 @@ private:
     // The text of the chosen entry of the style list, empty when none.
     CString ChosenStyleName();
     void SaveSettings();
+    // The index in m_lists of the first box of that number, or -1, found
+    // through a hash of the numbers: a plan of thousands of boxes is not
+    // searched box by box for every box added or circuit taken over.
+    INT_PTR FindBox(const CString& number);
+    // Notes a box just added at the end of m_lists.
+    void NoteBoxAdded();
+
+    std::unordered_map<std::string, INT_PTR> m_boxIndex;  // box number: its first index in m_lists
+    INT_PTR m_boxesIndexed = 0;                          // how many boxes m_boxIndex was made from
 };

@@ -110,6 +110,17 @@ public:
         SetAtGrow(nIndex, newElement);
         return nIndex;
     }
+    // An element handed over whole (Add(std::move(box))) is moved in, not
+    // copied; only where the array takes its elements by reference, as an
+    // array of records does.
+    template <class T = TYPE,
+              std::enable_if_t<std::is_same_v<T, TYPE> && std::is_reference_v<ARG_TYPE>, int> = 0>
+    INT_PTR Add(T&& newElement) {
+        INT_PTR nIndex = GetSize();
+        reserveFor(nIndex + 1);
+        m_data.push_back(std::move(newElement));
+        return nIndex;
+    }
     // Appends a copy of the other array; returns the index of the first new element.
     INT_PTR Append(const CArray& src) {
         INT_PTR nOldSize = GetSize();
@@ -178,12 +189,26 @@ private:
         if (nIndex < 0 || nIndex >= GetSize()) AfxThrowInvalidArgException();
         return (size_t)nIndex;
     }
-    // Grows the room by the grow step, as the original did, so that adding
-    // one element at a time does not reallocate each time.
+    // Grows the room by the grow step at least, as the original did, and
+    // by half the size once that is more: an array grown one element at a
+    // time with a small step (SetSize(0, 2)) reallocates a few dozen times
+    // for thousands of elements, not once every two. The elements move to
+    // the new room, as the original moved their bytes, even when their
+    // move may throw (a record with arrays whose move is not declared
+    // noexcept); only a type that cannot move is copied.
     void reserveFor(INT_PTR nNewSize) {
         if ((size_t)nNewSize <= m_data.capacity()) return;
         INT_PTR nGrowBy = m_nGrowBy;
         if (nGrowBy <= 0) nGrowBy = std::clamp<INT_PTR>(GetSize() / 8, 4, 1024);
-        m_data.reserve((size_t)std::max(nNewSize, GetSize() + nGrowBy));
+        nGrowBy = std::max(nGrowBy, GetSize() / 2);
+        const size_t room = (size_t)std::max(nNewSize, GetSize() + nGrowBy);
+        if constexpr (std::is_nothrow_move_constructible_v<TYPE> || !std::is_move_constructible_v<TYPE>) {
+            m_data.reserve(room);
+        } else {
+            std::vector<TYPE> moved;
+            moved.reserve(room);
+            for (TYPE& element : m_data) moved.push_back(std::move(element));
+            m_data.swap(moved);
+        }
     }
 };

@@ -13,6 +13,9 @@ class CStringArray : public CArray<CString, const CString&> {
     DECLARE_SERIAL(CStringArray)
 public:
     CStringArray() = default;
+    // Moved as its CArray is (a record that holds one moves whole).
+    CStringArray(CStringArray&&) noexcept = default;
+    CStringArray& operator=(CStringArray&&) noexcept = default;
     ~CStringArray() override;
 };
 

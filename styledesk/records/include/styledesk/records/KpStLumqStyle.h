@@ -26,6 +26,9 @@ public:
     // Copies the file, the name and every value; the target keeps its own
     // table style.
     KpStLumqStyle& operator=(const KpStLumqStyle& other);
+    // Moved whole with the box that holds it.
+    KpStLumqStyle(KpStLumqStyle&& other) noexcept = default;
+    KpStLumqStyle& operator=(KpStLumqStyle&& other) noexcept = default;
     virtual ~KpStLumqStyle();
 
     // Reads the section of that name into the record (every value but the

@@ -16,6 +16,8 @@ public:
     LsTableStyle();
     LsTableStyle(const LsTableStyle& other);
     LsTableStyle& operator=(const LsTableStyle& other);
+    LsTableStyle(LsTableStyle&& other) noexcept = default;
+    LsTableStyle& operator=(LsTableStyle&& other) noexcept = default;
     virtual ~LsTableStyle();
 
     // Reads the section of that name: 0 without a message when the file or
