@@ -393,8 +393,7 @@ OdResult OdDbBlockReference::explodeHandingOverDefinition(OdDbObjectIdArray& new
             static_cast<OdDbBlockReference*>(r->object)->m_block == m_block)
             return eNotApplicable;
     std::vector<OdDbStub*>& from = btr->entityStubs();
-    std::vector<OdDbStub*> moving;
-    moving.reserve(from.size());
+    size_t moving = 0;
     for (OdDbStub* s : from) {
         if (!s->object || s->erased) continue;
         const OdDbObject* o = s->object;
@@ -411,7 +410,7 @@ OdResult OdDbBlockReference::explodeHandingOverDefinition(OdDbObjectIdArray& new
             for (const OdString& name : applications)
                 if (!db->findRegApp(name)) return eNotApplicable;
         }
-        moving.push_back(s);
+        ++moving;
     }
 
     // As explode shows them: entities on layer "0" or by block take the
@@ -419,10 +418,11 @@ OdResult OdDbBlockReference::explodeHandingOverDefinition(OdDbObjectIdArray& new
     const OdGeMatrix3d m = blockTransform();
     OdDbStub* layerZero = db->findLayer(OdString(L"0"));
     std::vector<OdDbStub*>& into = space->entityStubs();
-    into.reserve(into.size() + moving.size());
-    newIds.reserve((unsigned)moving.size());
-    for (size_t i = moving.size(); i-- > 0;) {
-        OdDbStub* s = moving[i];
+    into.reserve(into.size() + moving);
+    newIds.reserve((unsigned)moving);
+    for (size_t i = from.size(); i-- > 0;) {
+        OdDbStub* s = from[i];
+        if (!s->object || s->erased) continue;
         OdDbEntity* e = static_cast<OdDbEntity*>(s->object);
         // Open for write while it changes, and closed as a new entity is
         // once its last pointer goes.
