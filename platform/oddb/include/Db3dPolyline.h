@@ -56,5 +56,11 @@ private:
     std::unique_ptr<oddb::VertexList> m_vertices;
     OdDb::Poly3dType m_polyType = OdDb::k3dSimplePoly;
     bool m_closed = false;
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDb3dPolyline> OdDb3dPolylinePtr;

@@ -105,5 +105,11 @@ private:
     bool m_userTextPosition = false;
     bool m_blockStale = true;                   // the block does not show the present geometry
     OdString m_dimStyleRead;                    // group 3 while reading
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbDimension> OdDbDimensionPtr;

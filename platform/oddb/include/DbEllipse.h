@@ -68,5 +68,11 @@ private:
     double m_ratio = 1.0;                  // minor radius / major radius, in (0, 1]
     double m_startParam = 0.0;             // in [0, 2pi)
     double m_endParam = Oda2PI;            // above the start by at most 2pi
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbEllipse> OdDbEllipsePtr;

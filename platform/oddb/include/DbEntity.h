@@ -15,6 +15,17 @@ class OdGePlane;
 class OdGiDrawableTraits;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
 
+// The box of an entity once worked out, for the kinds whose box takes
+// real work (polylines, hatches, multiline texts, dimensions ...): they
+// keep one each, and the simple kinds (a line, a text, a circle) work
+// theirs out when asked, which costs less than the room a box takes in
+// every one of them.
+struct OdDbExtentsCache {
+    enum : OdInt8 { kUnknown = 0, kValid = 1, kNone = 2 };
+    OdInt8 state = kUnknown;
+    OdGeExtents3d extents;  // the getGeomExtents result when valid
+};
+
 class OdDbEntity : public OdDbObject {
     ODDB_DECLARE_MEMBERS(OdDbEntity);
 
@@ -87,8 +98,9 @@ public:
     void dxfOutFields(OdDxfOut& out) const override;
     bool dxfInField(OdDxfIn& in, const OdDxfGroup& group) override;
 
-    // Cached extents (the library's window and point searches use them:
-    // see OdDbBlockTableRecord::getEntitiesMeeting).
+    // The extents, kept once worked out by the kinds that keep them (the
+    // library's window and point searches and the drawing's extents use
+    // them: see OdDbBlockTableRecord::getEntitiesMeeting).
     OdResult cachedGeomExtents(OdGeExtents3d& extents) const;
 
     // The layer's and linetype's entries (the library's own access).
@@ -109,17 +121,16 @@ protected:
     void invalidateCache() override;
     // Derived classes call this after changing their geometry.
     void geometryChanged();
+    // The box a kind keeps of itself; null for the kinds that work theirs out each time.
+    virtual OdDbExtentsCache* extentsCache() const { return nullptr; }
 
 private:
-    enum : OdInt8 { kExtentsUnknown = 0, kExtentsValid = 1, kExtentsNone = 2 };
-
+    // The small members together, in the order that leaves no room unused.
     OdCmColor m_color;                         // by layer unless set
-    OdDbStub* m_layer = nullptr;               // layer record; null until set or appended
-    OdDbStub* m_linetype = nullptr;            // linetype record; null means by layer
-    double m_linetypeScale = 1.0;
     OdInt16 m_lineWeight = OdDb::kLnWtByLayer;
     bool m_visible = true;
     mutable bool m_highlighted = false;        // display state, not saved
-    mutable OdInt8 m_extentsState = kExtentsUnknown;
-    mutable OdGeExtents3d m_extents;           // cached getGeomExtents result
+    OdDbStub* m_layer = nullptr;               // layer record; null until set or appended
+    OdDbStub* m_linetype = nullptr;            // linetype record; null means by layer
+    double m_linetypeScale = 1.0;
 };

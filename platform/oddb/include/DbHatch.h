@@ -216,5 +216,11 @@ private:
     mutable std::vector<OdGePoint2d> m_lines;  // start and end of each evaluated line
     mutable bool m_evaluated = false;          // m_lines holds the pattern of the present loops
     std::unique_ptr<ReadState> m_read;         // while DXF is read
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbHatch> OdDbHatchPtr;

@@ -81,5 +81,11 @@ private:
     bool m_splined = false;
     bool m_hookLine = false;
     OdString m_dimStyleRead;                // group 3 while reading
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbLeader> OdDbLeaderPtr;

@@ -82,5 +82,11 @@ private:
     OdInt8 m_flowDirection = OdDb::kLtoR;
     bool m_rotationRead = false;             // group 50 seen while reading
     double m_rotationValue = 0.0;
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbMText> OdDbMTextPtr;

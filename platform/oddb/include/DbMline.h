@@ -77,5 +77,11 @@ private:
     bool m_noStartCaps = false;
     bool m_noEndCaps = false;
     OdString m_styleRead;                   // group 2 while reading
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbMline> OdDbMlinePtr;

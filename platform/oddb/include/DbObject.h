@@ -37,7 +37,9 @@ public:                                 \
 
 // The bytes of an object's packed XData: its own copy, or, for an object
 // read from a file, bytes in the pool of its drawing, which the object
-// itself keeps alive (it lies in the same pool).
+// itself keeps alive (it lies in the same pool). One word, as most objects
+// have none: it points at the length and the bytes after it, and its
+// lowest bit says whether the copy is the object's own.
 class OdDbPackedXData {
 public:
     OdDbPackedXData() = default;
@@ -48,34 +50,44 @@ public:
     }
     ~OdDbPackedXData() { drop(); }
 
-    std::string_view view() const { return std::string_view(m_data, m_size); }
-    bool empty() const { return m_size == 0; }
+    std::string_view view() const {
+        const char* block = this->block();
+        if (!block) return std::string_view();
+        std::uint32_t size;
+        std::memcpy(&size, block, sizeof size);
+        return std::string_view(block + sizeof size, size);
+    }
+    bool empty() const { return m_block == 0; }
     // An own copy of bytes.
     void assign(std::string_view bytes) {
-        char* copy = bytes.empty() ? nullptr : new char[bytes.size()];
-        if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+        char* copy = bytes.empty() ? nullptr : new char[kLength + bytes.size()];
+        if (copy) fill(copy, bytes);
         drop();
-        m_data = copy;
-        m_size = (std::uint32_t)bytes.size();
-        m_owned = copy != nullptr;
+        m_block = copy ? reinterpret_cast<std::uintptr_t>(copy) | kOwned : 0;
     }
-    // Bytes that live in the pool the object lies in.
-    void usePooled(const char* bytes, size_t size) {
+    // The room a pooled copy of bytes takes, and the copy made there; the
+    // room lies in the pool the object lies in, at an even address.
+    static size_t pooledSize(std::string_view bytes) { return kLength + bytes.size(); }
+    void usePooled(char* room, std::string_view bytes) {
         drop();
-        m_data = const_cast<char*>(bytes);
-        m_size = (std::uint32_t)size;
+        fill(room, bytes);
+        m_block = reinterpret_cast<std::uintptr_t>(room);
     }
 
 private:
-    void drop() {
-        if (m_owned) delete[] m_data;
-        m_data = nullptr;
-        m_size = 0;
-        m_owned = false;
+    static constexpr size_t kLength = sizeof(std::uint32_t);
+    static constexpr std::uintptr_t kOwned = 1;
+    static void fill(char* room, std::string_view bytes) {
+        const std::uint32_t size = (std::uint32_t)bytes.size();
+        std::memcpy(room, &size, sizeof size);
+        std::memcpy(room + kLength, bytes.data(), bytes.size());
     }
-    char* m_data = nullptr;
-    std::uint32_t m_size = 0;
-    bool m_owned = false;
+    const char* block() const { return reinterpret_cast<const char*>(m_block & ~kOwned); }
+    void drop() {
+        if (m_block & kOwned) delete[] reinterpret_cast<char*>(m_block & ~kOwned);
+        m_block = 0;
+    }
+    std::uintptr_t m_block = 0;  // the length and the bytes; the lowest bit: an own copy
 };
 
 class OdDbObject : public OdRxObject {
@@ -180,10 +192,12 @@ protected:
 private:
     friend struct OdDbObjectAccess;
 
-    OdDbStub* m_stub = nullptr;   // the object's entry in its database; null when not resident
-    OdDbStub* m_owner = nullptr;  // the owner's entry (block record, table, dictionary)
+    // A drawing holds hundreds of thousands of objects: the small members
+    // come first, in the room after the reference count.
     OdInt8 m_openMode = OdDb::kNotOpen;  // current open mode when resident
     bool m_modified = false;      // changed since it was read or created
+    OdDbStub* m_stub = nullptr;   // the object's entry in its database; null when not resident
+    OdDbStub* m_owner = nullptr;  // the owner's entry (block record, table, dictionary)
     OdDbPackedXData m_xdata;      // XData, packed (see DbXData.cpp)
     std::unique_ptr<std::vector<OdDbStub*>> m_reactors;  // persistent reactors, in order
 };

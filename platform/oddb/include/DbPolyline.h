@@ -108,5 +108,11 @@ private:
     double m_thickness = 0.0;
     double m_constantWidthRead = 0.0;      // group 43 while reading
     OdGeVector3d m_normal{0.0, 0.0, 1.0};
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbPolyline> OdDbPolylinePtr;

@@ -74,5 +74,11 @@ private:
     OdGeVector3d m_endTangent;
     int m_fitDegree = 3;          // the degree asked of the fit
     int m_flagsRead = 0;          // group 70 while reading
+protected:
+    // Its box takes real work: it is kept once worked out.
+    OdDbExtentsCache* extentsCache() const override { return &m_extentsCache; }
+
+private:
+    mutable OdDbExtentsCache m_extentsCache;
 };
 typedef OdSmartPtr<OdDbSpline> OdDbSplinePtr;

@@ -42,7 +42,9 @@ public:
     virtual bool isEqualTo(const OdRxObject* other) const { return other == this; }
 
 protected:
-    mutable long m_nRefCounter = 0;  // references held by smart pointers and owners
+    // References held by smart pointers and owners. Four bytes: a database
+    // object keeps its open state in the four after them.
+    mutable int m_nRefCounter = 0;
 };
 
 typedef OdRxObjectPtr (*OdPseudoConstructorType)();

@@ -149,13 +149,14 @@ void HeapGrowth::makeNewPagesPresent() {
 
 void setPackedXDataInPool(OdDbObject* object, std::string_view packed) {
     const Header* header = reinterpret_cast<const Header*>(reinterpret_cast<const char*>(object) - kHeader);
-    char* bytes = header->arena && !packed.empty() ? static_cast<char*>(header->arena->allocate(packed.size())) : nullptr;
-    if (!bytes) {
+    char* room = header->arena && !packed.empty()
+                     ? static_cast<char*>(header->arena->allocate(OdDbPackedXData::pooledSize(packed)))
+                     : nullptr;
+    if (!room) {
         object->setPackedXData(packed);
         return;
     }
-    std::memcpy(bytes, packed.data(), packed.size());
-    OdDbObjectAccess::usePooledXData(object, bytes, packed.size());
+    OdDbObjectAccess::usePooledXData(object, room, packed);
 }
 
 ArenaScope::ArenaScope(ObjectArena* arena) : m_previous(g_current) { g_current = arena; }

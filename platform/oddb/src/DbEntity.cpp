@@ -161,27 +161,29 @@ OdResult OdDbEntity::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr
 OdResult OdDbEntity::getGeomExtents(OdGeExtents3d&) const { return eInvalidExtents; }
 
 OdResult OdDbEntity::cachedGeomExtents(OdGeExtents3d& extents) const {
-    if (m_extentsState == kExtentsUnknown) {
+    OdDbExtentsCache* cache = extentsCache();
+    if (!cache) return getGeomExtents(extents);
+    if (cache->state == OdDbExtentsCache::kUnknown) {
         OdGeExtents3d e;
         if (getGeomExtents(e) == eOk) {
-            m_extents = e;
-            m_extentsState = kExtentsValid;
+            cache->extents = e;
+            cache->state = OdDbExtentsCache::kValid;
         } else {
-            m_extentsState = kExtentsNone;
+            cache->state = OdDbExtentsCache::kNone;
         }
     }
-    if (m_extentsState != kExtentsValid) return eInvalidExtents;
-    extents = m_extents;
+    if (cache->state != OdDbExtentsCache::kValid) return eInvalidExtents;
+    extents = cache->extents;
     return eOk;
 }
 
 void OdDbEntity::invalidateCache() {
-    m_extentsState = kExtentsUnknown;
+    if (OdDbExtentsCache* cache = extentsCache()) cache->state = OdDbExtentsCache::kUnknown;
     oddb::entityChanged(this);
 }
 
 void OdDbEntity::geometryChanged() {
-    m_extentsState = kExtentsUnknown;
+    if (OdDbExtentsCache* cache = extentsCache()) cache->state = OdDbExtentsCache::kUnknown;
     oddb::entityChanged(this);
 }
 

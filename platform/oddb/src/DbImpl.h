@@ -213,7 +213,7 @@ struct OdDbObjectAccess {
         o->m_openMode = OdDb::kForWrite;
     }
     static void becameResident(OdDbObject* o) { o->becameResident(); }
-    static void usePooledXData(OdDbObject* o, const char* bytes, size_t size) { o->m_xdata.usePooled(bytes, size); }
+    static void usePooledXData(OdDbObject* o, char* room, std::string_view packed) { o->m_xdata.usePooled(room, packed); }
     static void detach(OdDbObject* o) {
         o->m_stub = nullptr;
         o->m_owner = nullptr;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "OddbTestSupport.h"
 #include "RecordingDraw.h"
@@ -217,6 +219,60 @@ TEST(Entity, TransformationsOfEachKind) {
     EXPECT_EQ(line->startPoint(), OdGePoint3d(0, 0, 0));
     EXPECT_EQ(circle->getTransformedCopy(stretch, copy), eCannotScaleNonUniformly);
     EXPECT_TRUE(copy.isNull());
+}
+
+// The box the library's searches and the drawing's extents use is the
+// entity's own extents, before and after it moves and changes, whether its
+// kind keeps the box once worked out (a polyline, a multiline text, a
+// hatch, a dimension) or works it out each time (a line, a text, a circle),
+// in a drawing and out of one.
+TEST(Entity, TheBoxKeptIsTheExtentsAfterEveryChange) {
+    OdDbDatabasePtr db = newDatabase();
+    std::vector<std::pair<const char*, OdDbEntityPtr>> kinds;
+    kinds.push_back({"line", new OdDbLine(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 3, 0))});
+    OdDbTextPtr text = OdDbText::createObject();
+    text->setTextString(OdString(L"照明箱"));
+    text->setHeight(2.5);
+    kinds.push_back({"text", text});
+    kinds.push_back({"circle", new OdDbCircle(OdGePoint3d(5, 5, 0), OdGeVector3d::kZAxis, 2.0)});
+    OdDbPolylinePtr frame = OdDbPolyline::createObject();
+    frame->addVertexAt(0, OdGePoint2d(0, 0), 0.5);
+    frame->addVertexAt(1, OdGePoint2d(10, 0));
+    frame->addVertexAt(2, OdGePoint2d(10, 6));
+    kinds.push_back({"polyline", frame});
+    OdDbMTextPtr note = OdDbMText::createObject();
+    note->setContents(OdString(L"配电箱\\P照明"));
+    note->setTextHeight(3.0);
+    kinds.push_back({"multiline text", note});
+    OdDbEllipsePtr ellipse = OdDbEllipse::createObject();
+    ellipse->set(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d(4, 1, 0), 0.5);
+    kinds.push_back({"ellipse", ellipse});
+    const OdGeMatrix3d moves[] = {OdGeMatrix3d::translation(OdGeVector3d(100, -50, 0)),
+                                  OdGeMatrix3d::rotation(0.7, OdGeVector3d::kZAxis, OdGePoint3d(3, 3, 0)),
+                                  OdGeMatrix3d::scaling(2.5, OdGePoint3d(0, 0, 0))};
+    auto same = [](const OdDbEntity* e, const char* what) {
+        OdGeExtents3d kept, own;
+        ASSERT_EQ(e->getGeomExtents(own), eOk) << what;
+        ASSERT_EQ(e->cachedGeomExtents(kept), eOk) << what;
+        EXPECT_TRUE(kept.minPoint().isEqualTo(own.minPoint()) && kept.maxPoint().isEqualTo(own.maxPoint())) << what;
+    };
+    for (int resident = 0; resident < 2; ++resident) {
+        for (auto& [what, e] : kinds) {
+            OdDbEntityPtr entity = resident ? OdDbEntity::cast(e->clone().get()) : e;
+            if (resident) addToModelSpace(db, entity);
+            same(entity.get(), what);
+            for (const OdGeMatrix3d& m : moves) {
+                ASSERT_EQ(entity->transformBy(m), eOk) << what;
+                same(entity.get(), what);
+            }
+        }
+        text->setTextString(OdString(L"照明配电箱"));
+        same(text.get(), "text, longer");
+        note->setContents(OdString(L"一\\P二\\P三"));
+        same(note.get(), "multiline text, more lines");
+        frame->setPointAt(2, OdGePoint2d(40, 30));
+        same(frame.get(), "polyline, a vertex moved");
+    }
 }
 
 TEST(Entity, PolylineSegmentsExtentsAndExplode) {
