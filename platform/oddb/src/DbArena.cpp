@@ -32,15 +32,26 @@ namespace {
 const size_t kFirstChunk = size_t(64) << 10;
 const size_t kChunk = size_t(2) << 20;
 const size_t kReadyAhead = size_t(256) << 10;
-const size_t kHeader = 16;  // keeps objects 16-byte aligned
+
+// Where an object came from is told by its address. Room in a pool, and
+// room from the heap, starts on a 16-byte boundary: an object of a pool
+// lies one word past it, after the word that names its pool, and an
+// object of the heap lies on it, with nothing before it, so that the
+// hundreds of thousands of objects a module makes cost the heap no more
+// than their own size. The library's objects need 8-byte alignment only.
+const size_t kPoolWord = sizeof(ObjectArena*);
+const std::uintptr_t kPooledBit = 8;
+static_assert(alignof(OdDbObject) <= kPoolWord, "an object of a pool lies one word past a 16-byte boundary");
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16, "room from the heap starts on a 16-byte boundary");
 
 thread_local ObjectArena* g_current = nullptr;
 
-struct Header {
+bool isPooled(const void* object) { return (reinterpret_cast<std::uintptr_t>(object) & kPooledBit) != 0; }
+ObjectArena* poolOf(const void* object) {
     ObjectArena* arena;
-    size_t reserved;
-};
-static_assert(sizeof(Header) == kHeader, "the header keeps the alignment");
+    std::memcpy(&arena, static_cast<const char*>(object) - kPoolWord, sizeof arena);
+    return arena;
+}
 
 }  // namespace
 
@@ -148,10 +159,9 @@ void HeapGrowth::makeNewPagesPresent() {
 }
 
 void setPackedXDataInPool(OdDbObject* object, std::string_view packed) {
-    const Header* header = reinterpret_cast<const Header*>(reinterpret_cast<const char*>(object) - kHeader);
-    char* room = header->arena && !packed.empty()
-                     ? static_cast<char*>(header->arena->allocate(OdDbPackedXData::pooledSize(packed)))
-                     : nullptr;
+    ObjectArena* arena = isPooled(object) ? poolOf(object) : nullptr;
+    char* room = arena && !packed.empty() ? static_cast<char*>(arena->allocate(OdDbPackedXData::pooledSize(packed)))
+                                          : nullptr;
     if (!room) {
         object->setPackedXData(packed);
         return;
@@ -165,21 +175,18 @@ ArenaScope::~ArenaScope() { g_current = m_previous; }
 }  // namespace oddb
 
 void* OdDbObject::operator new(size_t size) {
-    oddb::ObjectArena* arena = oddb::g_current;
-    void* block = arena ? arena->allocate(size + oddb::kHeader) : nullptr;
-    if (block) arena->retain();
-    else {
-        block = ::operator new(size + oddb::kHeader);
-        arena = nullptr;
+    if (oddb::ObjectArena* arena = oddb::g_current) {
+        if (void* room = arena->allocate(size + oddb::kPoolWord)) {
+            arena->retain();
+            std::memcpy(room, &arena, sizeof arena);
+            return static_cast<char*>(room) + oddb::kPoolWord;
+        }
     }
-    static_cast<oddb::Header*>(block)->arena = arena;
-    return static_cast<char*>(block) + oddb::kHeader;
+    return ::operator new(size);
 }
 
 void OdDbObject::operator delete(void* p) {
     if (!p) return;
-    void* block = static_cast<char*>(p) - oddb::kHeader;
-    oddb::ObjectArena* arena = static_cast<oddb::Header*>(block)->arena;
-    if (arena) arena->release();  // the room goes back with the arena's chunks
-    else ::operator delete(block);
+    if (oddb::isPooled(p)) oddb::poolOf(p)->release();  // the room goes back with the arena's chunks
+    else ::operator delete(p);
 }

@@ -145,3 +145,48 @@ TEST(ReadPool, ADrawingLargerThanThePoolsFirstChunksComesBackWhole) {
         EXPECT_EQ(textOf(last), OdString().format(L"编号 %d", count - 1));
     }
 }
+
+// Objects of the pool and of the heap side by side in one drawing, each
+// given back where it came from: an entity read whose XData is replaced
+// (its own copy now, beside bytes of the pool), entities made after the
+// read (from the heap), copies of both, held past the database and let go.
+TEST(ReadPool, ObjectsOfThePoolAndOfTheHeapGoBackWhereTheyCameFrom) {
+    OdDbDatabasePtr db = readDrawing("mixed.dxf", 60);
+    std::vector<OdDbObjectId> ids = modelSpaceIds(db);
+    ASSERT_EQ(ids.size(), 60u);
+    {
+        OdDbEntityPtr read = ids[5].safeOpenObject(OdDb::kForWrite);
+        OdResBufPtr xd = OdResBuf::newRb(1001, OdString(L"照明系统"));
+        xd->setNext(OdResBuf::newRb(1000, OdString(L"新的编号")));
+        read->setXData(xd);
+    }
+    std::vector<OdDbObjectId> made;
+    for (int i = 0; i < 40; ++i) {
+        OdDbTextPtr t = OdDbText::createObject();
+        t->setTextString(OdString().format(L"新 %d", i));
+        OdResBufPtr xd = OdResBuf::newRb(1001, OdString(L"照明系统"));
+        xd->setNext(OdResBuf::newRb(1000, OdString().format(L"编号 新%d", i)));
+        t->setXData(xd);
+        made.push_back(addToModelSpace(db, t));
+    }
+    for (int i = 0; i < 40; i += 3) made[i].safeOpenObject(OdDb::kForWrite)->erase();
+    for (size_t i = 0; i < ids.size(); i += 4) ids[i].safeOpenObject(OdDb::kForWrite)->erase();
+    OdDbEntityPtr pooled = ids[5].safeOpenObject(), heap = made[7].safeOpenObject();
+    OdDbEntityPtr pooledCopy = OdDbEntity::cast(pooled->clone().get()), heapCopy = OdDbEntity::cast(heap->clone().get());
+    OdDbDatabasePtr back = roundTrip(db, "mixed-again.dxf");
+    db.release();
+    EXPECT_EQ(textOf(pooled), OdString(L"新的编号"));
+    EXPECT_EQ(textOf(pooledCopy), OdString(L"新的编号"));
+    EXPECT_EQ(textOf(heap), OdString(L"编号 新7"));
+    EXPECT_EQ(textOf(heapCopy), OdString(L"编号 新7"));
+    // The drawing saved and read again has them all, with their XData.
+    std::vector<OdDbObjectId> again = modelSpaceIds(back);
+    EXPECT_EQ(again.size(), 60u - 15u + 40u - 14u);
+    int withXData = 0;
+    for (const OdDbObjectId& id : again) withXData += textOf(OdDbEntityPtr(id.safeOpenObject())).isEmpty() ? 0 : 1;
+    EXPECT_EQ(withXData, (int)again.size());
+    pooled.release();
+    heap.release();
+    pooledCopy.release();
+    heapCopy.release();
+}
