@@ -291,13 +291,10 @@ TEST_F(EditTableDialog, ATemplateSavedOverAnotherHoldsThisTableAlone) {
     const std::string restoreTemp = oldTemp ? oldTemp : "";
     setenv("TMPDIR", ownTemp.c_str(), 1);
     act("cell 5901 1,1 改了");
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     ui::queueAction("msgbox ok");
     EXPECT_EQ(dialog()->SaveTemplate(tpl.c_str()), 0);
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(vaelmor::testing::readFile(vaelmor::resolveWindowsPath(tpl)), before);
     EXPECT_NE(printed().find(utf8("模板没有保存")), std::string::npos) << printed();
     EXPECT_EQ(ui::queuedActions(), 0u);

@@ -117,10 +117,7 @@ TEST_F(Workbook, TheSheetNameLosesWhatASheetNameMayNotHold) {
 TEST_F(Workbook, AWorkbookThatCannotBeWrittenLeavesTheOldFile) {
     const std::string file = folder + "旧.xlsx";
     vaelmor::testing::writeFile(linux(file), "the old file");
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     ui::queueAction("msgbox ok");
     EXPECT_EQ(KPExcel::OutputExcelFiles(file.c_str(), "表", titles, rows), 0);
     EXPECT_EQ(vaelmor::testing::readFile(linux(file)), "the old file");
@@ -132,7 +129,7 @@ TEST_F(Workbook, AWorkbookThatCannotBeWrittenLeavesTheOldFile) {
     EXPECT_EQ(listing, utf8("旧.xlsx") + "\n");
 
     // A folder that is not there.
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     ui::queueAction("msgbox ok");
     EXPECT_EQ(KPExcel::OutputExcelFiles((folder + "没有\\表.xlsx").c_str(), "表", titles, rows), 0);
     EXPECT_EQ(ui::queuedActions(), 0u);

@@ -90,12 +90,9 @@ TEST(KpIniFileBatch, AnAbandonedOrFailedBatchLeavesTheFileAsItWas) {
 
     KpIniFileBatch batch(ini.windowsPath);
     writeRecord(ini.windowsPath);
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = ENOSPC;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(ENOSPC);
     const int written = batch.Commit();
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(written, 0);
     EXPECT_STREQ(batch.FailureReason(), "磁盘已满");
     EXPECT_EQ(readFile(ini.linuxPath), ini.original);

@@ -154,12 +154,9 @@ TEST(KpIniFileDeleteSeg, FileThatCannotBeReplacedIsLeftWhole) {
     IniFixture ini;
     const std::string before = "[A]\r\nk=1\r\n[B]\r\n";
     writeFile(ini.linuxPath, before);
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     int removed = KpIniFile::DeleteSeg(ini.windowsPath, "A");
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(removed, 0);
     EXPECT_EQ(readFile(ini.linuxPath), before);
     EXPECT_EQ(ini.folderEntries(), std::vector<std::string>{"settings.ini"});

@@ -191,12 +191,9 @@ TEST_F(StyleFileTest, DeleteRefusalsAndAFileThatCannotBeReplaced) {
     // A file that cannot be replaced (a read-only or full disk): the
     // delete fails and the file is as it was, its section and its list.
     const std::string before = vaelmor::testing::readFile(linuxOf(file));
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     const int removed = KpStMTb::DeleteStyleDataFromFile(file, "材料", "甲");
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(removed, 0);
     EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), before);
 }
@@ -245,13 +242,10 @@ TEST_F(StyleFileTest, FieldListsOfTheFieldSection) {
 TEST_F(StyleFileTest, ASaveIsWholeOrNotAtAllAndEmptiesOnlyTheKeysThere) {
     ASSERT_EQ(styleNamed("甲").WriteStyleDataToFile(file, "材料"), 1);
     const std::string before = vaelmor::testing::readFile(linuxOf(file));
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = ENOSPC;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(ENOSPC);
     clearPrinted();
     const int saved = styleNamed("乙").WriteStyleDataToFile(file, "材料");
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(saved, 0);
     EXPECT_TRUE(printedText("保存失败(磁盘已满), 原文件未被改动, 样式乙没有保存.")) << console();
     EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), before);

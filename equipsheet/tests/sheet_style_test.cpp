@@ -179,12 +179,9 @@ TEST_F(SheetStyleTest, ADeletionRewritesTheFileWholeOrLeavesItAsItWas) {
     const std::string before = vaelmor::testing::readFile(linuxOf(file));
     // A file that cannot be replaced: the delete fails, nothing changes,
     // and no temporary file stays beside it.
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     const int refused = KpStExcelMtb::DeleteStyleDataFromFile(file, "材料", "乙");
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(vaelmor::testing::readFile(linuxOf(file)), before);
     const std::string folder = linuxOf(file).substr(0, linuxOf(file).rfind('/'));

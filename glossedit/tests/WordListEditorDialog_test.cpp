@@ -448,14 +448,13 @@ TEST_F(GlossEditTest, AFileThatIsNoWordListIsSaidSoAndNeverWrittenOver) {
 TEST_F(GlossEditTest, AStoreThatFailsIsSaidSoAndTheOldFileStays) {
     writeWords(kFive);
     const std::string before = bytes();
-    auto* saved = vaelmor::win32::renameHook;
-    vaelmor::win32::renameHook = [](const char*, const char*) { return -1; };
+    vaelmor::win32::FailingRenames failing(EIO);
     act("set 1001 照度");
     act("click 3");
     act("msgbox ok");
     act("click 2");
     run();
-    vaelmor::win32::renameHook = saved;
+    failing.end();
     EXPECT_TRUE(printedText("保存失败")) << console();
     EXPECT_EQ(bytes(), before);
 }

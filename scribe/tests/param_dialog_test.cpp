@@ -21,17 +21,6 @@ namespace ui = vaelmor::ui;
 
 namespace {
 
-// A disk that is full when the file is renamed into place.
-struct FullDisk {
-    FullDisk() {
-        vaelmor::win32::renameHook = [](const char*, const char*) {
-            errno = ENOSPC;
-            return -1;
-        };
-    }
-    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
-};
-
 const char kTitle[] = "设置参数—Vaelmor软件";
 
 class ParamDialog : public TextCommandTest {
@@ -230,7 +219,7 @@ TEST_F(ParamDialog, AFormatTheFileCannotTakeIsToldAndKeptInTheDialog) {
     const std::string before = formatsFile();
     clearPrinted();
     {
-        FullDisk full;
+        vaelmor::win32::FailingRenames full(ENOSPC);  // the disk is full
         saveFormat("B", "4", "3.5");
     }
     EXPECT_TRUE(printedText("格式文件")) << console();

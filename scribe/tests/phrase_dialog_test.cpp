@@ -24,17 +24,6 @@ namespace ui = vaelmor::ui;
 
 namespace {
 
-// A disk that is full when the file is renamed into place.
-struct FullDisk {
-    FullDisk() {
-        vaelmor::win32::renameHook = [](const char*, const char*) {
-            errno = ENOSPC;
-            return -1;
-        };
-    }
-    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
-};
-
 const char kTitle[] = "词组调用—Vaelmor软件";
 
 class PhraseDialog : public TextCommandTest {
@@ -165,7 +154,7 @@ TEST_F(PhraseDialog, AFailedSaveSaysSoAndKeepsTheChangeInTheDialog) {
     act("set 1018 X");
     clearPrinted();
     {
-        FullDisk full;
+        vaelmor::win32::FailingRenames full(ENOSPC);  // the disk is full
         act("click 1022");
     }
     EXPECT_TRUE(printedText("词组文件")) << console();
@@ -180,7 +169,7 @@ TEST_F(PhraseDialog, AFailedSaveSaysSoAndKeepsTheChangeInTheDialog) {
     act("select 1027 #0");
     clearPrinted();
     {
-        FullDisk full;
+        vaelmor::win32::FailingRenames full(ENOSPC);  // the disk is full
         act("click 1023");
     }
     EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();

@@ -23,17 +23,6 @@ namespace ui = vaelmor::ui;
 
 namespace {
 
-// A disk that is full when the file is renamed into place.
-struct FullDisk {
-    FullDisk() {
-        vaelmor::win32::renameHook = [](const char*, const char*) {
-            errno = ENOSPC;
-            return -1;
-        };
-    }
-    ~FullDisk() { vaelmor::win32::renameHook = nullptr; }
-};
-
 class TextWindow : public TextCommandTest {
 protected:
     void SetUp() override {
@@ -211,7 +200,7 @@ TEST_F(TextWindow, AFileLongerThanTheWindowIsToldAndNeverSavedOverUnasked) {
 
     clearPrinted();
     {
-        FullDisk full;
+        vaelmor::win32::FailingRenames full(ENOSPC);  // the disk is full
         EXPECT_TRUE(run("@click 保存为文件\n@file " + vaelmor::toWindowsPath(dir + "other.txt") + "\n")) << console();
     }
     EXPECT_TRUE(printedText("保存失败！原文件未被改动。")) << console();

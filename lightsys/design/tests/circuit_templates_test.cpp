@@ -207,12 +207,9 @@ TEST_F(CircuitTemplateTest, ASaveGoesThroughALinkAndKeepsTheMode) {
     EXPECT_EQ(sections.GetSize(), 2);
 
     const std::string before = readFile(real);
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EIO;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EIO);
     const int saved = SaveCircuitTemplate("照明三", mainCircuit, circuit);
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(readFile(real), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.txt + "templates"),

@@ -282,15 +282,12 @@ TEST_F(LumenReportTest, AFailedSaveKeepsTheOldReportAndALinkStaysALink) {
     ASSERT_EQ(symlink(real.c_str(), stored.c_str()), 0);
     const std::string before = vaelmor::testing::readFile(real);
 
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EIO;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EIO);
     ui::queueAction("file " + report);
     ui::queueAction("msgbox yes");
     ui::queueAction("msgbox ok");
     EXPECT_TRUE(act("click 238"));
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(vaelmor::testing::readFile(real), before);
 
     ui::queueAction("file " + report);

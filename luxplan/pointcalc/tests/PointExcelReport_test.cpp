@@ -338,13 +338,10 @@ TEST_F(PointReportTest, AFailedSaveKeepsTheOldReportAndALinkStaysALink) {
     ASSERT_EQ(symlink(real.c_str(), stored.c_str()), 0);
     const std::string before = vaelmor::testing::readFile(real);
 
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EIO;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EIO);
     clearPrinted();
     const bool ran = runReport("1000,0\n", "@msgbox yes\n@msgbox ok\n");
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     ASSERT_TRUE(ran) << utf8(printed());
     EXPECT_TRUE(shows("Excel 执行错误!")) << utf8(printed());
     EXPECT_EQ(vaelmor::testing::readFile(real), before);

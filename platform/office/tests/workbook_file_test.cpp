@@ -277,12 +277,9 @@ TEST(WorkbookFile, ASaveGoesThroughALinkKeepsTheModeAndFailsWhole) {
 
     const std::string before = readFile(dir + "real/report.xlsx");
     book->sheets[0]->setValue(1, 1, CellValue::ofText(L"更新"));
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EIO;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EIO);
     const bool saved = book->save(dir + "report.xlsx", error);
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(dir + "real/report.xlsx"), before);
     EXPECT_NE(vaelmor::testing::runCommand("ls -A '" + dir + "real' | grep -q 'report.xlsx\\.'"), 0)

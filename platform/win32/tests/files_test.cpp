@@ -302,12 +302,9 @@ TEST_F(FilesTest, ACopyGoesThroughALinkKeepsTheModeAndFailsWhole) {
     EXPECT_EQ(st.st_mode & 07777, 0604u);
 
     vt::writeFile(dir_ + "source.txt", "newer");
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EIO;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EIO);
     const BOOL copied = CopyFileA(w("source.txt").c_str(), w("link.txt").c_str(), FALSE);
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_FALSE(copied);
     EXPECT_EQ(vt::readFile(dir_ + "real/target.txt"), "new");
     int entries = 0;
@@ -316,4 +313,28 @@ TEST_F(FilesTest, ACopyGoesThroughALinkKeepsTheModeAndFailsWhole) {
         closedir(d);
     }
     EXPECT_EQ(entries, 1);
+}
+
+// The test seam that makes rewrites fail gives the hook it found back, at
+// end() or when it goes, one inside another included.
+TEST(FailingRenames, GivesTheHookItFoundBack) {
+    ASSERT_EQ(vaelmor::win32::renameHook, nullptr);
+    {
+        vaelmor::win32::FailingRenames outer(EACCES);
+        auto* outerHook = vaelmor::win32::renameHook;
+        ASSERT_NE(outerHook, nullptr);
+        {
+            vaelmor::win32::FailingRenames inner(ENOSPC);
+            errno = 0;
+            EXPECT_EQ(vaelmor::win32::renameHook("a", "b"), -1);
+            EXPECT_EQ(errno, ENOSPC);
+        }
+        EXPECT_EQ(vaelmor::win32::renameHook, outerHook);
+        errno = 0;
+        EXPECT_EQ(vaelmor::win32::renameHook("a", "b"), -1);
+        EXPECT_EQ(errno, EACCES);
+        outer.end();
+        EXPECT_EQ(vaelmor::win32::renameHook, nullptr);
+    }
+    EXPECT_EQ(vaelmor::win32::renameHook, nullptr);
 }

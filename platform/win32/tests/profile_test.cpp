@@ -311,12 +311,9 @@ TEST(Profile, ARewriteThatCannotFinishLeavesTheOldFileWhole) {
     const std::string original = "[a]\r\nk=old\r\n";
     vt::writeFile(dir + "keep.ini", original);
     std::string file = toWindowsPath(dir) + "keep.ini";
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     BOOL ok = WritePrivateProfileStringA("a", "k", "new", file.c_str());
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_FALSE(ok);
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
     EXPECT_EQ(vt::readFile(dir + "keep.ini"), original);
@@ -601,12 +598,9 @@ TEST(ProfileUpdate, AnUpdateThatDoesNotFinishLeavesTheFileAsItWas) {
 
     update = BeginUpdatePrivateProfileA(file.c_str());
     ASSERT_TRUE(WritePrivateProfileStringA("a", "k", "new", file.c_str()));
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = ENOSPC;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(ENOSPC);
     BOOL ok = EndUpdatePrivateProfileA(update, FALSE);
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_FALSE(ok);
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_DISK_FULL);
     EXPECT_EQ(vt::readFile(dir + "keep.ini"), original);

@@ -174,12 +174,11 @@ TEST(CWordsLtFile, AFailedSaveLeavesTheOldFileWhole) {
     ASSERT_EQ(old.SaveFile(file.windows), 1);
     const std::string before = readFile(file.linux);
 
-    auto* saved = vaelmor::win32::renameHook;
-    vaelmor::win32::renameHook = [](const char*, const char*) { return -1; };
+    vaelmor::win32::FailingRenames failing(EIO);
     CWordsLt other;
     other.SetWord("插座", "socket-outlet");
     EXPECT_EQ(other.SaveFile(file.windows), 0);
-    vaelmor::win32::renameHook = saved;
+    failing.end();
 
     EXPECT_EQ(readFile(file.linux), before);
     EXPECT_EQ(other.SaveFile(""), 0);

@@ -87,12 +87,9 @@ TEST(DeleteStyleSection, AFileThatCannotBeReplacedStaysWholeWithNothingBeside) {
     const std::string before = "[A]\r\na=1\r\n[B]\r\nb=2\r\n";
     writeFile(folder + "a", before);
     CString file = (vaelmor::toWindowsPath(folder) + "a").c_str();
-    vaelmor::win32::renameHook = [](const char*, const char*) {
-        errno = EACCES;
-        return -1;
-    };
+    vaelmor::win32::FailingRenames failing(EACCES);
     int removed = DeleteStyleSection(file, "A");
-    vaelmor::win32::renameHook = nullptr;
+    failing.end();
     EXPECT_EQ(removed, 0);
     EXPECT_EQ(readFile(folder + "a"), before);
     int entries = 0;

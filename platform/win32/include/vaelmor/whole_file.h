@@ -6,6 +6,8 @@
 // keeps its permissions, a read-only one included.
 #pragma once
 
+#include <cerrno>
+
 #include <string>
 #include <string_view>
 
@@ -72,6 +74,40 @@ namespace win32 {
 // whole-file rewrite, so that a test can make that step fail (the
 // super-user included) and see that the old file is whole.
 extern int (*renameHook)(const char* from, const char* to);
+
+// While one stands (or until end()), every whole-file rewrite fails at its
+// last step with the error given: a full disk (ENOSPC), a read-only folder
+// (EACCES), a failing disk (EIO). The hook it found comes back after, even
+// when a test stops half-way.
+class FailingRenames {
+public:
+    explicit FailingRenames(int error) : m_previous(renameHook), m_previousError(failure()) {
+        failure() = error;
+        renameHook = [](const char*, const char*) {
+            errno = failure();
+            return -1;
+        };
+    }
+    ~FailingRenames() { end(); }
+    FailingRenames(const FailingRenames&) = delete;
+    FailingRenames& operator=(const FailingRenames&) = delete;
+    // Rewrites go through again from here.
+    void end() {
+        if (m_ended) return;
+        renameHook = m_previous;
+        failure() = m_previousError;
+        m_ended = true;
+    }
+
+private:
+    static int& failure() {
+        static int error = 0;
+        return error;
+    }
+    int (*m_previous)(const char*, const char*);
+    int m_previousError;
+    bool m_ended = false;
+};
 }  // namespace win32
 
 }  // namespace vaelmor
