@@ -303,9 +303,11 @@ OdDbObjectIteratorPtr modelSpaceIterator(bool atBeginning) {
     return space->newIterator(atBeginning, true);
 }
 
-// Steps on, forward or back, past whatever does not open as an entity.
+// Steps on, forward or back, past an entry without an object. Only the
+// entries are looked at, not the entities: a walk of a large drawing
+// would otherwise wait on the memory of every entity it passes.
 void stepToEntity(OdDbObjectIterator& it, bool forward) {
-    while (!it.done() && it.entity().isNull()) it.step(forward, true);
+    while (!it.done() && !it.objectId().isValid()) it.step(forward, true);
 }
 
 }  // namespace
@@ -397,7 +399,7 @@ int sds_entnext(const sds_name entity, sds_name next) {
     if (!first) {
         // An erased entity, and one that is not of model space (an
         // attribute, a vertex, an entity of a block), is no place to go on from.
-        if (after.isErased() || !it->seek(after) || it->entity().isNull()) return RTERROR;
+        if (after.isErased() || !it->seek(after)) return RTERROR;
         it->step();
     }
     stepToEntity(*it, true);
